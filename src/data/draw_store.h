@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "data/draw.h"
+
+namespace data {
+
+// Every draw of the lottery, in three views of the same data:
+//  - the archive, one row per day offset 0..TotalDraws-1;
+//  - the recent ring, 182 slots holding the last 182 draws, with RingHead (the slot of the most
+//    recent draw, 1..182) and RingWraps (completed passes, (TotalDraws - 1) div 182);
+//  - the recent window, records 1..182 the last 182 draws oldest first and record 183 the
+//    NewDrawSlot (all zeros), rebuilt from the ring by BuildRecentWindow.
+//
+// The image layout (shipped and saved) is rows of 20 bytes: row 0 holds RingHead, RingWraps and
+// 18 reserved bytes; rows 1..182 the ring slots; rows 183.. the archive rows in order.
+class DrawStore {
+ public:
+  static constexpr int kRingSlots = 182;
+  static constexpr int kNewDrawSlot = 183;
+  static constexpr int kRowBytes = 20;
+  static constexpr int kShippedDraws = 420;
+  // DayOffset + 5 must fit a signed 16-bit value for the calendar.
+  static constexpr int kMaxDraws = 32763;
+
+  // The history compiled into the program.
+  static DrawStore Shipped();
+  // Reads and checks an image: its size against the counters, every draw 20 distinct ascending
+  // numbers 1..70, every ring slot equal to its archive row. On failure returns nothing and
+  // describes the first problem in `problem`.
+  static std::optional<DrawStore> FromImage(std::span<const std::uint8_t> image,
+                                            std::string* problem);
+  std::vector<std::uint8_t> ToImage() const;
+
+  int ring_head() const { return ring_head_; }
+  int ring_wraps() const { return ring_wraps_; }
+  int total_draws() const { return ring_wraps_ * kRingSlots + ring_head_; }
+
+  // Ring slot 1..182.
+  const Draw& RingSlot(int slot) const { return ring_[static_cast<std::size_t>(slot - 1)]; }
+  // Archive row by day offset 0..TotalDraws-1.
+  const Draw& ArchiveRow(int day_offset) const {
+    return archive_[static_cast<std::size_t>(day_offset)];
+  }
+  // Recent-window record 1..183.
+  const Draw& RecentRecord(int record) const {
+    return recent_[static_cast<std::size_t>(record - 1)];
+  }
+  // Single numbers, position 1..20, as the screens read them.
+  int Archive(int day_offset, int position) const {
+    return ArchiveRow(day_offset)[static_cast<std::size_t>(position - 1)];
+  }
+  int Recent(int record, int position) const {
+    return RecentRecord(record)[static_cast<std::size_t>(position - 1)];
+  }
+
+  // Copies the ring into records 1..182 in chronological order (record 1 from the slot after
+  // RingHead) and zeros the NewDrawSlot.
+  void BuildRecentWindow();
+
+  // Stores an entered draw. Record 1..182 replaces one of the last 182 draws (window record,
+  // ring slot and archive row together); record 183 adds draw TotalDraws + 1. Returns false
+  // and says why in `problem` when the draw is not valid, the record is out of range, or the
+  // store is full.
+  bool StoreDraw(int record, const Draw& draw, std::string* problem);
+
+ private:
+  int ring_head_ = 0;
+  int ring_wraps_ = 0;
+  std::vector<Draw> ring_;     // 182 slots
+  std::vector<Draw> archive_;  // TotalDraws rows
+  std::vector<Draw> recent_;   // 183 records
+  std::array<std::uint8_t, 18> reserved_{};
+};
+
+}  // namespace data

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/gfx/bitmap.h"
+#include "platform/gfx/color.h"
+#include "platform/gfx/draw_recorder.h"
+#include "platform/gfx/pen.h"
+#include "platform/gfx/point.h"
+#include "platform/gfx/rect.h"
+
+namespace platform {
+
+enum class BackgroundMode { kOpaque, kTransparent };
+
+// A drawing context on one window's client bitmap: the selected pen and brush, text and
+// background colours, the current position and a clip rectangle, all in client coordinates.
+//
+// Rendering rules: a line never includes its end point; a wide solid pen stamps a square of
+// its width centred on each pixel of the path; a dotted pen is 1 pixel wide, on and off in a
+// fixed pattern; Rectangle fills left..right-1 by top..bottom-1 with the brush and draws the
+// border with the pen centred on that outline; TextOut in opaque mode fills each character
+// cell (advance by font height) with the background colour before the glyph.
+//
+// When a recorder is given, every MoveTo/LineTo segment, Rectangle, TextOut and BitBlt is
+// recorded under `window_name`, whether or not the clip leaves anything to draw.
+class DeviceContext {
+ public:
+  DeviceContext(Bitmap& target, const Rect& clip, DrawRecorder* recorder = nullptr,
+                std::string window_name = {});
+
+  DeviceContext(DeviceContext&&) = default;
+  DeviceContext& operator=(DeviceContext&&) = delete;
+  DeviceContext(const DeviceContext&) = delete;
+  DeviceContext& operator=(const DeviceContext&) = delete;
+
+  // Selecting returns the previous object, so that a caller can select it back.
+  Pen SelectPen(const Pen& pen);
+  Brush SelectBrush(const Brush& brush);
+  Color SetTextColor(Color c);
+  Color SetBkColor(Color c);
+  BackgroundMode SetBkMode(BackgroundMode mode);
+
+  const Pen& pen() const { return pen_; }
+  const Brush& brush() const { return brush_; }
+  Color text_color() const { return text_color_; }
+  Color bk_color() const { return bk_color_; }
+  Point current_position() const { return position_; }
+  const Rect& clip() const { return clip_; }
+
+  void MoveTo(int x, int y);
+  void LineTo(int x, int y);
+  void Rectangle(int left, int top, int right, int bottom);
+  // Writes every character of `text`; callers pass exactly the characters they mean to write.
+  void TextOut(int x, int y, std::string_view text);
+  void BitBlt(int x, int y, const Bitmap& source);
+
+  Bitmap& target() { return *target_; }
+
+ private:
+  void Record(DrawCall call);
+
+  Bitmap* target_;
+  Rect clip_;
+  DrawRecorder* recorder_;
+  std::string window_name_;
+  Pen pen_{};
+  Brush brush_{};
+  Color text_color_{0, 0, 0};
+  Color bk_color_{255, 255, 255};
+  BackgroundMode bk_mode_ = BackgroundMode::kOpaque;
+  Point position_{};
+};
+
+}  // namespace platform

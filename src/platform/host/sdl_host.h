@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/gfx/bitmap.h"
+#include "platform/ui/desktop.h"
+
+namespace platform {
+
+struct SdlHostOptions {
+  int scale = 1;
+  const Bitmap* icon = nullptr;  // the window icon
+  const char* title = "";
+};
+
+// Shows the desktop in a real window and turns mouse and keyboard into desktop events until the
+// desktop quits or the host window is closed (which closes the main window).
+class SdlHost {
+ public:
+  // Whether a display is there to open a window on (DISPLAY or WAYLAND_DISPLAY).
+  static bool DisplayAvailable();
+  // Returns the exit code: 0 after a normal end, 1 when the window could not be opened.
+  static int Run(Desktop& desktop, const SdlHostOptions& options);
+};
+
+}  // namespace platform

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/gfx/bitmap.h"
+#include "platform/gfx/draw_recorder.h"
+#include "platform/gfx/point.h"
+#include "platform/ui/dialog_template.h"
+#include "platform/ui/window.h"
+
+namespace platform {
+
+class Dialog;
+
+enum class Key { kEnter, kEscape, kAltF4, kTab, kSpace, kLeft, kRight, kUp, kDown };
+
+// The stack of windows and everything between the host's input and the composed picture:
+// hit-testing, focus, mouse capture, dragging by the caption, open menus, the modal dialog,
+// the invalid rectangles and the paint pass, and composing all windows back to front.
+//
+// A host feeds input events and, after each one, calls Update() and then Compose().
+class Desktop {
+ public:
+  Desktop(int width, int height);
+  ~Desktop();
+  Desktop(const Desktop&) = delete;
+  Desktop& operator=(const Desktop&) = delete;
+
+  int width() const { return framebuffer_.width(); }
+  int height() const { return framebuffer_.height(); }
+
+  // Creates the window with its buttons and shows it in front of the others with the focus;
+  // its first paint erases the client area with light gray. The desktop owns the window until
+  // it is closed. A window with a parent closes with it.
+  Window& MakeWindow(std::unique_ptr<Window> window);
+
+  // Shows a modal dialog from a template, owned by `owner`. It takes all input until it closes
+  // (OK, Enter, Escape or Close on its system menu); this returns at once.
+  void ShowDialog(const DialogTemplate& dialog, Window& owner);
+  const Dialog* active_dialog() const;
+
+  // Icons that dialogs' icon controls show, by name (matched without regard to case).
+  void RegisterIcon(std::string_view name, Bitmap icon);
+  const Bitmap* FindIcon(std::string_view name) const;
+
+  // Back to front; closed windows are gone after Update().
+  std::vector<Window*> windows() const;
+  // The window in front, which holds the focus (dialogs aside); null when none is left.
+  Window* front_window() const;
+
+  // Routing: a menu-type command goes to the window that holds the focus and, while a window
+  // returns false, on to its parent. Returns whether some window handled it.
+  bool SendCommand(int id);
+
+  // Input, in desktop coordinates.
+  void MouseDown(Point at);
+  void MouseUp(Point at);
+  void MouseMove(Point at);
+  void KeyDown(Key key);
+
+  // Destroys closed windows, then paints every window that has an invalid rectangle.
+  void Update();
+  // Composes every window, its frame, its buttons, open menus and the dialog into one picture.
+  const Bitmap& Compose();
+
+  // True once the main window (the first window made) has been destroyed.
+  bool quit() const { return quit_; }
+  bool minimized() const { return minimized_; }
+  void Restore() { minimized_ = false; }
+
+  DrawRecorder& recorder() { return recorder_; }
+
+  // Geometry for scripts and tests, in desktop coordinates: where a menu bar pop-up title or
+  // an item of an open pop-up stands. Null results mean there is no such thing on screen.
+  std::optional<Rect> MenuBarItemRect(const Window& window, int index) const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+  Bitmap framebuffer_;
+  DrawRecorder recorder_;
+  bool quit_ = false;
+  bool minimized_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/gfx/bitmap.h"
+#include "platform/gfx/device_context.h"
+#include "platform/gfx/point.h"
+#include "platform/gfx/rect.h"
+#include "platform/ui/menu.h"
+#include "platform/ui/push_button.h"
+#include "platform/ui/window_style.h"
+
+namespace platform {
+
+class Desktop;
+
+// A top-level window: frame (caption, menu bar), push-button children and a client area with
+// its own bitmap, which keeps what a paint left until something draws over it.
+//
+// Attributes (style, position, size, menu, buttons) are set before the window is made
+// (Desktop::MakeWindow). A window stays in front of its parent and is destroyed with it.
+class Window {
+ public:
+  Window(Window* parent, std::string caption);
+  virtual ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  void SetStyle(const WindowStyle& style) { style_ = style; }
+  void SetPosition(int x, int y);
+  void SetSize(int width, int height);  // outer size, frame included
+  void AttachMenu(std::unique_ptr<Menu> menu) { menu_ = std::move(menu); }
+  PushButton& AddButton(int id, std::string caption, int x, int y, int width, int height);
+
+  Window* parent() const { return parent_; }
+  const std::string& caption() const { return caption_; }
+  const WindowStyle& style() const { return style_; }
+  Menu* menu() { return menu_.get(); }
+  const Menu* menu() const { return menu_.get(); }
+  const std::vector<std::unique_ptr<PushButton>>& buttons() const { return buttons_; }
+  PushButton* FindButton(int id) const;
+  Desktop* desktop() const { return desktop_; }
+  bool closing() const { return closing_; }
+
+  // In desktop coordinates.
+  Rect outer_rect() const { return outer_; }
+  Rect client_rect() const;
+
+  // Asks for a paint of `client` (client coordinates); with `erase` the paint first fills it
+  // with the window background (light gray). Rectangles add up until the paint pass.
+  void InvalidateRect(const Rect& client, bool erase);
+  void InvalidateAll(bool erase) { InvalidateRect(client_bitmap_.bounds(), erase); }
+  const Rect& invalid_rect() const { return invalid_; }
+
+  // A context on the whole client area for drawing outside a paint; it draws straight into the
+  // client bitmap and is released when it goes out of scope.
+  DeviceContext GetDC();
+  Bitmap& client_bitmap() { return client_bitmap_; }
+  const Bitmap& client_bitmap() const { return client_bitmap_; }
+
+  // Destroys the window, its children and its object once the current event has been handled.
+  void Close();
+
+  // Overridables. OnCommand returns false for an id it does not handle, which passes the
+  // command to the parent.
+  virtual void Paint(DeviceContext& dc);
+  virtual bool OnCommand(int id);
+  virtual void OnLeftButtonDown(Point client);
+  virtual void OnDestroy();
+
+ private:
+  friend class Desktop;
+
+  Window* parent_;
+  std::string caption_;
+  WindowStyle style_;
+  Rect outer_{0, 0, 640, 480};
+  std::unique_ptr<Menu> menu_;
+  std::vector<std::unique_ptr<PushButton>> buttons_;
+  Bitmap client_bitmap_;
+  Rect invalid_;
+  bool erase_pending_ = false;
+  bool closing_ = false;
+  Desktop* desktop_ = nullptr;
+};
+
+}  // namespace platform
