@@ -1,0 +1,60 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "archive/date_selection.h"
+#include "data/draw_store.h"
+#include "platform/gfx/point.h"
+
+namespace archive {
+
+// One cell of the 7 by 6 month calendar.
+struct DatePanelCell {
+  std::string text;     // " " + day text + " " for a day, five spaces for a blank cell
+  bool framed = false;  // the selected day, framed in red; other cells get a light-gray frame
+  platform::Point text_position;
+  platform::Point frame_from;
+  platform::Point frame_to;
+};
+
+// One of the twenty boxes with the numbers of the selected draw.
+struct DatePanelBox {
+  std::string text;  // " " + number to width 2 + " "
+  platform::Point text_position;
+  platform::Point frame_from;
+  platform::Point frame_to;
+};
+
+inline constexpr int kCalendarRows = 6;
+inline constexpr int kCalendarColumns = 7;
+
+// Everything the changing part of a selector's panel shows for one selection.
+struct DatePanel {
+  std::string centered_date_text;   // yellow, at kCenteredDatePosition
+  std::string selected_date_text;   // kept for the chart, graph and entry screens
+  std::string selected_count_text;  // kept for the frequency chart's "To:" line
+  std::string month_title;          // black, at kMonthTitlePosition
+  // Row-major: cells[(row - 1) * 7 + (column - 1)], row 1..6, column 1 (Sunday)..7.
+  std::array<DatePanelCell, kCalendarRows * kCalendarColumns> cells;
+  std::array<DatePanelBox, 20> boxes;
+};
+
+inline constexpr platform::Point kCenteredDatePosition{320, 96};
+inline constexpr platform::Point kMonthTitlePosition{82, 24};
+
+// The panel of `selection`. The numbers come from the recent-window record on the entry selector
+// and the entry screen over it (states 7 and 13), and from the archive row otherwise.
+DatePanel ComputeDatePanel(const data::DrawStore& store, const DateSelection& selection,
+                           int screen_state);
+
+// The calendar prompt under the numbers, which follows the selector beneath a screen opened over
+// it (5/11, 7/13, 8/12). Other states give an empty text.
+struct DatePrompt {
+  std::string_view text;
+  platform::Point position;
+};
+DatePrompt PromptFor(int screen_state);
+
+}  // namespace archive
