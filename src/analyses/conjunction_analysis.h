@@ -1,0 +1,47 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "analyses/scale_tick.h"
+#include "data/draw_store.h"
+
+namespace analyses {
+
+// Everything the conjunction analyzer shows for one tested number and period.
+struct ConjunctionAnalysis {
+  int tested_number = 1;
+  // Index 1..70: draws of the period holding both n and the tested number; the tested number's
+  // own entry is 0 (it gets no bar); 0 unused.
+  std::array<int, 71> counts{};
+  int drawn = 0;    // D: draws of the period holding the tested number
+  int min = 0;      // over the 69 other numbers
+  int max = 1;      // over the 69 other numbers, at least 1
+  int scale = 317;  // pixels per count step
+  int step = 1;     // values that are multiples of this are labelled
+  // Only the values that are drawn: labelled (multiple of step) and below 340 pixels; unlabelled
+  // values get no tick on this screen.
+  std::vector<ScaleTick> ticks;
+  // Index 1..70: the bar of n runs from (8n + 40, 355) to (8n + 40, bar_top[n]); 356 for a stub.
+  // The tested number's entry is 0 and is not drawn.
+  std::array<int, 71> bar_top{};
+  std::array<bool, 71> guide{};    // index 1..70: a dotted guide to the bar's top
+  std::string title;               // the period caption at (55,3), empty outside 1..5
+  std::string tested_number_text;  // 2 characters at (440,3)
+  std::string drawn_text;          // D in 3 characters at (528,3)
+  std::string times_text;          // "Time" when D = 1, else "Times", at (560,3)
+  std::string min_label;           // min in 3 characters at (8,348)
+};
+
+// Counts the companions of `tested_number` over records PeriodStart[period]..182. A period
+// outside 1..5 counts nothing. When the 69 other counts are all equal the scale is 317, as for
+// all-zero counts, instead of dividing by zero.
+ConjunctionAnalysis AnalyzeConjunction(const data::DrawStore& store, int tested_number, int period);
+
+// The number whose column a click at (x, y) selects, or nothing when the click lies outside
+// 44 <= x <= 603, 31 <= y <= 392.
+std::optional<int> ConjunctionNumberAt(int x, int y);
+
+}  // namespace analyses

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <array>
+
+#include "data/draw_store.h"
+
+namespace analyses {
+
+// The overdue rating of every number over the five bands of the recent window.
+struct OverdueAnalysis {
+  std::array<double, 71> scores{};  // index 1..70, after the shift that makes the smallest 0
+  double lo = 0.0;                  // min(0, smallest score before the shift)
+  double hi = 0.0;                  // largest score after the shift
+  int scale = 0;                    // pixels per score unit; 0 when all scores are equal
+  // Index 1..70: bar height in pixels, a multiple of 4 up to 328. The bar runs from (8n + 40, 355)
+  // to y = 355 - h, or to 356 for h = 0; a guide at y - 1 is drawn when h > 0.
+  std::array<int, 71> heights{};
+};
+
+// Scores the recent window. When all seventy scores are equal every bar has height 0.
+OverdueAnalysis AnalyzeOverdue(const data::DrawStore& store);
+
+}  // namespace analyses
