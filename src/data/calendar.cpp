@@ -1,0 +1,129 @@
+#include "data/calendar.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+namespace data {
+
+namespace {
+
+constexpr int kDaysInEightYears = 2922;
+constexpr int kDaysInFourYears = 1461;
+constexpr std::size_t kDateFieldWidth = 29;
+constexpr std::size_t kCenteredDateWidth = 50;
+constexpr std::size_t kMonthTitleWidth = 30;
+
+// The walk of OffsetToDate counts every fourth year from 1984 as a leap year.
+int WalkMonthDays(int year, int month) {
+  if (month == 2) return (year - 1984) % 4 == 0 ? 29 : 28;
+  return kMonthDays[static_cast<std::size_t>(month)];
+}
+
+std::string CenterTo(std::string text, std::size_t width) {
+  while (text.size() < width) text = " " + text + " ";
+  return text;
+}
+
+std::string JoinDate(int day_offset, std::string_view after_weekday) {
+  const CalendarDate date = OffsetToDate(day_offset);
+  std::string text(kWeekdayNames[static_cast<std::size_t>(WeekdayOfOffset(day_offset))]);
+  text += after_weekday;
+  text += kMonthNames[static_cast<std::size_t>(date.month)];
+  text += ' ';
+  text += DayText(date.day);
+  text += ", ";
+  text += std::to_string(date.year);
+  return text;
+}
+
+}  // namespace
+
+CalendarDate OffsetToDate(int day_offset) {
+  int d = day_offset + 5;
+  int month = 11;
+  int year = 1995;
+  while (d > kDaysInEightYears) {
+    d -= kDaysInEightYears;
+    year += 8;
+  }
+  while (d > kDaysInFourYears) {
+    d -= kDaysInFourYears;
+    year += 4;
+  }
+  do {
+    if (d > WalkMonthDays(year, month)) {
+      d -= WalkMonthDays(year, month);
+      ++month;
+    }
+    if (month > 12) {
+      month = 1;
+      ++year;
+    }
+  } while (d > WalkMonthDays(year, month));
+  return {year, month, d};
+}
+
+int WeekdayOfOffset(int day_offset) {
+  // Kept non-negative so that an offset before the first draw still names a weekday.
+  return ((day_offset % 7) + 7) % 7;
+}
+
+bool IsLeapYear(int year) {
+  if (year == 2000) return true;
+  return year % 4 == 0 && year % 100 != 0;
+}
+
+int DaysInMonth(int year, int month) {
+  if (month == 2) return IsLeapYear(year) ? 29 : 28;
+  return kMonthDays[static_cast<std::size_t>(month)];
+}
+
+int FirstColumnOfMonth(int year, int month) {
+  int y = year;
+  int m = month;
+  if (month < 3) {
+    y = year - 1;
+    m = month + 12;
+  }
+  const int c = y > 2000 ? 1 : 0;
+  const auto w = static_cast<std::int16_t>(static_cast<int>(std::trunc((m - 2) * 2.59)) -
+                                           c * static_cast<int>(std::trunc((y - 2000) * 0.01)) +
+                                           static_cast<int>(std::trunc(y * 1.25)));
+  return (w % 7) + 1;
+}
+
+std::string MonthGridCell(int year, int month, int row, int column) {
+  const int k = 7 * row + column - FirstColumnOfMonth(year, month) - 6;
+  if (k < 1 || k > DaysInMonth(year, month)) return "  ";
+  return DayText(k);
+}
+
+std::string DayText(int day) { return (day < 10 ? " " : "") + std::to_string(day); }
+
+std::string DateText(int day_offset) { return JoinDate(day_offset, " "); }
+
+std::string DateField(int day_offset) {
+  std::string text = DateText(day_offset);
+  text.resize(std::max(text.size(), kDateFieldWidth), ' ');
+  return text;
+}
+
+std::string CenteredDateText(int day_offset) {
+  return CenterTo(DateText(day_offset), kCenteredDateWidth);
+}
+
+std::string DrawCountText(int day_offset) {
+  const int draws = day_offset + 1;
+  return DateField(day_offset) + " (" + std::to_string(draws) + (draws == 1 ? " Draw)" : " Draws)");
+}
+
+std::string MonthTitle(int year, int month) {
+  std::string title(kMonthNames[static_cast<std::size_t>(month)]);
+  title += "  " + std::to_string(year);
+  return CenterTo(std::move(title), kMonthTitleWidth);
+}
+
+std::string WideDateText(int day_offset) { return JoinDate(day_offset, "  "); }
+
+}  // namespace data
