@@ -1,0 +1,91 @@
+#include "archive/date_panel.h"
+
+#include "archive/number_text.h"
+#include "data/calendar.h"
+
+namespace archive {
+
+namespace {
+
+DatePanelCell MakeCell(const data::CalendarDate& date, const std::string& day_text, int row,
+                       int column) {
+  const std::string t = data::MonthGridCell(date.year, date.month, row, column);
+  DatePanelCell cell;
+  cell.text = t == "  " ? std::string(5, ' ') : " " + t + " ";
+  cell.framed = t == day_text;
+  cell.text_position = {40 * column - 12, 36 * row + 60};
+  cell.frame_from = {40 * column - 15, 36 * row + 55};
+  cell.frame_to = {40 * column + 14, 36 * row + 80};
+  return cell;
+}
+
+bool ReadsRecentWindow(int screen_state) {
+  return screen_state == kEntryDateState || screen_state == kDataEntryState;
+}
+
+// The numbers on display; a selection outside the store shows zeros rather than reading past it.
+data::Draw SelectedNumbers(const data::DrawStore& store, const DateSelection& selection,
+                           int screen_state) {
+  if (ReadsRecentWindow(screen_state)) {
+    const int record = selection.selected_record;
+    if (record < 1 || record > data::DrawStore::kNewDrawSlot) return data::Draw{};
+    return store.RecentRecord(record);
+  }
+  const int row = selection.selected_draw;
+  if (row < 0 || row >= store.total_draws()) return data::Draw{};
+  return store.ArchiveRow(row);
+}
+
+DatePanelBox MakeBox(int i, int number) {
+  const int dx = 40 * (i % 5);
+  const int dy = 40 * (i / 5);
+  DatePanelBox box;
+  box.text = " " + NumberText(number, 2) + " ";
+  box.text_position = {381 + dx, 136 + dy};
+  box.frame_from = {374 + dx, 125 + dy};
+  box.frame_to = {410 + dx, 161 + dy};
+  return box;
+}
+
+}  // namespace
+
+DatePanel ComputeDatePanel(const data::DrawStore& store, const DateSelection& selection,
+                           int screen_state) {
+  const int offset = selection.selected_draw;
+  const data::CalendarDate date = data::OffsetToDate(offset);
+  DatePanel panel;
+  panel.centered_date_text = data::CenteredDateText(offset);
+  panel.selected_date_text = data::DateText(offset);
+  panel.selected_count_text = data::DrawCountText(offset);
+  panel.month_title = data::MonthTitle(date.year, date.month);
+  const std::string day_text = data::DayText(date.day);
+  for (int row = 1; row <= kCalendarRows; ++row) {
+    for (int column = 1; column <= kCalendarColumns; ++column) {
+      panel.cells[static_cast<std::size_t>((row - 1) * kCalendarColumns + column - 1)] =
+          MakeCell(date, day_text, row, column);
+    }
+  }
+  const data::Draw numbers = SelectedNumbers(store, selection, screen_state);
+  for (int i = 0; i < data::kNumbersPerDraw; ++i) {
+    panel.boxes[static_cast<std::size_t>(i)] = MakeBox(i, numbers[static_cast<std::size_t>(i)]);
+  }
+  return panel;
+}
+
+DatePrompt PromptFor(int screen_state) {
+  switch (screen_state) {
+    case kChartDateState:
+    case kFrequencyChartState:
+      return {"Select End-Date for the Chart using Calendar", {330, 290}};
+    case kEntryDateState:
+    case kDataEntryState:
+      return {"Please use Calendar to Select the Date", {350, 290}};
+    case kGraphDateState:
+    case kTrendGraphState:
+      return {"Select Start-Date for the Graph using Calendar", {324, 290}};
+    default:
+      return {};
+  }
+}
+
+}  // namespace archive

@@ -1,0 +1,133 @@
+#include "archive/date_selection.h"
+
+#include <algorithm>
+
+#include "data/draw_store.h"
+
+namespace archive {
+
+namespace {
+
+constexpr int kLastStoredRecord = data::DrawStore::kRingSlots;
+constexpr int kNewDrawRecord = data::DrawStore::kNewDrawSlot;
+
+// The step of a "Go Back" or "Go Forward" item, or 0 for any other command.
+int MenuStep(int command, int first_id) {
+  switch (command - first_id) {
+    case 0:
+      return 100;
+    case 1:
+      return 200;
+    case 2:
+      return 500;
+    case 3:
+      return 1000;
+    default:
+      return 0;
+  }
+}
+
+bool NavigateArchive(DateSelection& s, int command) {
+  const int last = s.draw_limit - 1;
+  int& draw = s.selected_draw;
+  switch (command) {
+    case kOneDrawBack:
+      if (draw > 0) --draw;
+      return true;
+    case kOneDrawAhead:
+      if (draw < last) ++draw;
+      return true;
+    case kEightDrawsBack:
+      draw = draw > 7 ? draw - 8 : 0;
+      return true;
+    case kEightDrawsAhead:
+      draw = draw < s.draw_limit - 8 ? draw + 8 : last;
+      return true;
+    case kFirstEnteredDraw:
+      draw = 0;
+      return true;
+    case kLastEnteredDraw:
+      draw = last;
+      return true;
+  }
+  if (const int back = MenuStep(command, kGoBack100); back > 0) {
+    draw = draw >= back ? draw - back : 0;
+    return true;
+  }
+  if (const int ahead = MenuStep(command, kGoForward100); ahead > 0) {
+    draw = draw + ahead < s.draw_limit ? draw + ahead : last;
+    return true;
+  }
+  return false;
+}
+
+// Moves SelectedRecord; SelectedDraw follows it afterwards.
+bool NavigateRecords(DateSelection& s, int command) {
+  const int first = FirstSelectableRecord(s);
+  const int last = LastSelectableRecord(s);
+  int& record = s.selected_record;
+  switch (command) {
+    case kOneDrawBack:
+      if (record > first) --record;
+      return true;
+    case kOneDrawAhead:
+      if (record < last) ++record;
+      return true;
+    case kEightDrawsBack:
+      record = record - 8 >= first ? record - 8 : first;
+      return true;
+    case kEightDrawsAhead:
+      record = record + 8 <= last ? record + 8 : last;
+      return true;
+    case kLastEnteredDraw:
+      record = kLastStoredRecord;
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+DateSelection StartSelection(int screen_state, int total_draws) {
+  DateSelection s;
+  s.draw_limit = total_draws;
+  s.new_draw_offset = total_draws;
+  switch (screen_state) {
+    case kChartDateState:
+      s.selected_draw = total_draws - 1;
+      break;
+    case kEntryDateState:
+      s.selected_record = kLastStoredRecord;
+      s.selected_draw = total_draws - 1;
+      break;
+    case kGraphDateState:
+      s.selected_draw = 0;
+      break;
+    default:
+      return DateSelection{};
+  }
+  return s;
+}
+
+int FirstSelectableRecord(const DateSelection& selection) {
+  // Records before the first draw come from ring slots that never received one.
+  return std::max(1, kNewDrawRecord - selection.new_draw_offset);
+}
+
+int LastSelectableRecord(const DateSelection& selection) {
+  // A full store cannot take another draw, and its next day lies beyond the calendar.
+  return selection.new_draw_offset < data::DrawStore::kMaxDraws ? kNewDrawRecord
+                                                                : kLastStoredRecord;
+}
+
+bool Navigate(DateSelection& selection, int command, int screen_state) {
+  if (screen_state == kChartDateState || screen_state == kGraphDateState) {
+    return NavigateArchive(selection, command);
+  }
+  if (screen_state != kEntryDateState || !NavigateRecords(selection, command)) return false;
+  selection.selected_draw = selection.new_draw_offset - kNewDrawRecord + selection.selected_record;
+  return true;
+}
+
+}  // namespace archive

@@ -1,0 +1,11 @@
+#include "archive/number_text.h"
+
+namespace archive {
+
+std::string NumberText(int value, int width) {
+  std::string digits = std::to_string(value);
+  if (static_cast<int>(digits.size()) >= width) return digits;
+  return std::string(static_cast<std::size_t>(width) - digits.size(), ' ') + digits;
+}
+
+}  // namespace archive

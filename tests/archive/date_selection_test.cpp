@@ -1,0 +1,140 @@
+#include "archive/date_selection.h"
+
+#include <gtest/gtest.h>
+
+#include "data/draw_store.h"
+
+namespace archive {
+namespace {
+
+constexpr int kShipped = 420;
+
+DateSelection ArchiveAt(int draw, int limit = kShipped) {
+  DateSelection s = StartSelection(kChartDateState, limit);
+  s.selected_draw = draw;
+  return s;
+}
+
+DateSelection RecordAt(int record, int total = kShipped) {
+  DateSelection s = StartSelection(kEntryDateState, total);
+  s.selected_record = record;
+  s.selected_draw = total - 183 + record;
+  return s;
+}
+
+TEST(StartSelection, EachSelectorOpensOnItsDraw) {
+  EXPECT_EQ(StartSelection(kChartDateState, kShipped).selected_draw, 419);
+  EXPECT_EQ(StartSelection(kChartDateState, kShipped).draw_limit, 420);
+  EXPECT_EQ(StartSelection(kGraphDateState, kShipped).selected_draw, 0);
+  EXPECT_EQ(StartSelection(kGraphDateState, kShipped).draw_limit, 420);
+
+  const DateSelection entry = StartSelection(kEntryDateState, kShipped);
+  EXPECT_EQ(entry.selected_record, 182);
+  EXPECT_EQ(entry.new_draw_offset, 420);
+  EXPECT_EQ(entry.selected_draw, 419);
+
+  // A grown store moves the limits with it.
+  EXPECT_EQ(StartSelection(kChartDateState, 1000).selected_draw, 999);
+  EXPECT_EQ(StartSelection(kEntryDateState, 1000).new_draw_offset, 1000);
+}
+
+struct ArchiveMove {
+  int command;
+  int from;
+  int to;
+};
+
+TEST(Navigate, ArchiveSelectorsClampEveryMoveButTheSingleSteps) {
+  const ArchiveMove moves[] = {
+      {kOneDrawBack, 0, 0},         {kOneDrawBack, 1, 0},         {kOneDrawAhead, 419, 419},
+      {kOneDrawAhead, 418, 419},    {kEightDrawsBack, 9, 1},      {kEightDrawsBack, 8, 0},
+      {kEightDrawsBack, 5, 0},      {kEightDrawsAhead, 410, 418}, {kEightDrawsAhead, 411, 419},
+      {kEightDrawsAhead, 412, 419}, {kFirstEnteredDraw, 200, 0},  {kLastEnteredDraw, 3, 419},
+      {kGoBack100, 99, 0},          {kGoBack100, 100, 0},         {kGoBack100, 101, 1},
+      {kGoBack200, 250, 50},        {kGoBack500, 419, 0},         {kGoBack1000, 419, 0},
+      {kGoForward100, 319, 419},    {kGoForward100, 320, 419},    {kGoForward100, 318, 418},
+      {kGoForward200, 0, 200},      {kGoForward500, 0, 419},      {kGoForward1000, 0, 419},
+      {kGoForward1000, 419, 419},
+  };
+  for (const int state : {kChartDateState, kGraphDateState}) {
+    for (const ArchiveMove& m : moves) {
+      DateSelection s = ArchiveAt(m.from);
+      EXPECT_TRUE(Navigate(s, m.command, state)) << m.command;
+      EXPECT_EQ(s.selected_draw, m.to) << "command " << m.command << " from " << m.from;
+    }
+  }
+}
+
+TEST(Navigate, GrownStoreReachesItsLastDraw) {
+  DateSelection s = ArchiveAt(0, 2000);
+  ASSERT_TRUE(Navigate(s, kGoForward1000, kGraphDateState));
+  EXPECT_EQ(s.selected_draw, 1000);
+  ASSERT_TRUE(Navigate(s, kGoForward1000, kGraphDateState));
+  EXPECT_EQ(s.selected_draw, 1999);
+}
+
+struct RecordMove {
+  int command;
+  int from;
+  int to;
+};
+
+TEST(Navigate, EntrySelectorMovesRecordAndDrawTogether) {
+  const RecordMove moves[] = {
+      {kOneDrawAhead, 182, 183},    {kOneDrawAhead, 183, 183},    {kOneDrawBack, 1, 1},
+      {kOneDrawBack, 183, 182},     {kEightDrawsAhead, 175, 183}, {kEightDrawsAhead, 176, 183},
+      {kEightDrawsAhead, 182, 183}, {kEightDrawsAhead, 174, 182}, {kEightDrawsBack, 8, 1},
+      {kEightDrawsBack, 9, 1},      {kEightDrawsBack, 10, 2},     {kLastEnteredDraw, 183, 182},
+      {kLastEnteredDraw, 5, 182},
+  };
+  for (const RecordMove& m : moves) {
+    DateSelection s = RecordAt(m.from);
+    EXPECT_TRUE(Navigate(s, m.command, kEntryDateState)) << m.command;
+    EXPECT_EQ(s.selected_record, m.to) << "command " << m.command << " from " << m.from;
+    EXPECT_EQ(s.selected_draw, 420 - 183 + m.to);
+  }
+}
+
+TEST(Navigate, EntrySelectorHasNoFirstDrawButtonOrGoMenus) {
+  for (const int command :
+       {kFirstEnteredDraw, kGoBack100, kGoBack1000, kGoForward100, kGoForward1000}) {
+    DateSelection s = RecordAt(100);
+    EXPECT_FALSE(Navigate(s, command, kEntryDateState)) << command;
+    EXPECT_EQ(s, RecordAt(100));
+  }
+}
+
+TEST(Navigate, IgnoredWhileAScreenIsOpenOverTheSelector) {
+  for (const int state : {kFrequencyChartState, kTrendGraphState, kDataEntryState, 0}) {
+    DateSelection s = ArchiveAt(200);
+    const DateSelection before = s;
+    EXPECT_FALSE(Navigate(s, kOneDrawBack, state));
+    EXPECT_FALSE(Navigate(s, kGoBack100, state));
+    EXPECT_EQ(s, before);
+  }
+  DateSelection s = ArchiveAt(200);
+  EXPECT_FALSE(Navigate(s, 1023, kChartDateState));
+  EXPECT_EQ(s.selected_draw, 200);
+}
+
+TEST(Navigate, EntrySelectorStaysOnStoredDrawsAndFreeSlot) {
+  // With fewer than 182 draws the oldest records hold no draw and are out of reach.
+  DateSelection young = RecordAt(88, 100);
+  ASSERT_EQ(FirstSelectableRecord(young), 83);
+  ASSERT_TRUE(Navigate(young, kEightDrawsBack, kEntryDateState));
+  EXPECT_EQ(young.selected_record, 83);
+  EXPECT_EQ(young.selected_draw, 0);
+  ASSERT_TRUE(Navigate(young, kOneDrawBack, kEntryDateState));
+  EXPECT_EQ(young.selected_draw, 0);
+
+  // A full store has no slot for another draw, and its next day lies past the calendar.
+  DateSelection full = RecordAt(180, data::DrawStore::kMaxDraws);
+  ASSERT_TRUE(Navigate(full, kEightDrawsAhead, kEntryDateState));
+  EXPECT_EQ(full.selected_record, 182);
+  ASSERT_TRUE(Navigate(full, kOneDrawAhead, kEntryDateState));
+  EXPECT_EQ(full.selected_record, 182);
+  EXPECT_EQ(full.selected_draw, data::DrawStore::kMaxDraws - 1);
+}
+
+}  // namespace
+}  // namespace archive

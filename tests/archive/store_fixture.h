@@ -1,0 +1,71 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "data/draw_store.h"
+#include "gtest/gtest.h"
+
+namespace archive::testing {
+
+// A draw of the given ascending numbers.
+inline data::Draw DrawOf(std::initializer_list<int> numbers) {
+  data::Draw draw{};
+  std::transform(numbers.begin(), numbers.end(), draw.begin(),
+                 [](int n) { return static_cast<std::uint8_t>(n); });
+  return draw;
+}
+
+// The twenty numbers first..first+19.
+inline data::Draw RunOfTwenty(int first) {
+  data::Draw draw{};
+  for (int j = 0; j < data::kNumbersPerDraw; ++j) draw[j] = static_cast<std::uint8_t>(first + j);
+  return draw;
+}
+
+// Row i takes twenty numbers on from 20i around the circle 1..70, so every seven rows draw each
+// number exactly twice.
+inline data::Draw RotatingDraw(int row) {
+  data::Draw draw{};
+  for (int j = 0; j < data::kNumbersPerDraw; ++j) {
+    draw[j] = static_cast<std::uint8_t>((20 * row + j) % data::kHighestNumber + 1);
+  }
+  std::sort(draw.begin(), draw.end());
+  return draw;
+}
+
+inline std::vector<data::Draw> RotatingDraws(int count) {
+  std::vector<data::Draw> rows;
+  for (int i = 0; i < count; ++i) rows.push_back(RotatingDraw(i));
+  return rows;
+}
+
+// A consistent store whose archive is `rows`, laid out as a stored image: counters, the ring
+// holding the last 182 draws in their slots, then the archive.
+inline data::DrawStore MakeStore(const std::vector<data::Draw>& rows) {
+  constexpr int kRow = data::DrawStore::kRowBytes;
+  constexpr int kSlots = data::DrawStore::kRingSlots;
+  const int total = static_cast<int>(rows.size());
+  std::vector<std::uint8_t> image(static_cast<std::size_t>(kRow * (kSlots + 1 + total)));
+  image[0] = static_cast<std::uint8_t>((total - 1) % kSlots + 1);
+  image[1] = static_cast<std::uint8_t>((total - 1) / kSlots);
+  auto put = [&](int image_row, const data::Draw& draw) {
+    std::copy(draw.begin(), draw.end(), image.begin() + kRow * image_row);
+  };
+  for (int n = std::max(1, total - kSlots + 1); n <= total; ++n) {
+    put((n - 1) % kSlots + 1, rows[static_cast<std::size_t>(n - 1)]);
+  }
+  for (int i = 0; i < total; ++i) put(kSlots + 1 + i, rows[static_cast<std::size_t>(i)]);
+  std::string problem;
+  auto store = data::DrawStore::FromImage(image, &problem);
+  if (!store) {
+    ADD_FAILURE() << "fixture image refused: " << problem;
+    return data::DrawStore{};
+  }
+  return *store;
+}
+
+}  // namespace archive::testing
