@@ -1,0 +1,16 @@
+#pragma once
+
+#include "app/main_window.h"
+
+namespace analyses {
+
+// Screen 1: how often each number was drawn in the chosen recent period, as bars over the
+// number axis with a scale on both sides.
+class FrequencyAnalyzerWindow : public app::MainWindow {
+ public:
+  FrequencyAnalyzerWindow(app::Application& app, platform::Window& parent);
+
+  void Paint(platform::DeviceContext& dc) override;
+};
+
+}  // namespace analyses

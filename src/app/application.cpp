@@ -1,0 +1,56 @@
+#include "app/application.h"
+
+#include <sstream>
+
+#include "app/json_text.h"
+#include "app/main_window.h"
+#include "app/message_box.h"
+
+namespace app {
+
+Application::Application(platform::Desktop& desktop, ScreenRegistry screens,
+                         ApplicationOptions options)
+    : desktop_(desktop),
+      screens_(std::move(screens)),
+      random_(std::make_unique<TimeSeededRandom>(options.seed)),
+      keeper_(std::move(options.store_path)) {}
+
+Application::~Application() = default;
+
+void Application::Start() {
+  std::string warning;
+  store_ = keeper_.LoadAtStart(&warning);
+  platform::Window& main = desktop_.MakeWindow(MainWindow::Create(*this));
+  if (!warning.empty()) ShowMessageBox(desktop_, main, "Stored Draws", warning);
+}
+
+void Application::SendInternalCommand(int id) { desktop_.SendCommand(id); }
+
+bool Application::StoreEnteredDraw(int record, const data::Draw& draw, std::string* error) {
+  // Work on a copy, so that a failed save leaves the draws in memory as they were.
+  data::DrawStore updated = store_;
+  if (!updated.StoreDraw(record, draw, error)) return false;
+  if (!keeper_.Save(updated, error)) return false;
+  store_ = std::move(updated);
+  return true;
+}
+
+std::string Application::StateJsonFields() const {
+  std::ostringstream out;
+  const DateSelectionState& s = state_.selection;
+  out << "\"screen_state\":" << state_.screen_state << ",\"tested_number\":" << state_.tested_number
+      << ",\"period\":" << state_.period << ",\"random_set\":[";
+  for (std::size_t i = 0; i < state_.random_set.size(); ++i) {
+    out << (i ? "," : "") << static_cast<int>(state_.random_set[i]);
+  }
+  out << "],\"random_count\":" << state_.random_count << ",\"total_draws\":" << store_.total_draws()
+      << ",\"selected_draw\":" << s.selected_draw << ",\"selected_record\":" << s.selected_record
+      << ",\"draw_limit\":" << s.draw_limit << ",\"new_draw_offset\":" << s.new_draw_offset
+      << ",\"selected_date_text\":" << JsonString(s.selected_date_text)
+      << ",\"selected_count_text\":" << JsonString(s.selected_count_text)
+      << ",\"click_y\":" << state_.click_y
+      << ",\"conjunction_click_x\":" << state_.conjunction_click_x;
+  return out.str();
+}
+
+}  // namespace app

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/analyzer_state.h"
+#include "app/random_set.h"
+#include "app/screen_registry.h"
+#include "app/store_keeper.h"
+#include "data/draw_store.h"
+#include "platform/ui/desktop.h"
+
+namespace app {
+
+class MainWindow;
+
+struct ApplicationOptions {
+  // Fixes the random generator's seed, for reproducible scripts and tests.
+  std::optional<unsigned> seed;
+  // The saved store; with none, the shipped history is used and nothing is written.
+  std::optional<std::filesystem::path> store_path;
+};
+
+// The application object: the shared state, the draw store, the random generator and the
+// registry of screens, reached by every window. Tests build a fresh one per case.
+class Application {
+ public:
+  Application(platform::Desktop& desktop, ScreenRegistry screens, ApplicationOptions options);
+  ~Application();
+  Application(const Application&) = delete;
+  Application& operator=(const Application&) = delete;
+
+  // Loads the store, constructs the main window and makes it, then reports a damaged store
+  // file in a message box.
+  void Start();
+
+  platform::Desktop& desktop() { return desktop_; }
+  AnalyzerState& state() { return state_; }
+  const AnalyzerState& state() const { return state_; }
+  data::DrawStore& store() { return store_; }
+  const data::DrawStore& store() const { return store_; }
+  RandomSource& random() { return *random_; }
+  const ScreenRegistry& screens() const { return screens_; }
+
+  // Sends an internal command to the screen in front; it has been handled when this returns.
+  void SendInternalCommand(int id);
+
+  // Stores an entered draw (record 1..182 replaces, 183 adds) and saves the store file. On
+  // failure the store in memory and the file on disk are unchanged and `error` says why.
+  bool StoreEnteredDraw(int record, const data::Draw& draw, std::string* error);
+
+  // The shared state as JSON object members, for a script's `state`.
+  std::string StateJsonFields() const;
+
+ private:
+  platform::Desktop& desktop_;
+  ScreenRegistry screens_;
+  AnalyzerState state_;
+  data::DrawStore store_;
+  std::unique_ptr<RandomSource> random_;
+  StoreKeeper keeper_;
+};
+
+}  // namespace app

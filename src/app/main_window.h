@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/analyzer_state.h"
+#include "platform/gfx/bitmap.h"
+#include "platform/ui/window.h"
+
+namespace app {
+
+class Application;
+
+inline constexpr char kMainCaption[] = "Tarvel 'Keldo' Lottery Analyzer";
+
+// The main window, and the base of every screen's window: all of them answer the one shared
+// command table. A screen overrides Paint and, where it has them, its own commands, clicks and
+// internal redraws.
+class MainWindow : public platform::Window {
+ public:
+  // The main window with its eleven buttons, its menu and the title picture. Runs the start-up
+  // steps that belong to its construction: ScreenState 0, the recent window, the first random
+  // set and TestedNumber 1.
+  static std::unique_ptr<MainWindow> Create(Application& app);
+
+  void Paint(platform::DeviceContext& dc) override;
+  bool OnCommand(int id) override;
+  void OnDestroy() override;
+
+  Application& app() const { return app_; }
+  AnalyzerState& state() const;
+
+  // Internal commands 11115..11118 arrive here on the screen in front; the screens that own
+  // one redraw their changing part.
+  virtual void OnInternalCommand(int id);
+
+ protected:
+  MainWindow(Application& app, platform::Window* parent, std::string caption);
+
+  // The frame every screen shares: caption bar only, at (0,0), 640 by 480, with its menu.
+  void SetUpScreenFrame(std::string_view menu_name);
+
+ private:
+  Application& app_;
+  std::optional<platform::Bitmap> title_bitmap_;
+};
+
+}  // namespace app

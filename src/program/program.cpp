@@ -1,0 +1,86 @@
+#include "program/program.h"
+
+#include <fstream>
+#include <iostream>
+
+#include "app/application.h"
+#include "app/main_window.h"
+#include "data/store_file.h"
+#include "platform/host/instance_lock.h"
+#include "platform/host/script_host.h"
+#include "platform/host/sdl_host.h"
+#include "platform/ui/desktop.h"
+#include "program/all_screens.h"
+#include "program/program_options.h"
+#include "resources/image_resources.h"
+
+namespace program {
+namespace {
+
+constexpr char kAppName[] = "keldo-analyzer";
+
+int RunScript(platform::Desktop& desktop, app::Application& application, const std::string& file) {
+  platform::ScriptHost host(
+      desktop, [&application] { return application.StateJsonFields(); }, std::cout, std::cerr);
+  if (file == "-") return host.Run(std::cin, "standard input");
+  std::ifstream script(file);
+  if (!script) {
+    std::cerr << kAppName << ": cannot read the script " << file << "\n";
+    return 2;
+  }
+  return host.Run(script, file);
+}
+
+// The desktop program may run once per user; a second start ends quietly.
+std::optional<int> CheckSingleInstance(std::optional<platform::InstanceLock>& lock) {
+  platform::InstanceLock::Outcome outcome;
+  std::string error;
+  lock = platform::InstanceLock::Acquire(kAppName, &outcome, &error);
+  if (outcome == platform::InstanceLock::Outcome::kAlreadyRunning) return 0;
+  if (outcome == platform::InstanceLock::Outcome::kError) {
+    std::cerr << kAppName << ": " << error << "\n";
+    return 1;
+  }
+  if (!platform::SdlHost::DisplayAvailable()) {
+    std::cerr << kAppName
+              << ": no display to open a window on: neither DISPLAY nor WAYLAND_DISPLAY is set.\n"
+                 "To run without a display, give a script: keldo-analyzer --script FILE\n";
+    return 1;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+int Main(int argc, char** argv) {
+  std::string error;
+  std::optional<ProgramOptions> options = ParseOptions(argc, argv, &error);
+  if (!options) {
+    std::cerr << kAppName << ": " << error << "\n\n" << kUsage;
+    return 2;
+  }
+  if (options->help) {
+    std::cout << kUsage;
+    return 0;
+  }
+  std::optional<platform::InstanceLock> lock;
+  if (!options->script) {
+    if (std::optional<int> exit_code = CheckSingleInstance(lock)) return *exit_code;
+  }
+
+  platform::Desktop desktop(options->desktop_width, options->desktop_height);
+  platform::Bitmap icon = resources::LoadIconResource("NV");
+  desktop.RegisterIcon("NV", icon);
+  app::Application application(
+      desktop, AllScreens(),
+      app::ApplicationOptions{.seed = options->seed, .store_path = data::DefaultStorePath()});
+  application.Start();
+  desktop.Update();
+
+  if (options->script) return RunScript(desktop, application, *options->script);
+  platform::SdlHostOptions host_options{
+      .scale = options->scale, .icon = &icon, .title = app::kMainCaption};
+  return platform::SdlHost::Run(desktop, host_options);
+}
+
+}  // namespace program
