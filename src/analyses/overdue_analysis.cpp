@@ -1,0 +1,50 @@
+#include "analyses/overdue_analysis.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "data/period_tables.h"
+
+namespace analyses {
+namespace {
+
+// The expected share of draws holding a given number, 20 of 70, as the ratings were defined.
+constexpr double kExpectedShare = 0.285714;
+constexpr double kChartHeight = 331.0;
+// Keeps the scale a representable pixel count when the scores differ by a rounding hair only.
+constexpr double kMaxScale = 32767.0;
+
+void ScoreBand(const data::DrawStore& store, int band, std::array<double, 71>& scores) {
+  std::array<int, 71> counts{};
+  const auto index = static_cast<std::size_t>(band);
+  for (int record = data::kPeriodStart[index]; record < data::kPeriodStart[index + 1]; ++record) {
+    for (std::uint8_t number : store.RecentRecord(record)) ++counts[number];
+  }
+  const double half = data::kPeriodHalf[index];
+  for (int n = 1; n <= 70; ++n) scores[n] -= band * (counts[n] / half - kExpectedShare);
+}
+
+}  // namespace
+
+OverdueAnalysis AnalyzeOverdue(const data::DrawStore& store) {
+  OverdueAnalysis result;
+  for (int band = 1; band <= 5; ++band) ScoreBand(store, band, result.scores);
+  const auto first = result.scores.begin() + 1;
+  const auto [smallest, largest] = std::minmax_element(first, result.scores.end());
+  const bool all_equal = *smallest == *largest;
+  result.lo = std::min(0.0, *smallest);
+  result.hi = *largest;
+  if (result.lo < 0.0) {
+    for (auto score = first; score != result.scores.end(); ++score) *score -= result.lo;
+    result.hi -= result.lo;
+  }
+  // Equal scores rate no number above another, so every bar stays at the baseline.
+  if (all_equal) return result;
+  result.scale = static_cast<int>(std::min(kChartHeight / result.hi, kMaxScale));
+  for (int n = 1; n <= 70; ++n) {
+    result.heights[n] = 4 * static_cast<int>(result.scores[n] * (result.scale / 4.0));
+  }
+  return result;
+}
+
+}  // namespace analyses

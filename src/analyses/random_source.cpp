@@ -1,0 +1,7 @@
+#include "analyses/random_source.h"
+
+namespace analyses {
+
+RandomSource::~RandomSource() = default;
+
+}  // namespace analyses
