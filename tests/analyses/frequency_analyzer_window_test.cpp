@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "support/program_fixture.h"
+
+namespace {
+
+using nlohmann::json;
+using test_support::ProgramFixture;
+using test_support::TextsOf;
+
+constexpr char kCaption[] = "Frequency Analyzer";
+
+json Line(int x1, int y1, int x2, int y2, int width, const char* style, json color) {
+  return {{"op", "line"}, {"x1", x1},       {"y1", y1},       {"x2", x2},
+          {"y2", y2},     {"width", width}, {"style", style}, {"color", color}};
+}
+
+bool Has(const json& calls, const json& call) {
+  return std::find(calls.begin(), calls.end(), call) != calls.end();
+}
+
+bool HasText(const std::vector<std::string>& texts, const std::string& text) {
+  return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+const json kPurple = {127, 0, 127};
+const json kMagenta = {255, 0, 255};
+
+TEST(FrequencyAnalyzerWindow, OpensOnThePastSixMonthsWithTheShippedFigures) {
+  ProgramFixture program;
+  program.Do("press 1000\n");
+  json calls = program.CallsOf(kCaption);
+  std::vector<std::string> texts = TextsOf(calls);
+  EXPECT_TRUE(HasText(texts, "425,5:Past 6 Months - 182 Draws"));
+  // Counts from 36 (number 26) to 73 (number 46): scale 8, every third value labelled.
+  EXPECT_TRUE(HasText(texts, "8,351: 36"));
+  EXPECT_TRUE(HasText(texts, "612,351: 36"));
+  EXPECT_TRUE(HasText(texts, "8,323: 39"));
+  EXPECT_TRUE(HasText(texts, "612,299: 42"));
+  EXPECT_TRUE(HasText(texts, "8,35: 75"));
+  EXPECT_FALSE(HasText(texts, "8,347: 37"));
+  EXPECT_TRUE(Has(calls, Line(408, 355, 408, 59, 3, "solid", kPurple)));
+  EXPECT_TRUE(Has(calls, Line(605, 59, 408, 59, 1, "dot", kMagenta)));
+  // The least drawn number shows a stub and no guide.
+  EXPECT_TRUE(Has(calls, Line(248, 355, 248, 356, 3, "solid", kPurple)));
+  for (const json& call : calls) {
+    if (call["op"] == "line" && call["style"] == "dot") EXPECT_NE(call["y1"], 356);
+  }
+  // The highest tick: k = 41, h = 328.
+  EXPECT_TRUE(Has(calls, Line(37, 27, 39, 27, 1, "solid", kPurple)));
+  EXPECT_FALSE(Has(calls, Line(37, 19, 39, 19, 1, "solid", kPurple)));
+}
+
+TEST(FrequencyAnalyzerWindow, NumberAxisWritesTensAndUnitsInTwoRows) {
+  ProgramFixture program;
+  program.Do("press 1000\n");
+  std::vector<std::string> texts = TextsOf(program.CallsOf(kCaption));
+  EXPECT_TRUE(HasText(texts, "76,363: "));
+  EXPECT_TRUE(HasText(texts, "76,376:5"));
+  EXPECT_TRUE(HasText(texts, "372,363:4"));
+  EXPECT_TRUE(HasText(texts, "372,376:2"));
+}
+
+struct PeriodCase {
+  int button;
+  const char* title;
+};
+
+class FrequencyPeriods : public ::testing::TestWithParam<PeriodCase> {};
+
+TEST_P(FrequencyPeriods, EachButtonRepaintsWithItsPeriod) {
+  ProgramFixture program;
+  program.Do("press 1000\n");
+  program.Calls();
+  program.Do("press " + std::to_string(GetParam().button) + "\n");
+  json first = program.CallsOf(kCaption);
+  EXPECT_TRUE(HasText(TextsOf(first), std::string("425,5:") + GetParam().title));
+  EXPECT_EQ(program.State()["period"], GetParam().button - 1016);
+  program.Do("press " + std::to_string(GetParam().button) + "\n");
+  EXPECT_EQ(program.CallsOf(kCaption), first);
+}
+
+INSTANTIATE_TEST_SUITE_P(AllPeriods, FrequencyPeriods,
+                         ::testing::Values(PeriodCase{1017, "Past 6 Months - 182 Draws"},
+                                           PeriodCase{1018, "Past 3 Months - 91 Draws"},
+                                           PeriodCase{1019, "Past 6 Weeks - 42 Draws"},
+                                           PeriodCase{1020, "Past 3 Weeks - 21 Draws"},
+                                           PeriodCase{1021, "Past Week - 7 Draws"}));
+
+TEST(FrequencyAnalyzerWindow, PastWeekLabelsEveryValue) {
+  ProgramFixture program;
+  program.Do("press 1000\npress 1021\n");
+  std::vector<std::string> texts = TextsOf(program.CallsOf(kCaption));
+  // Counts 0..6: scale 55, a label for every value from 1 to 6.
+  EXPECT_TRUE(HasText(texts, "8,351:  0"));
+  for (int v = 1; v <= 6; ++v) {
+    EXPECT_TRUE(HasText(texts, "8," + std::to_string(347 - 55 * v) + ":  " + std::to_string(v)))
+        << v;
+  }
+}
+
+TEST(FrequencyAnalyzerWindow, ReopeningResetsThePeriod) {
+  ProgramFixture program;
+  program.Do("press 1000\npress 1021\npress 1013\npress 1000\n");
+  EXPECT_EQ(program.State()["period"], 1);
+  EXPECT_TRUE(HasText(TextsOf(program.CallsOf(kCaption)), "425,5:Past 6 Months - 182 Draws"));
+}
+
+}  // namespace
