@@ -22,7 +22,8 @@ struct ChartTick {
 inline constexpr int kChartBaseline = 355;
 
 // How often each number was drawn from the first draw up to the selected one, scaled so that
-// the least drawn number stands at the baseline and the most drawn 331 pixels above it.
+// the least drawn number stands at the baseline and the most drawn 331 pixels above it; the scale
+// never drops below 0.1 pixel per count, so a range above 3,310 counts overtops the chart.
 struct FrequencyChartAnalysis {
   std::array<int, 71> counts{};  // index 1..70; 0 unused
   int max_count = 1;
