@@ -23,6 +23,14 @@ enum class BackgroundMode { kOpaque, kTransparent };
 // border with the pen centred on that outline; TextOut in opaque mode fills each character
 // cell (advance by font height) with the background colour before the glyph.
 //
+// The choices the rules leave open: a square of even width w reaches w/2 pixels up and left of
+// its path pixel and w/2 - 1 down and right, so a width-2 line is its path plus the row above (or
+// the column left). A dotted line is 3 pixels on, 3 off, counted along the path from the start of
+// each segment. A width-3 border therefore covers the outline pixels and one pixel either side:
+// Rectangle(10, 10, 20, 20) with a width-3 pen paints x 9..11 and 18..20 (and the same in y),
+// one pixel past the fill on every side. The end point is left out of the path, but the square
+// of the pixel before it still reaches it on a wide pen.
+//
 // When a recorder is given, every MoveTo/LineTo segment, Rectangle, TextOut and BitBlt is
 // recorded under `window_name`, whether or not the clip leaves anything to draw.
 class DeviceContext {
@@ -60,6 +68,8 @@ class DeviceContext {
 
  private:
   void Record(DrawCall call);
+  // Paints the pen at pixel `p`, the `step`-th pixel of its path.
+  void PlotPen(Point p, int step);
 
   Bitmap* target_;
   Rect clip_;

@@ -39,6 +39,7 @@ struct RectCall {
   int width = 1;
   Color pen;
   Color brush;
+  bool hollow = false;  // a hollow brush filled nothing; `brush` then means nothing
   friend bool operator==(const RectCall&, const RectCall&) = default;
 };
 
@@ -66,7 +67,8 @@ class DrawRecorder {
   std::vector<WindowCalls> Take();
   const std::vector<WindowCalls>& groups() const { return groups_; }
 
-  // The groups as the JSON list that a script's `calls` writes.
+  // The groups as the JSON list that a script's `calls` writes. Strings are taken as Latin-1,
+  // like the font, and every byte outside printable ASCII is written as a \u escape.
   static std::string ToJson(const std::vector<WindowCalls>& groups);
 
  private:

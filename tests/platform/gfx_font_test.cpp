@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/gfx/bitmap.h"
+#include "platform/gfx/bitmap_font.h"
+#include "platform/gfx/font.h"
+#include "platform/gfx_picture.h"
+
+namespace platform {
+namespace {
+
+using gfx_test::kInk;
+using gfx_test::kPaper;
+
+// The ink of `text` drawn at (0,0), as the smallest rectangle holding it.
+Rect InkBounds(std::string_view text, int width) {
+  Bitmap bitmap(width, 24, kPaper);
+  SystemFont().DrawText(bitmap, Point{0, 0}, text, kInk, bitmap.bounds());
+  Rect ink;
+  for (int y = 0; y < bitmap.height(); ++y) {
+    for (int x = 0; x < bitmap.width(); ++x) {
+      if (bitmap.At(x, y) == kInk) ink = ink.Union(Rect{x, y, x + 1, y + 1});
+    }
+  }
+  return ink;
+}
+
+TEST(SystemFontTest, IsSixteenHighWithSpaceAndDigitsEightWide) {
+  const Font& font = SystemFont();
+  EXPECT_EQ(font.height(), 16);
+  for (const char c : std::string(" 0123456789")) {
+    EXPECT_EQ(font.Advance(static_cast<unsigned char>(c)), 8) << c;
+  }
+  EXPECT_EQ(font.TextWidth(""), 0);
+  EXPECT_EQ(font.TextWidth(" 123"), 32);
+  EXPECT_EQ(font.TextWidth("W1i"), font.Advance('W') + 8 + font.Advance('i'));
+  EXPECT_GT(font.Advance('W'), font.Advance('i'));
+  EXPECT_EQ(static_cast<const BitmapFont&>(font).name(), "Keldo Sans");
+}
+
+TEST(SystemFontTest, CodesWithoutAGlyphDrawNothingWithTheAdvanceOfASpace) {
+  for (const unsigned char c : {0x00, 0x0a, 0x7f, 0x80, 0x9f}) {
+    EXPECT_EQ(SystemFont().Advance(c), 8) << int{c};
+    EXPECT_TRUE(InkBounds(std::string(1, static_cast<char>(c)), 16).IsEmpty()) << int{c};
+  }
+}
+
+TEST(SystemFontTest, GlyphsSitInsideTheirCellsOnOneBaseline) {
+  for (int c = 33; c < 127; ++c) {
+    const Rect ink = InkBounds(std::string(1, static_cast<char>(c)), 32);
+    EXPECT_FALSE(ink.IsEmpty()) << c;
+    EXPECT_GE(ink.top, 1) << c;
+    EXPECT_LE(ink.bottom, 16) << c;
+  }
+  // Digits stand on the baseline and keep inside their 8-pixel cells, so that numbers laid out
+  // digit by digit neither touch nor overlap.
+  const int ascent = static_cast<const BitmapFont&>(SystemFont()).ascent();
+  for (char c = '0'; c <= '9'; ++c) {
+    const Rect ink = InkBounds(std::string(1, c), 32);
+    EXPECT_EQ(ink.bottom, ascent) << c;
+    EXPECT_GE(ink.left, 0) << c;
+    EXPECT_LE(ink.right, 8) << c;
+  }
+  EXPECT_EQ(InkBounds("x", 32).bottom, ascent);
+  EXPECT_GT(InkBounds("g", 32).bottom, ascent);
+  EXPECT_TRUE(InkBounds(" ", 32).IsEmpty());
+  EXPECT_NE(InkBounds("1", 32), InkBounds("0", 32));
+}
+
+TEST(SystemFontTest, DrawTextKeepsToTheClip) {
+  Bitmap bitmap(24, 16, kPaper);
+  const Rect clip{8, 4, 16, 10};
+  SystemFont().DrawText(bitmap, Point{0, 0}, "888", kInk, clip);
+  bool inked = false;
+  for (int y = 0; y < 16; ++y) {
+    for (int x = 0; x < 24; ++x) {
+      if (!clip.Contains(Point{x, y})) {
+        EXPECT_EQ(bitmap.At(x, y), kPaper) << x << "," << y;
+      }
+      inked = inked || bitmap.At(x, y) == kInk;
+    }
+  }
+  EXPECT_TRUE(inked);
+}
+
+}  // namespace
+}  // namespace platform
