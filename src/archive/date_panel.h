@@ -29,6 +29,7 @@ struct DatePanelBox {
 
 inline constexpr int kCalendarRows = 6;
 inline constexpr int kCalendarColumns = 7;
+inline constexpr std::size_t kCalendarCells = std::size_t{kCalendarRows} * kCalendarColumns;
 
 // Everything the changing part of a selector's panel shows for one selection.
 struct DatePanel {
@@ -37,7 +38,7 @@ struct DatePanel {
   std::string selected_count_text;  // kept for the frequency chart's "To:" line
   std::string month_title;          // black, at kMonthTitlePosition
   // Row-major: cells[(row - 1) * 7 + (column - 1)], row 1..6, column 1 (Sunday)..7.
-  std::array<DatePanelCell, kCalendarRows * kCalendarColumns> cells;
+  std::array<DatePanelCell, kCalendarCells> cells;
   std::array<DatePanelBox, 20> boxes;
 };
 
