@@ -5,7 +5,7 @@
 #include "pixel_mask.h"
 
 // Heavy block capitals of our own design, drawn on a grid 8 units wide and 10 high and scaled
-// to `units_px` pixels a unit; letters stand `gap` pixels apart. Covers the capitals of the
+// to `unit_px` pixels a unit; letters stand `gap` pixels apart. Covers the capitals of the
 // title words and a space.
 PixelMask RenderBlockText(std::string_view text, double unit_px, int gap);
 
