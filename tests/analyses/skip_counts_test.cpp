@@ -1,0 +1,76 @@
+#include "analyses/skip_counts.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+#include "analyses/store_fixture.h"
+
+namespace analyses {
+namespace {
+
+constexpr int kTested = 70;
+constexpr int kRows = 200;  // not the shipped 420: the scan follows the store it is given
+
+data::DrawStore ArchiveHitting(std::set<int> rows) {
+  std::vector<data::Draw> draws;
+  for (int row = 0; row < kRows; ++row) {
+    draws.push_back(rows.count(row) ? fixtures::DrawWith({kTested}) : fixtures::DrawWith({}));
+  }
+  return fixtures::StoreOf(draws);
+}
+
+std::map<int, int> NonZeroCells(const std::array<int, 100>& counts) {
+  std::map<int, int> cells;
+  for (int k = 0; k < 100; ++k) {
+    if (counts[static_cast<std::size_t>(k)] != 0) cells[k] = counts[static_cast<std::size_t>(k)];
+  }
+  return cells;
+}
+
+TEST(SkipCountsTest, GapsOfTheWindowAndTheOpenGap) {
+  struct Case {
+    const char* name;
+    std::set<int> hits;
+    int period;
+    std::map<int, int> cells;
+  };
+  const Case cases[] = {
+      {"never drawn", {}, 1, {{99, 1}}},
+      {"never drawn, all draws", {}, 6, {{99, 1}}},
+      {"last two rows", {50, 198, 199}, 1, {{50, 1}, {99, 1}, {0, 1}}},
+      {"last two rows, past week", {50, 198, 199}, 5, {{99, 1}, {0, 1}}},
+      {"hit on row 0 is not counted", {0, 10}, 6, {{9, 1}, {99, 1}}},
+      {"first hit measured from row 0", {10}, 6, {{10, 1}, {99, 1}}},
+      {"open gap outside the week", {150}, 5, {{49, 1}}},
+      {"open gap and a long gap", {150}, 1, {{99, 1}, {49, 1}}},
+      {"hit just inside the window", {18, 30}, 1, {{18, 1}, {11, 1}, {99, 1}}},
+      {"hit just outside the window", {17, 30}, 1, {{12, 1}, {99, 1}}},
+  };
+  const data::DrawStore never = ArchiveHitting({});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const data::DrawStore store = c.hits.empty() ? never : ArchiveHitting(c.hits);
+    const auto counts = CountSkips(store, kTested, SkipWindowLength(c.period));
+    EXPECT_EQ(NonZeroCells(counts), c.cells);
+  }
+}
+
+TEST(SkipCountsTest, PeriodTexts) {
+  const int lengths[] = {182, 91, 42, 21, 7, 1};
+  const std::size_t widths[] = {35, 36, 36, 36, 39, 30};
+  for (int period = 1; period <= 6; ++period) {
+    EXPECT_EQ(SkipWindowLength(period), lengths[period - 1]) << period;
+    EXPECT_EQ(SkipPeriodText(period).size(), widths[period - 1]) << period;
+  }
+  EXPECT_EQ(SkipPeriodText(1), "  Past 6 Months - 182 Draws        ");
+  EXPECT_EQ(SkipPeriodText(5), "     Past Week - 7 Draws               ");
+  EXPECT_EQ(SkipPeriodText(6), "  Draws since November 5, 1995");
+  EXPECT_EQ(SkipDrawCountText(ArchiveHitting({})), "200");
+  EXPECT_EQ(SkipTestedNumberText(7), " 7  ");
+  EXPECT_EQ(SkipTestedNumberText(42), "42  ");
+}
+
+}  // namespace
+}  // namespace analyses
