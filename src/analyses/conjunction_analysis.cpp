@@ -80,8 +80,13 @@ ConjunctionAnalysis AnalyzeConjunction(const data::DrawStore& store, int tested_
 }
 
 std::optional<int> ConjunctionNumberAt(int x, int y) {
-  if (x < 44 || x > 603 || y < 31 || y > 392) return std::nullopt;
-  return (x - 44) / 8 + 1;
+  if (y < 31 || y > 392) return std::nullopt;
+  return ConjunctionClickNumber(x);
+}
+
+std::optional<int> ConjunctionClickNumber(int click_x) {
+  if (click_x < 44 || click_x > 603) return std::nullopt;
+  return (click_x - 44) / 8 + 1;
 }
 
 }  // namespace analyses

@@ -44,4 +44,11 @@ ConjunctionAnalysis AnalyzeConjunction(const data::DrawStore& store, int tested_
 // 44 <= x <= 603, 31 <= y <= 392.
 std::optional<int> ConjunctionNumberAt(int x, int y);
 
+// ConjunctionClickX when no click is to be applied.
+inline constexpr int kNoConjunctionClick = 1000;
+
+// The number every paint derives from the stored ConjunctionClickX, so a repaint after a period
+// change selects the same column again; nothing for kNoConjunctionClick.
+std::optional<int> ConjunctionClickNumber(int click_x);
+
 }  // namespace analyses

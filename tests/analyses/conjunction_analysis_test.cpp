@@ -129,6 +129,8 @@ TEST(ConjunctionAnalysisTest, ClickSelectsTheColumnInsideTheChart) {
   for (const Case& c : cases) {
     EXPECT_EQ(ConjunctionNumberAt(c.x, c.y), c.number) << c.x << "," << c.y;
   }
+  EXPECT_EQ(ConjunctionClickNumber(52), 2);
+  EXPECT_EQ(ConjunctionClickNumber(kNoConjunctionClick), std::nullopt);
 }
 
 }  // namespace

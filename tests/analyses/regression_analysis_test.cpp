@@ -56,7 +56,7 @@ TEST(RegressionAnalysisTest, PastWeekRows) {
   };
   for (const RowCase& c : cases) {
     SCOPED_TRACE(c.name);
-    const PeriodRegression& week = AnalyzeRegression(DrawnIn(c.drawn_in), kTested).periods[4];
+    const PeriodRegression week = AnalyzeRegression(DrawnIn(c.drawn_in), kTested).periods[4];
     EXPECT_EQ(week.factor_text, c.factor);
     EXPECT_EQ(week.correlation_text, c.correlation);
     EXPECT_EQ(week.determination_text, c.determination);
