@@ -107,8 +107,8 @@ std::optional<DrawStore> DrawStore::FromImage(std::span<const std::uint8_t> imag
   store.archive_.reserve(static_cast<std::size_t>(total));
   for (int offset = 0; offset < total; ++offset) {
     const Draw draw = ReadRow(image, kLeadingRows + offset);
-    if (std::string why = DrawProblem(draw); !why.empty()) {
-      Fail(problem, ArchiveRowName(offset) + ": " + why);
+    if (!IsValidDraw(draw)) {
+      Fail(problem, ArchiveRowName(offset) + ": " + DrawProblem(draw));
       return std::nullopt;
     }
     store.archive_.push_back(draw);
@@ -158,8 +158,8 @@ void DrawStore::BuildRecentWindow() {
 }
 
 bool DrawStore::StoreDraw(int record, const Draw& draw, std::string* problem) {
-  if (std::string why = DrawProblem(draw); !why.empty()) {
-    return Fail(problem, "The draw is not valid: " + why + ".");
+  if (!IsValidDraw(draw)) {
+    return Fail(problem, "The draw is not valid: " + DrawProblem(draw) + ".");
   }
   if (record < 1 || record > kNewDrawSlot) {
     return Fail(problem, "Record " + std::to_string(record) +

@@ -65,10 +65,11 @@ inline void ExpectStoreHolds(const DrawStore& store, const std::vector<Draw>& dr
   ASSERT_GE(store.ring_head(), 1);
   ASSERT_LE(store.ring_head(), DrawStore::kRingSlots);
   ASSERT_EQ(store.ring_wraps(), (total - 1) / DrawStore::kRingSlots);
-  for (int offset = 0; offset < total; ++offset) {
-    ASSERT_EQ(store.ArchiveRow(offset), draws[static_cast<std::size_t>(offset)])
-        << "archive row " << offset;
+  int offset = 0;
+  while (offset < total && store.ArchiveRow(offset) == draws[static_cast<std::size_t>(offset)]) {
+    ++offset;
   }
+  ASSERT_EQ(offset, total) << "the first archive row that differs";
   std::vector<bool> reached(DrawStore::kRingSlots + 1, false);
   for (int n = std::max(1, total - DrawStore::kRingSlots + 1); n <= total; ++n) {
     const int slot = DrawStore::RingSlotOfDraw(n);
