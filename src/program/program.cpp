@@ -31,23 +31,25 @@ int RunScript(platform::Desktop& desktop, app::Application& application, const s
   return host.Run(script, file);
 }
 
-// The desktop program may run once per user; a second start ends quietly.
-std::optional<int> CheckSingleInstance(std::optional<platform::InstanceLock>& lock) {
+// The desktop program may run once per user; a second start ends quietly. Sets `exit_code` when
+// the program must end at once.
+std::optional<platform::InstanceLock> AcquireInstance(std::optional<int>* exit_code) {
   platform::InstanceLock::Outcome outcome;
   std::string error;
-  lock = platform::InstanceLock::Acquire(kAppName, &outcome, &error);
-  if (outcome == platform::InstanceLock::Outcome::kAlreadyRunning) return 0;
-  if (outcome == platform::InstanceLock::Outcome::kError) {
+  std::optional<platform::InstanceLock> lock =
+      platform::InstanceLock::Acquire(kAppName, &outcome, &error);
+  if (outcome == platform::InstanceLock::Outcome::kAlreadyRunning) {
+    *exit_code = 0;
+  } else if (outcome == platform::InstanceLock::Outcome::kError) {
     std::cerr << kAppName << ": " << error << "\n";
-    return 1;
-  }
-  if (!platform::SdlHost::DisplayAvailable()) {
+    *exit_code = 1;
+  } else if (!platform::SdlHost::DisplayAvailable()) {
     std::cerr << kAppName
               << ": no display to open a window on: neither DISPLAY nor WAYLAND_DISPLAY is set.\n"
                  "To run without a display, give a script: keldo-analyzer --script FILE\n";
-    return 1;
+    *exit_code = 1;
   }
-  return std::nullopt;
+  return lock;
 }
 
 }  // namespace
@@ -63,10 +65,11 @@ int Main(int argc, char** argv) {
     std::cout << kUsage;
     return 0;
   }
-  std::optional<platform::InstanceLock> lock;
-  if (!options->script) {
-    if (std::optional<int> exit_code = CheckSingleInstance(lock)) return *exit_code;
-  }
+  std::optional<int> exit_code;
+  // Scripts take no lock, so that they run beside the desktop program.
+  std::optional<platform::InstanceLock> lock =
+      options->script ? std::optional<platform::InstanceLock>() : AcquireInstance(&exit_code);
+  if (exit_code) return *exit_code;
 
   platform::Desktop desktop(options->desktop_width, options->desktop_height);
   platform::Bitmap icon = resources::LoadIconResource("NV");
