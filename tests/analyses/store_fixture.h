@@ -1,6 +1,5 @@
 #pragma once
 
-#include <initializer_list>
 #include <vector>
 
 #include "data/draw_store.h"
@@ -15,7 +14,7 @@ data::Draw DrawWith(std::vector<int> numbers, std::vector<int> avoid = {});
 std::vector<int> Numbers(int first, int count);
 
 // A store whose archive is `rows`, oldest first; with 182 rows or more its recent window is the
-// last 182 of them. Fails the calling test when the store rejects the image.
+// last 182 of them. Aborts the test program when the store rejects the image.
 data::DrawStore StoreOf(const std::vector<data::Draw>& rows);
 
 // A store of 182 draws whose recent record r (1..182) is make(r).
@@ -26,7 +25,7 @@ data::DrawStore RecentStore(MakeDraw make) {
   return StoreOf(rows);
 }
 
-// The 20 numbers of a cycle over `cycle` starting at position `first`, as a draw with `extra`.
+// `count` numbers of `cycle` from position `first` on, wrapping round, as a draw with `extra`.
 data::Draw CycleDraw(const std::vector<int>& cycle, int first, int count,
                      std::vector<int> extra = {});
 
