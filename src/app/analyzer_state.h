@@ -27,6 +27,9 @@ struct AnalyzerState {
   int period = 0;                  // 1..6 once a screen has set it
   std::array<std::uint8_t, 10> random_set{};
   int random_count = 9;
+  // How many numbers the last generation drew, so that reopening the random generator after a
+  // smaller set never shows stale entries beside new ones.
+  int random_set_size = 10;
   DateSelectionState selection;
   // The pending click of the Patterns and data-entry screens; -1 means none.
   int click_x = 0;
