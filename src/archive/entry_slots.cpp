@@ -3,16 +3,12 @@
 #include <algorithm>
 #include <utility>
 
-#include "archive/number_text.h"
+#include "app/draw/colors.h"
+#include "app/draw/number_to_width.h"
 
 namespace archive {
 
 namespace {
-
-constexpr platform::Color kPurple{127, 0, 127};
-constexpr platform::Color kDarkGreen{0, 127, 0};
-constexpr platform::Color kBlue{0, 0, 255};
-constexpr platform::Color kRed{255, 0, 0};
 
 constexpr std::string_view kValidMessage = "   Data is VALID and CAN be Saved    ";
 constexpr std::string_view kInvalidMessage = "Data is INVALID and CAN'T be Saved";
@@ -72,15 +68,17 @@ data::Draw EntrySlots::ToDraw() const {
   return draw;
 }
 
-std::string EntrySlots::BoxText(int k) const { return NumberText(Slot(k), 3) + " "; }
+std::string EntrySlots::BoxText(int k) const { return app::NumberToWidth(Slot(k), 3) + " "; }
 
-platform::Color EntrySlots::BoxColor(int k) const { return Slot(k) > 0 ? kPurple : kDarkGreen; }
+platform::Color EntrySlots::BoxColor(int k) const {
+  return Slot(k) > 0 ? app::kPurple : app::kDarkGreen;
+}
 
 std::string_view EntrySlots::MessageText() const {
   return IsValid() ? kValidMessage : kInvalidMessage;
 }
 
-platform::Color EntrySlots::MessageColor() const { return IsValid() ? kBlue : kRed; }
+platform::Color EntrySlots::MessageColor() const { return IsValid() ? app::kBlue : app::kRed; }
 
 // The exchange sort of the entry screen: few slots, and empty ones (0) must come first.
 void EntrySlots::Sort() {

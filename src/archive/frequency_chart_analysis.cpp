@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "archive/number_text.h"
+#include "app/draw/number_to_width.h"
 
 namespace archive {
 
@@ -42,9 +42,10 @@ void BuildTicks(FrequencyChartAnalysis& chart) {
     ++value;
     if (t >= kHighestTick) continue;
     const bool labelled = value % chart.label_step == 0;
-    chart.ticks.push_back({value, t, labelled, labelled ? NumberText(value, 4) : std::string()});
+    chart.ticks.push_back(
+        {value, t, labelled, labelled ? app::NumberToWidth(value, 4) : std::string()});
   }
-  chart.min_label = NumberText(chart.min_count, 4);
+  chart.min_label = app::NumberToWidth(chart.min_count, 4);
 }
 
 void BuildBars(FrequencyChartAnalysis& chart) {
