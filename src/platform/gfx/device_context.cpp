@@ -14,7 +14,7 @@ constexpr int kDotPeriod = 6;
 
 // Visits every pixel from `from` towards `to`, leaving out `to` itself.
 template <typename Visit>
-void WalkLine(Point from, Point to, Visit visit) {
+void WalkLine(Point from, Point to, Visit&& visit) {
   const int dx = std::abs(to.x - from.x);
   const int dy = -std::abs(to.y - from.y);
   const int sx = from.x < to.x ? 1 : -1;
@@ -38,7 +38,7 @@ void WalkLine(Point from, Point to, Visit visit) {
 // Visits the outline of the pixels left..right-1 by top..bottom-1 once each, clockwise from the
 // top-left corner, so that a dotted border runs on without a break.
 template <typename Visit>
-void WalkOutline(const Rect& r, Visit visit) {
+void WalkOutline(const Rect& r, Visit&& visit) {
   int step = 0;
   const int last_x = r.right - 1;
   const int last_y = r.bottom - 1;
@@ -48,6 +48,57 @@ void WalkOutline(const Rect& r, Visit visit) {
   for (int x = last_x - 1; x >= r.left; --x) visit(Point{x, last_y}, step++);
   for (int y = last_y - 1; y > r.top; --y) visit(Point{r.left, y}, step++);
 }
+
+// Paints a pen along a path, one pixel at a time in path order.
+class PenPlotter {
+ public:
+  PenPlotter(Bitmap& target, const Rect& clip, const Pen& pen)
+      // A zero or negative width draws as the thinnest pen, as the platform's pens did.
+      : target_(&target), clip_(clip), pen_(pen), width_(std::max(pen.width, 1)) {}
+
+  void operator()(Point p, int step) {
+    if (pen_.style == PenStyle::kDot) {
+      if (step % kDotPeriod < kDotOn) Plot(p);
+    } else if (width_ == 1) {
+      Plot(p);
+    } else {
+      Stamp(p, step == 0 ? nullptr : &previous_);
+    }
+    previous_ = p;
+  }
+
+ private:
+  void Plot(Point p) {
+    if (clip_.Contains(p)) target_->Set(p.x, p.y, pen_.color);
+  }
+
+  // Paints the square around `p`; after a neighbouring square only the strips it adds, which
+  // keeps wide lines from painting each pixel width-squared times.
+  void Stamp(Point p, const Point* previous) {
+    const int back = width_ / 2;
+    const Rect square = Rect::FromSize(p.x - back, p.y - back, width_, width_);
+    const int dx = previous == nullptr ? 0 : p.x - previous->x;
+    const int dy = previous == nullptr ? 0 : p.y - previous->y;
+    if (previous == nullptr || std::abs(dx) > 1 || std::abs(dy) > 1) {
+      target_->FillRect(square, pen_.color, clip_);
+      return;
+    }
+    if (dx != 0) {
+      const int x = dx > 0 ? square.right - 1 : square.left;
+      target_->FillRect(Rect{x, square.top, x + 1, square.bottom}, pen_.color, clip_);
+    }
+    if (dy != 0) {
+      const int y = dy > 0 ? square.bottom - 1 : square.top;
+      target_->FillRect(Rect{square.left, y, square.right, y + 1}, pen_.color, clip_);
+    }
+  }
+
+  Bitmap* target_;
+  Rect clip_;
+  Pen pen_;
+  int width_;
+  Point previous_{};
+};
 
 }  // namespace
 
@@ -71,7 +122,7 @@ void DeviceContext::MoveTo(int x, int y) { position_ = Point{x, y}; }
 void DeviceContext::LineTo(int x, int y) {
   const Point to{x, y};
   Record(LineCall{position_.x, position_.y, x, y, pen_.width, pen_.style, pen_.color});
-  WalkLine(position_, to, [this](Point p, int step) { PlotPen(p, step); });
+  WalkLine(position_, to, PenPlotter(*target_, clip_, pen_));
   position_ = to;
 }
 
@@ -81,7 +132,7 @@ void DeviceContext::Rectangle(int left, int top, int right, int bottom) {
                std::max(top, bottom)};
   if (r.IsEmpty()) return;
   if (!brush_.hollow) target_->FillRect(r, brush_.color, clip_);
-  WalkOutline(r, [this](Point p, int step) { PlotPen(p, step); });
+  WalkOutline(r, PenPlotter(*target_, clip_, pen_));
 }
 
 void DeviceContext::TextOut(int x, int y, std::string_view text) {
@@ -101,21 +152,6 @@ void DeviceContext::BitBlt(int x, int y, const Bitmap& source) {
 
 void DeviceContext::Record(DrawCall call) {
   if (recorder_ != nullptr) recorder_->Record(window_name_, std::move(call));
-}
-
-void DeviceContext::PlotPen(Point p, int step) {
-  if (pen_.style == PenStyle::kDot) {
-    if (step % kDotPeriod < kDotOn && clip_.Contains(p)) target_->Set(p.x, p.y, pen_.color);
-    return;
-  }
-  // A zero or negative width draws as the thinnest pen, as the platform's pens did.
-  const int width = std::max(pen_.width, 1);
-  if (width == 1) {
-    if (clip_.Contains(p)) target_->Set(p.x, p.y, pen_.color);
-    return;
-  }
-  const int back = width / 2;
-  target_->FillRect(Rect::FromSize(p.x - back, p.y - back, width, width), pen_.color, clip_);
 }
 
 }  // namespace platform

@@ -68,8 +68,6 @@ class DeviceContext {
 
  private:
   void Record(DrawCall call);
-  // Paints the pen at pixel `p`, the `step`-th pixel of its path.
-  void PlotPen(Point p, int step);
 
   Bitmap* target_;
   Rect clip_;
