@@ -10,7 +10,9 @@
 #include "platform/gfx/bitmap.h"
 #include "platform/gfx/draw_recorder.h"
 #include "platform/gfx/point.h"
+#include "platform/ui/chrome_painter.h"
 #include "platform/ui/dialog_template.h"
+#include "platform/ui/menu_tracker.h"
 #include "platform/ui/window.h"
 
 namespace platform {
@@ -42,16 +44,24 @@ class Desktop {
   // Shows a modal dialog from a template, owned by `owner`. It takes all input until it closes
   // (OK, Enter, Escape or Close on its system menu); this returns at once.
   void ShowDialog(const DialogTemplate& dialog, Window& owner);
+  // The dialog that takes the input; null when none is open.
   const Dialog* active_dialog() const;
 
-  // Icons that dialogs' icon controls show, by name (matched without regard to case).
+  // Icons that dialogs' icon controls show, by name (matched without regard to case). The
+  // first one registered also stands for the program while it is minimised.
   void RegisterIcon(std::string_view name, Bitmap icon);
   const Bitmap* FindIcon(std::string_view name) const;
 
   // Back to front; closed windows are gone after Update().
   std::vector<Window*> windows() const;
-  // The window in front, which holds the focus (dialogs aside); null when none is left.
+  // The window in front (dialogs aside), leaving out windows already closed; null when none
+  // is left.
   Window* front_window() const;
+  // The window that holds the focus: the one made or clicked last, or the parent of one that
+  // closed. Usually the front window.
+  Window* focus_window() const;
+  // The first window made; its destruction ends the program.
+  Window* main_window() const { return main_; }
 
   // Routing: a menu-type command goes to the window that holds the focus and, while a window
   // returns false, on to its parent. Returns whether some window handled it.
@@ -78,10 +88,68 @@ class Desktop {
   // Geometry for scripts and tests, in desktop coordinates: where a menu bar pop-up title or
   // an item of an open pop-up stands. Null results mean there is no such thing on screen.
   std::optional<Rect> MenuBarItemRect(const Window& window, int index) const;
+  // Item `index` of the open pop-up at `level` (0 is the pull-down, 1 its cascade...).
+  std::optional<Rect> OpenMenuItemRect(int level, int index) const;
+  int open_menu_levels() const { return static_cast<int>(menus_.levels().size()); }
+  // Where the program's icon stands while it is minimised.
+  Rect MinimizedIconRect() const;
 
  private:
-  struct Impl;
-  std::unique_ptr<Impl> impl_;
+  friend class Window;
+
+  enum class CaptureKind { kNone, kButton, kDrag, kDialogButton, kDialogDrag };
+  struct Capture {
+    CaptureKind kind = CaptureKind::kNone;
+    Window* window = nullptr;
+    PushButton* button = nullptr;
+    Point start;
+    Point origin;
+  };
+
+  Point Clamp(Point p) const;
+  Window* WindowAt(Point p) const;
+  PushButton* ButtonAt(const Window& window, Point p) const;
+  int BarItemAt(const Window& window, Point p) const;
+  void Activate(Window& window);
+  bool RouteCommand(Window& start, int id);
+  void Minimize();
+  void ReleaseCapture();
+
+  void WindowMouseDown(Window& window, Point p);
+  void ClientMouseDown(Window& window, Point p);
+  void ButtonMouseUp(Point p);
+  void DragTo(Point p);
+  void DialogMouseDown(Point p);
+
+  void OpenBarItem(Window& window, int index);
+  void OpenSystemMenu(Window* window);
+  void MenuMouseDown(Point p);
+  void MenuMouseMove(Point p);
+  void MenuMouseUp(Point p);
+  void PressMenuItem(const MenuTracker::Hit& hit);
+  void ActivateMenuItem(const MenuTracker::Hit& hit);
+  void ChooseMenuItem(const MenuTracker::Hit& hit);
+
+  void MenuKey(Key key);
+  void DialogKey(Key key);
+  void WindowKey(Key key);
+  void CloseDialog();
+
+  void DestroyClosedWindows();
+  void DestroyWindows(const std::vector<Window*>& doomed);
+  void PaintInvalid(Window& window);
+  void ComposeWindow(ChromePainter& painter, const Window& window);
+  void ComposeMinimized(ChromePainter& painter);
+
+  std::vector<std::unique_ptr<Window>> windows_;  // back to front
+  Window* main_ = nullptr;
+  Window* focus_ = nullptr;
+  std::vector<std::unique_ptr<Dialog>> dialogs_;  // the last one takes the input
+  MenuTracker menus_;
+  std::unique_ptr<Menu> system_menu_;
+  std::map<std::string, Bitmap> icons_;
+  std::string program_icon_;
+  Capture capture_;
   Bitmap framebuffer_;
   DrawRecorder recorder_;
   bool quit_ = false;

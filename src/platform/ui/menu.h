@@ -38,6 +38,9 @@ class Menu {
   // The first command item with this id, searched depth first; null when there is none.
   const MenuItem* FindItem(int id) const;
   bool IsGrayed(int id) const;
+  // The item indices that lead from this menu through its pop-ups to the first command item
+  // with this id; empty when there is none.
+  std::vector<int> PathTo(int id) const;
 
  private:
   std::vector<MenuItem> items_;

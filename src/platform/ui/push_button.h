@@ -10,7 +10,8 @@ namespace platform {
 // OnCommand(id).
 class PushButton {
  public:
-  PushButton(int id, std::string caption, const Rect& rect) : id_(id), caption_(std::move(caption)), rect_(rect) {}
+  PushButton(int id, std::string caption, const Rect& rect)
+      : id_(id), caption_(std::move(caption)), rect_(rect) {}
 
   int id() const { return id_; }
   const std::string& caption() const { return caption_; }

@@ -10,6 +10,7 @@
 #include "platform/gfx/rect.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/push_button.h"
+#include "platform/ui/window_frame.h"
 #include "platform/ui/window_style.h"
 
 namespace platform {
@@ -28,10 +29,11 @@ class Window {
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
 
-  void SetStyle(const WindowStyle& style) { style_ = style; }
+  void SetStyle(const WindowStyle& style);
   void SetPosition(int x, int y);
   void SetSize(int width, int height);  // outer size, frame included
-  void AttachMenu(std::unique_ptr<Menu> menu) { menu_ = std::move(menu); }
+  // Replacing the menu of a made window closes its open pop-ups and resizes the client area.
+  void AttachMenu(std::unique_ptr<Menu> menu);
   PushButton& AddButton(int id, std::string caption, int x, int y, int width, int height);
 
   Window* parent() const { return parent_; }
@@ -46,7 +48,11 @@ class Window {
 
   // In desktop coordinates.
   Rect outer_rect() const { return outer_; }
-  Rect client_rect() const;
+  Rect client_rect() const { return frame().client(); }
+  WindowFrame frame() const;
+  // The button that holds the focus inside this window (it was clicked last); null when the
+  // window itself holds it.
+  PushButton* focused_button() const { return focused_button_; }
 
   // Asks for a paint of `client` (client coordinates); with `erase` the paint first fills it
   // with the window background (light gray). Rectangles add up until the paint pass.
@@ -83,7 +89,10 @@ class Window {
   Rect invalid_;
   bool erase_pending_ = false;
   bool closing_ = false;
+  PushButton* focused_button_ = nullptr;
   Desktop* desktop_ = nullptr;
+
+  void ResizeClient();
 };
 
 }  // namespace platform

@@ -1,0 +1,105 @@
+#include "platform/host/desktop_state_json.h"
+
+#include <cstdio>
+#include <vector>
+
+#include "platform/ui/dialog.h"
+
+namespace platform {
+namespace {
+
+std::string RectJson(const Rect& r) {
+  return "[" + std::to_string(r.left) + "," + std::to_string(r.top) + "," +
+         std::to_string(r.Width()) + "," + std::to_string(r.Height()) + "]";
+}
+
+std::string Bool(bool value) { return value ? "true" : "false"; }
+
+template <typename Item, typename Writer>
+std::string List(const std::vector<Item>& items, Writer write) {
+  std::string json = "[";
+  for (const Item& item : items) {
+    if (json.size() > 1) json += ",";
+    json += write(item);
+  }
+  return json + "]";
+}
+
+std::string ButtonsJson(const std::vector<std::unique_ptr<PushButton>>& buttons) {
+  return List(buttons, [](const std::unique_ptr<PushButton>& button) {
+    return "{\"id\":" + std::to_string(button->id()) +
+           ",\"text\":" + JsonString(button->caption()) + ",\"rect\":" + RectJson(button->rect()) +
+           "}";
+  });
+}
+
+// Every command item, the items of pop-ups and sub-pop-ups taking the place of their pop-up.
+void AppendMenuItems(const Menu& menu, std::string& json) {
+  for (const MenuItem& item : menu.items()) {
+    if (item.popup != nullptr) {
+      AppendMenuItems(*item.popup, json);
+      continue;
+    }
+    if (json.size() > 1) json += ",";
+    json += "{\"id\":" + std::to_string(item.id) + ",\"text\":" + JsonString(item.text) +
+            ",\"grayed\":" + Bool(item.grayed) + "}";
+  }
+}
+
+std::string MenuJson(const Menu* menu) {
+  std::string json = "[";
+  if (menu != nullptr) AppendMenuItems(*menu, json);
+  return json + "]";
+}
+
+std::string WindowJson(const Window& window, bool focus) {
+  return "{\"caption\":" + JsonString(window.caption()) +
+         ",\"rect\":" + RectJson(window.outer_rect()) +
+         ",\"client\":" + RectJson(window.client_rect()) + ",\"focus\":" + Bool(focus) +
+         ",\"buttons\":" + ButtonsJson(window.buttons()) + ",\"menu\":" + MenuJson(window.menu()) +
+         "}";
+}
+
+std::string DialogJson(const Dialog* dialog) {
+  if (dialog == nullptr) return "null";
+  return "{\"name\":" + JsonString(dialog->name()) +
+         ",\"caption\":" + JsonString(dialog->caption()) +
+         ",\"rect\":" + RectJson(dialog->outer_rect()) +
+         ",\"texts\":" + List(dialog->texts(), JsonString) +
+         ",\"buttons\":" + ButtonsJson(dialog->buttons()) + "}";
+}
+
+}  // namespace
+
+std::string JsonString(std::string_view text) {
+  std::string json = "\"";
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      json += '\\';
+      json += c;
+    } else if (byte < 0x20 || byte > 0x7e) {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
+      json += escaped;
+    } else {
+      json += c;
+    }
+  }
+  return json + "\"";
+}
+
+std::string DesktopStateJson(const Desktop& desktop, std::string_view extra_fields) {
+  std::string json = "{";
+  if (!extra_fields.empty()) json += std::string(extra_fields) + ",";
+  const Window* focus = desktop.focus_window();
+  json += "\"windows\":" + List(desktop.windows(), [focus](const Window* window) {
+            return WindowJson(*window, window == focus);
+          });
+  json += ",\"dialog\":" + DialogJson(desktop.active_dialog());
+  json += ",\"open_menus\":" + std::to_string(desktop.open_menu_levels());
+  json += ",\"minimized\":" + Bool(desktop.minimized()) + "}";
+  return json;
+}
+
+}  // namespace platform

@@ -1,0 +1,282 @@
+#include "platform/host/script_host.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <vector>
+
+#include "platform/gfx/image_files.h"
+#include "platform/host/desktop_state_json.h"
+#include "platform/ui/dialog.h"
+
+namespace platform {
+namespace {
+
+// One script line, split: the command, its arguments, and the text after the command (for
+// file names, which may hold spaces).
+struct Line {
+  std::string command;
+  std::vector<std::string> args;
+  std::string rest;
+};
+
+std::string Trimmed(std::string_view text) {
+  const std::size_t begin = text.find_first_not_of(" \t\r");
+  if (begin == std::string_view::npos) return {};
+  const std::size_t end = text.find_last_not_of(" \t\r");
+  return std::string(text.substr(begin, end - begin + 1));
+}
+
+Line Split(const std::string& text) {
+  Line line;
+  std::istringstream words(text);
+  words >> line.command;
+  for (std::string word; words >> word;) line.args.push_back(word);
+  line.rest = Trimmed(std::string_view(text).substr(text.find(line.command) + line.command.size()));
+  return line;
+}
+
+std::optional<int> ParseInt(const std::string& text) {
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+std::string Lowered(std::string_view text) {
+  std::string lowered(text);
+  for (char& c : lowered) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return lowered;
+}
+
+std::optional<Key> ParseKey(const std::string& name) {
+  static const std::map<std::string, Key> kKeys = {
+      {"enter", Key::kEnter}, {"return", Key::kEnter}, {"escape", Key::kEscape},
+      {"esc", Key::kEscape},  {"alt+f4", Key::kAltF4}, {"tab", Key::kTab},
+      {"space", Key::kSpace}, {"left", Key::kLeft},    {"right", Key::kRight},
+      {"up", Key::kUp},       {"down", Key::kDown},
+  };
+  const auto found = kKeys.find(Lowered(name));
+  if (found == kKeys.end()) return std::nullopt;
+  return found->second;
+}
+
+Point Centre(const Rect& r) { return Point{r.left + r.Width() / 2, r.top + r.Height() / 2}; }
+
+std::string PrepareFile(const std::string& path) {
+  if (path.empty()) return "a file name is missing";
+  const std::filesystem::path parent = std::filesystem::path(path).parent_path();
+  std::error_code error;
+  if (!parent.empty()) std::filesystem::create_directories(parent, error);
+  if (error) return "cannot create the directory " + parent.string() + ": " + error.message();
+  return {};
+}
+
+// Runs the commands of one script against the desktop. Every command returns an empty string
+// when it ran, or what was wrong with it.
+class ScriptCommands {
+ public:
+  ScriptCommands(Desktop& desktop, const ScriptHost::StateFields& state_fields, std::ostream& out)
+      : desktop_(desktop), state_fields_(state_fields), out_(out) {}
+
+  std::string Run(const Line& line) {
+    using Command = std::string (ScriptCommands::*)(const Line&);
+    static const std::map<std::string, std::pair<Command, std::size_t>> kCommands = {
+        {"press", {&ScriptCommands::Press, 1}},
+        {"menu", {&ScriptCommands::MenuCommand, 1}},
+        {"click", {&ScriptCommands::Click, 2}},
+        {"mouse", {&ScriptCommands::Mouse, 2}},
+        {"drag", {&ScriptCommands::Drag, 4}},
+        {"key", {&ScriptCommands::KeyCommand, 1}},
+        {"state", {&ScriptCommands::State, 0}},
+        {"shot", {&ScriptCommands::Shot, 1}},
+        {"shot-client", {&ScriptCommands::ShotClient, 1}},
+        {"calls", {&ScriptCommands::Calls, 1}},
+    };
+    const auto found = kCommands.find(line.command);
+    if (found == kCommands.end()) return "unknown command \"" + line.command + "\"";
+    const auto [command, arg_count] = found->second;
+    // File names may hold spaces; every other command takes an exact count.
+    const bool takes_file =
+        arg_count == 1 &&
+        (line.command == "shot" || line.command == "shot-client" || line.command == "calls");
+    if (takes_file ? line.args.empty() : line.args.size() != arg_count) {
+      return "\"" + line.command + "\" takes " + std::to_string(arg_count) + " argument" +
+             (arg_count == 1 ? "" : "s");
+    }
+    return (this->*command)(line);
+  }
+
+ private:
+  std::optional<std::vector<int>> Numbers(const Line& line) {
+    std::vector<int> numbers;
+    for (const std::string& arg : line.args) {
+      const std::optional<int> value = ParseInt(arg);
+      if (!value) return std::nullopt;
+      numbers.push_back(*value);
+    }
+    return numbers;
+  }
+
+  void Click(Point p) {
+    desktop_.MouseDown(p);
+    desktop_.MouseUp(p);
+  }
+
+  std::string Press(const Line& line) {
+    const std::optional<int> id = ParseInt(line.args[0]);
+    if (!id) return "the button id must be a number";
+    if (desktop_.minimized()) return "no button is visible while the program is minimised";
+    std::optional<Point> at;
+    if (const Dialog* dialog = desktop_.active_dialog()) {
+      const PushButton* button = dialog->FindButton(*id);
+      const Rect client = dialog->client_rect();
+      if (button != nullptr) at = Centre(button->rect().Offset(client.left, client.top));
+    } else if (const Window* window = desktop_.front_window()) {
+      const PushButton* button = window->FindButton(*id);
+      const Rect client = window->client_rect();
+      if (button != nullptr) at = Centre(button->rect().Offset(client.left, client.top));
+      if (at && !client.Contains(*at)) at.reset();
+    }
+    if (!at) return "no visible button has the id " + std::to_string(*id);
+    Click(*at);
+    desktop_.Update();
+    return {};
+  }
+
+  std::string MenuCommand(const Line& line) {
+    const std::optional<int> id = ParseInt(line.args[0]);
+    if (!id) return "the menu command id must be a number";
+    const Window* window = desktop_.front_window();
+    const std::vector<int> path = window != nullptr && window->menu() != nullptr
+                                      ? window->menu()->PathTo(*id)
+                                      : std::vector<int>{};
+    if (path.empty()) return "the front window's menu has no command " + std::to_string(*id);
+    OpenAndChoose(*window, path);
+    desktop_.Update();
+    return {};
+  }
+
+  // Clicks the bar title, then each item down the path, as far as the menus really open.
+  void OpenAndChoose(const Window& window, const std::vector<int>& path) {
+    if (const std::optional<Rect> title = desktop_.MenuBarItemRect(window, path[0])) {
+      Click(Centre(*title));
+    }
+    for (std::size_t level = 1; level < path.size(); ++level) {
+      const std::optional<Rect> item =
+          desktop_.OpenMenuItemRect(static_cast<int>(level) - 1, path[level]);
+      if (!item) break;
+      Click(Centre(*item));
+    }
+    // A user who cannot reach the item closes what did open.
+    while (desktop_.open_menu_levels() > 0) desktop_.KeyDown(Key::kEscape);
+  }
+
+  std::string Click(const Line& line) {
+    const std::optional<std::vector<int>> xy = Numbers(line);
+    if (!xy) return "the coordinates must be numbers";
+    const Window* window = desktop_.front_window();
+    if (window == nullptr) return "there is no window to click in";
+    const Rect client = window->client_rect();
+    Click(Point{client.left + (*xy)[0], client.top + (*xy)[1]});
+    desktop_.Update();
+    return {};
+  }
+
+  std::string Mouse(const Line& line) {
+    const std::optional<std::vector<int>> xy = Numbers(line);
+    if (!xy) return "the coordinates must be numbers";
+    Click(Point{(*xy)[0], (*xy)[1]});
+    desktop_.Update();
+    return {};
+  }
+
+  std::string Drag(const Line& line) {
+    const std::optional<std::vector<int>> xy = Numbers(line);
+    if (!xy) return "the coordinates must be numbers";
+    const Point from{(*xy)[0], (*xy)[1]};
+    const Point to{(*xy)[2], (*xy)[3]};
+    desktop_.MouseDown(from);
+    desktop_.MouseMove(to);
+    desktop_.MouseUp(to);
+    desktop_.Update();
+    return {};
+  }
+
+  std::string KeyCommand(const Line& line) {
+    const std::optional<Key> key = ParseKey(line.args[0]);
+    if (!key) {
+      return "unknown key \"" + line.args[0] +
+             "\" (known: Enter, Escape, Alt+F4, Tab, Space, Left, Right, Up, Down)";
+    }
+    desktop_.KeyDown(*key);
+    desktop_.Update();
+    return {};
+  }
+
+  std::string State(const Line&) {
+    out_ << DesktopStateJson(desktop_, state_fields_ ? state_fields_() : std::string()) << "\n";
+    return {};
+  }
+
+  std::string Shot(const Line& line) { return WritePicture(desktop_.Compose(), line.rest); }
+
+  std::string ShotClient(const Line& line) {
+    const Window* window = desktop_.front_window();
+    if (window == nullptr) return "there is no window to take the client area of";
+    return WritePicture(window->client_bitmap(), line.rest);
+  }
+
+  std::string WritePicture(const Bitmap& picture, const std::string& path) {
+    if (std::string problem = PrepareFile(path); !problem.empty()) return problem;
+    std::string error;
+    if (!WritePng(picture, path, &error)) return error;
+    return {};
+  }
+
+  std::string Calls(const Line& line) {
+    if (std::string problem = PrepareFile(line.rest); !problem.empty()) return problem;
+    std::ofstream file(line.rest, std::ios::binary | std::ios::trunc);
+    file << DrawRecorder::ToJson(desktop_.recorder().Take()) << "\n";
+    file.close();
+    if (!file) return "cannot write " + line.rest;
+    return {};
+  }
+
+  Desktop& desktop_;
+  const ScriptHost::StateFields& state_fields_;
+  std::ostream& out_;
+};
+
+std::string WithoutComment(const std::string& text) {
+  return Trimmed(std::string_view(text).substr(0, text.find('#')));
+}
+
+}  // namespace
+
+ScriptHost::ScriptHost(Desktop& desktop, StateFields state_fields, std::ostream& out,
+                       std::ostream& err)
+    : desktop_(desktop), state_fields_(std::move(state_fields)), out_(out), err_(err) {}
+
+int ScriptHost::Run(std::istream& script, std::string_view script_name) {
+  ScriptCommands commands(desktop_, state_fields_, out_);
+  desktop_.Update();
+  std::string text;
+  for (int number = 1; !desktop_.quit() && std::getline(script, text); ++number) {
+    const std::string command = WithoutComment(text);
+    if (command.empty()) continue;
+    const std::string problem = commands.Run(Split(command));
+    if (!problem.empty()) {
+      err_ << script_name << ":" << number << ": " << problem << ": " << Trimmed(text) << "\n";
+      return 2;
+    }
+  }
+  return 0;
+}
+
+}  // namespace platform

@@ -1,0 +1,180 @@
+#include "platform/host/sdl_host.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <optional>
+#include <vector>
+
+namespace platform {
+namespace {
+
+// Owns what SDL made, so that every way out of Run releases it.
+struct SdlSession {
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  SDL_Texture* texture = nullptr;
+
+  SdlSession() = default;
+  SdlSession(const SdlSession&) = delete;
+  SdlSession& operator=(const SdlSession&) = delete;
+  ~SdlSession() {
+    if (texture != nullptr) SDL_DestroyTexture(texture);
+    if (renderer != nullptr) SDL_DestroyRenderer(renderer);
+    if (window != nullptr) SDL_DestroyWindow(window);
+    SDL_Quit();
+  }
+};
+
+std::vector<std::uint8_t> PackRgb(const Bitmap& bitmap) {
+  std::vector<std::uint8_t> bytes;
+  bytes.reserve(bitmap.pixels().size() * 3);
+  for (const Color& c : bitmap.pixels()) {
+    bytes.push_back(c.r);
+    bytes.push_back(c.g);
+    bytes.push_back(c.b);
+  }
+  return bytes;
+}
+
+void SetIcon(SDL_Window* window, const Bitmap& icon) {
+  std::vector<std::uint8_t> bytes = PackRgb(icon);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+      bytes.data(), icon.width(), icon.height(), 24, icon.width() * 3, SDL_PIXELFORMAT_RGB24);
+  if (surface == nullptr) return;
+  SDL_SetWindowIcon(window, surface);
+  SDL_FreeSurface(surface);
+}
+
+bool Open(SdlSession& session, const Desktop& desktop, const SdlHostOptions& options) {
+  const int scale = std::max(1, options.scale);
+  session.window =
+      SDL_CreateWindow(options.title, SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+                       desktop.width() * scale, desktop.height() * scale, SDL_WINDOW_SHOWN);
+  if (session.window == nullptr) return false;
+  if (options.icon != nullptr) SetIcon(session.window, *options.icon);
+  session.renderer = SDL_CreateRenderer(session.window, -1, SDL_RENDERER_SOFTWARE);
+  if (session.renderer == nullptr) return false;
+  session.texture =
+      SDL_CreateTexture(session.renderer, SDL_PIXELFORMAT_RGB24, SDL_TEXTUREACCESS_STREAMING,
+                        desktop.width(), desktop.height());
+  return session.texture != nullptr;
+}
+
+void Present(SdlSession& session, const Bitmap& frame) {
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(session.texture, nullptr, &pixels, &pitch) == 0) {
+    auto* rows = static_cast<std::uint8_t*>(pixels);
+    const Color* source = frame.pixels().data();
+    for (int y = 0; y < frame.height(); ++y) {
+      std::uint8_t* row = rows + static_cast<std::ptrdiff_t>(y) * pitch;
+      for (int x = 0; x < frame.width(); ++x, ++source) {
+        row[3 * x] = source->r;
+        row[3 * x + 1] = source->g;
+        row[3 * x + 2] = source->b;
+      }
+    }
+    SDL_UnlockTexture(session.texture);
+  }
+  SDL_RenderClear(session.renderer);
+  SDL_RenderCopy(session.renderer, session.texture, nullptr, nullptr);
+  SDL_RenderPresent(session.renderer);
+}
+
+std::optional<Key> KeyOf(const SDL_KeyboardEvent& event) {
+  switch (event.keysym.sym) {
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+      return Key::kEnter;
+    case SDLK_ESCAPE:
+      return Key::kEscape;
+    case SDLK_TAB:
+      return Key::kTab;
+    case SDLK_SPACE:
+      return Key::kSpace;
+    case SDLK_LEFT:
+      return Key::kLeft;
+    case SDLK_RIGHT:
+      return Key::kRight;
+    case SDLK_UP:
+      return Key::kUp;
+    case SDLK_DOWN:
+      return Key::kDown;
+    case SDLK_F4:
+      if ((event.keysym.mod & KMOD_ALT) != 0) return Key::kAltF4;
+      return std::nullopt;
+    default:
+      return std::nullopt;
+  }
+}
+
+// Feeds one event to the desktop; returns whether it may have changed the picture.
+bool Dispatch(Desktop& desktop, const SDL_Event& event, int scale) {
+  auto at = [scale](int x, int y) { return Point{x / scale, y / scale}; };
+  switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+      if (event.button.button != SDL_BUTTON_LEFT) return false;
+      desktop.MouseDown(at(event.button.x, event.button.y));
+      return true;
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.button != SDL_BUTTON_LEFT) return false;
+      desktop.MouseUp(at(event.button.x, event.button.y));
+      return true;
+    case SDL_MOUSEMOTION:
+      desktop.MouseMove(at(event.motion.x, event.motion.y));
+      return true;
+    case SDL_KEYDOWN:
+      if (const std::optional<Key> key = KeyOf(event.key)) {
+        desktop.KeyDown(*key);
+        return true;
+      }
+      return false;
+    case SDL_QUIT:
+      // Closing the host window is closing the main window from its system menu.
+      if (Window* main = desktop.main_window()) main->Close();
+      return true;
+    case SDL_WINDOWEVENT:
+      return event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+             event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+bool SdlHost::DisplayAvailable() {
+  auto set = [](const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr && value[0] != '\0';
+  };
+  return set("DISPLAY") || set("WAYLAND_DISPLAY");
+}
+
+int SdlHost::Run(Desktop& desktop, const SdlHostOptions& options) {
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    std::cerr << "cannot start the display: " << SDL_GetError() << "\n";
+    return 1;
+  }
+  SdlSession session;
+  if (!Open(session, desktop, options)) {
+    std::cerr << "cannot open a window: " << SDL_GetError() << "\n";
+    return 1;
+  }
+  const int scale = std::max(1, options.scale);
+  desktop.Update();
+  Present(session, desktop.Compose());
+  SDL_Event event;
+  while (!desktop.quit() && SDL_WaitEvent(&event) != 0) {
+    if (!Dispatch(desktop, event, scale)) continue;
+    desktop.Update();
+    if (!desktop.quit()) Present(session, desktop.Compose());
+  }
+  return 0;
+}
+
+}  // namespace platform

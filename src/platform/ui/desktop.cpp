@@ -1,0 +1,625 @@
+#include "platform/ui/desktop.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "platform/gfx/font.h"
+#include "platform/ui/dialog.h"
+#include "platform/ui/menu_painter.h"
+
+namespace platform {
+namespace {
+
+// The command of the system menu's only item; it never reaches a window's OnCommand.
+constexpr int kSystemClose = 0xF060;
+constexpr int kIconSize = 32;
+
+std::string Lowered(std::string_view name) {
+  std::string lowered(name);
+  for (char& c : lowered) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return lowered;
+}
+
+bool IsWithin(const Window& window, const Window& ancestor) {
+  for (const Window* w = &window; w != nullptr; w = w->parent()) {
+    if (w == &ancestor) return true;
+  }
+  return false;
+}
+
+int Depth(const Window& window) {
+  int depth = 0;
+  for (const Window* w = window.parent(); w != nullptr; w = w->parent()) ++depth;
+  return depth;
+}
+
+Point ToClient(const Window& window, Point p) {
+  const Rect client = window.client_rect();
+  return Point{p.x - client.left, p.y - client.top};
+}
+
+}  // namespace
+
+Desktop::Desktop(int width, int height) : framebuffer_(width, height, kDesktopTeal) {
+  MenuTemplate system{"", 0, {MenuTemplate{"Close  Alt+F4", kSystemClose, {}, false}}, false};
+  system_menu_ = Menu::FromTemplate(system);
+}
+
+Desktop::~Desktop() {
+  menus_.CloseAll();
+  dialogs_.clear();
+  // Children stand in front of their parents, so front to back destroys children first.
+  while (!windows_.empty()) windows_.pop_back();
+}
+
+Window& Desktop::MakeWindow(std::unique_ptr<Window> window) {
+  Window& made = *window;
+  made.desktop_ = this;
+  const Rect client = made.client_rect();
+  made.client_bitmap_ = Bitmap(client.Width(), client.Height(), kLightGray);
+  made.invalid_ = Rect{};
+  made.InvalidateAll(true);
+  if (main_ == nullptr) main_ = &made;
+  windows_.push_back(std::move(window));
+  focus_ = &made;
+  return made;
+}
+
+void Desktop::ShowDialog(const DialogTemplate& dialog, Window& owner) {
+  menus_.CloseAll();
+  ReleaseCapture();
+  dialogs_.push_back(std::make_unique<Dialog>(dialog, owner, *this));
+}
+
+const Dialog* Desktop::active_dialog() const {
+  return dialogs_.empty() ? nullptr : dialogs_.back().get();
+}
+
+void Desktop::RegisterIcon(std::string_view name, Bitmap icon) {
+  std::string key = Lowered(name);
+  if (program_icon_.empty()) program_icon_ = key;
+  icons_[std::move(key)] = std::move(icon);
+}
+
+const Bitmap* Desktop::FindIcon(std::string_view name) const {
+  const auto found = icons_.find(Lowered(name));
+  return found == icons_.end() ? nullptr : &found->second;
+}
+
+std::vector<Window*> Desktop::windows() const {
+  std::vector<Window*> result;
+  for (const auto& window : windows_) result.push_back(window.get());
+  return result;
+}
+
+Window* Desktop::front_window() const {
+  for (auto it = windows_.rbegin(); it != windows_.rend(); ++it) {
+    if (!(*it)->closing()) return it->get();
+  }
+  return nullptr;
+}
+
+Window* Desktop::focus_window() const {
+  // A closed window has handed the focus on, as a destroyed one would have.
+  for (Window* w = focus_; w != nullptr; w = w->parent()) {
+    if (!w->closing()) return w;
+  }
+  return front_window();
+}
+
+bool Desktop::SendCommand(int id) {
+  Window* target = focus_window();
+  return target != nullptr && RouteCommand(*target, id);
+}
+
+bool Desktop::RouteCommand(Window& start, int id) {
+  for (Window* w = &start; w != nullptr; w = w->parent()) {
+    if (w->OnCommand(id)) return true;
+  }
+  return false;
+}
+
+// ---- Hit-testing and focus ----
+
+Point Desktop::Clamp(Point p) const {
+  return Point{std::clamp(p.x, 0, std::max(0, width() - 1)),
+               std::clamp(p.y, 0, std::max(0, height() - 1))};
+}
+
+Window* Desktop::WindowAt(Point p) const {
+  for (auto it = windows_.rbegin(); it != windows_.rend(); ++it) {
+    if (!(*it)->closing() && (*it)->outer_rect().Contains(p)) return it->get();
+  }
+  return nullptr;
+}
+
+PushButton* Desktop::ButtonAt(const Window& window, Point p) const {
+  if (!window.client_rect().Contains(p)) return nullptr;
+  const Point client = ToClient(window, p);
+  const auto& buttons = window.buttons();
+  // The button made last is drawn on top.
+  for (auto it = buttons.rbegin(); it != buttons.rend(); ++it) {
+    if ((*it)->rect().Contains(client)) return it->get();
+  }
+  return nullptr;
+}
+
+int Desktop::BarItemAt(const Window& window, Point p) const {
+  if (window.menu() == nullptr) return -1;
+  const std::vector<Rect> rects =
+      MenuPainter::BarItemRects(*window.menu(), window.frame().menu_bar());
+  for (std::size_t i = 0; i < rects.size(); ++i) {
+    if (rects[i].Contains(p)) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+void Desktop::Activate(Window& window) {
+  focus_ = &window;
+  // The window comes to the front together with the windows it owns, which stay in front of it.
+  std::stable_partition(windows_.begin(), windows_.end(),
+                        [&window](const auto& w) { return !IsWithin(*w, window); });
+}
+
+void Desktop::Minimize() {
+  menus_.CloseAll();
+  ReleaseCapture();
+  minimized_ = true;
+}
+
+void Desktop::ReleaseCapture() {
+  if (capture_.button != nullptr) capture_.button->set_pressed(false);
+  capture_ = Capture{};
+}
+
+// ---- Mouse ----
+
+void Desktop::MouseDown(Point at) {
+  const Point p = Clamp(at);
+  ReleaseCapture();
+  if (minimized_) {
+    if (MinimizedIconRect().Contains(p)) Restore();
+    return;
+  }
+  if (menus_.open()) {
+    MenuMouseDown(p);
+  } else if (!dialogs_.empty()) {
+    DialogMouseDown(p);
+  } else if (Window* window = WindowAt(p)) {
+    WindowMouseDown(*window, p);
+  }
+}
+
+void Desktop::WindowMouseDown(Window& window, Point p) {
+  Activate(window);
+  switch (window.frame().HitTest(p)) {
+    case WindowFrame::Hit::kSystemMenu:
+      OpenSystemMenu(&window);
+      break;
+    case WindowFrame::Hit::kMinimize:
+      Minimize();
+      break;
+    case WindowFrame::Hit::kCaption:
+      capture_ = Capture{CaptureKind::kDrag, &window, nullptr, p,
+                         Point{window.outer_rect().left, window.outer_rect().top}};
+      break;
+    case WindowFrame::Hit::kMenuBar:
+      if (const int index = BarItemAt(window, p); index >= 0) OpenBarItem(window, index);
+      break;
+    case WindowFrame::Hit::kClient:
+      ClientMouseDown(window, p);
+      break;
+    case WindowFrame::Hit::kBorder:
+    case WindowFrame::Hit::kNone:
+      break;
+  }
+}
+
+void Desktop::ClientMouseDown(Window& window, Point p) {
+  if (PushButton* button = ButtonAt(window, p)) {
+    window.focused_button_ = button;
+    button->set_pressed(true);
+    capture_ = Capture{CaptureKind::kButton, &window, button, p, Point{}};
+    return;
+  }
+  window.focused_button_ = nullptr;
+  window.OnLeftButtonDown(ToClient(window, p));
+}
+
+void Desktop::DialogMouseDown(Point p) {
+  Dialog& dialog = *dialogs_.back();
+  switch (dialog.frame().HitTest(p)) {
+    case WindowFrame::Hit::kSystemMenu:
+      OpenSystemMenu(nullptr);
+      break;
+    case WindowFrame::Hit::kCaption:
+      capture_ = Capture{CaptureKind::kDialogDrag, nullptr, nullptr, p,
+                         Point{dialog.client_rect().left, dialog.client_rect().top}};
+      break;
+    case WindowFrame::Hit::kClient:
+      if (PushButton* button = dialog.ButtonAt(p)) {
+        dialog.SetFocus(button);
+        button->set_pressed(true);
+        capture_ = Capture{CaptureKind::kDialogButton, nullptr, button, p, Point{}};
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+void Desktop::MouseMove(Point at) {
+  const Point p = Clamp(at);
+  switch (capture_.kind) {
+    case CaptureKind::kDrag:
+    case CaptureKind::kDialogDrag:
+      DragTo(p);
+      break;
+    case CaptureKind::kButton:
+      capture_.button->set_pressed(ButtonAt(*capture_.window, p) == capture_.button);
+      break;
+    case CaptureKind::kDialogButton:
+      capture_.button->set_pressed(dialogs_.back()->ButtonAt(p) == capture_.button);
+      break;
+    case CaptureKind::kNone:
+      if (menus_.open()) MenuMouseMove(p);
+      break;
+  }
+}
+
+void Desktop::DragTo(Point p) {
+  const int x = capture_.origin.x + p.x - capture_.start.x;
+  const int y = capture_.origin.y + p.y - capture_.start.y;
+  if (capture_.kind == CaptureKind::kDrag) {
+    capture_.window->SetPosition(x, y);
+  } else {
+    Dialog& dialog = *dialogs_.back();
+    dialog.MoveBy(x - dialog.client_rect().left, y - dialog.client_rect().top);
+  }
+}
+
+void Desktop::MouseUp(Point at) {
+  const Point p = Clamp(at);
+  switch (capture_.kind) {
+    case CaptureKind::kDrag:
+    case CaptureKind::kDialogDrag:
+      DragTo(p);
+      ReleaseCapture();
+      break;
+    case CaptureKind::kButton:
+    case CaptureKind::kDialogButton:
+      ButtonMouseUp(p);
+      break;
+    case CaptureKind::kNone:
+      if (menus_.open()) MenuMouseUp(p);
+      break;
+  }
+}
+
+void Desktop::ButtonMouseUp(Point p) {
+  const Capture released = capture_;
+  ReleaseCapture();
+  if (released.kind == CaptureKind::kDialogButton) {
+    if (dialogs_.back()->ButtonAt(p) == released.button) CloseDialog();
+    return;
+  }
+  // Only a release on the button that was pressed clicks it.
+  if (ButtonAt(*released.window, p) == released.button && !released.window->closing()) {
+    released.window->OnCommand(released.button->id());
+  }
+}
+
+// ---- Menus ----
+
+void Desktop::OpenBarItem(Window& window, int index) {
+  const MenuItem& item = window.menu()->items()[static_cast<std::size_t>(index)];
+  if (item.popup == nullptr) {
+    // A command right on the bar has no pop-up to open: it is chosen at once.
+    menus_.CloseAll();
+    if (!item.grayed) RouteCommand(window, item.id);
+    return;
+  }
+  const Rect title = *MenuBarItemRect(window, index);
+  const Point below{title.left, window.frame().menu_bar().bottom + 1};
+  menus_.Open(&window, index, *item.popup, below, framebuffer_.bounds());
+}
+
+void Desktop::OpenSystemMenu(Window* window) {
+  const Rect box =
+      window != nullptr ? window->frame().system_box() : dialogs_.back()->frame().system_box();
+  menus_.Open(window, -1, *system_menu_, Point{box.left, box.bottom + 1}, framebuffer_.bounds());
+}
+
+void Desktop::MenuMouseDown(Point p) {
+  if (const auto hit = menus_.HitTest(p)) {
+    PressMenuItem(*hit);
+    return;
+  }
+  if (menus_.Contains(p)) return;
+  Window* window = menus_.window();
+  if (window != nullptr && !menus_.is_system_menu() && WindowAt(p) == window) {
+    const int index = BarItemAt(*window, p);
+    if (index >= 0 && index != menus_.bar_index()) {
+      OpenBarItem(*window, index);
+      return;
+    }
+  }
+  // Anywhere else the click only closes the menus.
+  menus_.CloseAll();
+}
+
+void Desktop::PressMenuItem(const MenuTracker::Hit& hit) {
+  menus_.CloseAbove(hit.level);
+  menus_.Select(hit);
+  const MenuItem& item = menus_.ItemAt(hit);
+  if (item.popup != nullptr && !item.grayed) {
+    menus_.OpenCascade(hit.level, hit.index, framebuffer_.bounds());
+  }
+}
+
+void Desktop::MenuMouseMove(Point p) {
+  if (const auto hit = menus_.HitTest(p)) {
+    const auto& levels = menus_.levels();
+    const bool already_open = static_cast<int>(levels.size()) > hit->level + 1 &&
+                              levels[static_cast<std::size_t>(hit->level)].selected == hit->index;
+    if (!already_open) PressMenuItem(*hit);
+    return;
+  }
+  Window* window = menus_.window();
+  if (window == nullptr || menus_.is_system_menu() || WindowAt(p) != window) return;
+  const int index = BarItemAt(*window, p);
+  if (index >= 0 && index != menus_.bar_index()) OpenBarItem(*window, index);
+}
+
+void Desktop::MenuMouseUp(Point p) {
+  const auto hit = menus_.HitTest(p);
+  if (hit && menus_.ItemAt(*hit).popup == nullptr) ActivateMenuItem(*hit);
+}
+
+void Desktop::ActivateMenuItem(const MenuTracker::Hit& hit) {
+  // A grayed item cannot be chosen; letting go of it just closes the menus.
+  if (menus_.ItemAt(hit).grayed) {
+    menus_.CloseAll();
+  } else {
+    ChooseMenuItem(hit);
+  }
+}
+
+void Desktop::ChooseMenuItem(const MenuTracker::Hit& hit) {
+  const int id = menus_.ItemAt(hit).id;
+  Window* window = menus_.window();
+  const bool system = menus_.is_system_menu();
+  menus_.CloseAll();
+  if (system) {
+    if (window != nullptr) {
+      window->Close();
+    } else {
+      CloseDialog();
+    }
+  } else if (window != nullptr) {
+    RouteCommand(*window, id);
+  }
+}
+
+std::optional<Rect> Desktop::MenuBarItemRect(const Window& window, int index) const {
+  if (minimized_ || window.menu() == nullptr) return std::nullopt;
+  const std::vector<Rect> rects =
+      MenuPainter::BarItemRects(*window.menu(), window.frame().menu_bar());
+  if (index < 0 || index >= static_cast<int>(rects.size())) return std::nullopt;
+  return rects[static_cast<std::size_t>(index)];
+}
+
+std::optional<Rect> Desktop::OpenMenuItemRect(int level, int index) const {
+  return menus_.ItemRect(level, index);
+}
+
+// ---- Keyboard ----
+
+void Desktop::KeyDown(Key key) {
+  if (minimized_) {
+    if (key == Key::kEnter) Restore();
+    return;
+  }
+  if (menus_.open()) {
+    MenuKey(key);
+  } else if (!dialogs_.empty()) {
+    DialogKey(key);
+  } else {
+    WindowKey(key);
+  }
+}
+
+void Desktop::MenuKey(Key key) {
+  const int deepest = open_menu_levels() - 1;
+  const MenuTracker::Level& level = menus_.levels().back();
+  const int count = static_cast<int>(level.menu->items().size());
+  switch (key) {
+    case Key::kEscape:
+    case Key::kLeft:
+      if (deepest > 0) {
+        menus_.CloseAbove(deepest - 1);
+      } else if (key == Key::kEscape) {
+        menus_.CloseAll();
+      }
+      break;
+    case Key::kUp:
+    case Key::kDown: {
+      const int step = key == Key::kDown ? 1 : count - 1;
+      menus_.Select({deepest, level.selected < 0 ? 0 : (level.selected + step) % count});
+      break;
+    }
+    case Key::kRight:
+    case Key::kEnter: {
+      if (level.selected < 0) break;
+      const MenuTracker::Hit hit{deepest, level.selected};
+      if (menus_.ItemAt(hit).popup == nullptr) {
+        if (key == Key::kEnter) ActivateMenuItem(hit);
+        break;
+      }
+      PressMenuItem(hit);
+      if (open_menu_levels() > deepest + 1) menus_.Select({deepest + 1, 0});
+      break;
+    }
+    case Key::kAltF4:
+      menus_.CloseAll();
+      KeyDown(key);
+      break;
+    case Key::kTab:
+    case Key::kSpace:
+      break;
+  }
+}
+
+void Desktop::DialogKey(Key key) {
+  Dialog& dialog = *dialogs_.back();
+  switch (key) {
+    case Key::kEnter:
+    case Key::kEscape:
+      CloseDialog();
+      break;
+    case Key::kAltF4:
+      if (dialog.system_menu()) CloseDialog();
+      break;
+    case Key::kTab:
+      dialog.FocusNext();
+      break;
+    case Key::kSpace:
+      if (dialog.focused_button() != nullptr) CloseDialog();
+      break;
+    default:
+      break;
+  }
+}
+
+void Desktop::WindowKey(Key key) {
+  Window* window = focus_window();
+  if (window == nullptr) return;
+  if (key == Key::kAltF4 && window->style().system_menu) window->Close();
+  if (key == Key::kSpace && window->focused_button_ != nullptr) {
+    window->OnCommand(window->focused_button_->id());
+  }
+}
+
+void Desktop::CloseDialog() {
+  if (capture_.kind == CaptureKind::kDialogButton || capture_.kind == CaptureKind::kDialogDrag) {
+    ReleaseCapture();
+  }
+  if (menus_.is_system_menu() && menus_.window() == nullptr) menus_.CloseAll();
+  dialogs_.pop_back();
+}
+
+// ---- Paint pass ----
+
+void Desktop::Update() {
+  DestroyClosedWindows();
+  // Paint handlers may make windows; they are painted on the next pass.
+  for (Window* window : windows()) PaintInvalid(*window);
+}
+
+void Desktop::DestroyClosedWindows() {
+  for (;;) {
+    std::vector<Window*> doomed;
+    for (const auto& window : windows_) {
+      for (const Window* w = window.get(); w != nullptr; w = w->parent()) {
+        if (w->closing()) {
+          doomed.push_back(window.get());
+          break;
+        }
+      }
+    }
+    if (doomed.empty()) return;
+    DestroyWindows(doomed);
+  }
+}
+
+void Desktop::DestroyWindows(const std::vector<Window*>& doomed) {
+  std::vector<Window*> order(doomed.rbegin(), doomed.rend());
+  std::stable_sort(order.begin(), order.end(),
+                   [](const Window* a, const Window* b) { return Depth(*a) > Depth(*b); });
+  for (Window* window : order) {
+    window->closing_ = true;
+    window->OnDestroy();
+  }
+  auto is_doomed = [&doomed](const Window* w) {
+    return std::find(doomed.begin(), doomed.end(), w) != doomed.end();
+  };
+  Window* heir = focus_;
+  while (heir != nullptr && is_doomed(heir)) heir = heir->parent();
+  if (menus_.window() != nullptr && is_doomed(menus_.window())) menus_.CloseAll();
+  if (capture_.window != nullptr && is_doomed(capture_.window)) ReleaseCapture();
+  std::erase_if(dialogs_, [&](const auto& dialog) { return is_doomed(&dialog->owner()); });
+  if (main_ != nullptr && is_doomed(main_)) {
+    quit_ = true;
+    main_ = nullptr;
+  }
+  for (Window* window : order) {
+    std::erase_if(windows_, [window](const auto& w) { return w.get() == window; });
+  }
+  focus_ = heir != nullptr ? heir : (windows_.empty() ? nullptr : windows_.back().get());
+}
+
+void Desktop::PaintInvalid(Window& window) {
+  const Rect clip = window.invalid_.Intersect(window.client_bitmap_.bounds());
+  const bool erase = window.erase_pending_;
+  window.invalid_ = Rect{};
+  window.erase_pending_ = false;
+  if (clip.IsEmpty() || window.closing()) return;
+  if (erase) window.client_bitmap_.FillRect(clip, kLightGray);
+  DeviceContext dc(window.client_bitmap_, clip, &recorder_, window.caption());
+  window.Paint(dc);
+}
+
+// ---- Composing ----
+
+const Bitmap& Desktop::Compose() {
+  ChromePainter painter(framebuffer_, framebuffer_.bounds());
+  painter.Fill(framebuffer_.bounds(), kDesktopTeal);
+  if (minimized_) {
+    ComposeMinimized(painter);
+    return framebuffer_;
+  }
+  for (const auto& window : windows_) ComposeWindow(painter, *window);
+  for (const auto& dialog : dialogs_) dialog->Paint(painter);
+  menus_.Paint(painter);
+  return framebuffer_;
+}
+
+void Desktop::ComposeWindow(ChromePainter& painter, const Window& window) {
+  const WindowFrame frame = window.frame();
+  const bool active = dialogs_.empty() && focus_window() == &window;
+  frame.Paint(painter, window.caption(), active);
+  if (window.menu() != nullptr) {
+    const bool open_here = menus_.window() == &window && !menus_.is_system_menu();
+    MenuPainter::PaintBar(painter, *window.menu(), frame.menu_bar(),
+                          open_here ? menus_.bar_index() : -1);
+  }
+  const Rect client = frame.client();
+  framebuffer_.Blit(window.client_bitmap(), Point{client.left, client.top},
+                    client.Intersect(framebuffer_.bounds()));
+  ChromePainter inside = painter.Clipped(client);
+  for (const auto& button : window.buttons()) {
+    const bool focused = active && window.focused_button() == button.get();
+    inside.PushButtonFace(button->rect().Offset(client.left, client.top), button->caption(),
+                          button->pressed(), false, focused);
+  }
+}
+
+Rect Desktop::MinimizedIconRect() const {
+  return Rect::FromSize(16, height() - kIconSize - 28, kIconSize, kIconSize);
+}
+
+void Desktop::ComposeMinimized(ChromePainter& painter) {
+  const Rect icon = MinimizedIconRect();
+  if (const Bitmap* bitmap = FindIcon(program_icon_)) {
+    painter.Blit(*bitmap, Point{icon.left, icon.top});
+  } else {
+    painter.Fill(icon, kLightGray);
+    painter.Outline(icon, kBlack);
+  }
+  if (main_ == nullptr) return;
+  const int text_width = SystemFont().TextWidth(main_->caption());
+  const int left = std::max(2, icon.left + (icon.Width() - text_width) / 2);
+  painter.Text(Point{left, icon.bottom + 4}, main_->caption(), kWhite);
+}
+
+}  // namespace platform

@@ -1,0 +1,99 @@
+#include "platform/ui/menu_painter.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "platform/gfx/font.h"
+
+namespace platform {
+namespace {
+
+int BarItemWidth(const MenuItem& item) {
+  return SystemFont().TextWidth(item.text) + 2 * MenuPainter::kBarItemPadding;
+}
+
+Color TextColor(const MenuItem& item, bool selected) {
+  if (item.grayed) return selected ? kLightGray : kDarkGray;
+  return selected ? kWhite : kBlack;
+}
+
+}  // namespace
+
+std::vector<Rect> MenuPainter::BarItemRects(const Menu& bar, const Rect& bar_rect) {
+  const std::vector<MenuItem>& items = bar.items();
+  const auto help =
+      std::find_if(items.begin(), items.end(), [](const MenuItem& item) { return item.help; });
+  const auto help_index = static_cast<std::size_t>(help - items.begin());
+  std::vector<Rect> rects(items.size());
+  int x = bar_rect.left;
+  for (std::size_t i = 0; i < help_index; ++i) {
+    const int width = BarItemWidth(items[i]);
+    rects[i] = Rect{x, bar_rect.top, x + width, bar_rect.bottom};
+    x += width;
+  }
+  int right = bar_rect.right;
+  for (std::size_t i = items.size(); i-- > help_index;) {
+    const int width = BarItemWidth(items[i]);
+    // Right-justified items never slide over the ones on the left.
+    const int left = std::max(x, right - width);
+    rects[i] = Rect{left, bar_rect.top, left + width, bar_rect.bottom};
+    right = left;
+  }
+  return rects;
+}
+
+void MenuPainter::PaintBar(ChromePainter& painter, const Menu& bar, const Rect& bar_rect,
+                           int highlighted) {
+  const std::vector<Rect> rects = BarItemRects(bar, bar_rect);
+  ChromePainter inside = painter.Clipped(bar_rect);
+  for (std::size_t i = 0; i < rects.size(); ++i) {
+    const MenuItem& item = bar.items()[i];
+    const bool selected = static_cast<int>(i) == highlighted;
+    if (selected) inside.Fill(rects[i], kNavy);
+    inside.Text(Point{rects[i].left + kBarItemPadding, rects[i].top + 1}, item.text,
+                TextColor(item, selected));
+  }
+}
+
+Rect MenuPainter::PopupRect(const Menu& popup, Point top_left) {
+  const Font& font = SystemFont();
+  int text_width = 0;
+  bool cascades = false;
+  for (const MenuItem& item : popup.items()) {
+    text_width = std::max(text_width, font.TextWidth(item.text));
+    cascades = cascades || item.popup != nullptr;
+  }
+  const int width = 2 + 2 * kPopupTextMargin + text_width + (cascades ? kArrowSpace : 0);
+  const int height = 2 + kPopupItemHeight * static_cast<int>(popup.items().size());
+  return Rect::FromSize(top_left.x, top_left.y, width, height);
+}
+
+Rect MenuPainter::PopupItemRect(const Rect& popup_rect, int index) {
+  const int top = popup_rect.top + 1 + index * kPopupItemHeight;
+  return Rect{popup_rect.left + 1, top, popup_rect.right - 1, top + kPopupItemHeight};
+}
+
+void MenuPainter::PaintPopup(ChromePainter& painter, const Menu& popup, const Rect& rect,
+                             int selected) {
+  painter.Fill(Rect{rect.right, rect.top + kShadow, rect.right + kShadow, rect.bottom + kShadow},
+               kDarkGray);
+  painter.Fill(Rect{rect.left + kShadow, rect.bottom, rect.right, rect.bottom + kShadow},
+               kDarkGray);
+  painter.Fill(rect, kWhite);
+  painter.Outline(rect, kBlack);
+  for (std::size_t i = 0; i < popup.items().size(); ++i) {
+    const MenuItem& item = popup.items()[i];
+    const Rect area = PopupItemRect(rect, static_cast<int>(i));
+    const bool is_selected = static_cast<int>(i) == selected;
+    const Color color = TextColor(item, is_selected);
+    if (is_selected) painter.Fill(area, kNavy);
+    ChromePainter inside = painter.Clipped(area);
+    inside.Text(Point{area.left + kPopupTextMargin, area.top + 1}, item.text, color);
+    if (item.popup) {
+      inside.RightArrow(Rect{area.right - kArrowSpace, area.top, area.right - 4, area.bottom}, 4,
+                        color);
+    }
+  }
+}
+
+}  // namespace platform
