@@ -20,9 +20,11 @@ int WalkMonthDays(int year, int month) {
   return kMonthDays[static_cast<std::size_t>(month)];
 }
 
-std::string CenterTo(std::string text, std::size_t width) {
-  while (text.size() < width) text = " " + text + " ";
-  return text;
+// Adds one space at each end as often as it takes to reach the width.
+std::string CenterTo(const std::string& text, std::size_t width) {
+  if (text.size() >= width) return text;
+  const std::string padding((width - text.size() + 1) / 2, ' ');
+  return padding + text + padding;
 }
 
 std::string JoinDate(int day_offset, std::string_view after_weekday) {
@@ -121,7 +123,7 @@ std::string DrawCountText(int day_offset) {
 std::string MonthTitle(int year, int month) {
   std::string title(kMonthNames[static_cast<std::size_t>(month)]);
   title += "  " + std::to_string(year);
-  return CenterTo(std::move(title), kMonthTitleWidth);
+  return CenterTo(title, kMonthTitleWidth);
 }
 
 std::string WideDateText(int day_offset) { return JoinDate(day_offset, "  "); }

@@ -22,7 +22,7 @@ namespace {
 
 constexpr const char* kProgramFolder = "keldo-analyzer";
 constexpr const char* kStoreFileName = "draws.img";
-// Enough for every second of a day's damaged files; beyond it something else is wrong.
+// Bounds the counter added to a taken name, so that a folder full of copies ends with a message.
 constexpr int kMaxAsideAttempts = 1000;
 
 bool Fail(std::string* error, std::string message) {
@@ -47,7 +47,7 @@ LoadOutcome Damaged(std::string message) {
   return outcome;
 }
 
-// Closes the descriptor on every path out of a load.
+// Owns an open descriptor, so that every early return closes it.
 class FileDescriptor {
  public:
   explicit FileDescriptor(int fd) : fd_(fd) {}
@@ -141,11 +141,22 @@ class AtomicSave {
   }
 
   bool CreateDirectory(std::string* error) {
+    // Missing folders are made private to the user, as the XDG rules ask.
     std::error_code code;
-    fs::create_directories(folder_, code);
-    if (code) {
-      return Fail(error,
-                  "Could not create the folder " + folder_.string() + ": " + code.message() + ".");
+    std::vector<fs::path> missing;
+    for (fs::path p = folder_; !p.empty() && !fs::exists(p, code); p = p.parent_path()) {
+      missing.push_back(p);
+      if (p == p.parent_path()) break;
+    }
+    for (auto it = missing.rbegin(); it != missing.rend(); ++it) {
+      if (::mkdir(it->c_str(), 0700) != 0 && errno != EEXIST) {
+        return Fail(error,
+                    "Could not create the folder " + it->string() + ": " + ErrnoText() + ".");
+      }
+    }
+    if (!fs::is_directory(folder_, code)) {
+      return Fail(error, "Could not create the folder " + folder_.string() +
+                             ": something else stands at that path.");
     }
     return Done(SaveStep::kCreateDirectory, error);
   }

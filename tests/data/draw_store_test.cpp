@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "data/period_tables.h"
 #include "data/draw_fixtures.h"
+#include "data/period_tables.h"
 
 extern const unsigned char kDrawHistoryImageBytes[];
 extern const std::size_t kDrawHistoryImageBytesSize;
@@ -179,7 +179,8 @@ TEST(DrawStoreTest, ReplacingARecentDrawChangesRecordRingAndArchiveTogether) {
   for (int i = 0; i < 3; ++i) {
     std::string problem;
     ASSERT_TRUE(store.StoreDraw(records[i], entries[i], &problem)) << problem;
-    draws[static_cast<std::size_t>(420 - 183 + records[i])] = entries[i];
+    const int offset = 420 - 183 + records[i];
+    draws[static_cast<std::size_t>(offset)] = entries[i];
     EXPECT_EQ(store.RingSlot(slots[i]), entries[i]);
     EXPECT_EQ(store.RecentRecord(records[i]), entries[i]);
     ExpectStoreHolds(store, draws);

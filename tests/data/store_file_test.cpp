@@ -75,6 +75,7 @@ TEST(StoreFileTest, SavedStoreLoadsBackAsSaved) {
     EXPECT_TRUE(*loaded.store == store);
     EXPECT_EQ(FolderNames(path.parent_path()), std::set<std::string>{"draws.img"});
   }
+  EXPECT_EQ(fs::status(path.parent_path()).permissions() & fs::perms::all, fs::perms::owner_all);
 }
 
 TEST(StoreFileTest, LoadTellsAbsentFromDamaged) {
