@@ -132,6 +132,18 @@ INSTANTIATE_TEST_SUITE_P(Lines, LineTest,
                                                   ".####.\n"
                                                   "..###.\n"
                                                   "......\n"},
+                                         LineCase{"WidthThreeBackwardsDiagonal",
+                                                  3,
+                                                  6,
+                                                  6,
+                                                  {4, 4},
+                                                  {1, 1},
+                                                  "......\n"
+                                                  ".###..\n"
+                                                  ".####.\n"
+                                                  ".#####\n"
+                                                  "..####\n"
+                                                  "...###\n"},
                                          LineCase{"EvenWidthLeansUpAndLeft",
                                                   2,
                                                   6,

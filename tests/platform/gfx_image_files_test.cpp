@@ -61,9 +61,10 @@ std::vector<std::uint8_t> MakeBmp(const std::vector<std::vector<Color>>& rows,
     for (int x = 0; x < width; ++x) {
       const Color c = rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
       if (bits == 24) {
-        out[row_at + 3 * x] = c.b;
-        out[row_at + 3 * x + 1] = c.g;
-        out[row_at + 3 * x + 2] = c.r;
+        const std::size_t at = row_at + 3 * static_cast<std::size_t>(x);
+        out[at] = c.b;
+        out[at + 1] = c.g;
+        out[at + 2] = c.r;
       } else {
         std::size_t index = 0;
         while (!(palette[index] == c)) ++index;
@@ -166,8 +167,9 @@ TEST_F(WritePngTest, WritesEveryPixelAsRgb) {
   ASSERT_EQ(image.width, 3u);
   ASSERT_EQ(image.height, 2u);
   Bitmap read(3, 2);
-  for (int i = 0; i < 6; ++i) {
-    read.Set(i % 3, i / 3, Color{rgb[3 * i], rgb[3 * i + 1], rgb[3 * i + 2]});
+  for (std::size_t i = 0; i < 6; ++i) {
+    read.Set(static_cast<int>(i % 3), static_cast<int>(i / 3),
+             Color{rgb[3 * i], rgb[3 * i + 1], rgb[3 * i + 2]});
   }
   EXPECT_EQ(read, bitmap);
 }

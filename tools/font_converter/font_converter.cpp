@@ -14,6 +14,7 @@
 #include FT_FREETYPE_H
 #include FT_BDF_H
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
@@ -81,7 +82,7 @@ bool ReadGlyph(FT_Face face, int code, int baseline, Glyph& out, std::string& er
   bool cropped = false;
   for (int y = 0; y < static_cast<int>(bitmap.rows); ++y) {
     const int row = top + y;
-    const unsigned char* line = bitmap.buffer + y * bitmap.pitch;
+    const unsigned char* line = bitmap.buffer + static_cast<std::ptrdiff_t>(y) * bitmap.pitch;
     for (int x = 0; x < width; ++x) {
       if ((line[x / 8] & (0x80 >> (x % 8))) == 0) continue;
       if (row >= 0 && row < kCellHeight) {
@@ -124,7 +125,7 @@ bool Convert(const char* path, Converted& out, std::string& error) {
   for (int code = kFirstCode; ok && code <= kLastCode; ++code) {
     ok = ReadGlyph(face, code, baseline, out.glyphs[code], error) || error.empty();
   }
-  const int space = out.glyphs[' '].advance;
+  const int space = out.glyphs[static_cast<int>(' ')].advance;
   for (Glyph& glyph : out.glyphs) {
     if (glyph.advance == 0) glyph.advance = space;
   }

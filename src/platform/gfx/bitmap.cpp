@@ -21,7 +21,7 @@ void Bitmap::FillRect(const Rect& r, Color c, const Rect& clip) {
 void Bitmap::Blit(const Bitmap& src, Point at, const Rect& clip) {
   if (&src == this) {
     // Rows of a copy onto itself may overlap; copying from a snapshot keeps them intact.
-    const Bitmap snapshot = src;
+    const Bitmap snapshot = src;  // NOLINT(performance-unnecessary-copy-initialization)
     Blit(snapshot, at, clip);
     return;
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "platform/gfx/color.h"
@@ -18,11 +19,9 @@ class Bitmap {
   int height() const { return height_; }
   Rect bounds() const { return Rect{0, 0, width_, height_}; }
 
-  Color At(int x, int y) const { return pixels_[static_cast<std::size_t>(y * width_ + x)]; }
+  Color At(int x, int y) const { return pixels_[Index(x, y)]; }
   void Set(int x, int y, Color c) {
-    if (x >= 0 && y >= 0 && x < width_ && y < height_) {
-      pixels_[static_cast<std::size_t>(y * width_ + x)] = c;
-    }
+    if (x >= 0 && y >= 0 && x < width_ && y < height_) pixels_[Index(x, y)] = c;
   }
   // Fills the part of `r` that lies inside both the bitmap and `clip`.
   void FillRect(const Rect& r, Color c, const Rect& clip);
@@ -36,6 +35,11 @@ class Bitmap {
   friend bool operator==(const Bitmap&, const Bitmap&) = default;
 
  private:
+  std::size_t Index(int x, int y) const {
+    return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+           static_cast<std::size_t>(x);
+  }
+
   int width_ = 0;
   int height_ = 0;
   std::vector<Color> pixels_;

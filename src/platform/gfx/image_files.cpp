@@ -114,7 +114,7 @@ std::optional<BmpLayout> ReadLayout(std::span<const std::uint8_t> bytes, std::st
 // Reads the pixel at column `x` of a row; returns false for a palette index past the palette.
 bool ReadPixel(const BmpLayout& layout, const std::uint8_t* row, int x, Color& out) {
   if (layout.bits == 24) {
-    const std::uint8_t* p = row + 3 * x;
+    const std::uint8_t* p = row + 3 * static_cast<std::size_t>(x);
     out = Color{p[2], p[1], p[0]};
     return true;
   }
