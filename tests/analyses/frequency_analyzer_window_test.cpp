@@ -46,7 +46,9 @@ TEST(FrequencyAnalyzerWindow, OpensOnThePastSixMonthsWithTheShippedFigures) {
   // The least drawn number shows a stub and no guide.
   EXPECT_TRUE(Has(calls, Line(248, 355, 248, 356, 3, "solid", kPurple)));
   for (const json& call : calls) {
-    if (call["op"] == "line" && call["style"] == "dot") EXPECT_NE(call["y1"], 356);
+    if (call["op"] == "line" && call["style"] == "dot") {
+      EXPECT_NE(call["y1"], 356);
+    }
   }
   // The highest tick: k = 41, h = 328.
   EXPECT_TRUE(Has(calls, Line(37, 27, 39, 27, 1, "solid", kPurple)));

@@ -73,7 +73,8 @@ TEST(StartUp, MainWindowHasItsButtonsMenuAndState) {
 TEST(StartUp, FirstRandomSetHoldsTenDistinctNumbers) {
   ProgramFixture program;
   std::set<int> numbers;
-  for (const json& n : program.State()["random_set"]) {
+  const json state = program.State();
+  for (const json& n : state["random_set"]) {
     EXPECT_GE(n.get<int>(), 1);
     EXPECT_LE(n.get<int>(), 70);
     numbers.insert(n.get<int>());
