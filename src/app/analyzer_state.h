@@ -12,7 +12,7 @@ inline constexpr int kFirstSecondLevelScreen = 11;
 
 // The selection of the date selectors, read by the screens opened from them.
 struct DateSelectionState {
-  int selected_draw = 0;     // a day offset
+  int selected_draw = 0;      // a day offset
   int selected_record = 182;  // the recent-window record, on the data-entry selector
   int draw_limit = 420;       // selectable draws on the chart and graph selectors
   int new_draw_offset = 420;  // day offset of the slot for the next draw

@@ -30,7 +30,15 @@ bool Application::StoreEnteredDraw(int record, const data::Draw& draw, std::stri
   // Work on a copy, so that a failed save leaves the draws in memory as they were.
   data::DrawStore updated = store_;
   if (!updated.StoreDraw(record, draw, error)) return false;
-  if (!keeper_.Save(updated, error)) return false;
+  if (!keeper_.Save(updated, error)) {
+    if (!keeper_.FileHolds(updated)) return false;
+    // The new file is in place, only its folder could not be flushed: the draw is saved, so the
+    // screen must not offer to save it a second time, but the user hears of the risk.
+    if (platform::Window* front = desktop_.front_window()) {
+      ShowMessageBox(desktop_, *front, "Save New Data", *error);
+    }
+    error->clear();
+  }
   store_ = std::move(updated);
   return true;
 }

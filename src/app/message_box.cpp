@@ -10,7 +10,7 @@ namespace {
 
 constexpr int kBoxWidth = 230;  // dialog units
 constexpr int kMargin = 7;
-constexpr int kLineUnits = 8;   // one 16-pixel line
+constexpr int kLineUnits = 8;  // one 16-pixel line
 constexpr int kButtonWidth = 40;
 constexpr int kButtonHeight = 14;
 

@@ -15,9 +15,12 @@ class MainWindow;
 // screen the same way while each screen module only adds its window type.
 class ScreenRegistry {
  public:
-  using Factory = std::function<std::unique_ptr<MainWindow>(Application&, platform::Window& parent)>;
+  using Factory =
+      std::function<std::unique_ptr<MainWindow>(Application&, platform::Window& parent)>;
 
-  void Register(int screen_state, Factory factory) { factories_[screen_state] = std::move(factory); }
+  void Register(int screen_state, Factory factory) {
+    factories_[screen_state] = std::move(factory);
+  }
   bool Has(int screen_state) const { return factories_.count(screen_state) != 0; }
   // Null when no screen of that state is registered.
   std::unique_ptr<MainWindow> Create(int screen_state, Application& app,

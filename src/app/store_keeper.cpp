@@ -42,4 +42,11 @@ bool StoreKeeper::Save(const data::DrawStore& store, std::string* error) {
   return data::SaveStoreFile(*path_, store, error);
 }
 
+bool StoreKeeper::FileHolds(const data::DrawStore& store) const {
+  if (!path_) return false;
+  data::LoadOutcome outcome = data::LoadStoreFile(*path_);
+  return outcome.kind == data::LoadOutcome::Kind::kLoaded &&
+         outcome.store->ToImage() == store.ToImage();
+}
+
 }  // namespace app

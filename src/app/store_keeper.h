@@ -23,6 +23,9 @@ class StoreKeeper {
   // failed and where.
   bool Save(const data::DrawStore& store, std::string* error);
 
+  // Whether the file on disk now holds exactly this store (after a save that failed late).
+  bool FileHolds(const data::DrawStore& store) const;
+
   const std::optional<std::filesystem::path>& path() const { return path_; }
 
  private:
