@@ -27,6 +27,14 @@ bool IsWithin(const Window& window, const Window& ancestor) {
   return false;
 }
 
+// A window counts as gone as soon as it or one of its ancestors is closed.
+bool IsClosed(const Window& window) {
+  for (const Window* w = &window; w != nullptr; w = w->parent()) {
+    if (w->closing()) return true;
+  }
+  return false;
+}
+
 int Depth(const Window& window) {
   int depth = 0;
   for (const Window* w = window.parent(); w != nullptr; w = w->parent()) ++depth;
@@ -94,7 +102,7 @@ std::vector<Window*> Desktop::windows() const {
 
 Window* Desktop::front_window() const {
   for (auto it = windows_.rbegin(); it != windows_.rend(); ++it) {
-    if (!(*it)->closing()) return it->get();
+    if (!IsClosed(**it)) return it->get();
   }
   return nullptr;
 }
@@ -102,7 +110,7 @@ Window* Desktop::front_window() const {
 Window* Desktop::focus_window() const {
   // A closed window has handed the focus on, as a destroyed one would have.
   for (Window* w = focus_; w != nullptr; w = w->parent()) {
-    if (!w->closing()) return w;
+    if (!IsClosed(*w)) return w;
   }
   return front_window();
 }
@@ -128,7 +136,7 @@ Point Desktop::Clamp(Point p) const {
 
 Window* Desktop::WindowAt(Point p) const {
   for (auto it = windows_.rbegin(); it != windows_.rend(); ++it) {
-    if (!(*it)->closing() && (*it)->outer_rect().Contains(p)) return it->get();
+    if (!IsClosed(**it) && (*it)->outer_rect().Contains(p)) return it->get();
   }
   return nullptr;
 }
@@ -304,7 +312,7 @@ void Desktop::ButtonMouseUp(Point p) {
     return;
   }
   // Only a release on the button that was pressed clicks it.
-  if (ButtonAt(*released.window, p) == released.button && !released.window->closing()) {
+  if (ButtonAt(*released.window, p) == released.button && !IsClosed(*released.window)) {
     released.window->OnCommand(released.button->id());
   }
 }
@@ -520,12 +528,7 @@ void Desktop::DestroyClosedWindows() {
   for (;;) {
     std::vector<Window*> doomed;
     for (const auto& window : windows_) {
-      for (const Window* w = window.get(); w != nullptr; w = w->parent()) {
-        if (w->closing()) {
-          doomed.push_back(window.get());
-          break;
-        }
-      }
+      if (IsClosed(*window)) doomed.push_back(window.get());
     }
     if (doomed.empty()) return;
     DestroyWindows(doomed);
@@ -563,7 +566,7 @@ void Desktop::PaintInvalid(Window& window) {
   const bool erase = window.erase_pending_;
   window.invalid_ = Rect{};
   window.erase_pending_ = false;
-  if (clip.IsEmpty() || window.closing()) return;
+  if (clip.IsEmpty() || IsClosed(window)) return;
   if (erase) window.client_bitmap_.FillRect(clip, kLightGray);
   DeviceContext dc(window.client_bitmap_, clip, &recorder_, window.caption());
   window.Paint(dc);

@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/ui/chrome_painter.h"
+#include "platform/ui/desktop.h"
+#include "platform/ui/menu.h"
+#include "platform/ui/menu_painter.h"
+#include "platform/ui_test_window.h"
+
+namespace platform {
+namespace {
+
+using ui_test::Centre;
+using ui_test::Click;
+using ui_test::Command;
+using ui_test::kMainStyle;
+using ui_test::Popup;
+using ui_test::SampleWindow;
+using ui_test::TestWindow;
+
+TEST(MenuTest, GraysAndFindsCommandsThroughCascades) {
+  // The same command may stand in two pop-ups; graying reaches both.
+  const std::unique_ptr<Menu> menu = Menu::FromTemplate(Popup(
+      "", {Popup("A", {Command(1, "one"), Popup("Deeper", {Command(2, "two"), Command(3, "x")})}),
+           Popup("B", {Command(3, "three")})}));
+
+  EXPECT_TRUE(menu->EnableItem(3, false));
+  EXPECT_TRUE(menu->IsGrayed(3));
+  EXPECT_TRUE(menu->items()[0].popup->items()[1].popup->items()[1].grayed);
+  EXPECT_TRUE(menu->items()[1].popup->items()[0].grayed);
+  EXPECT_FALSE(menu->IsGrayed(2));
+  EXPECT_TRUE(menu->EnableItem(3, true));
+  EXPECT_FALSE(menu->IsGrayed(3));
+
+  EXPECT_FALSE(menu->EnableItem(99, false)) << "a missing item changes nothing";
+  EXPECT_EQ(menu->FindItem(99), nullptr);
+  EXPECT_EQ(menu->FindItem(2)->text, "two");
+  EXPECT_EQ(menu->PathTo(2), (std::vector<int>{0, 1, 0}));
+  EXPECT_EQ(menu->PathTo(3), (std::vector<int>{0, 1, 1})) << "depth first";
+  EXPECT_TRUE(menu->PathTo(99).empty());
+}
+
+TEST(MenuTest, HelpStandsAtTheRightEndOfTheBar) {
+  const std::unique_ptr<Menu> menu = Menu::FromTemplate(ui_test::SampleMenu());
+  const Rect bar{1, 20, 639, 38};
+  const std::vector<Rect> rects = MenuPainter::BarItemRects(*menu, bar);
+
+  ASSERT_EQ(rects.size(), 3u);
+  EXPECT_EQ(rects[0].left, 1);
+  EXPECT_EQ(rects[1].left, rects[0].right);
+  EXPECT_EQ(rects[2].right, 639);
+  EXPECT_GT(rects[2].left, rects[1].right);
+  for (const Rect& r : rects) EXPECT_EQ(r.Height(), 18);
+}
+
+class MenuInputTest : public testing::Test {
+ protected:
+  MenuInputTest() {
+    window_ = static_cast<TestWindow*>(
+        &desktop_.MakeWindow(SampleWindow(nullptr, "Main", kMainStyle, {101, 109, 605})));
+    desktop_.Update();
+  }
+  Point Title(int index) { return Centre(*desktop_.MenuBarItemRect(*window_, index)); }
+  Point Item(int level, int index) { return Centre(*desktop_.OpenMenuItemRect(level, index)); }
+
+  Desktop desktop_{640, 480};
+  TestWindow* window_;
+};
+
+TEST_F(MenuInputTest, ClickingATitleOpensItsPopupAndAnItemSendsItsCommand) {
+  Click(desktop_, Title(0));
+  ASSERT_EQ(desktop_.open_menu_levels(), 1);
+  const Rect title = *desktop_.MenuBarItemRect(*window_, 0);
+  const Bitmap& frame = desktop_.Compose();
+  EXPECT_EQ(frame.At(title.left + 1, title.top + 1), kNavy) << "the open title is highlighted";
+  const Rect first = *desktop_.OpenMenuItemRect(0, 0);
+  EXPECT_EQ(first.top, 40) << "the pop-up opens just below the bar";
+  EXPECT_EQ(frame.At(first.left + 1, first.top + 1), kWhite);
+
+  Click(desktop_, Item(0, 0));
+  EXPECT_EQ(window_->commands, std::vector<int>{101});
+  EXPECT_EQ(desktop_.open_menu_levels(), 0);
+  EXPECT_EQ(desktop_.Compose().At(title.left + 1, title.top + 1), kWhite);
+}
+
+TEST_F(MenuInputTest, CascadesOpenBesideTheirItemAndCloseOutsideTheirLineage) {
+  Click(desktop_, Title(1));
+  Click(desktop_, Item(0, 0));
+  ASSERT_EQ(desktop_.open_menu_levels(), 2);
+  const Rect parent_item = *desktop_.OpenMenuItemRect(0, 0);
+  const Rect first = *desktop_.OpenMenuItemRect(1, 0);
+  EXPECT_GE(first.left, parent_item.right) << "beside the item";
+  EXPECT_EQ(first.top, parent_item.top);
+
+  // Hovering the other cascading item replaces the open sub-pop-up.
+  desktop_.MouseMove(Item(0, 1));
+  ASSERT_EQ(desktop_.open_menu_levels(), 2);
+  EXPECT_EQ(desktop_.OpenMenuItemRect(1, 0)->top, desktop_.OpenMenuItemRect(0, 1)->top);
+  const Rect hovered = *desktop_.OpenMenuItemRect(0, 1);
+  EXPECT_EQ(desktop_.Compose().At(hovered.left + 2, hovered.top + 2), kNavy);
+
+  Click(desktop_, Item(1, 1));
+  EXPECT_EQ(window_->commands, std::vector<int>{605});
+  EXPECT_EQ(desktop_.open_menu_levels(), 0);
+}
+
+TEST_F(MenuInputTest, GrayedItemsCannotBeChosen) {
+  window_->menu()->EnableItem(101, false);
+  Click(desktop_, Title(0));
+  const Rect item = *desktop_.OpenMenuItemRect(0, 0);
+  Click(desktop_, Item(0, 0));
+  EXPECT_TRUE(window_->commands.empty());
+  EXPECT_EQ(desktop_.open_menu_levels(), 0);
+
+  window_->menu()->EnableItem(101, true);
+  Click(desktop_, Title(0));
+  Click(desktop_, Centre(item));
+  EXPECT_EQ(window_->commands, std::vector<int>{101});
+}
+
+TEST_F(MenuInputTest, AClickOutsideClosesEveryMenuAndDoesNothingElse) {
+  Click(desktop_, Title(1));
+  Click(desktop_, Item(0, 0));
+  ASSERT_EQ(desktop_.open_menu_levels(), 2);
+  Click(desktop_, ui_test::ButtonCentre(*window_, 1000));
+  EXPECT_EQ(desktop_.open_menu_levels(), 0);
+  EXPECT_TRUE(window_->commands.empty()) << "the closing click does not reach the button";
+}
+
+TEST_F(MenuInputTest, ClickingTheOpenTitleAgainClosesItAndAnotherTitleSwitches) {
+  Click(desktop_, Title(0));
+  Click(desktop_, Title(0));
+  EXPECT_EQ(desktop_.open_menu_levels(), 0);
+  Click(desktop_, Title(0));
+  Click(desktop_, Title(2));
+  ASSERT_EQ(desktop_.open_menu_levels(), 1);
+  // The Help pop-up is kept on the desktop although its title stands at the right edge.
+  EXPECT_LE(desktop_.OpenMenuItemRect(0, 0)->right, 640);
+  Click(desktop_, Item(0, 0));
+  EXPECT_EQ(window_->commands, std::vector<int>{109});
+}
+
+TEST_F(MenuInputTest, KeysWalkTheOpenMenus) {
+  Click(desktop_, Title(1));
+  desktop_.KeyDown(Key::kDown);
+  desktop_.KeyDown(Key::kDown);
+  desktop_.KeyDown(Key::kRight);
+  ASSERT_EQ(desktop_.open_menu_levels(), 2);
+  desktop_.KeyDown(Key::kDown);
+  desktop_.KeyDown(Key::kEnter);
+  desktop_.Update();
+  EXPECT_EQ(window_->commands, std::vector<int>{605});
+
+  Click(desktop_, Title(1));
+  Click(desktop_, Item(0, 0));
+  desktop_.KeyDown(Key::kEscape);
+  EXPECT_EQ(desktop_.open_menu_levels(), 1) << "Escape closes one level";
+  desktop_.KeyDown(Key::kEscape);
+  EXPECT_EQ(desktop_.open_menu_levels(), 0);
+}
+
+}  // namespace
+}  // namespace platform
