@@ -48,7 +48,8 @@ std::string Join(const std::vector<int>& numbers) {
 
 // "" when the largest (or smallest) count of numbers 1..70 is `value` and is reached by exactly
 // `numbers`; otherwise what the counts show.
-std::string ExpectExtreme(const Counts& counts, bool largest, int value, std::vector<int> numbers) {
+std::string ExpectExtreme(const Counts& counts, bool largest, int value,
+                          const std::vector<int>& numbers) {
   const auto first = counts.begin() + 1;
   const int seen =
       largest ? *std::max_element(first, counts.end()) : *std::min_element(first, counts.end());
@@ -125,7 +126,7 @@ std::string ExpectLastWeekRange(const DrawStore& store) {
 
 std::string ExpectOpeningWeek(const DrawStore& store) {
   const Counts opening = CountArchive(store, 0, 6);
-  const std::string leaders = ExpectExtreme(opening, true, 5, {3, 26});
+  std::string leaders = ExpectExtreme(opening, true, 5, {3, 26});
   if (!leaders.empty()) return leaders;
   const int bottom = *std::min_element(opening.begin() + 1, opening.end());
   return bottom == 0 ? "" : "every number drawn at least " + std::to_string(bottom) + " times";

@@ -12,10 +12,7 @@ namespace {
 
 constexpr double kShare = 2.0 / 7.0;
 
-int BandLength(int band) {
-  return kPeriodStart[static_cast<std::size_t>(band + 1)] -
-         kPeriodStart[static_cast<std::size_t>(band)];
-}
+int BandLength(int band) { return PeriodStart(band + 1) - PeriodStart(band); }
 
 double LogBinomial(int trials, int hits) {
   return std::lgamma(trials + 1.0) - std::lgamma(hits + 1.0) - std::lgamma(trials - hits + 1.0) +

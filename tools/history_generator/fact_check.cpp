@@ -114,7 +114,7 @@ void AddRegression(std::vector<FactResult>& facts, const std::vector<Draw>& rows
   facts.push_back({"number 1 drawn 59 times in the recent window", drawn == kTestedRecentCount,
                    std::to_string(drawn)});
   for (int p = 1; p <= 5; ++p) {
-    const auto start = static_cast<std::size_t>(kPeriodStart[static_cast<std::size_t>(p)] - 1);
+    const auto start = static_cast<std::size_t>(PeriodStart(p) - 1);
     const RegressionRow row = ComputeRegressionRow(std::span(flags).subspan(start), p);
     const RegressionFigures& want = kTestedRegression[static_cast<std::size_t>(p - 1)];
     const bool holds = row.factor == want.factor && row.correlation == want.correlation &&
@@ -155,8 +155,8 @@ void AddConjunction(std::vector<FactResult>& facts, const std::vector<Draw>& row
 void AddOverdue(std::vector<FactResult>& facts, const std::vector<Draw>& rows) {
   std::array<double, kNumbers + 1> score{};
   for (int p = 1; p <= 5; ++p) {
-    const int first = kFirstRecentRow + kPeriodStart[static_cast<std::size_t>(p)] - 1;
-    const int last = kFirstRecentRow + kPeriodStart[static_cast<std::size_t>(p + 1)] - 2;
+    const int first = kFirstRecentRow + PeriodStart(p) - 1;
+    const int last = kFirstRecentRow + PeriodStart(p + 1) - 2;
     const Counts band = CountRows(rows, first, last);
     for (int n = 1; n <= kNumbers; ++n) {
       score[static_cast<std::size_t>(n)] -=

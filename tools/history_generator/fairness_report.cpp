@@ -100,8 +100,9 @@ void MeasureLags(const Series& series, FairnessReport& report) {
     for (int i = 0; i + lag < draws; ++i) {
       for (int n = 1; n <= kNumbers; ++n) {
         const double a = series[static_cast<std::size_t>(i)][static_cast<std::size_t>(n)] - kShare;
+        const int later = i + lag;
         const double b =
-            series[static_cast<std::size_t>(i + lag)][static_cast<std::size_t>(n)] - kShare;
+            series[static_cast<std::size_t>(later)][static_cast<std::size_t>(n)] - kShare;
         product += a * b;
         ++pairs;
       }

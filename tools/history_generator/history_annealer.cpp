@@ -39,10 +39,8 @@ HistoryAnnealer::HistoryAnnealer(const HitPattern& hits, const std::vector<Plann
   }
 
   for (int row = kFirstRecentRow; row < kDraws; ++row) {
-    const int record = row - kFirstRecentRow + 1;
-    int band = 1;
-    while (record >= kPeriodStart[static_cast<std::size_t>(band + 1)]) ++band;
-    band_of_row_[static_cast<std::size_t>(row)] = band;
+    const int record = RecordOfRow(row);
+    band_of_row_[static_cast<std::size_t>(row)] = BandOfRecord(record);
   }
   FillRandomRows();
   CountAll();
@@ -61,8 +59,8 @@ void HistoryAnnealer::FillRandomRows() {
     if (!fixed[static_cast<std::size_t>(row)]) {
       movable_rows_.push_back(row);
       const bool recent = row >= kFirstRecentRow;
-      const bool tested =
-          recent && tested_in_record_[static_cast<std::size_t>(row - kFirstRecentRow + 1)];
+      const auto record = static_cast<std::size_t>(RecordOfRow(row));
+      const bool tested = recent && tested_in_record_[record];
       std::vector<int> pool;
       for (int n = 1; n <= kNumbers; ++n) {
         if (!recent || n != kTestedNumber) pool.push_back(n);
@@ -103,7 +101,8 @@ void HistoryAnnealer::Tally(int row, int number, int step) {
   if (band == 5) --week_histogram_[static_cast<std::size_t>(band_[5][n])];
   band_[static_cast<std::size_t>(band)][n] += step;
   if (band == 5) ++week_histogram_[static_cast<std::size_t>(band_[5][n])];
-  const bool tested = tested_in_record_[static_cast<std::size_t>(row - kFirstRecentRow + 1)];
+  const auto record = static_cast<std::size_t>(RecordOfRow(row));
+  const bool tested = tested_in_record_[record];
   if (tested && number != kTestedNumber) companion_[n] += step;
 }
 

@@ -39,6 +39,15 @@ inline constexpr std::array<int, 7> kPeriodStart = {0, 1, 92, 141, 162, 176, 183
 inline constexpr std::array<int, 7> kPeriodLength = {0, 182, 91, 42, 21, 7, 0};
 inline constexpr std::array<int, 7> kPeriodHalf = {0, 91, 45, 21, 10, 3, 0};
 
+constexpr int PeriodStart(int period) { return kPeriodStart[static_cast<std::size_t>(period)]; }
+constexpr int RecordOfRow(int row) { return row - kFirstRecentRow + 1; }
+// The overdue band (1..5) of recent record 1..182.
+constexpr int BandOfRecord(int record) {
+  int band = 1;
+  while (record >= PeriodStart(band + 1)) ++band;
+  return band;
+}
+
 // Whole archive.
 inline constexpr int kHottestNumber = 41;
 inline constexpr int kHottestCount = 146;

@@ -23,7 +23,7 @@ std::array<int, 183> FixedMembership() {
     if (row.day_offset < kFirstRecentRow) continue;
     const bool has =
         std::find(row.numbers.begin(), row.numbers.end(), kTestedNumber) != row.numbers.end();
-    known[static_cast<std::size_t>(row.day_offset - kFirstRecentRow + 1)] = has ? 1 : 0;
+    known[static_cast<std::size_t>(RecordOfRow(row.day_offset))] = has ? 1 : 0;
   }
   return known;
 }

@@ -1,7 +1,9 @@
 // Searches for a shipped draw history that reproduces every figure known of it and writes it as
-// a draw history image.
+// a draw history image. The same seed always gives the same bytes; the default seed gives the
+// committed src/data/draw_history.img:
 //
-//   history_generator --out src/data/draw_history.img [--seed N]
+//   cmake -S . -B build -DKELDO_BUILD_TOOLS=ON && cmake --build build --target history_generator
+//   build/tools/history_generator/history_generator --out src/data/draw_history.img [--seed N]
 
 #include <chrono>
 #include <cstdio>
@@ -53,14 +55,11 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
 BandLimits LimitsOf(int number) {
   BandLimits limits;
   for (int band = 1; band <= 5; ++band) {
-    limits.most[static_cast<std::size_t>(band)] = kPeriodStart[static_cast<std::size_t>(band + 1)] -
-                                                  kPeriodStart[static_cast<std::size_t>(band)];
+    limits.most[static_cast<std::size_t>(band)] = PeriodStart(band + 1) - PeriodStart(band);
   }
   for (const FixedRow& row : kFixedRows) {
     if (row.day_offset < kFirstRecentRow) continue;
-    const int record = row.day_offset - kFirstRecentRow + 1;
-    int band = 1;
-    while (record >= kPeriodStart[static_cast<std::size_t>(band + 1)]) ++band;
+    const int band = BandOfRecord(RecordOfRow(row.day_offset));
     bool has = false;
     for (std::uint8_t n : row.numbers) has = has || n == number;
     if (has) {
