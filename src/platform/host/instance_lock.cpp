@@ -64,6 +64,15 @@ bool IsPlainName(std::string_view name) {
 
 InstanceLock::InstanceLock(InstanceLock&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
 
+InstanceLock& InstanceLock::operator=(InstanceLock&& other) noexcept {
+  if (this != &other) {
+    if (fd_ >= 0) close(fd_);
+    fd_ = other.fd_;
+    other.fd_ = -1;
+  }
+  return *this;
+}
+
 InstanceLock::~InstanceLock() {
   if (fd_ >= 0) close(fd_);
 }

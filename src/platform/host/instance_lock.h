@@ -13,7 +13,9 @@ class InstanceLock {
   enum class Outcome { kAcquired, kAlreadyRunning, kError };
 
   InstanceLock(InstanceLock&& other) noexcept;
-  InstanceLock& operator=(InstanceLock&&) = delete;
+  InstanceLock& operator=(InstanceLock&& other) noexcept;
+  InstanceLock(const InstanceLock&) = delete;
+  InstanceLock& operator=(const InstanceLock&) = delete;
   ~InstanceLock();
 
   // On kError, `error` says what failed and where.

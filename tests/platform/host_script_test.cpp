@@ -1,0 +1,218 @@
+#include <gtest/gtest.h>
+#include <png.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/gfx/device_context.h"
+#include "platform/host/script_host.h"
+#include "platform/ui/chrome_painter.h"
+#include "platform/ui/desktop.h"
+#include "platform/ui/dialog.h"
+#include "platform/ui_test_window.h"
+
+namespace platform {
+namespace {
+
+using ui_test::kMainStyle;
+using ui_test::SampleWindow;
+using ui_test::TestWindow;
+
+std::optional<Bitmap> ReadPng(const std::string& path) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (png_image_begin_read_from_file(&image, path.c_str()) == 0) return std::nullopt;
+  image.format = PNG_FORMAT_RGB;
+  std::vector<png_byte> bytes(PNG_IMAGE_SIZE(image));
+  if (png_image_finish_read(&image, nullptr, bytes.data(), 0, nullptr) == 0) return std::nullopt;
+  Bitmap bitmap(static_cast<int>(image.width), static_cast<int>(image.height));
+  for (int y = 0; y < bitmap.height(); ++y) {
+    for (int x = 0; x < bitmap.width(); ++x) {
+      const png_byte* p = &bytes[3 * (static_cast<std::size_t>(y) * image.width + x)];
+      bitmap.Set(x, y, Color{p[0], p[1], p[2]});
+    }
+  }
+  return bitmap;
+}
+
+std::string ReadText(const std::string& path) {
+  std::ifstream file(path);
+  std::stringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+DialogTemplate HelpTemplate() {
+  return DialogTemplate{"DIALOG_T",
+                        "Test Help",
+                        40,
+                        20,
+                        150,
+                        60,
+                        true,
+                        {{DialogControlKind::kText, -1, "Some help \"quoted\".", 6, 5, 138, 18},
+                         {DialogControlKind::kButton, 1, "OK", 55, 36, 40, 18}}};
+}
+
+class ScriptHostTest : public testing::Test {
+ protected:
+  ScriptHostTest() {
+    dir_ = std::filesystem::temp_directory_path() /
+           ("keldo-script-test-" + std::to_string(getpid()) + "-" +
+            testing::UnitTest::GetInstance()->current_test_info()->name());
+    window_ = static_cast<TestWindow*>(
+        &desktop_.MakeWindow(SampleWindow(nullptr, "Main", kMainStyle, {101, 109, 602, 1000})));
+    window_->on_command = [this](int id) {
+      if (id == 1000) window_->InvalidateRect(Rect{0, 0, 200, 40}, false);
+      if (id == 109) desktop_.ShowDialog(HelpTemplate(), *window_);
+    };
+    window_->on_paint = [](DeviceContext& dc) { dc.TextOut(10, 10, "painted"); };
+  }
+  ~ScriptHostTest() override { std::filesystem::remove_all(dir_); }
+
+  int Run(const std::string& script) {
+    ScriptHost host(
+        desktop_, [] { return std::string("\"x\":7"); }, out_, err_);
+    std::istringstream in(script);
+    return host.Run(in, "test.script");
+  }
+  std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+
+  std::filesystem::path dir_;
+  Desktop desktop_{640, 480};
+  TestWindow* window_;
+  std::ostringstream out_;
+  std::ostringstream err_;
+};
+
+TEST_F(ScriptHostTest, DrivesMenusCascadesAndADialogAndWritesWhatItSaw) {
+  const std::string script =
+      "# a comment line\n\n"
+      "menu 602            # a command in a cascade\n"
+      "press 1000\n"
+      "menu 109\n"
+      "state\n"
+      "shot " +
+      Path("shots/desktop.png") +
+      "\n"
+      "press 1\n"
+      "shot-client " +
+      Path("deep/er/client.png") +
+      "\n"
+      "calls " +
+      Path("calls.json") +
+      "\n"
+      "state\n";
+  ASSERT_EQ(Run(script), 0) << err_.str();
+  EXPECT_EQ(err_.str(), "");
+  EXPECT_EQ(window_->commands, (std::vector<int>{602, 1000, 109}));
+
+  const std::vector<std::string> states = Lines(out_.str());
+  ASSERT_EQ(states.size(), 2u);
+  EXPECT_EQ(states[0].rfind("{\"x\":7,\"windows\":[{\"caption\":\"Main\",\"rect\":[0,0,640,480],"
+                            "\"client\":[1,39,638,440],",
+                            0),
+            0u)
+      << states[0];
+  for (const char* member :
+       {"\"buttons\":[{\"id\":1000,\"text\":\"Press Me\",\"rect\":[10,260,229,35]}]",
+        "{\"id\":602,\"text\":\"2\",\"grayed\":false}",
+        "{\"id\":109,\"text\":\"Help Topic\",\"grayed\":false}",
+        "\"dialog\":{\"name\":\"DIALOG_T\",\"caption\":\"Test Help\"",
+        "\"texts\":[\"Some help \\\"quoted\\\".\"]",
+        "\"buttons\":[{\"id\":1,\"text\":\"OK\",\"rect\":[110,72,80,36]}]",
+        "\"minimized\":false}"}) {
+    EXPECT_NE(states[0].find(member), std::string::npos) << member << "\nin " << states[0];
+  }
+  EXPECT_NE(states[1].find("\"dialog\":null"), std::string::npos) << states[1];
+
+  const std::optional<Bitmap> shot = ReadPng(Path("shots/desktop.png"));
+  ASSERT_TRUE(shot.has_value());
+  ASSERT_EQ(shot->bounds(), Rect::FromSize(0, 0, 640, 480));
+  EXPECT_EQ(shot->At(200, 5), kDarkGray) << "the owner's caption is inactive under its dialog";
+  EXPECT_EQ(shot->At(81 + 30, 79 - 15), kNavy) << "the dialog's caption";
+
+  const std::optional<Bitmap> client = ReadPng(Path("deep/er/client.png"));
+  ASSERT_TRUE(client.has_value());
+  EXPECT_EQ(*client, window_->client_bitmap());
+
+  const std::string calls = ReadText(Path("calls.json"));
+  EXPECT_NE(calls.find("Main"), std::string::npos);
+  EXPECT_NE(calls.find("painted"), std::string::npos) << calls;
+  EXPECT_TRUE(desktop_.recorder().groups().empty()) << "calls takes what it wrote";
+}
+
+TEST_F(ScriptHostTest, MenuClicksBehaveAsAUsersWouldUnderADialogAndOnGrayedItems) {
+  window_->menu()->EnableItem(101, false);
+  ASSERT_EQ(Run("menu 101\nmenu 109\nmenu 109\nmenu 602\nstate\n"), 0) << err_.str();
+  EXPECT_EQ(window_->commands, std::vector<int>{109});
+  EXPECT_NE(desktop_.active_dialog(), nullptr);
+  EXPECT_NE(out_.str().find("\"open_menus\":0"), std::string::npos);
+}
+
+TEST_F(ScriptHostTest, ClickAndDragUseClientAndDesktopPoints) {
+  ASSERT_EQ(Run("click 300 20\ndrag 100 10 150 30\nclick 7 8\nmouse 160 80\n"), 0) << err_.str();
+  EXPECT_EQ(window_->outer_rect(), Rect::FromSize(50, 20, 640, 480));
+  EXPECT_EQ(window_->clicks, (std::vector<Point>{{300, 20}, {7, 8}, {109, 21}}));
+}
+
+TEST_F(ScriptHostTest, TheScriptStopsWhenTheProgramEnds) {
+  EXPECT_EQ(Run("key Alt+F4\nstate\nnot a command\n"), 0);
+  EXPECT_TRUE(desktop_.quit());
+  EXPECT_EQ(out_.str(), "");
+  EXPECT_EQ(err_.str(), "");
+}
+
+struct BadLine {
+  const char* script;
+  int line;
+  const char* text;
+  std::size_t states_before = 0;
+};
+
+TEST_F(ScriptHostTest, ABadLineStopsTheScriptWithItsPlaceNamed) {
+  const std::vector<BadLine> cases = {
+      {"state\nfrobnicate 3\nstate\n", 2, "frobnicate 3", 1},
+      {"# only a comment\npress 4242\n", 2, "press 4242"},
+      {"press ten\n", 1, "press ten"},
+      {"press\n", 1, "press"},
+      {"menu 777\n", 1, "menu 777"},
+      {"click 5\n", 1, "click 5"},
+      {"drag 1 2 3\n", 1, "drag 1 2 3"},
+      {"key Hyper\n", 1, "key Hyper"},
+      {"shot\n", 1, "shot"},
+  };
+  for (const BadLine& c : cases) {
+    out_.str("");
+    err_.str("");
+    EXPECT_EQ(Run(c.script), 2) << c.script;
+    const std::string message = err_.str();
+    const std::string place = "test.script:" + std::to_string(c.line) + ": ";
+    EXPECT_EQ(message.rfind(place, 0), 0u) << message;
+    EXPECT_NE(message.find(": " + std::string(c.text) + "\n"), std::string::npos) << message;
+    EXPECT_EQ(Lines(out_.str()).size(), c.states_before)
+        << "nothing after the bad line runs: " << c.script;
+  }
+  EXPECT_TRUE(window_->commands.empty());
+}
+
+TEST_F(ScriptHostTest, PressLooksForTheButtonInTheDialogWhenOneIsOpen) {
+  EXPECT_EQ(Run("menu 109\npress 1000\n"), 2);
+  EXPECT_NE(err_.str().find("test.script:2: "), std::string::npos);
+  EXPECT_EQ(window_->commands, std::vector<int>{109});
+}
+
+}  // namespace
+}  // namespace platform
