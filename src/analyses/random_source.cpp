@@ -1,7 +1,0 @@
-#include "analyses/random_source.h"
-
-namespace analyses {
-
-RandomSource::~RandomSource() = default;
-
-}  // namespace analyses
