@@ -4,9 +4,9 @@
 #include "analyses/frequency_analysis.h"
 #include "analyses/overdue_analysis.h"
 #include "analyses/patterns_analysis.h"
-#include "analyses/random_set.h"
 #include "analyses/regression_analysis.h"
 #include "analyses/skip_counts.h"
+#include "app/random_set.h"
 
 namespace {
 
@@ -51,11 +51,11 @@ void BM_CountSkipsAllDraws(benchmark::State& state) {
 BENCHMARK(BM_CountSkipsAllDraws);
 
 void BM_GenerateAndSortRandomSet(benchmark::State& state) {
-  analyses::TimeSeededRandom source(1u);
-  analyses::RandomSet set{};
+  app::TimeSeededRandom source(1u);
+  app::RandomSet set{};
   for (auto _ : state) {
-    analyses::GenerateRandomSet(set, 9, source);
-    analyses::SortRandomSet(set, 9);
+    app::GenerateRandomSet(set, 9, source);
+    app::SortRandomSet(set, 9);
     benchmark::DoNotOptimize(set);
   }
 }

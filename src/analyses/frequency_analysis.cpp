@@ -1,7 +1,7 @@
 #include "analyses/frequency_analysis.h"
 
-#include "analyses/number_text.h"
 #include "analyses/recent_period.h"
+#include "app/draw/number_to_width.h"
 
 namespace analyses {
 namespace {
@@ -40,7 +40,7 @@ void BuildTicks(FrequencyAnalysis& result) {
     tick.h = k * result.chart_scale;
     tick.value = result.min + k;
     tick.labelled = tick.value % result.label_every == 0;
-    if (tick.labelled) tick.label = RightAligned(tick.value, 3);
+    if (tick.labelled) tick.label = app::NumberToWidth(tick.value, 3);
     result.ticks.push_back(std::move(tick));
   }
 }
@@ -62,7 +62,7 @@ FrequencyAnalysis AnalyzeFrequency(const data::DrawStore& store, int period) {
   result.chart_scale = ChartScaleFor(result.max, result.min);
   result.label_every = static_cast<int>(16.0 / result.chart_scale) + 1;
   BuildTicks(result);
-  result.min_label = RightAligned(result.min, 3);
+  result.min_label = app::NumberToWidth(result.min, 3);
   PlaceBars(result);
   result.title = std::string(PeriodCaption(period));
   return result;

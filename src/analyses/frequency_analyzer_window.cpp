@@ -1,11 +1,11 @@
 #include "analyses/frequency_analyzer_window.h"
 
 #include "analyses/frequency_analysis.h"
-#include "analyses/number_text.h"
 #include "app/application.h"
 #include "app/draw/colors.h"
 #include "app/draw/draw_line.h"
 #include "app/draw/draw_panel.h"
+#include "app/draw/number_to_width.h"
 
 namespace analyses {
 namespace {
@@ -18,7 +18,7 @@ void PaintNumberAxis(platform::DeviceContext& dc) {
   app::DrawLine(dc, 38, 357, 610, 357, PenStyle::kSolid, 3, app::kDarkGreen);
   dc.SetTextColor(app::kYellow);
   for (int n = 1; n <= 70; ++n) {
-    std::string digits = RightAligned(n, 2);
+    std::string digits = app::NumberToWidth(n, 2);
     dc.TextOut(8 * n + 36, 363, digits.substr(0, 1));
     dc.TextOut(8 * n + 36, 376, digits.substr(1, 1));
   }

@@ -1,6 +1,6 @@
 #include "analyses/patterns_analysis.h"
 
-#include "analyses/number_text.h"
+#include "app/draw/number_to_width.h"
 
 namespace analyses {
 
@@ -9,7 +9,9 @@ std::optional<int> PatternsNumberAt(int click_y) {
   return (click_y - 18) / 5 + 1;
 }
 
-std::string IndicatedNumberText(int tested_number) { return RightAligned(tested_number, 2) + " "; }
+std::string IndicatedNumberText(int tested_number) {
+  return app::NumberToWidth(tested_number, 2) + " ";
+}
 
 PatternsAnalysis AnalyzePatterns(const data::DrawStore& store, int tested_number) {
   PatternsAnalysis result;

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "analyses/number_text.h"
+#include "app/draw/number_to_width.h"
 #include "data/period_tables.h"
 
 namespace analyses {
@@ -101,7 +101,7 @@ RegressionAnalysis AnalyzeRegression(const data::DrawStore& store, int tested_nu
     WriteTexts(period);
     PlaceLine(p, period);
   }
-  result.tested_number_text = RightAligned(tested_number, 2);
+  result.tested_number_text = app::NumberToWidth(tested_number, 2);
   return result;
 }
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "analyses/number_text.h"
+#include "app/draw/number_to_width.h"
 
 namespace analyses {
 namespace {
@@ -60,7 +60,7 @@ std::string SkipDrawCountText(const data::DrawStore& store) {
 }
 
 std::string SkipTestedNumberText(int tested_number) {
-  return RightAligned(tested_number, 2) + "  ";
+  return app::NumberToWidth(tested_number, 2) + "  ";
 }
 
 }  // namespace analyses

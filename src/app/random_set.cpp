@@ -2,47 +2,64 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
+#include <utility>
 
 namespace app {
+namespace {
 
-TimeSeededRandom::TimeSeededRandom(std::optional<unsigned> fixed_seed)
-    : fixed_seed_(fixed_seed), engine_(fixed_seed.value_or(0)) {
-  Reseed();
+constexpr int kHighest = 70;
+
+// Hours, minutes, seconds and hundredths of the local time of day, as one number.
+unsigned TimeOfDaySeed() {
+  const auto now = std::chrono::system_clock::now();
+  const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+  std::tm local{};
+  localtime_r(&seconds, &local);
+  const auto since_second = now - std::chrono::system_clock::from_time_t(seconds);
+  const auto hundredths =
+      std::chrono::duration_cast<std::chrono::milliseconds>(since_second).count() / 10;
+  const long of_day = (local.tm_hour * 60L + local.tm_min) * 60L + local.tm_sec;
+  return static_cast<unsigned>(of_day * 100 + hundredths);
 }
 
+int LastIndex(int last) { return std::clamp(last, -1, kRandomSetSize - 1); }
+
+bool RepeatsEarlier(const RandomSet& set, int i) {
+  return std::find(set.begin(), set.begin() + i, set[static_cast<std::size_t>(i)]) !=
+         set.begin() + i;
+}
+
+}  // namespace
+
+TimeSeededRandom::TimeSeededRandom(std::optional<unsigned> fixed_seed)
+    : fixed_seed_(fixed_seed), engine_(fixed_seed.value_or(TimeOfDaySeed())) {}
+
 void TimeSeededRandom::Reseed() {
-  if (fixed_seed_) return;
-  // Hours, minutes, seconds and hundredths of the time of day, as a seed.
-  auto now = std::chrono::system_clock::now().time_since_epoch();
-  auto hundredths = std::chrono::duration_cast<std::chrono::milliseconds>(now).count() / 10;
-  engine_.seed(static_cast<unsigned>(hundredths % (24LL * 60 * 60 * 100)));
+  if (!fixed_seed_) engine_.seed(TimeOfDaySeed());
 }
 
 int TimeSeededRandom::Uniform(int n) {
-  std::uniform_int_distribution<int> distribution(0, n - 1);
-  return distribution(engine_);
+  if (n <= 1) return 0;
+  return std::uniform_int_distribution<int>(0, n - 1)(engine_);
 }
 
 void GenerateRandomSet(RandomSet& set, int last, RandomSource& random) {
-  last = std::clamp(last, 0, static_cast<int>(set.size()) - 1);
   random.Reseed();
-  for (int i = 0; i <= last; ++i) {
-    bool repeated = true;
-    while (repeated) {
-      set[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(random.Uniform(70) + 1);
-      repeated = std::find(set.begin(), set.begin() + i, set[static_cast<std::size_t>(i)]) !=
-                 set.begin() + i;
-    }
+  for (int i = 0; i <= LastIndex(last); ++i) {
+    do {
+      set[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(random.Uniform(kHighest) + 1);
+    } while (RepeatsEarlier(set, i));
   }
 }
 
 void SortRandomSet(RandomSet& set, int last) {
-  last = std::clamp(last, 0, static_cast<int>(set.size()) - 1);
-  for (int i = 0; i < last; ++i) {
-    for (int j = i + 1; j <= last; ++j) {
-      if (set[static_cast<std::size_t>(i)] > set[static_cast<std::size_t>(j)]) {
-        std::swap(set[static_cast<std::size_t>(i)], set[static_cast<std::size_t>(j)]);
-      }
+  const int end = LastIndex(last);
+  for (int i = 0; i < end; ++i) {
+    for (int j = i + 1; j <= end; ++j) {
+      auto& low = set[static_cast<std::size_t>(i)];
+      auto& high = set[static_cast<std::size_t>(j)];
+      if (low > high) std::swap(low, high);
     }
   }
 }
