@@ -1,0 +1,17 @@
+#pragma once
+
+#include "app/main_window.h"
+
+namespace analyses {
+
+// Screen 3: how often every other number was drawn together with the tested number in the
+// chosen recent period; a click on a number's column makes it the tested number.
+class ConjunctionWindow : public app::MainWindow {
+ public:
+  ConjunctionWindow(app::Application& app, platform::Window& parent);
+
+  void Paint(platform::DeviceContext& dc) override;
+  void OnLeftButtonDown(platform::Point client) override;
+};
+
+}  // namespace analyses

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "app/main_window.h"
+
+namespace analyses {
+
+// Screen 4: a 0 to 10 rating of how far each number has fallen behind its expected share of the
+// recent draws, as bars over the number axis.
+class OverdueWindow : public app::MainWindow {
+ public:
+  OverdueWindow(app::Application& app, platform::Window& parent);
+
+  void Paint(platform::DeviceContext& dc) override;
+};
+
+}  // namespace analyses

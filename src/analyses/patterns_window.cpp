@@ -1,0 +1,74 @@
+#include "analyses/patterns_window.h"
+
+#include "analyses/patterns_analysis.h"
+#include "app/application.h"
+#include "app/command_ids.h"
+#include "app/draw/colors.h"
+#include "app/draw/draw_frame.h"
+#include "app/draw/draw_line.h"
+
+namespace analyses {
+namespace {
+
+using platform::PenStyle;
+
+constexpr int kScreenState = 6;
+
+}  // namespace
+
+PatternsWindow::PatternsWindow(app::Application& app, platform::Window& parent)
+    : app::MainWindow(app, &parent, "Patterns") {
+  state().screen_state = kScreenState;
+  AddButton(1013, "Exit", 7, 395, 625, 40);
+  state().click_y = kNoPendingClick;
+  state().period = 1;
+  SetUpScreenFrame("menu6");
+}
+
+void PatternsWindow::OnLeftButtonDown(platform::Point client) {
+  state().click_x = client.x;
+  // Any other click is ignored and leaves the pending one as it was.
+  if (!IsPatternsClickAccepted(client.y)) return;
+  state().click_y = client.y;
+  app().SendInternalCommand(app::kRedrawPatterns);
+}
+
+void PatternsWindow::OnInternalCommand(int id) {
+  if (id == app::kRedrawPatterns) RedrawPatterns();
+}
+
+void PatternsWindow::Paint(platform::DeviceContext& dc) {
+  dc.SetBkColor(app::kLightGray);
+  app::DrawFrame(dc, 1, 1, 636, 438, 3, app::kViolet);
+  for (int i = 1; i <= 182; ++i) {
+    app::DrawLine(dc, 3 * i + 45, 370, 3 * i + 45, 375, PenStyle::kSolid, 1, app::kDarkRed);
+  }
+  dc.SetTextColor(app::kDarkBlue);
+  dc.TextOut(47, 376, "<-6 Months Ago");
+  dc.TextOut(531, 376, "Present->");
+  dc.SetTextColor(app::kBlue);
+  dc.TextOut(270, 376, "6 Month Draws");
+  dc.SetTextColor(app::kDarkRed);
+  dc.TextOut(480, 3, "Indicated Number:");
+  RedrawPatterns();
+}
+
+void PatternsWindow::RedrawPatterns() {
+  platform::DeviceContext dc = GetDC();
+  dc.SetBkColor(app::kLightGray);
+  app::AnalyzerState& shared = state();
+  // A click at y = 18 selects nothing and stays pending, harmlessly.
+  if (auto clicked = PatternsNumberAt(shared.click_y)) {
+    shared.tested_number = *clicked;
+    shared.click_y = kNoPendingClick;
+  }
+  const PatternsAnalysis analysis = AnalyzePatterns(app().store(), shared.tested_number);
+  dc.SetTextColor(app::kYellow);
+  dc.TextOut(604, 3, analysis.label);
+  for (const PatternStroke& stroke : analysis.strokes) {
+    app::DrawLine(dc, stroke.from.x, stroke.from.y, stroke.to.x, stroke.to.y, PenStyle::kSolid, 1,
+                  stroke.tested ? app::kYellow : app::kPurple);
+  }
+}
+
+}  // namespace analyses

@@ -1,0 +1,92 @@
+#include "analyses/regression_window.h"
+
+#include <array>
+#include <string_view>
+
+#include "analyses/regression_analysis.h"
+#include "app/application.h"
+#include "app/draw/colors.h"
+#include "app/draw/draw_line.h"
+#include "app/draw/draw_panel.h"
+
+namespace analyses {
+namespace {
+
+using platform::PenStyle;
+
+constexpr int kScreenState = 2;
+
+constexpr std::array<platform::Color, 5> kPeriodColors = {app::kBlue, app::kDarkGreen, app::kGray,
+                                                          app::kRed, app::kMagenta};
+
+// Every text of this screen has a fixed character count, which may cut the text short.
+void WriteText(platform::DeviceContext& dc, int x, int y, std::string_view text,
+               std::size_t count) {
+  dc.TextOut(x, y, text.substr(0, count));
+}
+
+void PaintCaptions(platform::DeviceContext& dc) {
+  dc.SetTextColor(app::kDarkRed);
+  WriteText(dc, 230, 375, "Frequency and Regression Chart", 30);
+  dc.SetTextColor(app::kDarkBlue);
+  WriteText(dc, 10, 3, "Tested Time-Period", 18);
+  WriteText(dc, 47, 375, "<-6 Months Ago", 14);
+  WriteText(dc, 532, 375, "Present->", 9);
+  WriteText(dc, 500, 3, "Tested Number:", 14);
+}
+
+void PaintDraws(platform::DeviceContext& dc, const RegressionAnalysis& analysis) {
+  for (int i = 1; i <= 182; ++i) {
+    app::DrawLine(dc, 3 * i + 46, 368, 3 * i + 46, 371, PenStyle::kSolid, 2, app::kDarkBlue);
+  }
+  dc.SetTextColor(app::kYellow);
+  WriteText(dc, 610, 3, analysis.tested_number_text, 2);
+  for (int i = 1; i <= 182; ++i) {
+    if (analysis.drawn_flag[static_cast<std::size_t>(i)] == 0) continue;
+    app::DrawLine(dc, 3 * i + 46, 365, 3 * i + 46, 95, PenStyle::kSolid, 2, app::kPurple);
+  }
+}
+
+void PaintPeriod(platform::DeviceContext& dc, const PeriodRegression& period,
+                 platform::Color color) {
+  const int y = period.row_y;
+  dc.SetTextColor(color);
+  WriteText(dc, 10, y, period.label, period.label.size());
+  WriteText(dc, 130, y, "Reg.Factor=", 11);
+  WriteText(dc, 205, y, period.factor_text, 7);
+  WriteText(dc, 280, y, "Cor=", 4);
+  WriteText(dc, 310, y, period.correlation_text, 8);
+  WriteText(dc, 370, y, period.determination_text, 9);
+  WriteText(dc, 470, y, "Freq=", 5);
+  // "100.00%" loses its percent sign here, as the field holds six characters.
+  WriteText(dc, 510, y, period.frequency_text, 6);
+  WriteText(dc, 570, y, "{28.57%}", 8);
+  app::DrawLine(dc, period.line_from.x, period.line_from.y, period.line_to.x, period.line_to.y,
+                PenStyle::kSolid, 3, color);
+}
+
+}  // namespace
+
+RegressionWindow::RegressionWindow(app::Application& app, platform::Window& parent)
+    : app::MainWindow(app, &parent, "Regression Analyzer") {
+  state().screen_state = kScreenState;
+  AddButton(1015, "Number DOWN", 7, 395, 208, 40);
+  AddButton(1016, "Number UP", 215, 395, 208, 40);
+  AddButton(1013, "Exit", 423, 395, 209, 40);
+  state().period = 1;
+  SetUpScreenFrame("menu2");
+}
+
+void RegressionWindow::Paint(platform::DeviceContext& dc) {
+  dc.SetBkColor(app::kLightGray);
+  app::DrawPanel(dc, 1, 1, 637, 439, 3, app::kRed);
+  PaintCaptions(dc);
+  const RegressionAnalysis analysis = AnalyzeRegression(app().store(), state().tested_number);
+  PaintDraws(dc, analysis);
+  // Later periods' lines lie over earlier ones, and all of them over the draws.
+  for (std::size_t p = 0; p < analysis.periods.size(); ++p) {
+    PaintPeriod(dc, analysis.periods[p], kPeriodColors[p]);
+  }
+}
+
+}  // namespace analyses

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "app/main_window.h"
+
+namespace analyses {
+
+// Screen 2: the draws of the tested number over the last 182 draws, with a least-squares trend
+// line and its figures for each of five nested periods.
+class RegressionWindow : public app::MainWindow {
+ public:
+  RegressionWindow(app::Application& app, platform::Window& parent);
+
+  void Paint(platform::DeviceContext& dc) override;
+};
+
+}  // namespace analyses

@@ -1,0 +1,93 @@
+#include "analyses/skipping_habit_window.h"
+
+#include <string>
+
+#include "analyses/skip_counts.h"
+#include "app/application.h"
+#include "app/command_ids.h"
+#include "app/draw/colors.h"
+#include "app/draw/draw_frame.h"
+#include "app/draw/draw_line.h"
+#include "app/draw/draw_panel.h"
+#include "app/draw/number_to_width.h"
+
+namespace analyses {
+namespace {
+
+using platform::PenStyle;
+
+constexpr int kScreenState = 9;
+constexpr int kAllDrawsPeriod = 6;
+
+void PaintGrid(platform::DeviceContext& dc) {
+  dc.SetTextColor(app::kBlack);
+  for (int i = 0; i <= 9; ++i) {
+    dc.TextOut(40 * i + 156, 40, std::to_string(i));
+    if (i == 0) continue;
+    dc.TextOut(111, 30 * i + 70, std::to_string(10 * i));
+    app::DrawLine(dc, 102, 30 * i + 63, 536, 30 * i + 63, PenStyle::kSolid, 2, app::kBlue);
+    app::DrawLine(dc, 40 * i + 139, 36, 40 * i + 139, 360, PenStyle::kSolid, 2, app::kBlue);
+  }
+  for (int y : {32, 62, 363}) app::DrawLine(dc, 98, y, 539, y, PenStyle::kSolid, 5, app::kRed);
+  for (int x : {98, 138, 539}) app::DrawLine(dc, x, 35, x, 363, PenStyle::kSolid, 5, app::kRed);
+}
+
+void PaintCells(platform::DeviceContext& dc, const std::array<int, 100>& counts) {
+  dc.SetTextColor(app::kPurple);
+  for (int r = 0; r <= 9; ++r) {
+    for (int c = 0; c <= 9; ++c) {
+      // The light-gray panel wipes the previous count, so a count that fell to 0 leaves a blank.
+      app::DrawPanel(dc, 40 * c + 147, 30 * r + 73, 40 * c + 172, 30 * r + 83, 1, app::kLightGray);
+      const int count = counts[static_cast<std::size_t>(10 * r + c)];
+      if (count > 0) dc.TextOut(40 * c + 147, 30 * r + 70, app::NumberToWidth(count, 3));
+    }
+  }
+}
+
+void PaintPeriodHeader(platform::DeviceContext& dc, const data::DrawStore& store, int period) {
+  dc.SetTextColor(app::kBlue);
+  dc.TextOut(200, 7, std::string(10, ' '));
+  dc.TextOut(240, 7, SkipPeriodText(period));
+  if (period != kAllDrawsPeriod) return;
+  dc.SetTextColor(app::kYellow);
+  dc.TextOut(200, 7, SkipDrawCountText(store));
+}
+
+}  // namespace
+
+SkippingHabitWindow::SkippingHabitWindow(app::Application& app, platform::Window& parent)
+    : app::MainWindow(app, &parent, "Skipping Habit Table") {
+  state().screen_state = kScreenState;
+  AddButton(1015, "Number DN", 7, 395, 208, 40);
+  AddButton(1016, "Number UP", 215, 395, 208, 40);
+  AddButton(1013, "Exit", 423, 395, 209, 40);
+  state().period = 1;
+  SetUpScreenFrame("menu9");
+}
+
+void SkippingHabitWindow::OnInternalCommand(int id) {
+  if (id == app::kRedrawSkipTable) RedrawSkipTable();
+}
+
+void SkippingHabitWindow::Paint(platform::DeviceContext& dc) {
+  dc.SetBkColor(app::kLightGray);
+  app::DrawFrame(dc, 1, 1, 636, 438, 3, app::kRed);
+  PaintGrid(dc);
+  dc.SetTextColor(app::kDarkBlue);
+  dc.TextOut(500, 7, "Tested Number:");
+  RedrawSkipTable();
+}
+
+void SkippingHabitWindow::RedrawSkipTable() {
+  platform::DeviceContext dc = GetDC();
+  dc.SetBkColor(app::kLightGray);
+  const app::AnalyzerState& shared = state();
+  const std::array<int, 100> counts =
+      CountSkips(app().store(), shared.tested_number, SkipWindowLength(shared.period));
+  dc.SetTextColor(app::kYellow);
+  dc.TextOut(610, 7, SkipTestedNumberText(shared.tested_number));
+  PaintCells(dc, counts);
+  PaintPeriodHeader(dc, app().store(), shared.period);
+}
+
+}  // namespace analyses

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "app/main_window.h"
+
+namespace analyses {
+
+// Screen 9: how many draws the tested number skipped between its drawings in the chosen period,
+// counted over the whole archive, as a 10 by 10 table of gap lengths.
+class SkippingHabitWindow : public app::MainWindow {
+ public:
+  SkippingHabitWindow(app::Application& app, platform::Window& parent);
+
+  void Paint(platform::DeviceContext& dc) override;
+  void OnInternalCommand(int id) override;
+
+ private:
+  // Recounts the gaps and redraws the label, the cells and the period header through a context
+  // of its own on the whole client area.
+  void RedrawSkipTable();
+};
+
+}  // namespace analyses
