@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/gfx/draw_recorder.h"
+#include "platform/gfx/font.h"
 #include "platform/ui/chrome_painter.h"
 #include "platform/ui/desktop.h"
 #include "platform/ui_test_window.h"
@@ -167,6 +168,31 @@ TEST_F(PaintPassTest, ComposeShowsTheClientBitmapAndButtonsOverIt) {
   EXPECT_EQ(window_->client_bitmap().At(button.left - client.left + 2, button.top - client.top + 2),
             kLightGray)
       << "buttons are not part of the client bitmap";
+}
+
+TEST(PushButtonLookTest, ACaptionWiderThanTheFaceIsSetTighterInsteadOfCut) {
+  Desktop desktop(640, 480);
+  auto window = std::make_unique<TestWindow>(nullptr, "Main");
+  const char* caption = "Enter New or Change Old Data";
+  const int natural = SystemFont().TextWidth(caption);
+  const int width = natural - 8;  // a little too narrow for the font's own spacing
+  window->AddButton(1, caption, 20, 20, width, 35);
+  Window& made = desktop.MakeWindow(std::move(window));
+  desktop.Update();
+  const Bitmap& frame = desktop.Compose();
+  const Rect button =
+      made.FindButton(1)->rect().Offset(made.client_rect().left, made.client_rect().top);
+
+  int ink = 0;
+  for (int y = button.top + 4; y < button.bottom - 4; ++y) {
+    for (int x = button.left + 1; x < button.right - 1; ++x) {
+      const bool edge = x < button.left + 4 || x >= button.right - 4;
+      if (frame.At(x, y) != kBlack) continue;
+      EXPECT_FALSE(edge) << "caption ink on the border at " << x << "," << y;
+      ++ink;
+    }
+  }
+  EXPECT_GT(ink, 100);
 }
 
 TEST(WindowLifetimeTest, ClosingAParentDestroysItsChildFirstAndEndsTheProgram) {
