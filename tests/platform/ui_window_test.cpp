@@ -301,6 +301,11 @@ TEST_F(FrameBehaviourTest, MinimiseShowsTheIconUntilItIsClicked) {
   Click(desktop_, ui_test::Centre(icon));
   EXPECT_FALSE(desktop_.minimized());
   EXPECT_EQ(desktop_.Compose().At(320, 200), kLightGray);
+
+  Click(desktop_, Point{630, 9});
+  desktop_.KeyDown(Key::kAltF4);
+  desktop_.Update();
+  EXPECT_TRUE(desktop_.quit()) << "Alt+F4 on the icon closes the program";
 }
 
 }  // namespace

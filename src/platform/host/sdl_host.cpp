@@ -3,8 +3,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <iostream>
 #include <optional>
 #include <vector>
@@ -169,7 +169,11 @@ int SdlHost::Run(Desktop& desktop, const SdlHostOptions& options) {
   desktop.Update();
   Present(session, desktop.Compose());
   SDL_Event event;
-  while (!desktop.quit() && SDL_WaitEvent(&event) != 0) {
+  while (!desktop.quit()) {
+    if (SDL_WaitEvent(&event) == 0) {
+      std::cerr << "lost the display: " << SDL_GetError() << "\n";
+      return 1;
+    }
     if (!Dispatch(desktop, event, scale)) continue;
     desktop.Update();
     if (!desktop.quit()) Present(session, desktop.Compose());

@@ -17,7 +17,8 @@ class SdlHost {
  public:
   // Whether a display is there to open a window on (DISPLAY or WAYLAND_DISPLAY).
   static bool DisplayAvailable();
-  // Returns the exit code: 0 after a normal end, 1 when the window could not be opened.
+  // Returns the exit code: 0 after a normal end, 1 when the window could not be opened or the
+  // display went away.
   static int Run(Desktop& desktop, const SdlHostOptions& options);
 };
 

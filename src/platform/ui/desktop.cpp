@@ -425,7 +425,9 @@ std::optional<Rect> Desktop::OpenMenuItemRect(int level, int index) const {
 
 void Desktop::KeyDown(Key key) {
   if (minimized_) {
+    // The icon holds the focus: Enter restores the program, Alt+F4 closes it.
     if (key == Key::kEnter) Restore();
+    if (key == Key::kAltF4 && main_ != nullptr && main_->style().system_menu) main_->Close();
     return;
   }
   if (menus_.open()) {
