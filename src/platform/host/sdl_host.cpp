@@ -71,11 +71,11 @@ void Present(SdlSession& session, const Bitmap& frame) {
     auto* rows = static_cast<std::uint8_t*>(pixels);
     const Color* source = frame.pixels().data();
     for (int y = 0; y < frame.height(); ++y) {
-      std::uint8_t* row = rows + static_cast<std::ptrdiff_t>(y) * pitch;
+      std::uint8_t* out = rows + static_cast<std::ptrdiff_t>(y) * pitch;
       for (int x = 0; x < frame.width(); ++x, ++source) {
-        row[3 * x] = source->r;
-        row[3 * x + 1] = source->g;
-        row[3 * x + 2] = source->b;
+        *out++ = source->r;
+        *out++ = source->g;
+        *out++ = source->b;
       }
     }
     SDL_UnlockTexture(session.texture);

@@ -454,6 +454,7 @@ void Desktop::MenuKey(Key key) {
       break;
     case Key::kUp:
     case Key::kDown: {
+      if (count == 0) break;
       const int step = key == Key::kDown ? 1 : count - 1;
       menus_.Select({deepest, level.selected < 0 ? 0 : (level.selected + step) % count});
       break;

@@ -36,9 +36,8 @@ void MenuTracker::OpenCascade(int level, int index, const Rect& bounds) {
 }
 
 void MenuTracker::CloseAbove(int level) {
-  if (static_cast<int>(levels_.size()) > level + 1) {
-    levels_.resize(static_cast<std::size_t>(level + 1));
-  }
+  const auto keep = static_cast<std::size_t>(level) + 1;
+  if (levels_.size() > keep) levels_.resize(keep);
 }
 
 void MenuTracker::CloseAll() {
