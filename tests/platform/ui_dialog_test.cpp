@@ -208,12 +208,18 @@ TEST_F(DialogTest, OkReleasedOffTheButtonKeepsTheDialog) {
   EXPECT_NE(desktop_.active_dialog(), nullptr);
 }
 
-TEST_F(DialogTest, ClosingTheOwnerTakesTheDialogAlong) {
-  Show();
+TEST_F(DialogTest, ClosingTheOwnerTakesTheDialogAlongEvenWithOkHeldDown) {
+  const Dialog& dialog = Show();
+  const Rect client = dialog.client_rect();
+  const Point ok = Centre(dialog.FindButton(1)->rect().Offset(client.left, client.top));
+  desktop_.MouseDown(ok);
   owner_->Close();
   desktop_.Update();
   EXPECT_EQ(desktop_.active_dialog(), nullptr);
   EXPECT_TRUE(desktop_.quit());
+  desktop_.MouseMove(Point{ok.x + 1, ok.y});
+  desktop_.MouseUp(ok);
+  desktop_.Compose();
 }
 
 }  // namespace

@@ -553,7 +553,15 @@ void Desktop::DestroyWindows(const std::vector<Window*>& doomed) {
   while (heir != nullptr && is_doomed(heir)) heir = heir->parent();
   if (menus_.window() != nullptr && is_doomed(menus_.window())) menus_.CloseAll();
   if (capture_.window != nullptr && is_doomed(capture_.window)) ReleaseCapture();
-  std::erase_if(dialogs_, [&](const auto& dialog) { return is_doomed(&dialog->owner()); });
+  const auto dialog_goes = [&](const auto& dialog) { return is_doomed(&dialog->owner()); };
+  if (std::any_of(dialogs_.begin(), dialogs_.end(), dialog_goes)) {
+    // A held dialog button or an open dialog system menu must not outlive its dialog.
+    if (capture_.kind == CaptureKind::kDialogButton || capture_.kind == CaptureKind::kDialogDrag) {
+      ReleaseCapture();
+    }
+    if (menus_.is_system_menu() && menus_.window() == nullptr) menus_.CloseAll();
+    std::erase_if(dialogs_, dialog_goes);
+  }
   if (main_ != nullptr && is_doomed(main_)) {
     quit_ = true;
     main_ = nullptr;
