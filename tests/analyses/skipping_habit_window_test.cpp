@@ -137,6 +137,17 @@ TEST(SkippingHabitWindow, CommandsRecountTheTableAtOnce) {
   EXPECT_EQ(CellTexts(calls), (std::vector<std::string>{"147,70:  1", "507,340:  1"}));
 }
 
+TEST(SkippingHabitWindow, ACountOfFourDigitsIsWrittenInFull) {
+  ProgramFixture program;
+  // Number 1 is in every one of 1002 draws: 1001 gaps of 0 after the first draw.
+  program.app().store() =
+      analyses::fixtures::StoreOf(std::vector<data::Draw>(1002, analyses::fixtures::DrawWith({})));
+  program.Do("press 1008\n");
+  program.Calls();
+  program.Do("menu 106\n");
+  EXPECT_EQ(CellTexts(program.CallsOf(kCaption)), std::vector<std::string>{"147,70:1001"});
+}
+
 TEST(SkippingHabitWindow, NumberUpAtSeventyGivesOneAndRecounts) {
   ProgramFixture program;
   program.Do("press 1008\nmenu 670\n");
