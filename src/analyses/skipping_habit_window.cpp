@@ -1,5 +1,6 @@
 #include "analyses/skipping_habit_window.h"
 
+#include <array>
 #include <string>
 
 #include "analyses/skip_counts.h"
