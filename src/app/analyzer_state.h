@@ -10,14 +10,18 @@ namespace app {
 inline constexpr int kMainScreen = 0;
 inline constexpr int kFirstSecondLevelScreen = 11;
 
-// The selection of the date selectors, read by the screens opened from them.
+// The draw picked on a date selector, read by the screen opened from it. Each selector sets it
+// when it opens; until then nothing is selected.
 struct DateSelectionState {
-  int selected_draw = 0;      // a day offset
-  int selected_record = 182;  // the recent-window record, on the data-entry selector
-  int draw_limit = 420;       // selectable draws on the chart and graph selectors
-  int new_draw_offset = 420;  // day offset of the slot for the next draw
+  int selected_draw = 0;    // day offset of the selected draw
+  int selected_record = 0;  // entry selector only: recent-window record 1..183
+  int draw_limit = 0;       // chart and graph selectors: selectable draws are 0..draw_limit-1
+  int new_draw_offset = 0;  // entry selector only: day offset of the slot for the next draw
+  // The texts of the selection on display, stored by every redraw of the selector's panel.
   std::string selected_date_text;
   std::string selected_count_text;
+
+  friend bool operator==(const DateSelectionState&, const DateSelectionState&) = default;
 };
 
 // The state every screen shares, for the whole run.

@@ -24,7 +24,7 @@ bool ReadsRecentWindow(int screen_state) {
 }
 
 // The numbers on display; a selection outside the store shows zeros rather than reading past it.
-data::Draw SelectedNumbers(const data::DrawStore& store, const DateSelection& selection,
+data::Draw SelectedNumbers(const data::DrawStore& store, const app::DateSelectionState& selection,
                            int screen_state) {
   if (ReadsRecentWindow(screen_state)) {
     const int record = selection.selected_record;
@@ -49,7 +49,7 @@ DatePanelBox MakeBox(int i, int number) {
 
 }  // namespace
 
-DatePanel ComputeDatePanel(const data::DrawStore& store, const DateSelection& selection,
+DatePanel ComputeDatePanel(const data::DrawStore& store, const app::DateSelectionState& selection,
                            int screen_state) {
   const int offset = selection.selected_draw;
   const data::CalendarDate date = data::OffsetToDate(offset);

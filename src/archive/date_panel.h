@@ -47,7 +47,7 @@ inline constexpr platform::Point kMonthTitlePosition{82, 24};
 
 // The panel of `selection`. The numbers come from the recent-window record on the entry selector
 // and the entry screen over it (states 7 and 13), and from the archive row otherwise.
-DatePanel ComputeDatePanel(const data::DrawStore& store, const DateSelection& selection,
+DatePanel ComputeDatePanel(const data::DrawStore& store, const app::DateSelectionState& selection,
                            int screen_state);
 
 // The calendar prompt under the numbers, which follows the selector beneath a screen opened over

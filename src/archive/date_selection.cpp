@@ -27,7 +27,7 @@ int MenuStep(int command, int first_id) {
   }
 }
 
-bool NavigateArchive(DateSelection& s, int command) {
+bool NavigateArchive(app::DateSelectionState& s, int command) {
   const int last = s.draw_limit - 1;
   int& draw = s.selected_draw;
   switch (command) {
@@ -62,7 +62,7 @@ bool NavigateArchive(DateSelection& s, int command) {
 }
 
 // Moves SelectedRecord; SelectedDraw follows it afterwards.
-bool NavigateRecords(DateSelection& s, int command) {
+bool NavigateRecords(app::DateSelectionState& s, int command) {
   const int first = FirstSelectableRecord(s);
   const int last = LastSelectableRecord(s);
   int& record = s.selected_record;
@@ -89,8 +89,8 @@ bool NavigateRecords(DateSelection& s, int command) {
 
 }  // namespace
 
-DateSelection StartSelection(int screen_state, int total_draws) {
-  DateSelection s;
+app::DateSelectionState StartSelection(int screen_state, int total_draws) {
+  app::DateSelectionState s;
   s.draw_limit = total_draws;
   s.new_draw_offset = total_draws;
   switch (screen_state) {
@@ -105,29 +105,41 @@ DateSelection StartSelection(int screen_state, int total_draws) {
       s.selected_draw = 0;
       break;
     default:
-      return DateSelection{};
+      return app::DateSelectionState{};
   }
   return s;
 }
 
-int FirstSelectableRecord(const DateSelection& selection) {
+int FirstSelectableRecord(const app::DateSelectionState& selection) {
   // Records before the first draw come from ring slots that never received one.
   return std::max(1, kNewDrawRecord - selection.new_draw_offset);
 }
 
-int LastSelectableRecord(const DateSelection& selection) {
+int LastSelectableRecord(const app::DateSelectionState& selection) {
   // A full store cannot take another draw, and its next day lies beyond the calendar.
   return selection.new_draw_offset < data::DrawStore::kMaxDraws ? kNewDrawRecord
                                                                 : kLastStoredRecord;
 }
 
-bool Navigate(DateSelection& selection, int command, int screen_state) {
+bool IsNavigationCommand(int command) {
+  return (command >= kOneDrawBack && command <= kLastEnteredDraw) ||
+         (command >= kGoBack100 && command <= kGoBack1000) ||
+         (command >= kGoForward100 && command <= kGoForward1000);
+}
+
+bool Navigate(app::DateSelectionState& selection, int command, int screen_state) {
   if (screen_state == kChartDateState || screen_state == kGraphDateState) {
     return NavigateArchive(selection, command);
   }
   if (screen_state != kEntryDateState || !NavigateRecords(selection, command)) return false;
   selection.selected_draw = selection.new_draw_offset - kNewDrawRecord + selection.selected_record;
   return true;
+}
+
+void FollowStore(app::DateSelectionState& selection, int total_draws) {
+  selection.draw_limit = total_draws;
+  selection.new_draw_offset = total_draws;
+  selection.selected_record = selection.selected_draw - total_draws + kNewDrawRecord;
 }
 
 }  // namespace archive

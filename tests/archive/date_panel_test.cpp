@@ -69,7 +69,7 @@ TEST_F(DatePanelTest, GeometryOfCellsAndBoxes) {
 }
 
 TEST_F(DatePanelTest, MonthChangeMovesTheFrameToTheNewMonth) {
-  DateSelection s = StartSelection(kGraphDateState, 420);
+  app::DateSelectionState s = StartSelection(kGraphDateState, 420);
   s.selected_draw = 56;
   const DatePanel december = ComputeDatePanel(store_, s, kGraphDateState);
   EXPECT_EQ(december.month_title, "        December  1995        ");
@@ -89,7 +89,7 @@ TEST_F(DatePanelTest, MonthChangeMovesTheFrameToTheNewMonth) {
 }
 
 TEST_F(DatePanelTest, EntrySelectorReadsTheRecentWindow) {
-  DateSelection s = StartSelection(kEntryDateState, 420);
+  app::DateSelectionState s = StartSelection(kEntryDateState, 420);
   s.selected_record = 1;
   s.selected_draw = 238;
   EXPECT_EQ(BoxTexts(ComputeDatePanel(store_, s, kEntryDateState)),

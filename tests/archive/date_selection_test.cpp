@@ -9,14 +9,14 @@ namespace {
 
 constexpr int kShipped = 420;
 
-DateSelection ArchiveAt(int draw, int limit = kShipped) {
-  DateSelection s = StartSelection(kChartDateState, limit);
+app::DateSelectionState ArchiveAt(int draw, int limit = kShipped) {
+  app::DateSelectionState s = StartSelection(kChartDateState, limit);
   s.selected_draw = draw;
   return s;
 }
 
-DateSelection RecordAt(int record, int total = kShipped) {
-  DateSelection s = StartSelection(kEntryDateState, total);
+app::DateSelectionState RecordAt(int record, int total = kShipped) {
+  app::DateSelectionState s = StartSelection(kEntryDateState, total);
   s.selected_record = record;
   s.selected_draw = total - 183 + record;
   return s;
@@ -28,7 +28,7 @@ TEST(StartSelection, EachSelectorOpensOnItsDraw) {
   EXPECT_EQ(StartSelection(kGraphDateState, kShipped).selected_draw, 0);
   EXPECT_EQ(StartSelection(kGraphDateState, kShipped).draw_limit, 420);
 
-  const DateSelection entry = StartSelection(kEntryDateState, kShipped);
+  const app::DateSelectionState entry = StartSelection(kEntryDateState, kShipped);
   EXPECT_EQ(entry.selected_record, 182);
   EXPECT_EQ(entry.new_draw_offset, 420);
   EXPECT_EQ(entry.selected_draw, 419);
@@ -58,7 +58,7 @@ TEST(Navigate, ArchiveSelectorsClampEveryMoveButTheSingleSteps) {
   };
   for (const int state : {kChartDateState, kGraphDateState}) {
     for (const ArchiveMove& m : moves) {
-      DateSelection s = ArchiveAt(m.from);
+      app::DateSelectionState s = ArchiveAt(m.from);
       EXPECT_TRUE(Navigate(s, m.command, state)) << m.command;
       EXPECT_EQ(s.selected_draw, m.to) << "command " << m.command << " from " << m.from;
     }
@@ -66,7 +66,7 @@ TEST(Navigate, ArchiveSelectorsClampEveryMoveButTheSingleSteps) {
 }
 
 TEST(Navigate, GrownStoreReachesItsLastDraw) {
-  DateSelection s = ArchiveAt(0, 2000);
+  app::DateSelectionState s = ArchiveAt(0, 2000);
   ASSERT_TRUE(Navigate(s, kGoForward1000, kGraphDateState));
   EXPECT_EQ(s.selected_draw, 1000);
   ASSERT_TRUE(Navigate(s, kGoForward1000, kGraphDateState));
@@ -88,7 +88,7 @@ TEST(Navigate, EntrySelectorMovesRecordAndDrawTogether) {
       {kLastEnteredDraw, 5, 182},
   };
   for (const RecordMove& m : moves) {
-    DateSelection s = RecordAt(m.from);
+    app::DateSelectionState s = RecordAt(m.from);
     EXPECT_TRUE(Navigate(s, m.command, kEntryDateState)) << m.command;
     EXPECT_EQ(s.selected_record, m.to) << "command " << m.command << " from " << m.from;
     EXPECT_EQ(s.selected_draw, 420 - 183 + m.to);
@@ -98,7 +98,7 @@ TEST(Navigate, EntrySelectorMovesRecordAndDrawTogether) {
 TEST(Navigate, EntrySelectorHasNoFirstDrawButtonOrGoMenus) {
   for (const int command :
        {kFirstEnteredDraw, kGoBack100, kGoBack1000, kGoForward100, kGoForward1000}) {
-    DateSelection s = RecordAt(100);
+    app::DateSelectionState s = RecordAt(100);
     EXPECT_FALSE(Navigate(s, command, kEntryDateState)) << command;
     EXPECT_EQ(s, RecordAt(100));
   }
@@ -106,20 +106,20 @@ TEST(Navigate, EntrySelectorHasNoFirstDrawButtonOrGoMenus) {
 
 TEST(Navigate, IgnoredWhileAScreenIsOpenOverTheSelector) {
   for (const int state : {kFrequencyChartState, kTrendGraphState, kDataEntryState, 0}) {
-    DateSelection s = ArchiveAt(200);
-    const DateSelection before = s;
+    app::DateSelectionState s = ArchiveAt(200);
+    const app::DateSelectionState before = s;
     EXPECT_FALSE(Navigate(s, kOneDrawBack, state));
     EXPECT_FALSE(Navigate(s, kGoBack100, state));
     EXPECT_EQ(s, before);
   }
-  DateSelection s = ArchiveAt(200);
+  app::DateSelectionState s = ArchiveAt(200);
   EXPECT_FALSE(Navigate(s, 1023, kChartDateState));
   EXPECT_EQ(s.selected_draw, 200);
 }
 
 TEST(Navigate, EntrySelectorStaysOnStoredDrawsAndFreeSlot) {
   // With fewer than 182 draws the oldest records hold no draw and are out of reach.
-  DateSelection young = RecordAt(88, 100);
+  app::DateSelectionState young = RecordAt(88, 100);
   ASSERT_EQ(FirstSelectableRecord(young), 83);
   ASSERT_TRUE(Navigate(young, kEightDrawsBack, kEntryDateState));
   EXPECT_EQ(young.selected_record, 83);
@@ -128,12 +128,27 @@ TEST(Navigate, EntrySelectorStaysOnStoredDrawsAndFreeSlot) {
   EXPECT_EQ(young.selected_draw, 0);
 
   // A full store has no slot for another draw, and its next day lies past the calendar.
-  DateSelection full = RecordAt(180, data::DrawStore::kMaxDraws);
+  app::DateSelectionState full = RecordAt(180, data::DrawStore::kMaxDraws);
   ASSERT_TRUE(Navigate(full, kEightDrawsAhead, kEntryDateState));
   EXPECT_EQ(full.selected_record, 182);
   ASSERT_TRUE(Navigate(full, kOneDrawAhead, kEntryDateState));
   EXPECT_EQ(full.selected_record, 182);
   EXPECT_EQ(full.selected_draw, data::DrawStore::kMaxDraws - 1);
+}
+
+TEST(FollowStore, KeepsTheStoredDayAsTheStoreGrows) {
+  // The slot for the next draw, once a draw was added there, is the last stored record.
+  app::DateSelectionState added = RecordAt(183);
+  FollowStore(added, 421);
+  EXPECT_EQ(added.selected_draw, 420);
+  EXPECT_EQ(added.selected_record, 182);
+  EXPECT_EQ(added.new_draw_offset, 421);
+  EXPECT_EQ(added.draw_limit, 421);
+
+  // A corrected draw leaves the store's size and the selection as they were.
+  app::DateSelectionState corrected = RecordAt(40);
+  FollowStore(corrected, 420);
+  EXPECT_EQ(corrected, RecordAt(40));
 }
 
 }  // namespace

@@ -1,0 +1,146 @@
+#include "archive/data_entry_window.h"
+
+#include <string>
+
+#include "app/application.h"
+#include "app/command_ids.h"
+#include "app/draw/colors.h"
+#include "app/draw/draw_frame.h"
+#include "app/draw/draw_line.h"
+#include "app/draw/draw_panel.h"
+#include "app/draw/number_to_width.h"
+#include "app/message_box.h"
+#include "archive/date_selection.h"
+
+namespace archive {
+namespace {
+
+using platform::PenStyle;
+
+constexpr int kSaveButton = 1000;
+constexpr int kGridRows = 10;
+constexpr int kGridColumns = 7;
+
+void DrawCellFrame(platform::DeviceContext& dc, const EntryCell& cell, platform::Color color) {
+  app::DrawFrame(dc, cell.frame_from.x, cell.frame_from.y, cell.frame_to.x, cell.frame_to.y, 4,
+                 color);
+}
+
+void PaintGridRow(platform::DeviceContext& dc, int row, const EntrySlots& slots) {
+  for (int column = 0; column < kGridColumns; ++column) {
+    const EntryCell cell = EntryCellOf(kGridRows * column + row + 1);
+    dc.TextOut(cell.text_position.x, cell.text_position.y, app::NumberToWidth(cell.number, 2));
+    if (slots.Contains(cell.number)) DrawCellFrame(dc, cell, app::kRed);
+  }
+}
+
+// Row by row: its upper line, the column line of the same index, then its seven cells.
+void PaintNumberGrid(platform::DeviceContext& dc, const EntrySlots& slots) {
+  for (int i = 0; i <= kGridRows; ++i) {
+    app::DrawLine(dc, 47, 37 * i + 42, 314, 37 * i + 42, PenStyle::kSolid, 3, app::kDarkBlue);
+    if (i <= kGridColumns) {
+      app::DrawLine(dc, 39 * i + 44, 42, 39 * i + 44, 412, PenStyle::kSolid, 3, app::kDarkBlue);
+    }
+    if (i < kGridRows) PaintGridRow(dc, i, slots);
+  }
+}
+
+void PaintInstructions(platform::DeviceContext& dc) {
+  app::DrawPanel(dc, 362, 297, 631, 361, 5, app::kRed);
+  dc.TextOut(43, 8, "Entering New or Changing Old Data");
+  dc.TextOut(377, 306, "Use  Left Mouse Button  to  Select  or");
+  dc.TextOut(377, 321, "Deselect  Numbers.    Unwanted  Old");
+  dc.TextOut(377, 336, "Numbers Should be First Deselected.");
+  dc.TextOut(385, 80, "Enter New Data for:");
+}
+
+void PaintSlotFrames(platform::DeviceContext& dc) {
+  for (int k = 0; k < EntrySlots::kSlots; ++k) {
+    const platform::Point from = SlotBoxFrameFrom(k);
+    const platform::Point to = SlotBoxFrameTo(k);
+    app::DrawFrame(dc, from.x, from.y, to.x, to.y, 3, app::kBlue);
+  }
+}
+
+}  // namespace
+
+DataEntryWindow::DataEntryWindow(app::Application& app, platform::Window& parent)
+    : app::MainWindow(app, &parent, "Enter New Data") {
+  state().screen_state = kDataEntryState;
+  AddButton(kSaveButton, "Save New Data and Exit", 360, 4, 273, 70);
+  AddButton(app::kLeaveSecondLevelButton, "Exit without Saving", 360, 366, 273, 70);
+  const int record = state().selection.selected_record;
+  if (record >= 1 && record <= data::DrawStore::kNewDrawSlot) {
+    slots_ = EntrySlots(app.store().RecentRecord(record));
+  }
+  SetUpScreenFrame("menu_3");
+}
+
+void DataEntryWindow::Paint(platform::DeviceContext& dc) {
+  dc.SetBkColor(app::kLightGray);
+  app::DrawFrame(dc, 1, 1, 636, 438, 3, app::kRed);
+  dc.SetTextColor(app::kDarkBlue);
+  PaintNumberGrid(dc, slots_);
+  PaintInstructions(dc);
+  dc.SetTextColor(app::kYellow);
+  dc.TextOut(385, 100, state().selection.selected_date_text);
+  PaintSlotFrames(dc);
+  RedrawEntrySlots();
+}
+
+bool DataEntryWindow::OnCommand(int id) {
+  if (id != kSaveButton) return app::MainWindow::OnCommand(id);
+  SaveNewDataAndExit();
+  return true;
+}
+
+void DataEntryWindow::OnLeftButtonDown(platform::Point client) {
+  if (client.x <= 44 || client.x >= 317 || client.y <= 41 || client.y >= 412) return;
+  state().click_x = client.x;
+  state().click_y = client.y;
+  app().SendInternalCommand(app::kApplyEntryClick);
+}
+
+void DataEntryWindow::OnInternalCommand(int id) {
+  if (id == app::kApplyEntryClick) ApplyEntryClick();
+}
+
+void DataEntryWindow::ApplyEntryClick() {
+  const std::optional<EntryCell> cell = EntryCellAt(state().click_x, state().click_y);
+  if (!cell) return;
+  const ToggleResult result = slots_.Toggle(cell->number);
+  if (result != ToggleResult::kRefused) {
+    platform::DeviceContext dc = GetDC();
+    // Light gray wipes the red frame of a number just deselected.
+    DrawCellFrame(dc, *cell, result == ToggleResult::kSelected ? app::kRed : app::kLightGray);
+  }
+  RedrawEntrySlots();
+}
+
+void DataEntryWindow::RedrawEntrySlots() {
+  platform::DeviceContext dc = GetDC();
+  dc.SetBkColor(app::kLightGray);
+  for (int k = 0; k < EntrySlots::kSlots; ++k) {
+    const platform::Point at = SlotBoxTextPosition(k);
+    dc.SetTextColor(slots_.BoxColor(k));
+    dc.TextOut(at.x, at.y, slots_.BoxText(k));
+  }
+  dc.SetTextColor(slots_.MessageColor());
+  dc.TextOut(EntrySlots::kMessagePosition.x, EntrySlots::kMessagePosition.y, slots_.MessageText());
+}
+
+void DataEntryWindow::SaveNewDataAndExit() {
+  if (!slots_.IsValid()) return;
+  std::string error;
+  if (!app().StoreEnteredDraw(state().selection.selected_record, slots_.ToDraw(), &error)) {
+    app::ShowMessageBox(app().desktop(), *this, "Save New Data",
+                        "The draw was not saved. " + error);
+    return;
+  }
+  app::MainWindow::OnCommand(app::kLeaveSecondLevelButton);
+  // The selector beneath is in front again: show it the draw just stored.
+  FollowStore(state().selection, app().store().total_draws());
+  app().SendInternalCommand(app::kRedrawDatePanel);
+}
+
+}  // namespace archive

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "app/main_window.h"
+#include "archive/entry_slots.h"
+
+namespace archive {
+
+// Screen 13, over the entry date selector: the numbers of the selected draw, or of the next
+// one, picked by left clicks on a grid of 1..70 and saved with "Save New Data and Exit".
+class DataEntryWindow : public app::MainWindow {
+ public:
+  DataEntryWindow(app::Application& app, platform::Window& parent);
+
+  void Paint(platform::DeviceContext& dc) override;
+  bool OnCommand(int id) override;
+  void OnLeftButtonDown(platform::Point client) override;
+  void OnInternalCommand(int id) override;
+
+  // Selects or deselects the number under the pending click, then redraws the slots.
+  void ApplyEntryClick();
+  // The twenty slots and the validity line, through a context of its own.
+  void RedrawEntrySlots();
+
+  const EntrySlots& slots() const { return slots_; }
+
+ private:
+  // Stores valid input and returns to the selector; with invalid input it does nothing, and a
+  // failed save keeps the screen and its input and says why.
+  void SaveNewDataAndExit();
+
+  EntrySlots slots_;
+};
+
+}  // namespace archive

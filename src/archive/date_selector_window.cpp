@@ -1,0 +1,135 @@
+#include "archive/date_selector_window.h"
+
+#include <string_view>
+
+#include "app/application.h"
+#include "app/command_ids.h"
+#include "app/draw/colors.h"
+#include "app/draw/draw_frame.h"
+#include "app/draw/draw_line.h"
+#include "app/draw/draw_panel.h"
+#include "archive/date_panel.h"
+#include "archive/date_selection.h"
+#include "data/calendar.h"
+
+namespace archive {
+namespace {
+
+using platform::PenStyle;
+
+constexpr std::string_view kDrawnOnTitle = "Tarvel 'Keldo' Lottery Numbers Drawn on:";
+
+void PaintFrames(platform::DeviceContext& dc) {
+  app::DrawFrame(dc, 1, 1, 636, 438, 3, app::kRed);
+  app::DrawFrame(dc, 5, 5, 313, 434, 3, app::kMagenta);
+  app::DrawFrame(dc, 313, 5, 632, 434, 3, app::kMagenta);
+}
+
+void PaintTitleAndPrompt(platform::DeviceContext& dc, int screen_state) {
+  dc.SetTextColor(app::kDarkBlue);
+  dc.TextOut(330, 60, kDrawnOnTitle);
+  const DatePrompt prompt = PromptFor(screen_state);
+  if (!prompt.text.empty()) dc.TextOut(prompt.position.x, prompt.position.y, prompt.text);
+}
+
+void PaintNumberBoxes(platform::DeviceContext& dc) {
+  for (int i = 0; i < 20; ++i) {
+    const int dx = 40 * (i % 5);
+    const int dy = 40 * (i / 5);
+    app::DrawFrame(dc, 374 + dx, 125 + dy, 410 + dx, 161 + dy, 3, app::kBlue);
+  }
+}
+
+// The outer columns also close the title band above the weekday row.
+void PaintCalendarGrid(platform::DeviceContext& dc) {
+  for (int k = -1; k <= 7; ++k) {
+    if (k >= 0) {
+      const int x = 40 * k + 20;
+      const bool outer = k == 0 || k == 7;
+      app::DrawLine(dc, x, outer ? 14 : 50, x, outer ? 301 : 300, PenStyle::kSolid, 2, app::kBlue);
+    }
+    const int y = 36 * k + 50;
+    app::DrawLine(dc, 21, y, 300, y, PenStyle::kSolid, 2, app::kBlue);
+  }
+}
+
+void PaintWeekdays(platform::DeviceContext& dc) {
+  dc.SetTextColor(app::kYellow);
+  for (int k = 0; k < 7; ++k) {
+    dc.TextOut(40 * k + 27, 60, data::kWeekdayNames[static_cast<std::size_t>(k)].substr(0, 3));
+  }
+}
+
+void RedrawCalendar(platform::DeviceContext& dc, const DatePanel& panel) {
+  dc.TextOut(kMonthTitlePosition.x, kMonthTitlePosition.y, panel.month_title);
+  for (const DatePanelCell& cell : panel.cells) {
+    // A light-gray frame wipes the red one of an earlier selection.
+    app::DrawFrame(dc, cell.frame_from.x, cell.frame_from.y, cell.frame_to.x, cell.frame_to.y, 3,
+                   cell.framed ? app::kRed : app::kLightGray);
+    dc.TextOut(cell.text_position.x, cell.text_position.y, cell.text);
+  }
+}
+
+}  // namespace
+
+DateSelectorWindow::DateSelectorWindow(app::Application& app, platform::Window& parent,
+                                       std::string caption)
+    : app::MainWindow(app, &parent, std::move(caption)) {}
+
+void DateSelectorWindow::AddSelectorButtons(std::string view_caption, bool has_first_entered_draw) {
+  AddButton(app::kOpenSecondLevelButton, std::move(view_caption), 318, 310, 310, 60);
+  AddButton(app::kLeaveFirstLevelButton, "Exit", 318, 370, 310, 60);
+  AddButton(kOneDrawBack, "1 Draw Back", 10, 310, 150, 40);
+  AddButton(kEightDrawsBack, "8 Draws Back", 10, 350, 150, 40);
+  if (has_first_entered_draw) AddButton(kFirstEnteredDraw, "First Entered Draw", 10, 390, 150, 40);
+  AddButton(kOneDrawAhead, "1 Draw Ahead", 160, 310, 150, 40);
+  AddButton(kEightDrawsAhead, "8 Draws Ahead", 160, 350, 150, 40);
+  if (has_first_entered_draw) {
+    AddButton(kLastEnteredDraw, "Last Entered Draw", 160, 390, 150, 40);
+  } else {
+    AddButton(kLastEnteredDraw, "Last Entered Draw", 10, 390, 300, 40);
+  }
+}
+
+void DateSelectorWindow::Paint(platform::DeviceContext& dc) {
+  dc.SetBkColor(app::kLightGray);
+  PaintFrames(dc);
+  PaintTitleAndPrompt(dc, state().screen_state);
+  PaintNumberBoxes(dc);
+  PaintCalendarGrid(dc);
+  PaintWeekdays(dc);
+  RedrawDatePanel();
+}
+
+bool DateSelectorWindow::OnCommand(int id) {
+  if (!IsNavigationCommand(id)) return app::MainWindow::OnCommand(id);
+  // While a screen lies over the selector, its buttons can still be reached but move nothing.
+  if (Navigate(state().selection, id, state().screen_state)) {
+    app().SendInternalCommand(app::kRedrawDatePanel);
+  }
+  return true;
+}
+
+void DateSelectorWindow::OnInternalCommand(int id) {
+  if (id == app::kRedrawDatePanel) RedrawDatePanel();
+}
+
+void DateSelectorWindow::RedrawDatePanel() {
+  app::DateSelectionState& selection = state().selection;
+  const DatePanel panel = ComputeDatePanel(app().store(), selection, state().screen_state);
+  platform::DeviceContext dc = GetDC();
+  dc.SetBkColor(app::kLightGray);
+  app::DrawPanel(dc, 510, 99, 585, 110, 1, app::kLightGray);
+  dc.SetTextColor(app::kYellow);
+  dc.TextOut(kCenteredDatePosition.x, kCenteredDatePosition.y, panel.centered_date_text);
+  selection.selected_date_text = panel.selected_date_text;
+  selection.selected_count_text = panel.selected_count_text;
+
+  dc.SetTextColor(app::kBlack);
+  RedrawCalendar(dc, panel);
+  for (const DatePanelBox& box : panel.boxes) {
+    dc.TextOut(box.text_position.x, box.text_position.y, box.text);
+  }
+}
+
+}  // namespace archive

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+#include "app/main_window.h"
+
+namespace archive {
+
+// What the three date selectors share: the calendar and number panel, moving the selection by
+// the navigation buttons and menus, and redrawing the panel's changing part on internal command
+// 11115. The selection lives in the shared state, where the screen opened over a selector reads
+// it.
+class DateSelectorWindow : public app::MainWindow {
+ public:
+  void Paint(platform::DeviceContext& dc) override;
+  bool OnCommand(int id) override;
+  void OnInternalCommand(int id) override;
+
+  // Draws the selected date, the month calendar with the selected day framed and the twenty
+  // numbers through a context of its own on the whole client area, and stores the texts of the
+  // selection for the screens opened from here.
+  void RedrawDatePanel();
+
+ protected:
+  DateSelectorWindow(app::Application& app, platform::Window& parent, std::string caption);
+
+  // The buttons, in the order every selector creates them; the entry selector has no "First
+  // Entered Draw" and its "Last Entered Draw" spans both columns.
+  void AddSelectorButtons(std::string view_caption, bool has_first_entered_draw);
+};
+
+}  // namespace archive

@@ -1,0 +1,16 @@
+#include "archive/entry_date_window.h"
+
+#include "app/application.h"
+#include "archive/date_selection.h"
+
+namespace archive {
+
+EntryDateWindow::EntryDateWindow(app::Application& app, platform::Window& parent)
+    : DateSelectorWindow(app, parent, "Enter New or Change Old Data - Select Date") {
+  state().screen_state = kEntryDateState;
+  AddSelectorButtons("Enter/Change Data", false);
+  state().selection = StartSelection(kEntryDateState, app.store().total_draws());
+  SetUpScreenFrame("menu7");
+}
+
+}  // namespace archive

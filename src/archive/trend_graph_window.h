@@ -1,0 +1,16 @@
+#pragma once
+
+#include "app/main_window.h"
+
+namespace archive {
+
+// Screen 12, over the graph date selector: the running trend of the tested number from the
+// selected start date, at most 600 draws, over a zero line and a dotted grid.
+class TrendGraphWindow : public app::MainWindow {
+ public:
+  TrendGraphWindow(app::Application& app, platform::Window& parent);
+
+  void Paint(platform::DeviceContext& dc) override;
+};
+
+}  // namespace archive
