@@ -35,7 +35,7 @@ bool HasText(const json& calls, const std::string& text) {
 
 bool HasDottedLine(const json& calls) {
   return std::any_of(calls.begin(), calls.end(),
-                     [](const json& call) { return call["style"] == "dot"; });
+                     [](const json& call) { return call.value("style", "") == "dot"; });
 }
 
 TEST(OverdueWindow, RatesTheShippedHistory) {
@@ -58,7 +58,7 @@ TEST(OverdueWindow, RatesTheShippedHistory) {
   // 41, the hottest number, shows a stub and no guide.
   EXPECT_TRUE(Has(calls, Line(368, 355, 368, 356, 3, "solid", kDarkRed)));
   EXPECT_FALSE(std::any_of(calls.begin(), calls.end(), [](const json& call) {
-    return call["style"] == "dot" && call["x2"] == 368;
+    return call.value("style", "") == "dot" && call.value("x2", 0) == 368;
   }));
 }
 

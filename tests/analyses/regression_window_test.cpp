@@ -120,7 +120,7 @@ TEST(RegressionWindow, ShowsTheFiveFitsOfNumberOneInTheShippedHistory) {
   // Every regression line lies over the draws.
   std::size_t last_draw = 0;
   for (std::size_t i = 0; i < calls.size(); ++i) {
-    if (calls[i]["color"] == kPurple) last_draw = i;
+    if (calls[i].value("color", json()) == kPurple) last_draw = i;
   }
   const auto first_fit = std::find(calls.begin(), calls.end(), rows[0].line);
   EXPECT_LT(last_draw, static_cast<std::size_t>(first_fit - calls.begin()));
@@ -172,7 +172,7 @@ TEST(RegressionWindow, AnUndefinedCorrelationShowsDashesAndAFlatLine) {
     }));
   }
   EXPECT_FALSE(std::any_of(calls.begin(), calls.end(),
-                           [](const json& call) { return call["color"] == kPurple; }));
+                           [](const json& call) { return call.value("color", json()) == kPurple; }));
 
   // Drawn in every draw of the week: the six-character field leaves out the percent sign.
   program.Calls();
