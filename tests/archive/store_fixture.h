@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "data/draw_store.h"
+#include "data/store_file.h"
 #include "gtest/gtest.h"
 
 namespace archive::testing {
@@ -66,6 +68,27 @@ inline data::DrawStore MakeStore(const std::vector<data::Draw>& rows) {
     return data::DrawStore{};
   }
   return *store;
+}
+
+// The shipped history followed by rotating draws up to `total_draws`, added as entered draws.
+inline data::DrawStore GrownStore(int total_draws) {
+  data::DrawStore store = data::DrawStore::Shipped();
+  for (int row = store.total_draws(); row < total_draws; ++row) {
+    std::string problem;
+    if (!store.StoreDraw(data::DrawStore::kNewDrawSlot, RotatingDraw(row), &problem)) {
+      ADD_FAILURE() << "growing the store: " << problem;
+      break;
+    }
+  }
+  return store;
+}
+
+// Saves GrownStore(total_draws) as the store file of a program whose data folder is `dir`.
+inline std::filesystem::path SaveGrownStore(const std::filesystem::path& dir, int total_draws) {
+  const std::filesystem::path path = dir / "keldo-analyzer" / "draws.img";
+  std::string error;
+  if (!data::SaveStoreFile(path, GrownStore(total_draws), &error)) ADD_FAILURE() << error;
+  return path;
 }
 
 }  // namespace archive::testing
