@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "archive/data_entry_window.h"
+#include "archive/screen_calls.h"
+#include "archive/store_fixture.h"
+#include "data/store_file.h"
+#include "support/program_fixture.h"
+#include "support/temp_dir.h"
+
+namespace archive::testing {
+namespace {
+
+namespace fs = std::filesystem;
+using test_support::ProgramFixture;
+
+constexpr char kEntrySelector[] = "Enter New or Change Old Data - Select Date";
+const std::vector<int> kNewDraw = {1,  4,  7,  10, 13, 16, 19, 22, 25, 28,
+                                   31, 34, 37, 40, 43, 46, 49, 52, 55, 58};
+// The last shipped draw with its 3 replaced by 1.
+const std::vector<int> kCorrected = {1,  6,  9,  10, 11, 16, 20, 22, 24, 26,
+                                     27, 33, 39, 46, 49, 51, 55, 56, 58, 68};
+
+std::string ClickOn(int number) {
+  const int column = (number - 1) / 10;
+  const int row = (number - 1) % 10;
+  return "click " + std::to_string(64 + 39 * column) + " " + std::to_string(60 + 37 * row) + "\n";
+}
+
+std::string ClicksOn(const std::vector<int>& numbers) {
+  std::string script;
+  for (const int n : numbers) script += ClickOn(n);
+  return script;
+}
+
+std::vector<char> ReadBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const fs::path& path, const std::vector<char>& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::string DialogText(const json& state) {
+  std::string text;
+  if (state["dialog"].is_object()) {
+    for (const json& t : state["dialog"]["texts"]) text += t.get<std::string>() + "\n";
+  }
+  return text;
+}
+
+bool Contains(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
+
+// Enters and saves the next draw on a program at its main window; leaves the entry selector.
+void SaveNextDraw(ProgramFixture& program, const std::vector<int>& numbers) {
+  program.Do("press 1006\npress 1025\npress 1023\n" + ClicksOn(numbers) + "press 1000\n");
+}
+
+TEST(Persistence, AddedAndCorrectedDrawsSurviveARestart) {
+  ProgramFixture first;
+  SaveNextDraw(first, kNewDraw);
+  json state = first.State();
+  EXPECT_EQ(state["screen_state"], 7);
+  EXPECT_EQ(state["windows"].size(), 2u);
+  EXPECT_TRUE(state["dialog"].is_null());
+  EXPECT_EQ(state["total_draws"], 421);
+  // The selector beneath shows the draw just stored, now the last stored record.
+  EXPECT_EQ(state["selected_record"], 182);
+  EXPECT_EQ(state["selected_draw"], 420);
+  EXPECT_EQ(state["new_draw_offset"], 421);
+  ShownPanel shown = ReadPanel(first.CallsOf(kEntrySelector));
+  EXPECT_EQ(shown.date, "Sunday December 29, 1996");
+  EXPECT_EQ(shown.numbers, kNewDraw);
+  ASSERT_TRUE(fs::exists(first.store_path()));
+
+  // Correct the draw before it: deselect 3, select 1.
+  first.Do("press 1024\npress 1023\n" + ClickOn(3) + ClickOn(1) + "press 1000\n");
+  state = first.State();
+  EXPECT_EQ(state["screen_state"], 7);
+  EXPECT_EQ(state["total_draws"], 421);
+  EXPECT_EQ(state["selected_record"], 181);
+  EXPECT_EQ(ReadPanel(first.CallsOf(kEntrySelector)).numbers, kCorrected);
+
+  ProgramFixture second({.store_path = first.store_path()});
+  state = second.State();
+  EXPECT_TRUE(state["dialog"].is_null());
+  EXPECT_EQ(state["total_draws"], 421);
+
+  second.Do("press 1004\n");
+  shown = ReadPanel(second.CallsOf("Frequency Chart - Select Date"));
+  EXPECT_EQ(shown.date, "Sunday December 29, 1996");
+  EXPECT_EQ(shown.numbers, kNewDraw);
+  second.Do("press 1023\n");
+  EXPECT_TRUE(Has(second.CallsOf("Frequency Chart"),
+                  Text(51, 415, "Sunday December 29, 1996      (421 Draws)", kBlue)));
+  second.Do("press 1012\npress 1013\n");
+
+  second.Do("press 1007\npress 1023\n");
+  EXPECT_TRUE(Has(second.CallsOf("Trend Graph"), Text(10, 5, "421  Draws", kPurple)));
+  second.Do("press 1012\npress 1029\n");
+  EXPECT_EQ(second.State()["selected_draw"], 420);
+  second.Do("press 1013\n");
+
+  second.Do("press 1006\n");
+  EXPECT_EQ(ReadPanel(second.CallsOf(kEntrySelector)).numbers, kNewDraw);
+  second.Do("press 1024\n");
+  EXPECT_EQ(ReadPanel(second.CallsOf(kEntrySelector)).numbers, kCorrected);
+  second.Do("press 1013\n");
+
+  second.Do("press 1008\nmenu 106\n");
+  EXPECT_TRUE(Has(second.CallsOf("Skipping Habit Table"), Text(200, 7, "421", kYellow)));
+}
+
+TEST(Persistence, AFailedSaveKeepsTheScreenItsInputAndTheDraws) {
+  ProgramFixture program;
+  // A regular file where the store's folder belongs: the save cannot create the folder.
+  const fs::path folder = program.store_path().parent_path();
+  WriteBytes(folder, {'n', 'o', 't', ' ', 'a', ' ', 'f', 'o', 'l', 'd', 'e', 'r'});
+  program.Do("press 1006\npress 1023\n" + ClickOn(3) + ClickOn(1) + "press 1000\n");
+
+  json state = program.State();
+  EXPECT_EQ(state["screen_state"], 13);
+  EXPECT_EQ(state["windows"].size(), 3u);
+  const std::string message = DialogText(state);
+  EXPECT_TRUE(Contains(message, folder.string())) << message;
+  EXPECT_EQ(program.app().store().Archive(419, 1), 3);
+  EXPECT_EQ(ReadBytes(folder).size(), 12u);
+
+  program.Do("key Enter\n");
+  state = program.State();
+  EXPECT_TRUE(state["dialog"].is_null());
+  EXPECT_EQ(state["screen_state"], 13);
+  const auto* entry = dynamic_cast<const DataEntryWindow*>(program.desktop().front_window());
+  ASSERT_NE(entry, nullptr);
+  EXPECT_TRUE(entry->slots().Contains(1));
+  EXPECT_FALSE(entry->slots().Contains(3));
+
+  // Once the way is clear the same input saves.
+  fs::remove(folder);
+  program.Do("press 1000\n");
+  EXPECT_EQ(program.State()["screen_state"], 7);
+  const data::LoadOutcome saved = data::LoadStoreFile(program.store_path());
+  ASSERT_EQ(saved.kind, data::LoadOutcome::Kind::kLoaded) << saved.message;
+  EXPECT_EQ(saved.store->Archive(419, 1), 1);
+}
+
+struct Damage {
+  const char* name;
+  void (*apply)(std::vector<char>& bytes);
+};
+
+TEST(Persistence, ADamagedStoreIsReportedKeptAsideAndNeverOverwritten) {
+  const Damage damages[] = {
+      {"truncated", [](std::vector<char>& bytes) { bytes.resize(bytes.size() - 7); }},
+      {"flipped byte", [](std::vector<char>& bytes) { bytes.back() ^= 0x7F; }},
+  };
+  for (const Damage& damage : damages) {
+    SCOPED_TRACE(damage.name);
+    test_support::TempDir dir;
+    const fs::path path = SaveGrownStore(dir.path(), 421);
+    std::vector<char> bytes = ReadBytes(path);
+    damage.apply(bytes);
+    WriteBytes(path, bytes);
+
+    ProgramFixture program({.store_path = path});
+    json state = program.State();
+    const std::string message = DialogText(state);
+    EXPECT_TRUE(Contains(message, path.string() + " are damaged")) << message;
+    EXPECT_EQ(state["total_draws"], 420);
+    EXPECT_FALSE(fs::exists(path));
+    std::vector<fs::path> aside;
+    for (const auto& entry : fs::directory_iterator(path.parent_path())) {
+      aside.push_back(entry.path());
+    }
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_TRUE(Contains(message, aside[0].string())) << message;
+    EXPECT_EQ(ReadBytes(aside[0]), bytes);
+
+    program.Do("key Enter\n");
+    SaveNextDraw(program, kNewDraw);
+    EXPECT_EQ(program.State()["total_draws"], 421);
+    const data::LoadOutcome saved = data::LoadStoreFile(path);
+    ASSERT_EQ(saved.kind, data::LoadOutcome::Kind::kLoaded) << saved.message;
+    EXPECT_EQ(saved.store->Archive(420, 1), 1);
+    EXPECT_EQ(ReadBytes(aside[0]), bytes);
+  }
+}
+
+}  // namespace
+}  // namespace archive::testing
