@@ -1,0 +1,108 @@
+// The archive screens through the whole program with no display: one full paint of each on the
+// shipped history and on a store grown to the calendar's end, and saving that grown store.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "app/application.h"
+#include "data/store_file.h"
+#include "platform/host/script_host.h"
+#include "platform/ui/desktop.h"
+#include "program/all_screens.h"
+#include "resources/image_resources.h"
+
+namespace {
+
+// Each screen by the script that opens it from the main window.
+const std::map<int, std::string> kOpeners = {
+    {5, "press 1004\n"},
+    {7, "press 1006\n"},
+    {8, "press 1007\n"},
+    {11, "press 1004\npress 1023\n"},
+    {12, "press 1007\npress 1023\n"},
+    {13, "press 1006\npress 1023\n"},
+};
+
+// Twenty numbers on from 20 * row around the circle 1..70, ascending.
+data::Draw RotatingDraw(int row) {
+  data::Draw draw{};
+  for (int j = 0; j < data::kNumbersPerDraw; ++j) {
+    draw[static_cast<std::size_t>(j)] = static_cast<std::uint8_t>((20 * row + j) % 70 + 1);
+  }
+  std::sort(draw.begin(), draw.end());
+  return draw;
+}
+
+void Grow(data::DrawStore& store, int total_draws) {
+  for (int row = store.total_draws(); row < total_draws; ++row) {
+    store.StoreDraw(data::DrawStore::kNewDrawSlot, RotatingDraw(row), nullptr);
+  }
+}
+
+struct Program {
+  explicit Program(int total_draws)
+      : desktop(640, 480), app(desktop, program::AllScreens(), app::ApplicationOptions{}) {
+    desktop.RegisterIcon("NV", resources::LoadIconResource("NV"));
+    app.Start();
+    Grow(app.store(), total_draws);
+    desktop.Update();
+  }
+
+  void Run(const std::string& lines) {
+    std::ostringstream out;
+    platform::ScriptHost host(
+        desktop, [this] { return app.StateJsonFields(); }, out, out);
+    std::istringstream script(lines);
+    host.Run(script, "bench");
+  }
+
+  platform::Desktop desktop;
+  app::Application app;
+};
+
+void BM_ArchiveScreenPaint(benchmark::State& state) {
+  Program program(static_cast<int>(state.range(1)));
+  program.Run(kOpeners.at(static_cast<int>(state.range(0))));
+  platform::Window* screen = program.desktop.front_window();
+  for (auto _ : state) {
+    screen->InvalidateAll(false);
+    program.desktop.Update();
+    program.desktop.recorder().Take();
+  }
+}
+BENCHMARK(BM_ArchiveScreenPaint)
+    ->ArgNames({"screen", "draws"})
+    ->ArgsProduct({{5, 7, 8, 11, 12, 13},
+                   {data::DrawStore::kShippedDraws, data::DrawStore::kMaxDraws}})
+    ->Unit(benchmark::kMicrosecond);
+
+void BM_SaveGrownStore(benchmark::State& state) {
+  data::DrawStore store = data::DrawStore::Shipped();
+  Grow(store, data::DrawStore::kMaxDraws);
+  std::string folder = (std::filesystem::temp_directory_path() / "keldo-bench-XXXXXX").string();
+  if (::mkdtemp(folder.data()) == nullptr) {
+    state.SkipWithError("no temporary folder");
+    return;
+  }
+  const std::filesystem::path path = std::filesystem::path(folder) / "draws.img";
+  for (auto _ : state) {
+    std::string error;
+    if (!data::SaveStoreFile(path, store, &error)) {
+      state.SkipWithError(error.c_str());
+      break;
+    }
+  }
+  std::error_code ignored;
+  const auto bytes = std::filesystem::file_size(path, ignored);
+  if (!ignored) state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes));
+  std::filesystem::remove_all(folder, ignored);
+}
+BENCHMARK(BM_SaveGrownStore)->Unit(benchmark::kMillisecond);
+
+}  // namespace
