@@ -185,5 +185,36 @@ TEST(DateSelectors, ExitReturnsToTheMainWindowAndTheNextOpeningStartsAfresh) {
   EXPECT_EQ(state["selected_date_text"], "Saturday December 28, 1996");
 }
 
+struct HelpCase {
+  const char* opener;
+  int command;
+  const char* caption;
+};
+
+TEST(ArchiveScreens, HelpItemsOpenTheirDialogOverTheScreen) {
+  const HelpCase cases[] = {
+      {"press 1004\n", 1131, "Frequency Chart - Select Date Help"},
+      {"press 1006\n", 1151, "Enter New or Change Old Data - Select Date Help"},
+      {"press 1007\n", 1161, "Archives and Trend Graph - Select Date Help"},
+      {"press 1004\npress 1023\n", 1132, "Frequency Chart Help"},
+      {"press 1006\npress 1023\n", 1152, "Enter New or Change Old Data Help"},
+      {"press 1007\npress 1023\n", 1162, "Trend Graph Help"},
+  };
+  for (const HelpCase& c : cases) {
+    ProgramFixture program;
+    program.Do(c.opener);
+    const json before = program.State();
+    program.Do("menu " + std::to_string(c.command) + "\n");
+    const json dialog = program.State()["dialog"];
+    ASSERT_TRUE(dialog.is_object()) << c.command;
+    EXPECT_EQ(dialog["caption"], c.caption);
+    program.Do("key Enter\n");
+    const json after = program.State();
+    EXPECT_TRUE(after["dialog"].is_null()) << c.command;
+    EXPECT_EQ(after["screen_state"], before["screen_state"]) << c.command;
+    EXPECT_EQ(after["selected_draw"], before["selected_draw"]) << c.command;
+  }
+}
+
 }  // namespace
 }  // namespace archive::testing
