@@ -3,15 +3,17 @@ JOBS ?= $(shell nproc)
 BUILD ?= build
 SAN_BUILD ?= build-sanitize
 
-.PHONY: run test check build setup bench clean
+.PHONY: run test check build setup bench lint clean
 
 run: build
 	./$(BUILD)/keldo-analyzer
 
-# Every test, in a normal build and again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Every test, in a normal build and again under AddressSanitizer and UndefinedBehaviorSanitizer,
+# after the format and lint checks.
 test: setup
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BUILD) -j $(JOBS)
+	$(MAKE) --no-print-directory lint
 	ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure
 	cmake -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DKELDO_SANITIZE=ON -DKELDO_BUILD_BENCH=OFF
 	cmake --build $(SAN_BUILD) -j $(JOBS)
@@ -27,6 +29,11 @@ build: setup
 
 bench: build
 	./$(BUILD)/bench/keldo_bench
+
+# clang-format and clang-tidy over the sources, with the configurations at the top.
+lint:
+	git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
+	git ls-files 'src/*.cpp' | xargs -P $(JOBS) -n 4 clang-tidy -p $(BUILD) --quiet --warnings-as-errors='*' 2>/dev/null
 
 setup:
 	./scripts/setup.sh

@@ -20,7 +20,8 @@ struct Program {
 
   void Run(const std::string& lines) {
     std::ostringstream out;
-    platform::ScriptHost host(desktop, [this] { return app.StateJsonFields(); }, out, out);
+    platform::ScriptHost host(
+        desktop, [this] { return app.StateJsonFields(); }, out, out);
     std::istringstream script(lines);
     host.Run(script, "bench");
   }

@@ -39,7 +39,7 @@ void PaintCells(platform::DeviceContext& dc, const std::array<int, 100>& counts)
     for (int c = 0; c <= 9; ++c) {
       // The light-gray panel wipes the previous count, so a count that fell to 0 leaves a blank.
       app::DrawPanel(dc, 40 * c + 147, 30 * r + 73, 40 * c + 172, 30 * r + 83, 1, app::kLightGray);
-      const int count = counts[static_cast<std::size_t>(10 * r + c)];
+      const int count = counts[static_cast<std::size_t>(10) * r + c];
       // A count past three digits, possible only in a store grown far beyond the shipped one,
       // keeps all its digits rather than showing a wrong number.
       if (count > 0) dc.TextOut(40 * c + 147, 30 * r + 70, app::NumberToWidth(count, 3));

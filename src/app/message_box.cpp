@@ -38,7 +38,9 @@ int WrappedLines(const std::string& text, int width_pixels) {
   std::string line;
   int lines = 0;
   while (words >> word) {
-    std::string candidate = line.empty() ? word : line + " " + word;
+    std::string candidate = line;
+    if (!candidate.empty()) candidate += ' ';
+    candidate += word;
     if (!line.empty() && font.TextWidth(candidate) > width_pixels) {
       ++lines;
       line = word;

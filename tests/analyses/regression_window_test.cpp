@@ -171,8 +171,9 @@ TEST(RegressionWindow, AnUndefinedCorrelationShowsDashesAndAFlatLine) {
              call["y1"] == base && call["x2"] == 592 && call["y2"] == base;
     }));
   }
-  EXPECT_FALSE(std::any_of(calls.begin(), calls.end(),
-                           [](const json& call) { return call.value("color", json()) == kPurple; }));
+  EXPECT_FALSE(std::any_of(calls.begin(), calls.end(), [](const json& call) {
+    return call.value("color", json()) == kPurple;
+  }));
 
   // Drawn in every draw of the week: the six-character field leaves out the percent sign.
   program.Calls();

@@ -26,7 +26,8 @@ ProgramFixture::~ProgramFixture() = default;
 ScriptResult ProgramFixture::Run(const std::string& script) {
   std::ostringstream out;
   std::ostringstream err;
-  platform::ScriptHost host(*desktop_, [this] { return app_->StateJsonFields(); }, out, err);
+  platform::ScriptHost host(
+      *desktop_, [this] { return app_->StateJsonFields(); }, out, err);
   std::istringstream in(script);
   ScriptResult result;
   result.exit_code = host.Run(in, "test script");
@@ -63,8 +64,7 @@ std::vector<std::string> TextsOf(const nlohmann::json& calls) {
   for (const nlohmann::json& call : calls) {
     if (call["op"] == "text") {
       texts.push_back(std::to_string(call["x"].get<int>()) + "," +
-                      std::to_string(call["y"].get<int>()) + ":" +
-                      call["text"].get<std::string>());
+                      std::to_string(call["y"].get<int>()) + ":" + call["text"].get<std::string>());
     }
   }
   return texts;
