@@ -28,7 +28,7 @@ inline constexpr int kGoForward200 = 402;
 inline constexpr int kGoForward500 = 403;
 inline constexpr int kGoForward1000 = 404;
 
-// Every navigation command above.
+// Whether `command` is one of the navigation commands above, on whichever selector it exists.
 bool IsNavigationCommand(int command);
 
 // The selection a selector opens with, for a store of `total_draws` draws: the last draw on the

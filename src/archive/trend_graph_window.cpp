@@ -28,10 +28,10 @@ void PaintTexts(platform::DeviceContext& dc, const TrendGraph& graph,
   dc.TextOut(610, 5, graph.tested_number_text);
 }
 
-// Texts stay blue from the tested number on.
 void PaintGrid(platform::DeviceContext& dc) {
   const int zero = kTrendStart.y;
   app::DrawLine(dc, 10, zero, 610, zero, PenStyle::kSolid, 1, app::kBlue);
+  dc.SetTextColor(app::kBlue);
   dc.TextOut(624, 212, "0");
   for (int k = 1; k <= 9; ++k) {
     app::DrawLine(dc, 8, zero + 18 * k, 610, zero + 18 * k, PenStyle::kDot, 1, app::kYellow);
