@@ -33,9 +33,10 @@ bool Application::StoreEnteredDraw(int record, const data::Draw& draw, std::stri
   if (!keeper_.Save(updated, error)) {
     if (!keeper_.FileHolds(updated)) return false;
     // The new file is in place, only its folder could not be flushed: the draw is saved, so the
-    // screen must not offer to save it a second time, but the user hears of the risk.
-    if (platform::Window* front = desktop_.front_window()) {
-      ShowMessageBox(desktop_, *front, "Save New Data", *error);
+    // screen must not offer to save it a second time, but the user hears of the risk. The main
+    // window owns the message, since the screen that saved closes now.
+    if (platform::Window* main = desktop_.main_window()) {
+      ShowMessageBox(desktop_, *main, "Save New Data", *error);
     }
     error->clear();
   }
