@@ -1,20 +1,14 @@
 #include "analyses/store_fixture.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
-#include <cstdlib>
-#include <string>
+
+#include "support/store_images.h"
 
 namespace analyses::fixtures {
 namespace {
 
 bool Contains(const std::vector<int>& numbers, int n) {
   return std::find(numbers.begin(), numbers.end(), n) != numbers.end();
-}
-
-void PutRow(std::vector<std::uint8_t>& image, int row, const data::Draw& draw) {
-  std::copy(draw.begin(), draw.end(), image.begin() + row * data::DrawStore::kRowBytes);
 }
 
 }  // namespace
@@ -36,27 +30,9 @@ data::Draw DrawWith(std::vector<int> numbers, std::vector<int> avoid) {
 }
 
 data::DrawStore StoreOf(const std::vector<data::Draw>& rows) {
-  constexpr int kSlots = data::DrawStore::kRingSlots;
-  const int total = static_cast<int>(rows.size());
-  std::vector<std::uint8_t> image(
-      static_cast<std::size_t>((1 + kSlots + total) * data::DrawStore::kRowBytes), 0);
-  image[0] = static_cast<std::uint8_t>((total - 1) % kSlots + 1);
-  image[1] = static_cast<std::uint8_t>((total - 1) / kSlots);
-  for (int offset = std::max(0, total - kSlots); offset < total; ++offset) {
-    PutRow(image, offset % kSlots + 1, rows[static_cast<std::size_t>(offset)]);
-  }
-  for (int offset = 0; offset < total; ++offset) {
-    PutRow(image, 1 + kSlots + offset, rows[static_cast<std::size_t>(offset)]);
-  }
-  std::string problem;
-  auto store = data::DrawStore::FromImage(image, &problem);
-  if (!store) {
-    // A fixture the store refuses is a broken test; nothing after it would mean anything.
-    ADD_FAILURE() << "fixture image rejected: " << problem;
-    std::abort();
-  }
-  store->BuildRecentWindow();
-  return *store;
+  data::DrawStore store = test_support::StoreOf(rows);
+  store.BuildRecentWindow();
+  return store;
 }
 
 data::Draw CycleDraw(const std::vector<int>& cycle, int first, int count, std::vector<int> extra) {

@@ -10,6 +10,7 @@
 #include "data/draw_store.h"
 #include "data/store_file.h"
 #include "gtest/gtest.h"
+#include "support/store_images.h"
 
 namespace archive::testing {
 
@@ -45,29 +46,9 @@ inline std::vector<data::Draw> RotatingDraws(int count) {
   return rows;
 }
 
-// A consistent store whose archive is `rows`, laid out as a stored image: counters, the ring
-// holding the last 182 draws in their slots, then the archive.
+// A consistent store whose archive is `rows`.
 inline data::DrawStore MakeStore(const std::vector<data::Draw>& rows) {
-  constexpr int kRow = data::DrawStore::kRowBytes;
-  constexpr int kSlots = data::DrawStore::kRingSlots;
-  const int total = static_cast<int>(rows.size());
-  std::vector<std::uint8_t> image(static_cast<std::size_t>(kRow * (kSlots + 1 + total)));
-  image[0] = static_cast<std::uint8_t>((total - 1) % kSlots + 1);
-  image[1] = static_cast<std::uint8_t>((total - 1) / kSlots);
-  auto put = [&](int image_row, const data::Draw& draw) {
-    std::copy(draw.begin(), draw.end(), image.begin() + kRow * image_row);
-  };
-  for (int n = std::max(1, total - kSlots + 1); n <= total; ++n) {
-    put((n - 1) % kSlots + 1, rows[static_cast<std::size_t>(n - 1)]);
-  }
-  for (int i = 0; i < total; ++i) put(kSlots + 1 + i, rows[static_cast<std::size_t>(i)]);
-  std::string problem;
-  auto store = data::DrawStore::FromImage(image, &problem);
-  if (!store) {
-    ADD_FAILURE() << "fixture image refused: " << problem;
-    return data::DrawStore{};
-  }
-  return *store;
+  return test_support::StoreOf(rows);
 }
 
 // The shipped history followed by rotating draws up to `total_draws`, added as entered draws.

@@ -10,6 +10,7 @@
 
 #include "data/draw.h"
 #include "data/draw_store.h"
+#include "support/store_images.h"
 
 namespace data::fixtures {
 
@@ -28,35 +29,8 @@ inline std::vector<Draw> RandomDraws(int count, unsigned seed) {
   return draws;
 }
 
-// A consistent image of the draws, laid out as the shipped history is.
-inline std::vector<std::uint8_t> ImageOf(const std::vector<Draw>& draws,
-                                         std::uint8_t reserved_fill = 0) {
-  const int total = static_cast<int>(draws.size());
-  std::vector<std::uint8_t> image(
-      static_cast<std::size_t>(DrawStore::kLeadingRows + total) * DrawStore::kRowBytes,
-      std::uint8_t{0});
-  const auto put_row = [&](int row, const Draw& draw) {
-    std::copy(draw.begin(), draw.end(),
-              image.begin() + static_cast<std::ptrdiff_t>(row) * DrawStore::kRowBytes);
-  };
-  image[0] = static_cast<std::uint8_t>(DrawStore::RingSlotOfDraw(total));
-  image[1] = static_cast<std::uint8_t>((total - 1) / DrawStore::kRingSlots);
-  std::fill(image.begin() + 2, image.begin() + DrawStore::kRowBytes, reserved_fill);
-  for (int n = std::max(1, total - DrawStore::kRingSlots + 1); n <= total; ++n) {
-    put_row(DrawStore::RingSlotOfDraw(n), draws[static_cast<std::size_t>(n - 1)]);
-  }
-  for (int offset = 0; offset < total; ++offset) {
-    put_row(DrawStore::kLeadingRows + offset, draws[static_cast<std::size_t>(offset)]);
-  }
-  return image;
-}
-
-inline DrawStore StoreOf(const std::vector<Draw>& draws) {
-  std::string problem;
-  std::optional<DrawStore> store = DrawStore::FromImage(ImageOf(draws), &problem);
-  EXPECT_TRUE(store.has_value()) << problem;
-  return store.value_or(DrawStore{});
-}
+using test_support::ImageOf;
+using test_support::StoreOf;
 
 // Every invariant of a store that holds exactly `draws`, oldest first, and its image round trip.
 inline void ExpectStoreHolds(const DrawStore& store, const std::vector<Draw>& draws) {
