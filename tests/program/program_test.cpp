@@ -1,0 +1,124 @@
+// The program as a user starts it: the real executable, its command line, its environment.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+
+#include "platform/host/instance_lock.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+struct Outcome {
+  int exit_code = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// Runs the program with `arguments` and the environment prefix `env` (a shell fragment such
+// as "env -u DISPLAY"), feeding `input` on standard input.
+class ProgramRun : public ::testing::Test {
+ protected:
+  Outcome Run(const std::string& env, const std::string& arguments, const std::string& input = "") {
+    const auto in = dir_.path() / "in.txt";
+    const auto out = dir_.path() / "out.txt";
+    const auto err = dir_.path() / "err.txt";
+    std::ofstream(in) << input;
+    const std::string command = env + " XDG_RUNTIME_DIR=" + runtime().string() +
+                                " XDG_DATA_HOME=" + (dir_.path() / "data").string() + " " +
+                                KELDO_BINARY + " " + arguments + " <" + in.string() + " >" +
+                                out.string() + " 2>" + err.string();
+    const int status = std::system(command.c_str());
+    return Outcome{WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(out), ReadFile(err)};
+  }
+
+  std::filesystem::path runtime() {
+    const auto path = dir_.path() / "runtime";
+    std::filesystem::create_directories(path);
+    std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+    return path;
+  }
+
+  test_support::TempDir dir_;
+};
+
+TEST_F(ProgramRun, WithoutADisplaySaysWhichVariablesAndPointsToScripts) {
+  Outcome run = Run("env -u DISPLAY -u WAYLAND_DISPLAY", "");
+  EXPECT_EQ(run.exit_code, 1);
+  EXPECT_NE(run.err.find("DISPLAY"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("WAYLAND_DISPLAY"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("--script"), std::string::npos) << run.err;
+}
+
+TEST_F(ProgramRun, ASecondStartEndsAtOnceAndQuietly) {
+  // This test process holds the lock, as a running copy would.
+  setenv("XDG_RUNTIME_DIR", runtime().c_str(), 1);
+  platform::InstanceLock::Outcome outcome;
+  std::string error;
+  auto lock = platform::InstanceLock::Acquire("keldo-analyzer", &outcome, &error);
+  ASSERT_EQ(outcome, platform::InstanceLock::Outcome::kAcquired) << error;
+  // A display is named, so only the lock can end this start.
+  Outcome run = Run("env DISPLAY=:999", "");
+  EXPECT_EQ(run.exit_code, 0);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, "");
+}
+
+TEST_F(ProgramRun, AScriptRunsBesideARunningCopyAndPrintsState) {
+  setenv("XDG_RUNTIME_DIR", runtime().c_str(), 1);
+  platform::InstanceLock::Outcome outcome;
+  std::string error;
+  auto lock = platform::InstanceLock::Acquire("keldo-analyzer", &outcome, &error);
+  ASSERT_EQ(outcome, platform::InstanceLock::Outcome::kAcquired) << error;
+  Outcome run = Run("env -u DISPLAY", "--seed 7 --script -", "press 1001\nstate\n");
+  ASSERT_EQ(run.exit_code, 0) << run.err;
+  nlohmann::json state = nlohmann::json::parse(run.out);
+  EXPECT_EQ(state["screen_state"], 2);
+  EXPECT_EQ(state["windows"][1]["caption"], "Regression Analyzer");
+}
+
+TEST_F(ProgramRun, AFixedSeedGivesTheSameRandomSet) {
+  Outcome first = Run("env -u DISPLAY", "--seed 42 --script -", "state\n");
+  Outcome second = Run("env -u DISPLAY", "--seed 42 --script -", "state\n");
+  ASSERT_EQ(first.exit_code, 0) << first.err;
+  EXPECT_EQ(nlohmann::json::parse(first.out)["random_set"],
+            nlohmann::json::parse(second.out)["random_set"]);
+}
+
+struct BadLine {
+  const char* script;
+  const char* named;  // what the message must name
+};
+
+class BadScripts : public ProgramRun, public ::testing::WithParamInterface<BadLine> {};
+
+TEST_P(BadScripts, StopWithExitCodeTwoNamingTheLine) {
+  Outcome run = Run("env -u DISPLAY", "--script -", GetParam().script);
+  EXPECT_EQ(run.exit_code, 2);
+  EXPECT_NE(run.err.find(GetParam().named), std::string::npos) << run.err;
+  EXPECT_EQ(run.out, "") << "nothing after the bad line runs";
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, BadScripts,
+                         ::testing::Values(BadLine{"# fine\nfly 1 2\nstate\n", "input:2:"},
+                                           BadLine{"press 4711\nstate\n", "input:1:"},
+                                           BadLine{"press 1000\nmenu 110\nstate\n", "input:2:"}));
+
+TEST_F(ProgramRun, ABadArgumentShowsTheUsage) {
+  Outcome run = Run("env -u DISPLAY", "--scale 99");
+  EXPECT_EQ(run.exit_code, 2);
+  EXPECT_NE(run.err.find("--scale"), std::string::npos);
+  EXPECT_NE(run.err.find("Usage:"), std::string::npos);
+}
+
+}  // namespace
