@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "platform/gfx/bitmap.h"
 #include "platform/gfx/bitmap_font.h"
@@ -66,6 +67,62 @@ TEST(SystemFontTest, GlyphsSitInsideTheirCellsOnOneBaseline) {
   EXPECT_GT(InkBounds("g", 32).bottom, ascent);
   EXPECT_TRUE(InkBounds(" ", 32).IsEmpty());
   EXPECT_NE(InkBounds("1", 32), InkBounds("0", 32));
+}
+
+// True when some ink pixel of `first` drawn at (0,0) and of `second` drawn right after it are
+// the same pixel or neighbours, sideways or diagonally.
+bool InksTouch(unsigned char first, unsigned char second) {
+  const Font& font = SystemFont();
+  const Point origin{8, 0};
+  Bitmap left(48, 16, kPaper);
+  Bitmap right(48, 16, kPaper);
+  font.DrawText(left, origin, std::string(1, static_cast<char>(first)), kInk, left.bounds());
+  font.DrawText(right, Point{origin.x + font.Advance(first), 0},
+                std::string(1, static_cast<char>(second)), kInk, right.bounds());
+  for (int y = 0; y < 16; ++y) {
+    for (int x = 1; x < 47; ++x) {
+      if (right.At(x, y) != kInk) continue;
+      for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+          const int ny = y + dy;
+          if (ny >= 0 && ny < 16 && left.At(x + dx, ny) == kInk) return true;
+        }
+      }
+    }
+  }
+  return false;
+}
+
+TEST(SystemFontTest, NoTwoCharactersOfATextTouch) {
+  std::string touching;
+  for (int first = 33; first < 256; ++first) {
+    for (int second = 33; second < 256; ++second) {
+      if (first >= 127 && first < 160) continue;
+      if (second >= 127 && second < 160) continue;
+      const auto a = static_cast<unsigned char>(first);
+      const auto b = static_cast<unsigned char>(second);
+      if (InksTouch(a, b)) touching += std::to_string(first) + "+" + std::to_string(second) + " ";
+    }
+  }
+  EXPECT_EQ(touching, "");
+}
+
+// The tightest labels of the screens and the room their layouts leave before the next text or
+// the frame: a font wider than these would cut their last characters.
+TEST(SystemFontTest, TheScreensTightestLabelsFitTheirRoom) {
+  const std::pair<const char*, int> labels[] = {
+      {"Reg.Factor=", 75},
+      {"Cor=", 30},
+      {"Freq=", 40},
+      {"Tested Number:", 110},
+      {"Indicated Number:", 124},
+      {"Tarvel 'Keldo' Lottery Numbers Drawn on:", 302},
+      {"Please use Calendar to Select the Date", 282},
+      {"Numbers Should be First Deselected.", 254},
+  };
+  for (const auto& [label, room] : labels) {
+    EXPECT_LE(InkBounds(label, 400).right, room) << label;
+  }
 }
 
 TEST(SystemFontTest, DrawTextKeepsToTheClip) {
