@@ -145,7 +145,9 @@ TEST(ReadBmpTest, RejectsWhatItCannotReadAndSaysWhy) {
 class WritePngTest : public testing::Test {
  protected:
   void TearDown() override { unlink(path_.c_str()); }
-  std::string path_ = testing::TempDir() + "gfx_write_png_test.png";
+  // One file per process, so that test runs of several builds at once never share it.
+  std::string path_ =
+      testing::TempDir() + "gfx_write_png_test-" + std::to_string(getpid()) + ".png";
 };
 
 TEST_F(WritePngTest, WritesEveryPixelAsRgb) {
