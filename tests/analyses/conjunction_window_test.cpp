@@ -8,33 +8,21 @@
 
 #include "analyses/store_fixture.h"
 #include "support/program_fixture.h"
+#include "support/screen_calls.h"
 
 namespace {
 
 using nlohmann::json;
+using test_support::Has;
+using test_support::HasText;
+using test_support::kDarkBlue;
+using test_support::kDarkRed;
+using test_support::kPurple;
+using test_support::kYellow;
+using test_support::Line;
 using test_support::ProgramFixture;
-using test_support::TextsOf;
 
 constexpr char kCaption[] = "Conjunction Analyzer";
-
-const json kPurple = {127, 0, 127};
-const json kDarkBlue = {0, 0, 127};
-const json kDarkRed = {127, 0, 0};
-const json kYellow = {255, 255, 0};
-
-json Line(int x1, int y1, int x2, int y2, int width, const char* style, json color) {
-  return {{"op", "line"}, {"x1", x1},       {"y1", y1},       {"x2", x2},
-          {"y2", y2},     {"width", width}, {"style", style}, {"color", color}};
-}
-
-bool Has(const json& calls, const json& call) {
-  return std::find(calls.begin(), calls.end(), call) != calls.end();
-}
-
-bool HasText(const json& calls, const std::string& text) {
-  const std::vector<std::string> texts = TextsOf(calls);
-  return std::find(texts.begin(), texts.end(), text) != texts.end();
-}
 
 // The top of the bar drawn for n, or nothing when no bar is drawn for it.
 std::optional<int> BarTop(const json& calls, int n) {

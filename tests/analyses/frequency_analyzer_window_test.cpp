@@ -3,30 +3,20 @@
 #include <algorithm>
 
 #include "support/program_fixture.h"
+#include "support/screen_calls.h"
 
 namespace {
 
 using nlohmann::json;
+using test_support::Has;
+using test_support::HasText;
+using test_support::kMagenta;
+using test_support::kPurple;
+using test_support::Line;
 using test_support::ProgramFixture;
 using test_support::TextsOf;
 
 constexpr char kCaption[] = "Frequency Analyzer";
-
-json Line(int x1, int y1, int x2, int y2, int width, const char* style, json color) {
-  return {{"op", "line"}, {"x1", x1},       {"y1", y1},       {"x2", x2},
-          {"y2", y2},     {"width", width}, {"style", style}, {"color", color}};
-}
-
-bool Has(const json& calls, const json& call) {
-  return std::find(calls.begin(), calls.end(), call) != calls.end();
-}
-
-bool HasText(const std::vector<std::string>& texts, const std::string& text) {
-  return std::find(texts.begin(), texts.end(), text) != texts.end();
-}
-
-const json kPurple = {127, 0, 127};
-const json kMagenta = {255, 0, 255};
 
 TEST(FrequencyAnalyzerWindow, OpensOnThePastSixMonthsWithTheShippedFigures) {
   ProgramFixture program;

@@ -6,32 +6,20 @@
 
 #include "analyses/store_fixture.h"
 #include "support/program_fixture.h"
+#include "support/screen_calls.h"
 
 namespace {
 
 using nlohmann::json;
+using test_support::Has;
+using test_support::HasText;
+using test_support::kBlue;
+using test_support::kDarkRed;
+using test_support::kMagenta;
+using test_support::Line;
 using test_support::ProgramFixture;
-using test_support::TextsOf;
 
 constexpr char kCaption[] = "'OVERDUE' Chart";
-
-const json kDarkRed = {127, 0, 0};
-const json kMagenta = {255, 0, 255};
-const json kBlue = {0, 0, 255};
-
-json Line(int x1, int y1, int x2, int y2, int width, const char* style, json color) {
-  return {{"op", "line"}, {"x1", x1},       {"y1", y1},       {"x2", x2},
-          {"y2", y2},     {"width", width}, {"style", style}, {"color", color}};
-}
-
-bool Has(const json& calls, const json& call) {
-  return std::find(calls.begin(), calls.end(), call) != calls.end();
-}
-
-bool HasText(const json& calls, const std::string& text) {
-  const std::vector<std::string> texts = TextsOf(calls);
-  return std::find(texts.begin(), texts.end(), text) != texts.end();
-}
 
 bool HasDottedLine(const json& calls) {
   return std::any_of(calls.begin(), calls.end(),

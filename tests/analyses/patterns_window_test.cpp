@@ -5,21 +5,16 @@
 #include <vector>
 
 #include "support/program_fixture.h"
+#include "support/screen_calls.h"
 
 namespace {
 
 using nlohmann::json;
+using test_support::HasText;
+using test_support::kYellow;
 using test_support::ProgramFixture;
-using test_support::TextsOf;
 
 constexpr char kCaption[] = "Patterns";
-
-const json kYellow = {255, 255, 0};
-
-bool HasText(const json& calls, const std::string& text) {
-  const std::vector<std::string> texts = TextsOf(calls);
-  return std::find(texts.begin(), texts.end(), text) != texts.end();
-}
 
 // The rows of the yellow strokes drawn, by their top y, one entry per stroke.
 std::vector<int> YellowStrokeTops(const json& calls) {

@@ -8,6 +8,7 @@
 #include "analyses/digit_font.h"
 #include "app/random_set.h"
 #include "support/program_fixture.h"
+#include "support/screen_calls.h"
 
 namespace {
 
@@ -100,9 +101,7 @@ TEST(RandomGeneratorWindow, TheFirstOpeningShowsTheStartUpSetSorted) {
   EXPECT_EQ(ShownNumbers(program), start_up);
   EXPECT_EQ(StateSet(program), start_up);
   EXPECT_EQ(program.State()["random_count"], 9);
-  const json frame_top = {
-      {"op", "line"}, {"x1", 1},    {"y1", 1},          {"x2", 636},
-      {"y2", 1},      {"width", 3}, {"style", "solid"}, {"color", {255, 0, 255}}};
+  const json frame_top = test_support::Line(1, 1, 636, 1, 3, "solid", test_support::kMagenta);
   const json calls = program.CallsOf(kCaption);
   EXPECT_NE(std::find(calls.begin(), calls.end(), frame_top), calls.end());
 }

@@ -8,18 +8,14 @@
 #include <vector>
 
 #include "support/program_fixture.h"
+#include "support/screen_calls.h"
 
 namespace {
 
 using nlohmann::json;
+using test_support::Button;
+using test_support::HasText;
 using test_support::ProgramFixture;
-using test_support::TextsOf;
-
-struct Button {
-  int id;
-  const char* text;
-  int x, y, w, h;
-};
 
 struct ScreenCase {
   int main_button;
@@ -98,11 +94,6 @@ INSTANTIATE_TEST_SUITE_P(
                                  118,
                                  {{1022, "Generate New Random Numbers", 7, 386, 410, 50},
                                   {1013, "Exit", 417, 386, 215, 50}}}));
-
-bool HasText(const json& calls, const std::string& text) {
-  const std::vector<std::string> texts = TextsOf(calls);
-  return std::find(texts.begin(), texts.end(), text) != texts.end();
-}
 
 TEST(TestedNumber, ANumberClickedOnTheConjunctionScreenIsWhereTheOthersStart) {
   ProgramFixture program;

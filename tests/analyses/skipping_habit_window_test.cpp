@@ -6,24 +6,20 @@
 
 #include "analyses/store_fixture.h"
 #include "support/program_fixture.h"
+#include "support/screen_calls.h"
 
 namespace {
 
 using nlohmann::json;
+using test_support::HasText;
+using test_support::kBlack;
+using test_support::kBlue;
+using test_support::kPurple;
+using test_support::kYellow;
 using test_support::ProgramFixture;
 using test_support::TextsOf;
 
 constexpr char kCaption[] = "Skipping Habit Table";
-
-const json kPurple = {127, 0, 127};
-const json kYellow = {255, 255, 0};
-const json kBlue = {0, 0, 255};
-const json kBlack = {0, 0, 0};
-
-bool HasText(const json& calls, const std::string& text) {
-  const std::vector<std::string> texts = TextsOf(calls);
-  return std::find(texts.begin(), texts.end(), text) != texts.end();
-}
 
 json TextCall(const json& calls, int x, int y) {
   for (const json& call : calls) {

@@ -3,13 +3,23 @@
 #include <string>
 #include <vector>
 
-#include "archive/screen_calls.h"
 #include "support/program_fixture.h"
+#include "support/screen_calls.h"
 
 namespace archive::testing {
 namespace {
 
+using nlohmann::json;
+using test_support::Has;
+using test_support::HasFrame;
+using test_support::HasText;
+using test_support::kBlack;
+using test_support::kLightGray;
+using test_support::kRed;
 using test_support::ProgramFixture;
+using test_support::ReadPanel;
+using test_support::ShownPanel;
+using test_support::Text;
 
 constexpr char kCaption[] = "Frequency Chart - Select Date";
 

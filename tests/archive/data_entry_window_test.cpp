@@ -5,24 +5,32 @@
 #include <string>
 #include <vector>
 
-#include "archive/screen_calls.h"
 #include "support/program_fixture.h"
+#include "support/screen_calls.h"
 
 namespace archive::testing {
 namespace {
 
+using nlohmann::json;
+using test_support::AllGrayed;
+using test_support::ClickOn;
+using test_support::Has;
+using test_support::HasFrame;
+using test_support::kBlue;
+using test_support::kDarkBlue;
+using test_support::kDarkGreen;
+using test_support::kLightGray;
+using test_support::kPurple;
+using test_support::kRed;
+using test_support::kYellow;
+using test_support::Line;
 using test_support::ProgramFixture;
+using test_support::Text;
+using test_support::WindowOf;
 
 constexpr char kCaption[] = "Enter New Data";
 const std::vector<int> kLastDraw = {3,  6,  9,  10, 11, 16, 20, 22, 24, 26,
                                     27, 33, 39, 46, 49, 51, 55, 56, 58, 68};
-
-// The middle of the grid cell of a number, in client coordinates.
-std::string ClickOn(int number) {
-  const int column = (number - 1) / 10;
-  const int row = (number - 1) % 10;
-  return "click " + std::to_string(64 + 39 * column) + " " + std::to_string(60 + 37 * row) + "\n";
-}
 
 bool HasCellFrame(const json& calls, int number, const json& color) {
   const int column = (number - 1) / 10;

@@ -4,19 +4,29 @@
 #include <string>
 #include <vector>
 
-#include "archive/screen_calls.h"
 #include "support/program_fixture.h"
+#include "support/screen_calls.h"
 
 namespace archive::testing {
 namespace {
 
+using nlohmann::json;
+using test_support::AllGrayed;
+using test_support::Button;
+using test_support::Has;
+using test_support::HasFrame;
+using test_support::kBlack;
+using test_support::kBlue;
+using test_support::kDarkBlue;
+using test_support::kGoItems;
+using test_support::kMagenta;
+using test_support::kRed;
+using test_support::kYellow;
+using test_support::Line;
 using test_support::ProgramFixture;
-
-struct Button {
-  int id;
-  const char* text;
-  int x, y, w, h;
-};
+using test_support::ReadPanel;
+using test_support::Text;
+using test_support::WindowOf;
 
 struct SelectorCase {
   int main_button;

@@ -3,13 +3,19 @@
 #include <string>
 #include <vector>
 
-#include "archive/screen_calls.h"
 #include "support/program_fixture.h"
+#include "support/screen_calls.h"
 
 namespace archive::testing {
 namespace {
 
+using nlohmann::json;
+using test_support::Has;
+using test_support::kBlack;
 using test_support::ProgramFixture;
+using test_support::ReadPanel;
+using test_support::ShownPanel;
+using test_support::Text;
 
 constexpr char kCaption[] = "Enter New or Change Old Data - Select Date";
 

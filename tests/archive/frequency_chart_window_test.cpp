@@ -4,13 +4,24 @@
 #include <string>
 #include <vector>
 
-#include "archive/screen_calls.h"
 #include "support/program_fixture.h"
+#include "support/screen_calls.h"
 
 namespace archive::testing {
 namespace {
 
+using nlohmann::json;
+using test_support::AllGrayed;
+using test_support::Has;
+using test_support::kBlue;
+using test_support::kDarkBlue;
+using test_support::kDarkGreen;
+using test_support::kMagenta;
+using test_support::kPurple;
+using test_support::kYellow;
+using test_support::Line;
 using test_support::ProgramFixture;
+using test_support::Text;
 
 constexpr char kCaption[] = "Frequency Chart";
 

@@ -7,17 +7,26 @@
 #include <vector>
 
 #include "archive/data_entry_window.h"
-#include "archive/screen_calls.h"
 #include "archive/store_fixture.h"
 #include "data/store_file.h"
 #include "support/program_fixture.h"
+#include "support/screen_calls.h"
 #include "support/temp_dir.h"
 
 namespace archive::testing {
 namespace {
 
 namespace fs = std::filesystem;
+using nlohmann::json;
+using test_support::ClickOn;
+using test_support::Has;
+using test_support::kBlue;
+using test_support::kPurple;
+using test_support::kYellow;
 using test_support::ProgramFixture;
+using test_support::ReadPanel;
+using test_support::ShownPanel;
+using test_support::Text;
 
 constexpr char kEntrySelector[] = "Enter New or Change Old Data - Select Date";
 const std::vector<int> kNewDraw = {1,  4,  7,  10, 13, 16, 19, 22, 25, 28,
@@ -25,12 +34,6 @@ const std::vector<int> kNewDraw = {1,  4,  7,  10, 13, 16, 19, 22, 25, 28,
 // The last shipped draw with its 3 replaced by 1.
 const std::vector<int> kCorrected = {1,  6,  9,  10, 11, 16, 20, 22, 24, 26,
                                      27, 33, 39, 46, 49, 51, 55, 56, 58, 68};
-
-std::string ClickOn(int number) {
-  const int column = (number - 1) / 10;
-  const int row = (number - 1) % 10;
-  return "click " + std::to_string(64 + 39 * column) + " " + std::to_string(60 + 37 * row) + "\n";
-}
 
 std::string ClicksOn(const std::vector<int>& numbers) {
   std::string script;

@@ -3,15 +3,24 @@
 #include <string>
 #include <vector>
 
-#include "archive/screen_calls.h"
 #include "archive/store_fixture.h"
 #include "support/program_fixture.h"
+#include "support/screen_calls.h"
 #include "support/temp_dir.h"
 
 namespace archive::testing {
 namespace {
 
+using nlohmann::json;
+using test_support::Has;
+using test_support::kBlue;
+using test_support::kDarkBlue;
+using test_support::kPurple;
+using test_support::kRed;
+using test_support::kYellow;
+using test_support::Line;
 using test_support::ProgramFixture;
+using test_support::Text;
 
 constexpr char kCaption[] = "Trend Graph";
 

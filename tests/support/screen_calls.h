@@ -3,14 +3,19 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
 #include <vector>
 
-namespace archive::testing {
+#include "support/program_fixture.h"
+
+// Builders and finders for the drawing calls and `state` objects that the screen tests read.
+namespace test_support {
 
 using nlohmann::json;
 
 inline const json kLightGray = {192, 192, 192};
 inline const json kRed = {255, 0, 0};
+inline const json kDarkRed = {127, 0, 0};
 inline const json kMagenta = {255, 0, 255};
 inline const json kDarkBlue = {0, 0, 127};
 inline const json kBlue = {0, 0, 255};
@@ -22,6 +27,11 @@ inline const json kDarkGreen = {0, 127, 0};
 inline json Line(int x1, int y1, int x2, int y2, int width, const char* style, const json& color) {
   return {{"op", "line"}, {"x1", x1},       {"y1", y1},       {"x2", x2},
           {"y2", y2},     {"width", width}, {"style", style}, {"color", color}};
+}
+
+// Most lines are drawn solid, so their tests leave the style out.
+inline json Line(int x1, int y1, int x2, int y2, int width, const json& color) {
+  return Line(x1, y1, x2, y2, width, "solid", color);
 }
 
 // A text written on the light-gray background every screen uses.
@@ -44,9 +54,21 @@ inline bool HasFrame(const json& calls, int x1, int y1, int x2, int y2, int widt
          at[3] == Line(x1, y2, x1, y1, width, "solid", color);
 }
 
+// Whether one of the texts, as TextsOf gives them, is "x,y:text".
 inline bool HasText(const std::vector<std::string>& texts, const std::string& text) {
   return std::find(texts.begin(), texts.end(), text) != texts.end();
 }
+
+inline bool HasText(const json& calls, const std::string& text) {
+  return HasText(TextsOf(calls), text);
+}
+
+// A button as the `state` object lists a window's buttons: its id, its text and its rect.
+struct Button {
+  int id;
+  const char* text;
+  int x, y, w, h;
+};
 
 // The window of the `state` object with this caption; null when it is not open.
 inline const json* WindowOf(const json& state, const std::string& caption) {
@@ -64,6 +86,13 @@ inline bool AllGrayed(const json& window, const std::vector<int>& ids, bool gray
     if (item == window["menu"].end() || (*item)["grayed"] != grayed) return false;
   }
   return true;
+}
+
+// The script line that clicks the middle of a number's cell in the entry screen's grid.
+inline std::string ClickOn(int number) {
+  const int column = (number - 1) / 10;
+  const int row = (number - 1) % 10;
+  return "click " + std::to_string(64 + 39 * column) + " " + std::to_string(60 + 37 * row) + "\n";
 }
 
 inline const std::vector<int> kGoItems = {301, 302, 303, 304, 401, 402, 403, 404};
@@ -86,11 +115,13 @@ inline ShownPanel ReadPanel(const json& calls) {
   ShownPanel shown;
   std::vector<std::pair<int, int>> framed;  // day-text positions of red frames
   for (const json& call : calls) {
-    if (call["op"] == "line" && call["color"] == kRed && call["width"] == 3 &&
-        call["y1"] == call["y2"] && call["x2"].get<int>() - call["x1"].get<int>() == 29) {
+    // Only a line or a text carries the fields read below; other calls lack them.
+    const std::string op = call.value("op", "");
+    if (op == "line" && call["color"] == kRed && call["width"] == 3 && call["y1"] == call["y2"] &&
+        call["x2"].get<int>() - call["x1"].get<int>() == 29) {
       framed.emplace_back(call["x1"].get<int>() + 3, call["y1"].get<int>() + 5);
     }
-    if (call["op"] != "text") continue;
+    if (op != "text") continue;
     const int x = call["x"];
     const int y = call["y"];
     const std::string text = call["text"];
@@ -106,4 +137,4 @@ inline ShownPanel ReadPanel(const json& calls) {
   return shown;
 }
 
-}  // namespace archive::testing
+}  // namespace test_support
