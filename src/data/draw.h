@@ -10,7 +10,7 @@ inline constexpr int kNumbersPerDraw = 20;
 inline constexpr int kHighestNumber = 70;
 
 // The 20 numbers of one draw, distinct, 1..70, ascending; 0 stands for no number. Position j
-// (1..20) of the description is index j - 1.
+// (1..20), as the screens count them, is index j - 1.
 using Draw = std::array<std::uint8_t, kNumbersPerDraw>;
 
 // Whether the draw holds 20 distinct numbers 1..70 in ascending order.
