@@ -7,15 +7,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
-#include <sstream>
 #include <string>
 
-#include "app/application.h"
+#include "bench_program.h"
 #include "data/store_file.h"
-#include "platform/host/script_host.h"
-#include "platform/ui/desktop.h"
-#include "program/all_screens.h"
-#include "resources/image_resources.h"
 
 namespace {
 
@@ -45,36 +40,11 @@ void Grow(data::DrawStore& store, int total_draws) {
   }
 }
 
-struct Program {
-  explicit Program(int total_draws)
-      : desktop(640, 480), app(desktop, program::AllScreens(), app::ApplicationOptions{}) {
-    desktop.RegisterIcon("NV", resources::LoadIconResource("NV"));
-    app.Start();
-    Grow(app.store(), total_draws);
-    desktop.Update();
-  }
-
-  void Run(const std::string& lines) {
-    std::ostringstream out;
-    platform::ScriptHost host(
-        desktop, [this] { return app.StateJsonFields(); }, out, out);
-    std::istringstream script(lines);
-    host.Run(script, "bench");
-  }
-
-  platform::Desktop desktop;
-  app::Application app;
-};
-
 void BM_ArchiveScreenPaint(benchmark::State& state) {
-  Program program(static_cast<int>(state.range(1)));
+  const int total_draws = static_cast<int>(state.range(1));
+  bench::BenchProgram program([&](app::Application& app) { Grow(app.store(), total_draws); });
   program.Run(kOpeners.at(static_cast<int>(state.range(0))));
-  platform::Window* screen = program.desktop.front_window();
-  for (auto _ : state) {
-    screen->InvalidateAll(false);
-    program.desktop.Update();
-    program.desktop.recorder().Take();
-  }
+  for (auto _ : state) program.PaintFront();
 }
 BENCHMARK(BM_ArchiveScreenPaint)
     ->ArgNames({"screen", "draws"})

@@ -2,50 +2,18 @@
 // program with no display.
 #include <benchmark/benchmark.h>
 
-#include <sstream>
 #include <string>
 
-#include "app/application.h"
 #include "app/command_ids.h"
-#include "platform/host/script_host.h"
-#include "platform/ui/desktop.h"
-#include "program/all_screens.h"
-#include "resources/image_resources.h"
+#include "bench_program.h"
 
 namespace {
 
-struct Program {
-  Program()
-      : desktop(640, 480),
-        app(desktop, program::AllScreens(),
-            app::ApplicationOptions{.seed = 1u, .store_path = std::nullopt}) {
-    desktop.RegisterIcon("NV", resources::LoadIconResource("NV"));
-    app.Start();
-    desktop.Update();
-  }
-
-  void Run(const std::string& lines) {
-    std::ostringstream out;
-    platform::ScriptHost host(
-        desktop, [this] { return app.StateJsonFields(); }, out, out);
-    std::istringstream script(lines);
-    host.Run(script, "bench");
-  }
-
-  platform::Desktop desktop;
-  app::Application app;
-};
-
 // Argument: the main window's button that opens the screen.
 void BM_ScreenPaint(benchmark::State& state) {
-  Program program;
+  bench::BenchProgram program;
   program.Run("press " + std::to_string(state.range(0)) + "\n");
-  platform::Window* screen = program.desktop.front_window();
-  for (auto _ : state) {
-    screen->InvalidateAll(false);
-    program.desktop.Update();
-    program.desktop.recorder().Take();
-  }
+  for (auto _ : state) program.PaintFront();
 }
 BENCHMARK(BM_ScreenPaint)
     ->ArgName("button")
@@ -58,7 +26,7 @@ BENCHMARK(BM_ScreenPaint)
     ->Unit(benchmark::kMicrosecond);
 
 void BM_SkipTableRecountSinceTheFirstDraw(benchmark::State& state) {
-  Program program;
+  bench::BenchProgram program;
   program.Run("press 1008\nmenu 106\n");
   for (auto _ : state) {
     program.app.SendInternalCommand(app::kRedrawSkipTable);
