@@ -2,9 +2,9 @@
 
 #include <sstream>
 
-#include "app/json_text.h"
 #include "app/main_window.h"
 #include "app/message_box.h"
+#include "platform/gfx/json_string.h"
 
 namespace app {
 
@@ -55,8 +55,8 @@ std::string Application::StateJsonFields() const {
   out << "],\"random_count\":" << state_.random_count << ",\"total_draws\":" << store_.total_draws()
       << ",\"selected_draw\":" << s.selected_draw << ",\"selected_record\":" << s.selected_record
       << ",\"draw_limit\":" << s.draw_limit << ",\"new_draw_offset\":" << s.new_draw_offset
-      << ",\"selected_date_text\":" << JsonString(s.selected_date_text)
-      << ",\"selected_count_text\":" << JsonString(s.selected_count_text)
+      << ",\"selected_date_text\":" << platform::JsonString(s.selected_date_text)
+      << ",\"selected_count_text\":" << platform::JsonString(s.selected_count_text)
       << ",\"click_y\":" << state_.click_y
       << ",\"conjunction_click_x\":" << state_.conjunction_click_x;
   return out.str();

@@ -1,29 +1,11 @@
 #include "platform/gfx/draw_recorder.h"
 
-#include <cstdio>
 #include <utility>
+
+#include "platform/gfx/json_string.h"
 
 namespace platform {
 namespace {
-
-// Text is single-byte Latin-1, so every byte past ASCII is written as its code point.
-void AppendJsonString(std::string& out, std::string_view text) {
-  out += '"';
-  for (const char ch : text) {
-    const auto byte = static_cast<unsigned char>(ch);
-    if (ch == '"' || ch == '\\') {
-      out += '\\';
-      out += ch;
-    } else if (byte < 0x20 || byte >= 0x7f) {
-      char escaped[8];
-      std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
-      out += escaped;
-    } else {
-      out += ch;
-    }
-  }
-  out += '"';
-}
 
 void AppendColor(std::string& out, Color c) {
   out += '[' + std::to_string(c.r) + ',' + std::to_string(c.g) + ',' + std::to_string(c.b) + ']';
@@ -47,7 +29,7 @@ void AppendCall(std::string& out, const TextCall& call) {
   AppendInt(out, "x", call.x);
   AppendInt(out, "y", call.y);
   out += ",\"text\":";
-  AppendJsonString(out, call.text);
+  out += JsonString(call.text);
   AppendColorField(out, "color", call.color);
   AppendColorField(out, "bk", call.bk);
   out += '}';
@@ -106,7 +88,7 @@ std::string DrawRecorder::ToJson(const std::vector<WindowCalls>& groups) {
   for (std::size_t g = 0; g < groups.size(); ++g) {
     if (g > 0) out += ',';
     out += "\n{\"window\":";
-    AppendJsonString(out, groups[g].window);
+    out += JsonString(groups[g].window);
     out += ",\"calls\":[";
     for (std::size_t c = 0; c < groups[g].calls.size(); ++c) {
       out += c > 0 ? ",\n" : "\n";

@@ -1,8 +1,8 @@
 #include "platform/host/desktop_state_json.h"
 
-#include <cstdio>
 #include <vector>
 
+#include "platform/gfx/json_string.h"
 #include "platform/ui/dialog.h"
 
 namespace platform {
@@ -70,24 +70,6 @@ std::string DialogJson(const Dialog* dialog) {
 }
 
 }  // namespace
-
-std::string JsonString(std::string_view text) {
-  std::string json = "\"";
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (c == '"' || c == '\\') {
-      json += '\\';
-      json += c;
-    } else if (byte < 0x20 || byte > 0x7e) {
-      char escaped[8];
-      std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
-      json += escaped;
-    } else {
-      json += c;
-    }
-  }
-  return json + "\"";
-}
 
 std::string DesktopStateJson(const Desktop& desktop, std::string_view extra_fields) {
   std::string json = "{";

@@ -13,7 +13,4 @@ namespace platform {
 // buttons' in their owner's client coordinates.
 std::string DesktopStateJson(const Desktop& desktop, std::string_view extra_fields);
 
-// `text` as a JSON string literal; bytes above 127 are taken as Latin-1 characters.
-std::string JsonString(std::string_view text);
-
 }  // namespace platform
