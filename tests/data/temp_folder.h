@@ -8,26 +8,11 @@
 #include <string>
 #include <system_error>
 
+#include "support/temp_dir.h"
+
 namespace data::fixtures {
 
-// A fresh folder under the system's temporary directory, removed with all it holds.
-class TempFolder {
- public:
-  TempFolder() {
-    std::string name = (std::filesystem::temp_directory_path() / "keldo-data-XXXXXX").string();
-    if (::mkdtemp(name.data()) != nullptr) path_ = name;
-  }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-  ~TempFolder() {
-    std::error_code ignored;
-    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
-  }
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
+using TempFolder = test_support::TempDir;
 
 // Sets or clears an environment variable for one test and restores it afterwards.
 class ScopedEnvironment {
