@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing need. Safe to run again:
-# it installs only what is missing.
+# Installs the Debian packages that building, running and testing need, and the test-only npm
+# packages of tests/node. Safe to run again: it installs only what is missing.
 set -euo pipefail
 
 packages=(
@@ -8,7 +8,41 @@ packages=(
   libpng-dev libsdl2-dev
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   xvfb xdotool imagemagick
+  # import and export: the command line and CSV reading
+  libcli11-dev libcsv-dev
+  # the chance report: distributions
+  libboost-math-dev
+  # the web page: the toolchain, a server, and the browser its tests drive
+  emscripten python3 chromium
+  # installing and packaging: the .deb and the checks of its files
+  dpkg-dev fakeroot file lintian desktop-file-utils appstream
 )
+# Node.js may come with the machine rather than from Debian; take Debian's only when none is there.
+command -v npm >/dev/null 2>&1 || packages+=(nodejs npm)
+
+install_packages() {
+  local apt_line="apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $*"
+  if [ "$(id -u)" -eq 0 ]; then
+    sh -c "$apt_line"
+  elif command -v sudo >/dev/null 2>&1; then
+    sudo sh -c "$apt_line"
+  else
+    echo "These Debian packages are missing: $*" >&2
+    echo "Install them as root with:" >&2
+    echo "  $apt_line" >&2
+    exit 1
+  fi
+}
+
+# The npm packages the tests use (csv-spectrum, playwright-core), pinned by the lockfile.
+install_node_packages() {
+  local dir
+  dir="$(cd "$(dirname "$0")/.." && pwd)/tests/node"
+  if [ ! -d "$dir/node_modules/playwright-core" ] || [ ! -d "$dir/node_modules/csv-spectrum" ] ||
+    [ "$dir/package-lock.json" -nt "$dir/node_modules/.package-lock.json" ]; then
+    (cd "$dir" && npm ci --no-audit --no-fund --loglevel=error)
+  fi
+}
 
 missing=()
 for p in "${packages[@]}"; do
@@ -16,16 +50,7 @@ for p in "${packages[@]}"; do
     missing+=("$p")
   fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
-
-apt_line="apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends ${missing[*]}"
-if [ "$(id -u)" -eq 0 ]; then
-  sh -c "$apt_line"
-elif command -v sudo >/dev/null 2>&1; then
-  sudo sh -c "$apt_line"
-else
-  echo "These Debian packages are missing: ${missing[*]}" >&2
-  echo "Install them as root with:" >&2
-  echo "  $apt_line" >&2
-  exit 1
+if [ ${#missing[@]} -ne 0 ]; then
+  install_packages "${missing[@]}"
 fi
+install_node_packages
