@@ -287,9 +287,9 @@ TEST(DeviceContextTest, OpaqueTextWipesTheLongerTextItReplaces) {
   dc.SetBkColor(kGray);
   dc.SetTextColor(kInk);
   dc.TextOut(0, 0, "88888");
-  dc.TextOut(0, 0, "  7");
+  dc.TextOut(0, 0, "    7");
 
-  const Bitmap seven = RenderAlone("  7", kGray);
+  const Bitmap seven = RenderAlone("    7", kGray);
   const Bitmap eights = RenderAlone("88888", kGray);
   bool seven_has_ink = false;
   for (int y = 0; y < 16; ++y) {

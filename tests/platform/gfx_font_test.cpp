@@ -27,14 +27,17 @@ Rect InkBounds(std::string_view text, int width) {
   return ink;
 }
 
-TEST(SystemFontTest, IsSixteenHighWithSpaceAndDigitsEightWide) {
+// Two spaces stand for one digit, so that right-aligned numbers padded with spaces line up.
+TEST(SystemFontTest, IsSixteenHighWithDigitsEightWideAndTheSpaceHalfADigit) {
   const Font& font = SystemFont();
   EXPECT_EQ(font.height(), 16);
-  for (const char c : std::string(" 0123456789")) {
+  for (const char c : std::string("0123456789")) {
     EXPECT_EQ(font.Advance(static_cast<unsigned char>(c)), 8) << c;
   }
+  EXPECT_EQ(font.Advance(' '), 4);
   EXPECT_EQ(font.TextWidth(""), 0);
-  EXPECT_EQ(font.TextWidth(" 123"), 32);
+  EXPECT_EQ(font.TextWidth(" 123"), 28);
+  EXPECT_EQ(font.TextWidth("  8"), font.TextWidth("10"));
   EXPECT_EQ(font.TextWidth("W1i"), font.Advance('W') + 8 + font.Advance('i'));
   EXPECT_GT(font.Advance('W'), font.Advance('i'));
   EXPECT_EQ(static_cast<const BitmapFont&>(font).name(), "Keldo Sans");
@@ -42,7 +45,7 @@ TEST(SystemFontTest, IsSixteenHighWithSpaceAndDigitsEightWide) {
 
 TEST(SystemFontTest, CodesWithoutAGlyphDrawNothingWithTheAdvanceOfASpace) {
   for (const unsigned char c : {0x00, 0x0a, 0x7f, 0x80, 0x9f}) {
-    EXPECT_EQ(SystemFont().Advance(c), 8) << int{c};
+    EXPECT_EQ(SystemFont().Advance(c), SystemFont().Advance(' ')) << int{c};
     EXPECT_TRUE(InkBounds(std::string(1, static_cast<char>(c)), 16).IsEmpty()) << int{c};
   }
 }

@@ -23,7 +23,7 @@ class Font {
                         const Rect& clip) const = 0;
 };
 
-// The system font: 16 pixels high, digits and space 8 pixels wide.
+// The system font: 16 pixels high, digits 8 pixels wide and the space half a digit.
 const Font& SystemFont();
 
 }  // namespace platform
