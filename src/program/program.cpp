@@ -10,9 +10,8 @@
 #include "platform/host/script_host.h"
 #include "platform/host/sdl_host.h"
 #include "platform/ui/desktop.h"
-#include "program/all_screens.h"
 #include "program/program_options.h"
-#include "resources/image_resources.h"
+#include "program/started_program.h"
 
 namespace program {
 namespace {
@@ -71,19 +70,16 @@ int Main(int argc, char** argv) {
       options->script ? std::optional<platform::InstanceLock>() : AcquireInstance(&exit_code);
   if (exit_code) return *exit_code;
 
-  platform::Desktop desktop(options->desktop_width, options->desktop_height);
-  platform::Bitmap icon = resources::LoadIconResource("NV");
-  desktop.RegisterIcon("NV", icon);
-  app::Application application(
-      desktop, AllScreens(),
-      app::ApplicationOptions{.seed = options->seed, .store_path = data::DefaultStorePath()});
-  application.Start();
-  desktop.Update();
-
-  if (options->script) return RunScript(desktop, application, *options->script);
+  StartedProgram started(StartOptions{.desktop_width = options->desktop_width,
+                                      .desktop_height = options->desktop_height,
+                                      .seed = options->seed,
+                                      .store_path = data::DefaultStorePath()});
+  if (options->script) {
+    return RunScript(started.desktop(), started.application(), *options->script);
+  }
   platform::SdlHostOptions host_options{
-      .scale = options->scale, .icon = &icon, .title = app::kMainCaption};
-  return platform::SdlHost::Run(desktop, host_options);
+      .scale = options->scale, .icon = &started.icon(), .title = app::kMainCaption};
+  return platform::SdlHost::Run(started.desktop(), host_options);
 }
 
 }  // namespace program

@@ -5,20 +5,13 @@
 #include <sstream>
 
 #include "platform/host/script_host.h"
-#include "program/all_screens.h"
-#include "resources/image_resources.h"
 
 namespace test_support {
 
 ProgramFixture::ProgramFixture(Options options)
     : store_path_(options.store_path.value_or(dir_.path() / "keldo-analyzer" / "draws.img")) {
-  desktop_ = std::make_unique<platform::Desktop>(640, 480);
-  desktop_->RegisterIcon("NV", resources::LoadIconResource("NV"));
-  app_ = std::make_unique<app::Application>(
-      *desktop_, program::AllScreens(),
-      app::ApplicationOptions{.seed = options.seed, .store_path = store_path_});
-  app_->Start();
-  desktop_->Update();
+  program_ = std::make_unique<program::StartedProgram>(
+      program::StartOptions{.seed = options.seed, .store_path = store_path_});
 }
 
 ProgramFixture::~ProgramFixture() = default;
@@ -27,7 +20,7 @@ ScriptResult ProgramFixture::Run(const std::string& script) {
   std::ostringstream out;
   std::ostringstream err;
   platform::ScriptHost host(
-      *desktop_, [this] { return app_->StateJsonFields(); }, out, err);
+      desktop(), [this] { return app().StateJsonFields(); }, out, err);
   std::istringstream in(script);
   ScriptResult result;
   result.exit_code = host.Run(in, "test script");
@@ -48,7 +41,7 @@ nlohmann::json ProgramFixture::State() {
 }
 
 nlohmann::json ProgramFixture::Calls() {
-  return nlohmann::json::parse(platform::DrawRecorder::ToJson(desktop_->recorder().Take()));
+  return nlohmann::json::parse(platform::DrawRecorder::ToJson(desktop().recorder().Take()));
 }
 
 nlohmann::json ProgramFixture::CallsOf(const std::string& caption) {

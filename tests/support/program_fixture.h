@@ -8,6 +8,7 @@
 
 #include "app/application.h"
 #include "platform/ui/desktop.h"
+#include "program/started_program.h"
 #include "support/temp_dir.h"
 
 namespace test_support {
@@ -43,16 +44,15 @@ class ProgramFixture {
   // The calls of the last group drawn for the window with this caption.
   nlohmann::json CallsOf(const std::string& caption);
 
-  app::Application& app() { return *app_; }
-  platform::Desktop& desktop() { return *desktop_; }
+  app::Application& app() { return program_->application(); }
+  platform::Desktop& desktop() { return program_->desktop(); }
   const std::filesystem::path& store_path() const { return store_path_; }
   const std::filesystem::path& dir() const { return dir_.path(); }
 
  private:
   TempDir dir_;
   std::filesystem::path store_path_;
-  std::unique_ptr<platform::Desktop> desktop_;
-  std::unique_ptr<app::Application> app_;
+  std::unique_ptr<program::StartedProgram> program_;
 };
 
 // The text calls of a group, in order, as "x,y:text".

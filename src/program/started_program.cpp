@@ -1,0 +1,28 @@
+#include "program/started_program.h"
+
+#include "program/all_screens.h"
+#include "resources/image_resources.h"
+
+namespace program {
+namespace {
+
+// Registered before the application starts, so that its first message box can show it.
+platform::Bitmap RegisteredIcon(platform::Desktop& desktop) {
+  platform::Bitmap icon = resources::LoadIconResource("NV");
+  desktop.RegisterIcon("NV", icon);
+  return icon;
+}
+
+}  // namespace
+
+StartedProgram::StartedProgram(const StartOptions& options)
+    : desktop_(options.desktop_width, options.desktop_height),
+      icon_(RegisteredIcon(desktop_)),
+      application_(
+          desktop_, AllScreens(),
+          app::ApplicationOptions{.seed = options.seed, .store_path = options.store_path}) {
+  application_.Start();
+  desktop_.Update();
+}
+
+}  // namespace program
