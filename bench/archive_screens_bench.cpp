@@ -3,7 +3,6 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -24,25 +23,10 @@ const std::map<int, std::string> kOpeners = {
     {13, "press 1006\npress 1023\n"},
 };
 
-// Twenty numbers on from 20 * row around the circle 1..70, ascending.
-data::Draw RotatingDraw(int row) {
-  data::Draw draw{};
-  for (int j = 0; j < data::kNumbersPerDraw; ++j) {
-    draw[static_cast<std::size_t>(j)] = static_cast<std::uint8_t>((20 * row + j) % 70 + 1);
-  }
-  std::sort(draw.begin(), draw.end());
-  return draw;
-}
-
-void Grow(data::DrawStore& store, int total_draws) {
-  for (int row = store.total_draws(); row < total_draws; ++row) {
-    store.StoreDraw(data::DrawStore::kNewDrawSlot, RotatingDraw(row), nullptr);
-  }
-}
-
 void BM_ArchiveScreenPaint(benchmark::State& state) {
   const int total_draws = static_cast<int>(state.range(1));
-  bench::BenchProgram program([&](app::Application& app) { Grow(app.store(), total_draws); });
+  bench::BenchProgram program(
+      [&](app::Application& app) { bench::Grow(app.store(), total_draws); });
   program.Run(kOpeners.at(static_cast<int>(state.range(0))));
   for (auto _ : state) program.PaintFront();
 }
@@ -54,7 +38,7 @@ BENCHMARK(BM_ArchiveScreenPaint)
 
 void BM_SaveGrownStore(benchmark::State& state) {
   data::DrawStore store = data::DrawStore::Shipped();
-  Grow(store, data::DrawStore::kMaxDraws);
+  bench::Grow(store, data::DrawStore::kMaxDraws);
   std::string folder = (std::filesystem::temp_directory_path() / "keldo-bench-XXXXXX").string();
   if (::mkdtemp(folder.data()) == nullptr) {
     state.SkipWithError("no temporary folder");

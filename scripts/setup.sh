@@ -16,6 +16,8 @@ packages=(
   emscripten python3 chromium
   # installing and packaging: the .deb and the checks of its files
   dpkg-dev fakeroot file lintian desktop-file-utils appstream
+  # benchmarks: instruction counts (callgrind and its header) and peak memory
+  valgrind time
 )
 # Node.js may come with the machine rather than from Debian; take Debian's only when none is there.
 command -v npm >/dev/null 2>&1 || packages+=(nodejs npm)
