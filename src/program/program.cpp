@@ -12,6 +12,7 @@
 #include "platform/ui/desktop.h"
 #include "program/program_options.h"
 #include "program/started_program.h"
+#include "program/store_commands.h"
 
 namespace program {
 namespace {
@@ -54,16 +55,14 @@ std::optional<platform::InstanceLock> AcquireInstance(std::optional<int>* exit_c
 }  // namespace
 
 int Main(int argc, char** argv) {
-  std::string error;
-  std::optional<ProgramOptions> options = ParseOptions(argc, argv, &error);
-  if (!options) {
-    std::cerr << kAppName << ": " << error << "\n\n" << kUsage;
-    return 2;
+  ParsedCommandLine command_line = ParseCommandLine(argc, argv);
+  if (!command_line.options) {
+    std::cout << command_line.output;
+    std::cerr << command_line.error;
+    return command_line.exit_code;
   }
-  if (options->help) {
-    std::cout << kUsage;
-    return 0;
-  }
+  const std::optional<ProgramOptions> options = std::move(command_line.options);
+  if (options->command != Command::kDesktop) return RunStoreCommand(*options, std::cout, std::cerr);
   std::optional<int> exit_code;
   // Scripts take no lock, so that they run beside the desktop program.
   std::optional<platform::InstanceLock> lock =
@@ -73,7 +72,9 @@ int Main(int argc, char** argv) {
   StartedProgram started(StartOptions{.desktop_width = options->desktop_width,
                                       .desktop_height = options->desktop_height,
                                       .seed = options->seed,
-                                      .store_path = data::DefaultStorePath()});
+                                      .store_path = options->store
+                                                        ? std::filesystem::path(*options->store)
+                                                        : data::DefaultStorePath()});
   if (options->script) {
     return RunScript(started.desktop(), started.application(), *options->script);
   }

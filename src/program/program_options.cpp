@@ -1,10 +1,15 @@
 #include "program/program_options.h"
 
+#include <CLI/CLI.hpp>
 #include <charconv>
 #include <string_view>
+#include <vector>
 
 namespace program {
 namespace {
+
+constexpr char kProgramName[] = "keldo-analyzer";
+constexpr int kUsageExitCode = 2;
 
 bool ParseInt(std::string_view text, long long low, long long high, long long* value) {
   const char* end = text.data() + text.size();
@@ -25,57 +30,138 @@ bool ParseSize(std::string_view text, int* width, int* height) {
   return true;
 }
 
+std::optional<int> ParseScale(std::string_view text) {
+  long long scale = 0;
+  if (!ParseInt(text, 1, 8, &scale)) return std::nullopt;
+  return static_cast<int>(scale);
+}
+
+// Values are taken as text and checked after parsing, so that each message says what a good
+// value looks like.
+struct TextValues {
+  std::string script;
+  std::string seed;
+  std::string scale;
+  std::string desktop;
+  std::string store;
+};
+
+void AddStoreOption(CLI::App& command, TextValues& text) {
+  command
+      .add_option("--store", text.store,
+                  "The store file to work on, instead of the one in the data folder")
+      ->type_name("FILE");
+}
+
+CLI::App& AddExportCommand(CLI::App& app, ExportOptions& export_options, TextValues& text) {
+  CLI::App& command = *app.add_subcommand("export", "Write every draw of the store as CSV or JSON");
+  command.add_option("FILE", export_options.file, "The file to write, or - for standard output")
+      ->type_name("FILE|-");
+  command.add_option("--format", export_options.format, "csv (the default) or json")
+      ->type_name("csv|json");
+  AddStoreOption(command, text);
+  return command;
+}
+
+void AddDesktopOptions(CLI::App& app, TextValues& text) {
+  app.add_option("--script", text.script,
+                 "Run a script of input events with no display; - reads standard input")
+      ->type_name("FILE|-");
+  app.add_option("--scale", text.scale, "Show every desktop pixel as N by N screen pixels (1..8)")
+      ->type_name("N");
+  app.add_option("--desktop", text.desktop, "Desktop size, at least 640x480 (default 640x480)")
+      ->type_name("WxH");
+  app.add_option("--seed", text.seed, "Fix the random generator's seed, for reproducible runs")
+      ->type_name("N");
+  AddStoreOption(app, text);
+}
+
+// Turns the desktop program's text values into options; an empty result means all is well.
+std::string CheckDesktopValues(const CLI::App& app, const TextValues& text,
+                               ProgramOptions& options) {
+  if (app.count("--script") > 0) options.script = text.script;
+  if (app.count("--seed") > 0) {
+    long long seed = 0;
+    if (!ParseInt(text.seed, 0, 4294967295LL, &seed)) {
+      return "--seed needs a whole number from 0 to 4294967295";
+    }
+    options.seed = static_cast<unsigned>(seed);
+  }
+  if (app.count("--scale") > 0) {
+    std::optional<int> scale = ParseScale(text.scale);
+    if (!scale) return "--scale needs a whole number from 1 to 8";
+    options.scale = *scale;
+  }
+  if (app.count("--desktop") > 0 &&
+      !ParseSize(text.desktop, &options.desktop_width, &options.desktop_height)) {
+    return "--desktop needs a size WxH of at least 640x480, such as 1024x768";
+  }
+  return {};
+}
+
+std::string CheckExportValues(const ExportOptions& export_options) {
+  if (export_options.format != "csv" && export_options.format != "json") {
+    return "--format needs csv or json";
+  }
+  return {};
+}
+
+// Desktop options before a subcommand would be silently ignored; say so instead.
+std::string CheckNoDesktopOptions(const CLI::App& app, const std::string& command) {
+  for (const char* name : {"--script", "--scale", "--desktop", "--seed"}) {
+    if (app.count(name) > 0)
+      return std::string(name) + " is for the desktop program, not " + command;
+  }
+  return {};
+}
+
+ParsedCommandLine Printed(std::string output) {
+  ParsedCommandLine parsed;
+  parsed.output = std::move(output);
+  return parsed;
+}
+
+ParsedCommandLine UsageError(const std::string& message, const CLI::App& app) {
+  ParsedCommandLine parsed;
+  parsed.exit_code = kUsageExitCode;
+  parsed.error = std::string(kProgramName) + ": " + message + "\n\n" + app.help();
+  return parsed;
+}
+
 }  // namespace
 
-const char kUsage[] =
-    "Usage: keldo-analyzer [--scale N] [--desktop WxH] [--seed N]\n"
-    "       keldo-analyzer --script FILE|- [--desktop WxH] [--seed N]\n"
-    "\n"
-    "  --scale N      show every desktop pixel as N by N screen pixels (1..8)\n"
-    "  --desktop WxH  desktop size, at least 640x480 (default 640x480)\n"
-    "  --seed N       fix the random generator's seed, for reproducible runs\n"
-    "  --script FILE  run a script of input events with no display; - reads standard input\n";
+std::string VersionText() { return std::string(kProgramName) + " " + KELDO_VERSION; }
 
-std::optional<ProgramOptions> ParseOptions(int argc, char** argv, std::string* error) {
+ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
   ProgramOptions options;
-  for (int i = 1; i < argc; ++i) {
-    std::string_view arg = argv[i];
-    auto value = [&]() -> std::optional<std::string_view> {
-      if (i + 1 >= argc) return std::nullopt;
-      return std::string_view(argv[++i]);
-    };
-    if (arg == "--help" || arg == "-h") {
-      options.help = true;
-    } else if (arg == "--script") {
-      auto v = value();
-      if (!v) return *error = "--script needs a file name, or - for standard input", std::nullopt;
-      options.script = std::string(*v);
-    } else if (arg == "--seed") {
-      auto v = value();
-      long long seed = 0;
-      if (!v || !ParseInt(*v, 0, 4294967295LL, &seed)) {
-        return *error = "--seed needs a whole number from 0 to 4294967295", std::nullopt;
-      }
-      options.seed = static_cast<unsigned>(seed);
-    } else if (arg == "--scale") {
-      auto v = value();
-      long long scale = 0;
-      if (!v || !ParseInt(*v, 1, 8, &scale)) {
-        return *error = "--scale needs a whole number from 1 to 8", std::nullopt;
-      }
-      options.scale = static_cast<int>(scale);
-    } else if (arg == "--desktop") {
-      auto v = value();
-      if (!v || !ParseSize(*v, &options.desktop_width, &options.desktop_height)) {
-        return *error = "--desktop needs a size WxH of at least 640x480, such as 1024x768",
-               std::nullopt;
-      }
-    } else {
-      *error = "unknown argument \"" + std::string(arg) + "\"";
-      return std::nullopt;
-    }
+  TextValues text;
+  CLI::App app("Looks at the history of a daily lottery of 20 numbers from 1 to 70.", kProgramName);
+  app.set_version_flag("--version", VersionText(), "Print the program's name and version and exit");
+  app.require_subcommand(0, 1);
+  AddDesktopOptions(app, text);
+  CLI::App& export_command = AddExportCommand(app, options.export_options, text);
+
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp&) {
+    return Printed(app.help());
+  } catch (const CLI::CallForVersion& version) {
+    return Printed(std::string(version.what()) + "\n");
+  } catch (const CLI::ParseError& error) {
+    return UsageError(error.what(), app);
   }
-  return options;
+
+  std::string problem = CheckDesktopValues(app, text, options);
+  if (export_command.parsed()) {
+    options.command = Command::kExport;
+    if (problem.empty()) problem = CheckNoDesktopOptions(app, "export");
+    if (problem.empty()) problem = CheckExportValues(options.export_options);
+  }
+  if (!problem.empty()) return UsageError(problem, app);
+  if (!text.store.empty()) options.store = text.store;
+  ParsedCommandLine parsed;
+  parsed.options = std::move(options);
+  return parsed;
 }
 
 }  // namespace program

@@ -5,18 +5,38 @@
 
 namespace program {
 
+// What the command line asks for: the desktop program (or a script run) when no subcommand is
+// given, else one of the commands that work on the store file without a window.
+enum class Command { kDesktop, kExport };
+
+struct ExportOptions {
+  std::string file = "-";  // "-" is standard output
+  std::string format = "csv";
+};
+
 struct ProgramOptions {
+  Command command = Command::kDesktop;
+  std::optional<std::string> store;   // another store file than the data folder's
   std::optional<std::string> script;  // a file, or "-" for standard input
   std::optional<unsigned> seed;
   int scale = 1;
   int desktop_width = 640;
   int desktop_height = 480;
-  bool help = false;
+  ExportOptions export_options;
 };
 
-// Parses the command line. On a bad argument returns nothing and says why in `error`.
-std::optional<ProgramOptions> ParseOptions(int argc, char** argv, std::string* error);
+// The outcome of reading the command line: either options to run with, or an exit code with the
+// text to print (help or version on standard output, a message and the usage on standard error).
+struct ParsedCommandLine {
+  std::optional<ProgramOptions> options;
+  int exit_code = 0;
+  std::string output;
+  std::string error;
+};
 
-extern const char kUsage[];
+ParsedCommandLine ParseCommandLine(int argc, const char* const* argv);
+
+// "keldo-analyzer 1.2.3", from the version of the build's project.
+std::string VersionText();
 
 }  // namespace program

@@ -121,4 +121,34 @@ TEST_F(ProgramRun, ABadArgumentShowsTheUsage) {
   EXPECT_NE(run.err.find("Usage:"), std::string::npos);
 }
 
+TEST_F(ProgramRun, VersionComesFromTheProjectLineOfTheBuild) {
+  const std::string cmake = ReadFile(std::filesystem::path(KELDO_SOURCE_DIR) / "CMakeLists.txt");
+  const std::size_t at = cmake.find(" VERSION ", cmake.find("project("));
+  ASSERT_NE(at, std::string::npos);
+  const std::string version = cmake.substr(at + 9, cmake.find(' ', at + 9) - at - 9);
+  Outcome run = Run("", "--version");
+  EXPECT_EQ(run.exit_code, 0);
+  EXPECT_EQ(run.out, "keldo-analyzer " + version + "\n");
+}
+
+TEST_F(ProgramRun, ExportWithNoSavedStoreGivesTheShippedHistory) {
+  Outcome run = Run("", "export --format json");
+  ASSERT_EQ(run.exit_code, 0) << run.err;
+  nlohmann::json draws = nlohmann::json::parse(run.out);
+  ASSERT_EQ(draws.size(), 420U);
+  EXPECT_EQ(draws[419]["date"], "1996-12-28");
+  EXPECT_EQ(draws[0]["numbers"][19], 70);
+}
+
+TEST_F(ProgramRun, ExportRefusesADamagedStoreAndLeavesItAlone) {
+  const auto store = dir_.path() / "odd.img";
+  std::ofstream(store) << "not a store";
+  Outcome run =
+      Run("", "export " + (dir_.path() / "out.csv").string() + " --store " + store.string());
+  EXPECT_EQ(run.exit_code, 1);
+  EXPECT_NE(run.err.find(store.string()), std::string::npos) << run.err;
+  EXPECT_EQ(ReadFile(store), "not a store");
+  EXPECT_FALSE(std::filesystem::exists(dir_.path() / "out.csv"));
+}
+
 }  // namespace

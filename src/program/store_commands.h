@@ -1,0 +1,13 @@
+#pragma once
+
+#include <iosfwd>
+
+#include "program/program_options.h"
+
+namespace program {
+
+// Runs a command that works on the store file without a window (export, ...). Results go to
+// `out`, messages to `err`. Returns the exit code: 0 on success, 1 when the work failed.
+int RunStoreCommand(const ProgramOptions& options, std::ostream& out, std::ostream& err);
+
+}  // namespace program

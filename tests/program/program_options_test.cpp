@@ -1,0 +1,102 @@
+// The command line as the program reads it, before anything runs.
+#include "program/program_options.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace program {
+namespace {
+
+ParsedCommandLine Parse(std::vector<std::string> words) {
+  words.insert(words.begin(), "keldo-analyzer");
+  std::vector<const char*> argv;
+  for (const std::string& word : words) argv.push_back(word.c_str());
+  return ParseCommandLine(static_cast<int>(argv.size()), argv.data());
+}
+
+TEST(ProgramOptions, ReadsTheDesktopOptionsInAnyOrder) {
+  ParsedCommandLine parsed =
+      Parse({"--seed", "4294967295", "--desktop", "1024x768", "--scale=3", "--script", "-"});
+  ASSERT_TRUE(parsed.options) << parsed.error;
+  EXPECT_EQ(parsed.options->command, Command::kDesktop);
+  EXPECT_EQ(parsed.options->seed, 4294967295U);
+  EXPECT_EQ(parsed.options->desktop_width, 1024);
+  EXPECT_EQ(parsed.options->desktop_height, 768);
+  EXPECT_EQ(parsed.options->scale, 3);
+  EXPECT_EQ(parsed.options->script, "-");
+  EXPECT_FALSE(parsed.options->store);
+}
+
+TEST(ProgramOptions, TheStoreMayBeNamedBeforeOrAfterTheCommand) {
+  for (const auto& words : {std::vector<std::string>{"--store", "a.img", "export"},
+                            std::vector<std::string>{"export", "--store", "a.img"}}) {
+    ParsedCommandLine parsed = Parse(words);
+    ASSERT_TRUE(parsed.options) << parsed.error;
+    EXPECT_EQ(parsed.options->command, Command::kExport);
+    EXPECT_EQ(parsed.options->store, "a.img");
+  }
+  ParsedCommandLine desktop = Parse({"--store", "b.img"});
+  ASSERT_TRUE(desktop.options);
+  EXPECT_EQ(desktop.options->store, "b.img");
+}
+
+TEST(ProgramOptions, ExportWritesCsvToStandardOutputUnlessTold) {
+  ParsedCommandLine plain = Parse({"export"});
+  ASSERT_TRUE(plain.options) << plain.error;
+  EXPECT_EQ(plain.options->export_options.file, "-");
+  EXPECT_EQ(plain.options->export_options.format, "csv");
+  ParsedCommandLine json = Parse({"export", "out.json", "--format", "json"});
+  ASSERT_TRUE(json.options) << json.error;
+  EXPECT_EQ(json.options->export_options.file, "out.json");
+  EXPECT_EQ(json.options->export_options.format, "json");
+}
+
+TEST(ProgramOptions, HelpAndVersionPrintAndEndWithSuccess) {
+  ParsedCommandLine help = Parse({"--help"});
+  EXPECT_FALSE(help.options);
+  EXPECT_EQ(help.exit_code, 0);
+  EXPECT_NE(help.output.find("--scale"), std::string::npos);
+  EXPECT_NE(help.output.find("export"), std::string::npos);
+  ParsedCommandLine export_help = Parse({"export", "-h"});
+  EXPECT_EQ(export_help.exit_code, 0);
+  EXPECT_NE(export_help.output.find("--format"), std::string::npos);
+  ParsedCommandLine version = Parse({"--version"});
+  EXPECT_EQ(version.exit_code, 0);
+  EXPECT_EQ(version.output, VersionText() + "\n");
+}
+
+struct BadCommandLine {
+  std::vector<std::string> words;
+  const char* named;  // what the message must name
+};
+
+class BadCommandLines : public ::testing::TestWithParam<BadCommandLine> {};
+
+TEST_P(BadCommandLines, EndWithExitCodeTwoAMessageAndTheUsage) {
+  ParsedCommandLine parsed = Parse(GetParam().words);
+  EXPECT_FALSE(parsed.options);
+  EXPECT_EQ(parsed.exit_code, 2);
+  EXPECT_EQ(parsed.output, "");
+  EXPECT_NE(parsed.error.find(GetParam().named), std::string::npos) << parsed.error;
+  EXPECT_NE(parsed.error.find("Usage:"), std::string::npos) << parsed.error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BadCommandLines,
+    ::testing::Values(BadCommandLine{{"--scale", "0"}, "--scale needs a whole number from 1 to 8"},
+                      BadCommandLine{{"--scale", "2.5"}, "--scale"},
+                      BadCommandLine{{"--seed", "4294967296"}, "--seed"},
+                      BadCommandLine{{"--seed", "-1"}, "--seed"},
+                      BadCommandLine{{"--desktop", "639x480"}, "--desktop"},
+                      BadCommandLine{{"--desktop", "800"}, "--desktop"},
+                      BadCommandLine{{"--script"}, "--script"},
+                      BadCommandLine{{"--frobnicate"}, "--frobnicate"},
+                      BadCommandLine{{"export", "--format", "xml"}, "--format needs csv or json"},
+                      BadCommandLine{{"export", "--scale", "2"}, "--scale"},
+                      BadCommandLine{{"--seed", "3", "export"}, "--seed is for the desktop"},
+                      BadCommandLine{{"export", "a", "b"}, "b"}));
+
+}  // namespace
+}  // namespace program
