@@ -2,30 +2,59 @@
 JOBS ?= $(shell nproc)
 BUILD ?= build
 SAN_BUILD ?= build-sanitize
+# The program alone, built as a user or a packager builds it; install and package use it.
+RELEASE_BUILD ?= build-release
+PREFIX ?= /usr/local
 
-.PHONY: run test check build setup bench lint clean
+.PHONY: run test check build setup bench lint clean release install uninstall package
 
-run: build
+# Builds the program alone (no tests, no benchmarks) and starts it.
+run: setup
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD) -j $(JOBS) --target keldo-analyzer
 	./$(BUILD)/keldo-analyzer
 
 # Every test, in a normal build and again under AddressSanitizer and UndefinedBehaviorSanitizer,
-# after the format and lint checks.
+# after the format and lint checks; then the Release build of the program alone, without warnings
+# as errors as a packager builds it, and its Debian package installed, run and removed.
 test: setup
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELDO_WERROR=ON
 	cmake --build $(BUILD) -j $(JOBS)
 	$(MAKE) --no-print-directory lint
 	ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure
-	cmake -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DKELDO_SANITIZE=ON -DKELDO_BUILD_BENCH=OFF
+	cmake -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DKELDO_SANITIZE=ON -DKELDO_BUILD_BENCH=OFF \
+	  -DKELDO_WERROR=ON
 	cmake --build $(SAN_BUILD) -j $(JOBS)
 	ctest --test-dir $(SAN_BUILD) -j $(JOBS) --output-on-failure
+	$(MAKE) --no-print-directory package
+	./packaging/tests/test_package.sh $(RELEASE_BUILD)/keldo-analyzer_*.deb
 
 # The normal build's tests only, for a quick round while working.
 check: build
 	ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure
 
 build: setup
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELDO_WERROR=ON
 	cmake --build $(BUILD) -j $(JOBS)
+
+release: setup
+	cmake -S . -B $(RELEASE_BUILD) -DCMAKE_BUILD_TYPE=Release -DKELDO_BUILD_TESTS=OFF \
+	  -DKELDO_BUILD_BENCH=OFF
+	cmake --build $(RELEASE_BUILD) -j $(JOBS)
+
+# make install PREFIX=~/.local for one user; sudo make install for /usr/local.
+install: release
+	cmake --install $(RELEASE_BUILD) --prefix $(PREFIX)
+
+# Removes what the last install wrote, as listed in its manifest.
+uninstall:
+	@test -f $(RELEASE_BUILD)/install_manifest.txt || \
+	  { echo "$(RELEASE_BUILD)/install_manifest.txt is missing: nothing was installed from here"; exit 1; }
+	xargs -d '\n' rm -fv -- < $(RELEASE_BUILD)/install_manifest.txt
+
+# The Debian package, in $(RELEASE_BUILD).
+package: release
+	cd $(RELEASE_BUILD) && cpack -G DEB
 
 bench: build
 	./$(BUILD)/bench/keldo_bench
@@ -39,4 +68,4 @@ setup:
 	./scripts/setup.sh
 
 clean:
-	rm -rf $(BUILD) $(SAN_BUILD)
+	rm -rf $(BUILD) $(SAN_BUILD) $(RELEASE_BUILD)
