@@ -50,7 +50,12 @@ done
 program=$root/usr/bin/keldo-analyzer
 work=$root/work
 mkdir -p "$work"
-"$program" --help >/dev/null
+version=$("$program" --version)
+[[ $version =~ ^keldo-analyzer\ [0-9]+\.[0-9]+\.[0-9]+$ ]] ||
+  { echo "--version printed \"$version\"" >&2; exit 1; }
+[ "${version#keldo-analyzer }" = "$(dpkg-deb --field "$deb" Version)" ] ||
+  { echo "the program is $version but the package $(dpkg-deb --field "$deb" Version)" >&2; exit 1; }
+echo "$version"
 printf 'press 1000\nstate\nshot %s/frequency.png\n' "$work" |
   XDG_DATA_HOME=$work/data "$program" --script - >"$work/state.json"
 grep -q '"windows"' "$work/state.json" || { echo "the script printed no state" >&2; exit 1; }
