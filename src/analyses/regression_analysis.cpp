@@ -17,18 +17,16 @@ constexpr int kRightColumn = 592;
 constexpr std::array<const char*, 5> kLabels = {"Past 6 Months", "Past 3 Months", "Past 6 Weeks",
                                                 "Past 3 Weeks", "Past Week"};
 
-// Fixed-point text as printf rounds it, except that a value rounding to zero carries no minus
-// sign: a "-0.00" would claim a falling trend where the fit is flat.
+// Below this a fitted value is zero apart from floating-point noise, whose sign means nothing.
+constexpr double kNoise = 1e-12;
+
+// Fixed-point text as printf rounds it: a small negative value keeps its minus sign ("-0.00"),
+// since the fit does fall; only a value that is zero but for rounding noise reads as 0.
 std::string Fixed(double value, int width, int decimals) {
   char text[64];
-  std::snprintf(text, sizeof text, "%*.*f", width, decimals, value);
-  std::string result = text;
-  const bool only_zeros = result.find_first_of("123456789") == std::string::npos;
-  if (only_zeros && result.find('-') != std::string::npos) {
-    std::snprintf(text, sizeof text, "%*.*f", width, decimals, 0.0);
-    result = text;
-  }
-  return result;
+  std::snprintf(text, sizeof text, "%*.*f", width, decimals,
+                std::fabs(value) < kNoise ? 0.0 : value);
+  return text;
 }
 
 void FlagDraws(const data::DrawStore& store, int tested_number, RegressionAnalysis& result) {

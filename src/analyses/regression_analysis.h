@@ -39,8 +39,8 @@ struct RegressionAnalysis {
   std::string tested_number_text;             // right-aligned in 2 characters, at (610,3)
 };
 
-// Fits periods 1..5 of the recent window for `tested_number`. A rounded figure that is zero is
-// written without a minus sign, so a flat fit reads "   0.00" and never "  -0.00".
+// Fits periods 1..5 of the recent window for `tested_number`. A negative figure that rounds to
+// zero keeps its sign ("-0.00"); only one within floating-point noise of zero reads "0.00".
 RegressionAnalysis AnalyzeRegression(const data::DrawStore& store, int tested_number);
 
 }  // namespace analyses

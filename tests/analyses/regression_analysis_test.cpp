@@ -112,6 +112,16 @@ TEST(RegressionAnalysisTest, FlatFitCarriesNoMinusSign) {
   EXPECT_EQ(row.determination_text, "{ 0.000%}");
 }
 
+TEST(RegressionAnalysisTest, ASmallFallKeepsItsMinusSign) {
+  // Drawn once, two records before the middle of the 182: over Period 1 the fit falls by about
+  // 0.003 per thousand draws, which rounds to zero but is no flat fit.
+  const PeriodRegression row = AnalyzeRegression(DrawnIn({90}), kTested).periods[0];
+  EXPECT_LT(row.slope, -1e-6);
+  EXPECT_EQ(row.factor_text, "  -0.00");
+  EXPECT_EQ(row.correlation_text, " -0.0021");
+  EXPECT_EQ(row.determination_text, "{ 0.000%}");
+}
+
 TEST(RegressionAnalysisTest, EveryPeriodEndsAtTheMostRecentRecord) {
   // Drawn only in the most recent record: a rising trend in every period, weaker the longer.
   const RegressionAnalysis result = AnalyzeRegression(DrawnIn({182}), kTested);
