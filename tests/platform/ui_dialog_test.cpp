@@ -65,22 +65,6 @@ TEST(WordWrapTest, BreaksAtSpacesWithinTheWidth) {
   }
 }
 
-TEST(WordWrapTest, TightensTheSpacingOnlyWhenTheLinesWouldNotFit) {
-  const Font& font = SystemFont();
-  const std::string text = "word word word";
-  const int width = font.TextWidth(text) - 4;
-  const int line = font.height();
-
-  const FittedText roomy = FitText(text, width, 2 * line, font, -2);
-  EXPECT_EQ(roomy.spacing, 0);
-  EXPECT_EQ(roomy.lines.size(), 2u);
-
-  const FittedText tight = FitText(text, width, line, font, -2);
-  EXPECT_LT(tight.spacing, 0);
-  EXPECT_EQ(tight.lines, std::vector<std::string>{text});
-  EXPECT_LE(SpacedTextWidth(text, font, tight.spacing), width);
-}
-
 class DialogTest : public testing::Test {
  protected:
   DialogTest() {

@@ -170,31 +170,6 @@ TEST_F(PaintPassTest, ComposeShowsTheClientBitmapAndButtonsOverIt) {
       << "buttons are not part of the client bitmap";
 }
 
-TEST(PushButtonLookTest, ACaptionWiderThanTheFaceIsSetTighterInsteadOfCut) {
-  Desktop desktop(640, 480);
-  auto window = std::make_unique<TestWindow>(nullptr, "Main");
-  const char* caption = "Enter New or Change Old Data";
-  const int natural = SystemFont().TextWidth(caption);
-  const int width = natural - 8;  // a little too narrow for the font's own spacing
-  window->AddButton(1, caption, 20, 20, width, 35);
-  Window& made = desktop.MakeWindow(std::move(window));
-  desktop.Update();
-  const Bitmap& frame = desktop.Compose();
-  const Rect button =
-      made.FindButton(1)->rect().Offset(made.client_rect().left, made.client_rect().top);
-
-  int ink = 0;
-  for (int y = button.top + 4; y < button.bottom - 4; ++y) {
-    for (int x = button.left + 1; x < button.right - 1; ++x) {
-      const bool edge = x < button.left + 4 || x >= button.right - 4;
-      if (frame.At(x, y) != kBlack) continue;
-      EXPECT_FALSE(edge) << "caption ink on the border at " << x << "," << y;
-      ++ink;
-    }
-  }
-  EXPECT_GT(ink, 100);
-}
-
 TEST(WindowLifetimeTest, ClosingAParentDestroysItsChildFirstAndEndsTheProgram) {
   Desktop desktop(640, 480);
   std::vector<std::string> destroyed;

@@ -1,12 +1,9 @@
 #include "platform/ui/chrome_painter.h"
 
 #include "platform/gfx/font.h"
-#include "platform/ui/word_wrap.h"
 
 namespace platform {
 namespace {
-
-constexpr int kTightestButtonSpacing = -2;
 
 constexpr Rect Inset(const Rect& r, int by) {
   return Rect{r.left + by, r.top + by, r.right - by, r.bottom - by};
@@ -61,15 +58,15 @@ void ChromePainter::Bevel(const Rect& r, int depth, Color light, Color dark) {
   }
 }
 
-void ChromePainter::Text(Point at, std::string_view text, Color c, int spacing) {
-  DrawSpacedText(target_, at, text, SystemFont(), spacing, c, clip_);
+void ChromePainter::Text(Point at, std::string_view text, Color c) {
+  SystemFont().DrawText(target_, at, text, c, clip_);
 }
 
-void ChromePainter::CenteredText(const Rect& r, std::string_view text, Color c, int spacing) {
+void ChromePainter::CenteredText(const Rect& r, std::string_view text, Color c) {
   const Font& font = SystemFont();
-  const Point at{r.left + (r.Width() - SpacedTextWidth(text, font, spacing)) / 2,
+  const Point at{r.left + (r.Width() - font.TextWidth(text)) / 2,
                  r.top + (r.Height() - font.height()) / 2};
-  DrawSpacedText(target_, at, text, font, spacing, c, clip_.Intersect(r));
+  font.DrawText(target_, at, text, c, clip_.Intersect(r));
 }
 
 void ChromePainter::DownArrow(const Rect& r, int size, Color c) {
@@ -113,14 +110,9 @@ void ChromePainter::PushButtonFace(const Rect& r, std::string_view caption, bool
     Bevel(inner, 2, kWhite, kDarkGray);
   }
   const Font& font = SystemFont();
-  int spacing = 0;
-  while (spacing > kTightestButtonSpacing &&
-         SpacedTextWidth(caption, font, spacing) > inner.Width() - 4) {
-    --spacing;
-  }
-  CenteredText(text_area, caption, kBlack, spacing);
+  CenteredText(text_area, caption, kBlack);
   if (focused) {
-    const int width = SpacedTextWidth(caption, font, spacing);
+    const int width = font.TextWidth(caption);
     const int left = text_area.left + (text_area.Width() - width) / 2;
     const int top = text_area.top + (text_area.Height() - font.height()) / 2;
     Rect box = Rect::FromSize(left - 2, top, width + 4, font.height()).Intersect(Inset(inner, 2));

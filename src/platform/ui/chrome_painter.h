@@ -35,16 +35,14 @@ class ChromePainter {
   void Bevel(const Rect& r, int depth, Color light, Color dark);
 
   void Blit(const Bitmap& source, Point at) { target_.Blit(source, at, clip_); }
-  // `spacing` adds to (or, negative, takes from) every character's advance.
-  void Text(Point at, std::string_view text, Color c, int spacing = 0);
+  void Text(Point at, std::string_view text, Color c);
   // The text centred both ways in `r` (clipped to it as well).
-  void CenteredText(const Rect& r, std::string_view text, Color c, int spacing = 0);
+  void CenteredText(const Rect& r, std::string_view text, Color c);
   // Solid triangles of `size` rows (or columns) pointing down or right, apex centred on `r`.
   void DownArrow(const Rect& r, int size, Color c);
   void RightArrow(const Rect& r, int size, Color c);
 
-  // A push button: face, 3D border, centred caption; `strong` thickens the black outline. A
-  // caption wider than the face is set tighter before the clip has to cut it.
+  // A push button: face, 3D border, centred caption; `strong` thickens the black outline.
   void PushButtonFace(const Rect& r, std::string_view caption, bool pressed, bool strong,
                       bool focused);
 

@@ -11,9 +11,6 @@ namespace platform {
 namespace {
 
 constexpr Color kDialogBackground = kWhite;
-// Our system font is wider than the one the dialog layouts were made for; a text that would
-// lose its last words to the clip is set tighter, by up to this many pixels a character.
-constexpr int kTightestSpacing = -2;
 
 Rect ToPixels(int x, int y, int width, int height) {
   return Rect::FromSize(x * kDialogUnitPixels, y * kDialogUnitPixels, width * kDialogUnitPixels,
@@ -40,13 +37,8 @@ Dialog::Dialog(const DialogTemplate& resource, Window& owner, const Desktop& des
       buttons_.push_back(std::make_unique<PushButton>(source.id, source.text, rect));
       continue;
     }
-    Control control{source, rect, {}, 0, std::nullopt};
-    if (IsText(source.kind)) {
-      FittedText fitted =
-          FitText(source.text, rect.Width(), rect.Height(), SystemFont(), kTightestSpacing);
-      control.lines = std::move(fitted.lines);
-      control.spacing = fitted.spacing;
-    }
+    Control control{source, rect, {}, std::nullopt};
+    if (IsText(source.kind)) control.lines = WrapText(source.text, rect.Width(), SystemFont());
     if (source.kind == DialogControlKind::kIcon) {
       if (const Bitmap* icon = desktop.FindIcon(source.text)) control.icon = *icon;
     }
@@ -141,9 +133,9 @@ void Dialog::PaintText(ChromePainter& painter, const Control& control, bool cent
   const Font& font = SystemFont();
   int y = rect.top;
   for (const std::string& line : control.lines) {
-    const int width = SpacedTextWidth(line, font, control.spacing);
+    const int width = font.TextWidth(line);
     const int x = centred ? rect.left + (rect.Width() - width) / 2 : rect.left;
-    area.Text(Point{x, y}, line, kBlack, control.spacing);
+    area.Text(Point{x, y}, line, kBlack);
     y += font.height();
   }
 }

@@ -60,7 +60,6 @@ class Dialog {
     DialogControl source;
     Rect rect;  // pixels, client coordinates
     std::vector<std::string> lines;
-    int spacing = 0;
     std::optional<Bitmap> icon;
   };
 
