@@ -5,8 +5,10 @@ SAN_BUILD ?= build-sanitize
 # The program alone, built as a user or a packager builds it; install and package use it.
 RELEASE_BUILD ?= build-release
 PREFIX ?= /usr/local
+WEB_BUILD ?= build-web
+PORT ?= 8000
 
-.PHONY: run test check build setup bench lint clean release install uninstall package
+.PHONY: run test check build setup bench lint clean release install uninstall package web serve
 
 # Builds the program alone (no tests, no benchmarks) and starts it.
 run: setup
@@ -59,13 +61,24 @@ package: release
 bench: build
 	./$(BUILD)/bench/keldo_bench
 
-# clang-format and clang-tidy over the sources, with the configurations at the top.
+# clang-format and clang-tidy over the sources, with the configurations at the top. The page's
+# glue is left to the browser build: only emscripten has its headers.
 lint:
 	git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
-	git ls-files 'src/*.cpp' | xargs -P $(JOBS) -n 4 clang-tidy -p $(BUILD) --quiet --warnings-as-errors='*' 2>/dev/null
+	git ls-files 'src/*.cpp' ':!src/web_main.cpp' | xargs -P $(JOBS) -n 4 clang-tidy -p $(BUILD) --quiet --warnings-as-errors='*' 2>/dev/null
 
 setup:
 	./scripts/setup.sh
 
+# The program as a web page, with Debian's emscripten, into $(WEB_BUILD)/site/. Its linker runs
+# node, which finds its packages only through NODE_PATH.
+web: setup
+	NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=MinSizeRel
+	NODE_PATH=/usr/share/nodejs cmake --build $(WEB_BUILD) -j $(JOBS)
+
+# Serves the page on this machine only: open http://127.0.0.1:$(PORT)/
+serve: web
+	python3 -m http.server --bind 127.0.0.1 --directory $(WEB_BUILD)/site $(PORT)
+
 clean:
-	rm -rf $(BUILD) $(SAN_BUILD) $(RELEASE_BUILD)
+	rm -rf $(BUILD) $(SAN_BUILD) $(RELEASE_BUILD) $(WEB_BUILD)

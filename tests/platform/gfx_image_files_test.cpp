@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/gfx/bmp_image.h"
 #include "platform/gfx/image_files.h"
 #include "platform/gfx_picture.h"
 

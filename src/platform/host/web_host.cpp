@@ -1,0 +1,73 @@
+#include "platform/host/web_host.h"
+
+#include <array>
+#include <utility>
+
+namespace platform {
+
+void WebHost::MouseDown(Point at, int button) {
+  if (button != kLeftButton) return;
+  left_down_ = true;
+  desktop_.MouseDown(at);
+  desktop_.Update();
+}
+
+void WebHost::MouseUp(Point at, int button) {
+  // A release whose press the desktop never saw (it began outside the canvas) is no click.
+  if (button != kLeftButton || !left_down_) return;
+  left_down_ = false;
+  desktop_.MouseUp(at);
+  desktop_.Update();
+}
+
+void WebHost::MouseMove(Point at, int buttons) {
+  // The page may miss a release (the button let go over another window, or while the page lost
+  // the focus); a move with the button up ends the press there, so that no drag sticks.
+  if (left_down_ && (buttons & kLeftButtonMask) == 0) {
+    MouseUp(at, kLeftButton);
+    return;
+  }
+  desktop_.MouseMove(at);
+  desktop_.Update();
+}
+
+std::optional<Key> WebHost::KeyFor(std::string_view key, bool alt) {
+  static constexpr std::array<std::pair<std::string_view, Key>, 8> kKeys = {{
+      {"Enter", Key::kEnter},
+      {"Escape", Key::kEscape},
+      {"Tab", Key::kTab},
+      {" ", Key::kSpace},
+      {"ArrowLeft", Key::kLeft},
+      {"ArrowRight", Key::kRight},
+      {"ArrowUp", Key::kUp},
+      {"ArrowDown", Key::kDown},
+  }};
+  if (key == "F4") return alt ? std::optional<Key>(Key::kAltF4) : std::nullopt;
+  for (const auto& [name, desktop_key] : kKeys) {
+    if (name == key) return desktop_key;
+  }
+  return std::nullopt;
+}
+
+bool WebHost::KeyDown(std::string_view key, bool alt) {
+  const std::optional<Key> desktop_key = KeyFor(key, alt);
+  if (!desktop_key) return false;
+  desktop_.KeyDown(*desktop_key);
+  desktop_.Update();
+  return true;
+}
+
+const std::vector<std::uint8_t>& WebHost::Frame() {
+  const Bitmap& frame = desktop_.Compose();
+  rgba_.resize(frame.pixels().size() * 4);
+  std::uint8_t* out = rgba_.data();
+  for (const Color& c : frame.pixels()) {
+    *out++ = c.r;
+    *out++ = c.g;
+    *out++ = c.b;
+    *out++ = 0xff;
+  }
+  return rgba_;
+}
+
+}  // namespace platform

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "platform/gfx/point.h"
+#include "platform/ui/desktop.h"
+
+namespace platform {
+
+// The desktop in a web page: turns the page's mouse and keyboard events into desktop events and
+// hands out the composed picture for the page's canvas. It knows nothing of the browser itself;
+// the page's glue calls it with what its events carry.
+class WebHost {
+ public:
+  // Mouse buttons and button masks as the page's mouse events number them.
+  static constexpr int kLeftButton = 0;
+  static constexpr int kLeftButtonMask = 1;
+
+  explicit WebHost(Desktop& desktop) : desktop_(desktop) {}
+
+  // Mouse events, at desktop pixels; `button` is the event's button, `buttons` the mask of
+  // those held down. Only the left button acts, as on the desktop.
+  void MouseDown(Point at, int button);
+  void MouseUp(Point at, int button);
+  void MouseMove(Point at, int buttons);
+
+  // A key by the name the page's keyboard event gives it ("Enter", "ArrowLeft", "F4", " "),
+  // with whether Alt was held. Returns whether the desktop took the key, so that the page keeps
+  // the browser from acting on it as well.
+  bool KeyDown(std::string_view key, bool alt);
+
+  // The composed desktop as RGBA bytes, row by row, as the canvas's image data holds them.
+  const std::vector<std::uint8_t>& Frame();
+
+  // The desktop key a page key stands for, if any.
+  static std::optional<Key> KeyFor(std::string_view key, bool alt);
+
+  Desktop& desktop() { return desktop_; }
+
+ private:
+  Desktop& desktop_;
+  // Whether the left button went down on the desktop and has not come up there yet.
+  bool left_down_ = false;
+  std::vector<std::uint8_t> rgba_;
+};
+
+}  // namespace platform

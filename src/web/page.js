@@ -1,0 +1,214 @@
+// The page around the program: starts it once the browser's storage is loaded, feeds it the
+// canvas's mouse and keyboard, paints what it composed, and holds the three buttons beside it.
+'use strict';
+
+(() => {
+  const kDataFolder = '/data/keldo-analyzer';
+  const kLockName = 'keldo-analyzer';
+  const params = new URLSearchParams(location.search);
+  const canvas = document.getElementById('screen');
+  const context = canvas.getContext('2d');
+  const statusLine = document.getElementById('status');
+  const buttons = ['download-store', 'load-store', 'save-picture'].map(
+      id => document.getElementById(id));
+  const storeInput = document.getElementById('store-file');
+
+  let program = null;  // the emscripten module once it runs
+  let ended = false;
+  // Every call into the program runs after the one before has finished, a save included, so
+  // that no event reaches it while it waits for the browser's storage.
+  let queue = Promise.resolve();
+  let pendingMove = null;
+
+  // What tests and measurements read: when the first frame was painted, and a promise of the
+  // moment every queued event has been handled and painted.
+  const page = {firstFrameMs: null, started: false, refused: false, idle: () => queue};
+  window.keldoPage = page;
+
+  function say(text) { statusLine.textContent = text; }
+
+  function enqueue(work) {
+    queue = queue.then(work).catch(error => {
+      console.error(error);
+      say('The program stopped: ' + error);
+    });
+    return queue;
+  }
+
+  function paint() {
+    const width = program._keldo_width();
+    const height = program._keldo_height();
+    const pixels = new Uint8ClampedArray(
+        program.HEAPU8.buffer, program._keldo_frame(), width * height * 4);
+    context.putImageData(new ImageData(pixels, width, height), 0, 0);
+    if (page.firstFrameMs === null) page.firstFrameMs = performance.now();
+    if (!ended && program._keldo_quit()) {
+      ended = true;
+      buttons.forEach(button => { button.disabled = true; });
+      say('The program has ended. Reload the page to start it again.');
+    }
+  }
+
+  // Calls an exported function that may wait for the browser's storage, then paints.
+  function call(name, types, args) {
+    return enqueue(async () => {
+      if (ended) return 0;
+      const result = await program.ccall(name, 'number', types, args, {async: true});
+      paint();
+      return result;
+    });
+  }
+
+  // Each desktop pixel takes a whole number of device pixels, so that none is blurred.
+  function fitCanvas() {
+    const ratio = window.devicePixelRatio || 1;
+    let scale = parseInt(params.get('scale'), 10);
+    if (!(scale >= 1)) {
+      const aside = document.querySelector('aside').offsetWidth + 28;
+      scale = Math.max(1, Math.floor(Math.min((innerWidth - aside) * ratio / canvas.width,
+                                              (innerHeight - 16) * ratio / canvas.height)));
+    }
+    canvas.style.width = canvas.width * scale / ratio + 'px';
+    canvas.style.height = canvas.height * scale / ratio + 'px';
+  }
+
+  function desktopPoint(event) {
+    const box = canvas.getBoundingClientRect();
+    return [Math.floor((event.clientX - box.left) * canvas.width / box.width),
+            Math.floor((event.clientY - box.top) * canvas.height / box.height)];
+  }
+
+  function listen() {
+    canvas.addEventListener('mousedown', event => {
+      event.preventDefault();
+      canvas.focus();
+      call('keldo_mouse_down', ['number', 'number', 'number'], [...desktopPoint(event), event.button]);
+    });
+    // On the window, so that a drag that leaves the canvas still ends where the button is let go.
+    window.addEventListener('mouseup', event => {
+      call('keldo_mouse_up', ['number', 'number', 'number'], [...desktopPoint(event), event.button]);
+    });
+    window.addEventListener('mousemove', event => {
+      // Moves that pile up while the program is busy are sent as the last one only.
+      const waiting = pendingMove !== null;
+      pendingMove = [...desktopPoint(event), event.buttons];
+      if (waiting) return;
+      enqueue(async () => {
+        const move = pendingMove;
+        pendingMove = null;
+        if (ended) return;
+        await program.ccall('keldo_mouse_move', null, ['number', 'number', 'number'], move,
+                            {async: true});
+        paint();
+      });
+    });
+    canvas.addEventListener('contextmenu', event => event.preventDefault());
+    canvas.addEventListener('keydown', event => {
+      if (event.ctrlKey || event.metaKey || /^F(5|11|12)$/.test(event.key)) return;
+      // The desktop's keys (Tab, F1, F10, Alt, arrows...) are not the browser's while the
+      // canvas has the focus.
+      event.preventDefault();
+      call('keldo_key_down', ['string', 'number'], [event.key, event.altKey ? 1 : 0]);
+    });
+    window.addEventListener('resize', fitCanvas);
+  }
+
+  function download(blob, name) {
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(blob);
+    link.download = name;
+    link.click();
+    setTimeout(() => URL.revokeObjectURL(link.href), 1000);
+  }
+
+  function wireButtons() {
+    buttons[0].addEventListener('click', () => enqueue(() => {
+      const at = program._keldo_store_file();
+      const bytes = program.HEAPU8.slice(at, at + program._keldo_store_file_size());
+      download(new Blob([bytes], {type: 'application/octet-stream'}), 'draws.img');
+    }));
+    buttons[1].addEventListener('click', () => storeInput.click());
+    storeInput.addEventListener('change', async () => {
+      const file = storeInput.files[0];
+      storeInput.value = '';
+      if (!file) return;
+      const bytes = new Uint8Array(await file.arrayBuffer());
+      enqueue(async () => {
+        const at = program._malloc(Math.max(1, bytes.length));
+        program.HEAPU8.set(bytes, at);
+        const taken = await program.ccall('keldo_load_store_file', 'number',
+                                          ['string', 'number', 'number'],
+                                          [file.name, at, bytes.length], {async: true});
+        program._free(at);
+        paint();
+        say(taken ? 'Loaded the draws of ' + file.name + '.' : '');
+        canvas.focus();
+      });
+    });
+    buttons[2].addEventListener('click', () => {
+      canvas.toBlob(blob => download(blob, 'keldo-analyzer.png'), 'image/png');
+    });
+    buttons.forEach(button => { button.disabled = false; });
+  }
+
+  function loadRuntime() {
+    return new Promise((resolve, reject) => {
+      window.Module = {
+        onRuntimeInitialized: () => resolve(window.Module),
+        print: text => console.log(text),
+        printErr: text => console.warn(text),
+      };
+      const script = document.createElement('script');
+      script.src = 'keldo-analyzer.js';
+      script.onerror = () => reject(new Error('could not load keldo-analyzer.js'));
+      document.body.appendChild(script);
+    });
+  }
+
+  // The data folder lives in the browser's storage and is read in before the program starts.
+  function mountDataFolder() {
+    const fs = program.FS;
+    fs.mkdir('/data');
+    fs.mkdir(kDataFolder);
+    fs.mount(program.IDBFS, {}, kDataFolder);
+    return new Promise((resolve, reject) => fs.syncfs(true, error => {
+      if (error) reject(new Error('the browser storage could not be read: ' + error));
+      else resolve();
+    }));
+  }
+
+  async function start() {
+    fitCanvas();
+    program = await loadRuntime();
+    await mountDataFolder();
+    const seed = parseInt(params.get('seed'), 10);
+    const hasSeed = Number.isInteger(seed) && seed >= 0;
+    program.ccall('keldo_start', null, ['number', 'number'], [hasSeed ? 1 : 0, hasSeed ? seed : 0]);
+    paint();
+    listen();
+    wireButtons();
+    canvas.focus();
+    page.started = true;
+  }
+
+  function refuse() {
+    page.refused = true;
+    canvas.hidden = true;
+    say('Keldo Analyzer is already open in another tab of this browser. Close it there, then ' +
+        'reload this page.');
+  }
+
+  // One program per browser profile: the tab that holds the lock keeps it until it closes.
+  if (!navigator.locks) {
+    enqueue(start);
+  } else {
+    navigator.locks.request(kLockName, {ifAvailable: true}, lock => {
+      if (lock === null) {
+        refuse();
+        return undefined;
+      }
+      enqueue(start);
+      return new Promise(() => {});
+    });
+  }
+})();

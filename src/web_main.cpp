@@ -1,0 +1,91 @@
+// The browser's way into the program: the functions the page calls, and the one call back out
+// to the page (saving the store's folder in the browser's storage). Everything else is plain
+// C++ that the native tests drive.
+#include <emscripten/emscripten.h>
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "program/web_program.h"
+
+namespace {
+
+constexpr char kStorePath[] = "/data/keldo-analyzer/draws.img";
+constexpr char kScratchFolder[] = "/loaded";
+
+// Resolves once the browser's storage holds the folder's files, so that a save is reported as
+// done only then. The page mounted the folder before the program started.
+// clang-format off
+EM_ASYNC_JS(int, PersistDataFolder, (), {
+  return await new Promise(resolve => FS.syncfs(false, error => resolve(error ? 0 : 1)));
+});
+// clang-format on
+
+bool Persist(std::string* error) {
+  if (PersistDataFolder() != 0) return true;
+  *error =
+      "The draws could not be kept in the browser's storage; they are lost when the page "
+      "closes. Download the store file to keep them.";
+  return false;
+}
+
+// The page runs one program; it lives until the page goes away.
+std::unique_ptr<program::WebProgram>& Program() {
+  static std::unique_ptr<program::WebProgram> program;
+  return program;
+}
+
+std::vector<std::uint8_t>& StoreBytes() {
+  static std::vector<std::uint8_t> bytes;
+  return bytes;
+}
+
+}  // namespace
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void keldo_start(int has_seed, unsigned seed) {
+  Program() = std::make_unique<program::WebProgram>(program::WebProgramOptions{
+      .seed = has_seed != 0 ? std::optional<unsigned>(seed) : std::nullopt,
+      .store_path = kStorePath,
+      .scratch_folder = kScratchFolder,
+      .persist = Persist});
+}
+
+EMSCRIPTEN_KEEPALIVE int keldo_width() { return Program()->host().desktop().width(); }
+EMSCRIPTEN_KEEPALIVE int keldo_height() { return Program()->host().desktop().height(); }
+EMSCRIPTEN_KEEPALIVE int keldo_quit() { return Program()->host().desktop().quit() ? 1 : 0; }
+
+EMSCRIPTEN_KEEPALIVE void keldo_mouse_down(int x, int y, int button) {
+  Program()->host().MouseDown(platform::Point{x, y}, button);
+}
+EMSCRIPTEN_KEEPALIVE void keldo_mouse_up(int x, int y, int button) {
+  Program()->host().MouseUp(platform::Point{x, y}, button);
+}
+EMSCRIPTEN_KEEPALIVE void keldo_mouse_move(int x, int y, int buttons) {
+  Program()->host().MouseMove(platform::Point{x, y}, buttons);
+}
+EMSCRIPTEN_KEEPALIVE int keldo_key_down(const char* key, int alt) {
+  return Program()->host().KeyDown(key, alt != 0) ? 1 : 0;
+}
+
+// The composed desktop, RGBA, keldo_width() * keldo_height() * 4 bytes.
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* keldo_frame() { return Program()->host().Frame().data(); }
+
+// The store file for download: keldo_store_file() fills it, keldo_store_file_size() says how
+// long it is.
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* keldo_store_file() {
+  StoreBytes() = Program()->StoreFileBytes();
+  return StoreBytes().data();
+}
+EMSCRIPTEN_KEEPALIVE int keldo_store_file_size() { return static_cast<int>(StoreBytes().size()); }
+
+EMSCRIPTEN_KEEPALIVE int keldo_load_store_file(const char* name, const std::uint8_t* bytes,
+                                               int size) {
+  return Program()->LoadStoreFile(name, std::span(bytes, static_cast<std::size_t>(size))) ? 1 : 0;
+}
+
+}  // extern "C"

@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "platform/host/web_host.h"
+#include "platform/ui_test_window.h"
+
+namespace platform {
+namespace {
+
+using ui_test::ButtonCentre;
+using ui_test::kMainStyle;
+using ui_test::kScreenStyle;
+using ui_test::SampleWindow;
+using ui_test::TestWindow;
+
+constexpr int kRightButton = 2;
+
+struct PageKeyCase {
+  const char* key;
+  bool alt;
+  std::optional<Key> expected;
+  friend void PrintTo(const PageKeyCase& c, std::ostream* os) {
+    *os << '"' << c.key << '"' << (c.alt ? " with Alt" : "");
+  }
+};
+
+class WebHostKeyTest : public testing::TestWithParam<PageKeyCase> {};
+
+TEST_P(WebHostKeyTest, PageKeyNamesBecomeDesktopKeys) {
+  EXPECT_EQ(WebHost::KeyFor(GetParam().key, GetParam().alt), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, WebHostKeyTest,
+    testing::Values(
+        PageKeyCase{"Enter", false, Key::kEnter}, PageKeyCase{"Escape", false, Key::kEscape},
+        PageKeyCase{"Tab", false, Key::kTab}, PageKeyCase{" ", false, Key::kSpace},
+        PageKeyCase{"ArrowLeft", false, Key::kLeft}, PageKeyCase{"ArrowRight", false, Key::kRight},
+        PageKeyCase{"ArrowUp", false, Key::kUp}, PageKeyCase{"ArrowDown", false, Key::kDown},
+        PageKeyCase{"F4", true, Key::kAltF4}, PageKeyCase{"F4", false, std::nullopt},
+        PageKeyCase{"a", false, std::nullopt}, PageKeyCase{"Space", false, std::nullopt},
+        PageKeyCase{"enter", false, std::nullopt}));
+
+class WebHostTest : public testing::Test {
+ protected:
+  WebHostTest()
+      : desktop_(800, 600),
+        main_(static_cast<TestWindow&>(
+            desktop_.MakeWindow(SampleWindow(nullptr, "Main", kMainStyle)))),
+        host_(desktop_) {
+    desktop_.Update();
+  }
+
+  Desktop desktop_;
+  TestWindow& main_;
+  WebHost host_;
+};
+
+TEST_F(WebHostTest, OnlyALeftPressAndReleaseOnTheDesktopClickAButton) {
+  const Point button = ButtonCentre(main_, 1000);
+  host_.MouseDown(button, kRightButton);
+  host_.MouseUp(button, kRightButton);
+  // A release whose press began outside the canvas.
+  host_.MouseUp(button, WebHost::kLeftButton);
+  EXPECT_TRUE(main_.commands.empty());
+
+  host_.MouseDown(button, WebHost::kLeftButton);
+  host_.MouseUp(button, WebHost::kLeftButton);
+  EXPECT_EQ(main_.commands, std::vector<int>{1000});
+}
+
+TEST_F(WebHostTest, AMoveWithTheButtonUpEndsADragWhoseReleaseThePageMissed) {
+  auto screen = SampleWindow(&main_, "Screen", kScreenStyle, {}, 50, 50);
+  Window& made = desktop_.MakeWindow(std::move(screen));
+  desktop_.Update();
+  const Point caption{made.outer_rect().left + 200, made.outer_rect().top + 8};
+  const auto at = [caption](int dx, int dy) { return Point{caption.x + dx, caption.y + dy}; };
+
+  host_.MouseDown(caption, WebHost::kLeftButton);
+  host_.MouseMove(at(30, 20), WebHost::kLeftButtonMask);
+  host_.MouseMove(at(40, 20), 0);
+  const Rect dropped = made.outer_rect();
+  host_.MouseMove(at(90, 90), 0);
+  host_.MouseUp(at(90, 90), WebHost::kLeftButton);
+
+  EXPECT_EQ(dropped.left, 50 + 40);
+  EXPECT_EQ(dropped.top, 50 + 20);
+  EXPECT_EQ(made.outer_rect(), dropped);
+}
+
+TEST_F(WebHostTest, KeysTheDesktopHasNoUseForAreLeftToThePage) {
+  EXPECT_FALSE(host_.KeyDown("a", false));
+  EXPECT_FALSE(host_.KeyDown("F4", false));
+  EXPECT_FALSE(desktop_.quit());
+  EXPECT_TRUE(host_.KeyDown("F4", true));
+  EXPECT_TRUE(desktop_.quit());
+}
+
+TEST_F(WebHostTest, FrameIsTheComposedDesktopAsOpaqueRgba) {
+  const Bitmap composed = desktop_.Compose();
+  const std::vector<std::uint8_t>& frame = host_.Frame();
+  ASSERT_EQ(frame.size(), composed.pixels().size() * 4);
+  bool same = true;
+  for (std::size_t i = 0; i < composed.pixels().size(); ++i) {
+    const Color c = composed.pixels()[i];
+    same = same && frame[i * 4] == c.r && frame[i * 4 + 1] == c.g && frame[i * 4 + 2] == c.b &&
+           frame[i * 4 + 3] == 0xff;
+  }
+  EXPECT_TRUE(same);
+}
+
+}  // namespace
+}  // namespace platform

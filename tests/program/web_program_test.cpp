@@ -1,0 +1,123 @@
+// The web page's program, driven natively as the page drives it.
+#include "program/web_program.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "data/draw_store.h"
+#include "data/store_file.h"
+#include "platform/ui/dialog.h"
+#include "support/temp_dir.h"
+
+namespace program {
+namespace {
+
+std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in),
+                                   std::istreambuf_iterator<char>());
+}
+
+void WriteBytes(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
+  std::filesystem::create_directories(path.parent_path());
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
+}
+
+// The shipped history with one more draw.
+std::vector<std::uint8_t> GrownStoreImage() {
+  data::DrawStore store = data::DrawStore::Shipped();
+  data::Draw draw{};
+  for (int i = 0; i < data::kNumbersPerDraw; ++i) draw[i] = static_cast<std::uint8_t>(3 * i + 1);
+  std::string error;
+  EXPECT_TRUE(store.StoreDraw(data::DrawStore::kRingSlots + 1, draw, &error)) << error;
+  return store.ToImage();
+}
+
+std::string TextAfter(const std::string& text, const std::string& marker) {
+  const std::size_t at = text.find(marker);
+  return at == std::string::npos ? std::string() : text.substr(at + marker.size());
+}
+
+class WebProgramTest : public testing::Test {
+ protected:
+  WebProgramOptions Options() {
+    return WebProgramOptions{.seed = 1,
+                             .store_path = store_path_,
+                             .scratch_folder = dir_.path() / "loaded",
+                             .persist = [this](std::string*) {
+                               ++persisted_;
+                               return true;
+                             }};
+  }
+
+  std::string DialogText(WebProgram& program) {
+    const platform::Dialog* dialog = program.started().desktop().active_dialog();
+    if (dialog == nullptr) return {};
+    std::string text = dialog->caption() + ":";
+    for (const std::string& line : dialog->texts()) text += " " + line;
+    return text;
+  }
+
+  test_support::TempDir dir_;
+  std::filesystem::path store_path_ = dir_.path() / "data" / "keldo-analyzer" / "draws.img";
+  int persisted_ = 0;
+};
+
+TEST_F(WebProgramTest, ADamagedFileIsRefusedWithTheStartUpMessageAndNothingChanges) {
+  const std::vector<std::uint8_t> saved = GrownStoreImage();
+  WriteBytes(store_path_, saved);
+  WebProgram program(Options());
+  const int draws = program.started().application().store().total_draws();
+  std::vector<std::uint8_t> damaged = saved;
+  damaged[data::DrawStore::kRowBytes * 5] = 71;  // a number past 70 in the ring
+
+  EXPECT_FALSE(program.LoadStoreFile("mine.img", damaged));
+
+  // The same problem, in the same words, as the saved file gets when it is damaged at start.
+  const std::filesystem::path elsewhere = dir_.path() / "mine.img";
+  WriteBytes(elsewhere, damaged);
+  const std::string problem = TextAfter(data::LoadStoreFile(elsewhere).message, "mine.img");
+  ASSERT_FALSE(problem.empty());
+  const std::string shown = DialogText(program);
+  EXPECT_EQ(shown.rfind("Stored Draws:", 0), 0u) << shown;
+  EXPECT_NE(shown.find("mine.img" + problem), std::string::npos) << shown;
+  EXPECT_NE(shown.find("Nothing was changed"), std::string::npos) << shown;
+  EXPECT_EQ(ReadBytes(store_path_), saved);
+  EXPECT_EQ(program.started().application().store().total_draws(), draws);
+  EXPECT_EQ(persisted_, 0);
+  EXPECT_FALSE(std::filesystem::exists(dir_.path() / "loaded" / "mine.img"));
+}
+
+TEST_F(WebProgramTest, ASoundFileBecomesTheSavedStoreAndTheProgramStartsAgainOnIt) {
+  WebProgram program(Options());
+  const int shipped = program.started().application().store().total_draws();
+  EXPECT_EQ(program.StoreFileBytes(), data::DrawStore::Shipped().ToImage());
+
+  EXPECT_TRUE(program.LoadStoreFile("grown.img", GrownStoreImage()));
+
+  EXPECT_EQ(program.started().application().store().total_draws(), shipped + 1);
+  EXPECT_EQ(program.started().desktop().active_dialog(), nullptr);
+  EXPECT_EQ(persisted_, 1);
+  const data::LoadOutcome saved = data::LoadStoreFile(store_path_);
+  ASSERT_EQ(saved.kind, data::LoadOutcome::Kind::kLoaded) << saved.message;
+  EXPECT_EQ(saved.store->total_draws(), shipped + 1);
+  EXPECT_EQ(program.StoreFileBytes(), ReadBytes(store_path_));
+}
+
+TEST_F(WebProgramTest, TheHostDrivesTheStartedProgram) {
+  WebProgram program(Options());
+  platform::Desktop& desktop = program.started().desktop();
+  ASSERT_NE(desktop.main_window(), nullptr);
+  EXPECT_EQ(&program.host().desktop(), &desktop);
+  EXPECT_TRUE(program.host().KeyDown("F4", true));
+  EXPECT_TRUE(desktop.quit());
+}
+
+}  // namespace
+}  // namespace program
