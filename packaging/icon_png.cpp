@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/gfx/bitmap.h"
+#include "platform/gfx/bmp_image.h"
 #include "platform/gfx/image_files.h"
 
 namespace {
