@@ -14,7 +14,7 @@ PORT ?= 8000
 run: setup
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BUILD) -j $(JOBS) --target keldo-analyzer
-	./$(BUILD)/keldo-analyzer
+	$(BUILD)/keldo-analyzer
 
 # Every test, in a normal build and again under AddressSanitizer and UndefinedBehaviorSanitizer,
 # after the format and lint checks; then the Release build of the program alone, without warnings
@@ -59,7 +59,7 @@ package: release
 	cd $(RELEASE_BUILD) && cpack -G DEB
 
 bench: build
-	./$(BUILD)/bench/keldo_bench
+	$(BUILD)/bench/keldo_bench
 
 # clang-format and clang-tidy over the sources, with the configurations at the top. The page's
 # glue is left to the browser build: only emscripten has its headers.
