@@ -40,7 +40,7 @@ bool IsWholeFactor(int from, int to) { return to >= from ? to % from == 0 : from
 std::optional<platform::Bitmap> ReadArtwork(const std::string& path, std::string* error) {
   std::ifstream in(path, std::ios::binary);
   if (!in) {
-    *error = "cannot read " + path;
+    *error = "cannot be opened";
     return std::nullopt;
   }
   const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
