@@ -9,7 +9,7 @@
 #include <string>
 
 #include "bench_program.h"
-#include "data/store_file.h"
+#include "data/store_file_writer.h"
 
 namespace {
 

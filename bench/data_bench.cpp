@@ -10,6 +10,7 @@
 #include "data/calendar.h"
 #include "data/draw_store.h"
 #include "data/store_file.h"
+#include "data/store_file_writer.h"
 
 namespace {
 

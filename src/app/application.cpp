@@ -13,7 +13,7 @@ Application::Application(platform::Desktop& desktop, ScreenRegistry screens,
     : desktop_(desktop),
       screens_(std::move(screens)),
       random_(std::make_unique<TimeSeededRandom>(options.seed)),
-      keeper_(std::move(options.store_path)) {}
+      keeper_(std::move(options.store_path), options.store_read_faults) {}
 
 Application::~Application() = default;
 
@@ -26,22 +26,30 @@ void Application::Start() {
 
 void Application::SendInternalCommand(int id) { desktop_.SendCommand(id); }
 
-bool Application::StoreEnteredDraw(int record, const data::Draw& draw, std::string* error) {
-  // Work on a copy, so that a failed save leaves the draws in memory as they were.
-  data::DrawStore updated = store_;
-  if (!updated.StoreDraw(record, draw, error)) return false;
-  if (!keeper_.Save(updated, error)) {
-    if (!keeper_.FileHolds(updated)) return false;
-    // The new file is in place, only its folder could not be flushed: the draw is saved, so the
-    // screen must not offer to save it a second time, but the user hears of the risk. The main
-    // window owns the message, since the screen that saved closes now.
-    if (platform::Window* main = desktop_.main_window()) {
-      ShowMessageBox(desktop_, *main, "Save New Data", *error);
-    }
-    error->clear();
+EntrySaveResult Application::StoreEnteredDraw(int record, const data::Draw& draw,
+                                              std::string* error) {
+  StoreKeeper::EntrySave save = keeper_.SaveEntry(store_, record, draw);
+  switch (save.result) {
+    case StoreKeeper::EntrySave::Result::kSaved:
+      store_ = std::move(save.store);
+      if (!save.message.empty()) {
+        // The draw is saved, so the screen must not offer to save it a second time, but the user
+        // hears of the risk. The main window owns the message, since the screen that saved
+        // closes now.
+        if (platform::Window* main = desktop_.main_window()) {
+          ShowMessageBox(desktop_, *main, "Save New Data", save.message);
+        }
+      }
+      return EntrySaveResult::kSaved;
+    case StoreKeeper::EntrySave::Result::kHistoryChanged:
+      store_ = std::move(save.store);
+      *error = std::move(save.message);
+      return EntrySaveResult::kHistoryChanged;
+    case StoreKeeper::EntrySave::Result::kNotSaved:
+      break;
   }
-  store_ = std::move(updated);
-  return true;
+  *error = std::move(save.message);
+  return EntrySaveResult::kNotSaved;
 }
 
 std::string Application::StateJsonFields() const {

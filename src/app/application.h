@@ -10,6 +10,7 @@
 #include "app/screen_registry.h"
 #include "app/store_keeper.h"
 #include "data/draw_store.h"
+#include "data/store_file.h"
 #include "platform/ui/desktop.h"
 
 namespace app {
@@ -21,6 +22,14 @@ struct ApplicationOptions {
   std::optional<unsigned> seed;
   // The saved store; with none, the shipped history is used and nothing is written.
   std::optional<std::filesystem::path> store_path;
+  // Makes reading the store file fail, for tests of passing system errors.
+  data::ReadFaults store_read_faults = {};
+};
+
+enum class EntrySaveResult {
+  kSaved,
+  kNotSaved,       // store and file unchanged
+  kHistoryChanged  // another copy saved first; the store now is the one reloaded from the file
 };
 
 // The application object: the shared state, the draw store, the random generator and the
@@ -47,9 +56,11 @@ class Application {
   // Sends an internal command to the screen in front; it has been handled when this returns.
   void SendInternalCommand(int id);
 
-  // Stores an entered draw (record 1..182 replaces, 183 adds) and saves the store file. On
-  // failure the store in memory and the file on disk are unchanged and `error` says why.
-  bool StoreEnteredDraw(int record, const data::Draw& draw, std::string* error);
+  // Stores an entered draw (record 1..182 replaces, 183 adds) and saves the store file. When it
+  // is not saved, `error` says why: the store in memory and the file on disk are unchanged, or,
+  // when another copy saved first and the entry no longer fits, the store is the one reloaded
+  // from the file.
+  EntrySaveResult StoreEnteredDraw(int record, const data::Draw& draw, std::string* error);
 
   // The shared state as JSON object members, for a script's `state`.
   std::string StateJsonFields() const;

@@ -1,30 +1,49 @@
 #include "app/store_keeper.h"
 
-#include "data/store_file.h"
+#include "data/calendar.h"
+#include "data/same_day_record.h"
+#include "data/store_file_update.h"
 
 namespace app {
 
-StoreKeeper::StoreKeeper(std::optional<std::filesystem::path> path) : path_(std::move(path)) {}
+namespace {
+
+constexpr const char* kOnShippedDraws = "The program runs on the draws it was shipped with.";
+
+std::string EntryDay(const data::DrawStore& shown, int record) {
+  return data::DateText(record == data::DrawStore::kNewDrawSlot ? shown.total_draws()
+                                                                : shown.DayOffsetOfRecord(record));
+}
+
+}  // namespace
+
+StoreKeeper::StoreKeeper(std::optional<std::filesystem::path> path, data::ReadFaults read_faults)
+    : path_(std::move(path)), read_faults_(read_faults) {}
 
 data::DrawStore StoreKeeper::LoadAtStart(std::string* warning) {
   if (!path_) return data::DrawStore::Shipped();
-  data::LoadOutcome outcome = data::LoadStoreFile(*path_);
+  data::LoadOutcome outcome = data::LoadStoreFile(*path_, read_faults_);
   switch (outcome.kind) {
     case data::LoadOutcome::Kind::kLoaded:
+      version_ = std::move(outcome.version);
       return std::move(*outcome.store);
     case data::LoadOutcome::Kind::kAbsent:
       break;
+    case data::LoadOutcome::Kind::kUnreadable:
+      saving_off_reason_ = outcome.message;
+      *warning = outcome.message + "\n\nThe file was left as it is. " + kOnShippedDraws +
+                 " Saving is off until the program is started again, so that the draws in the "
+                 "file are never written over.";
+      break;
     case data::LoadOutcome::Kind::kDamaged: {
-      damaged_file_in_place_ = true;
       std::string moved_error;
-      auto moved = data::MoveAsideDamaged(*path_, &moved_error);
-      if (moved) {
-        damaged_file_in_place_ = false;
-        *warning = outcome.message + "\n\nThe damaged file was kept as " + moved->string() +
-                   ". The program runs on the draws it was shipped with.";
+      if (auto moved = data::MoveAsideDamaged(*path_, &moved_error)) {
+        *warning = outcome.message + "\n\nThe damaged file was kept as " + moved->string() + ". " +
+                   kOnShippedDraws;
       } else {
-        *warning = outcome.message + "\n\nThe program runs on the draws it was shipped with. " +
-                   moved_error;
+        // The next save tries again; it never writes over the damaged file.
+        *warning = outcome.message + "\n\n" + moved_error + " " + kOnShippedDraws +
+                   " The damaged file will be kept aside before anything is saved.";
       }
       break;
     }
@@ -32,21 +51,67 @@ data::DrawStore StoreKeeper::LoadAtStart(std::string* warning) {
   return data::DrawStore::Shipped();
 }
 
-bool StoreKeeper::Save(const data::DrawStore& store, std::string* error) {
-  if (!path_) return true;
-  if (damaged_file_in_place_) {
-    // The move aside failed at start; try again, and never write over the damaged file.
-    if (!data::MoveAsideDamaged(*path_, error)) return false;
-    damaged_file_in_place_ = false;
+StoreKeeper::EntrySave StoreKeeper::SaveEntry(const data::DrawStore& shown, int record,
+                                              const data::Draw& draw) {
+  EntrySave save;
+  save.store = shown;
+  if (!path_) {
+    save.result = save.store.StoreDraw(record, draw, &save.message) ? EntrySave::Result::kSaved
+                                                                    : EntrySave::Result::kNotSaved;
+    return save;
   }
-  return data::SaveStoreFile(*path_, store, error);
-}
-
-bool StoreKeeper::FileHolds(const data::DrawStore& store) const {
-  if (!path_) return false;
-  data::LoadOutcome outcome = data::LoadStoreFile(*path_);
-  return outcome.kind == data::LoadOutcome::Kind::kLoaded &&
-         outcome.store->ToImage() == store.ToImage();
+  if (!saving_off_reason_.empty()) {
+    save.message =
+        "Saving is off for this run, because the saved draws could not be read at "
+        "start: " +
+        saving_off_reason_ + " Start the program again once the file can be read.";
+    return save;
+  }
+  bool history_changed = false;
+  const data::StoreFileUpdate update =
+      data::UpdateStoreFile(*path_, [&](const data::StoreOnDisk& found) {
+        int target = record;
+        if (found.version != version_) {
+          const std::optional<int> same_day = data::SameDayRecord(shown, record, found.store);
+          if (!same_day) {
+            history_changed = true;
+            return data::StoreChange::Refuse(
+                "The saved draws changed on disk after this program read them: another copy of "
+                "the program or an import saved first, and the draw for " +
+                EntryDay(shown, record) +
+                " no longer fits them. The screens now show the saved draws; enter the draw "
+                "again if it is still missing.");
+          }
+          target = *same_day;
+        }
+        data::DrawStore updated = found.store;
+        std::string problem;
+        if (!updated.StoreDraw(target, draw, &problem)) return data::StoreChange::Refuse(problem);
+        return data::StoreChange::Write(std::move(updated));
+      });
+  save.message = update.message;
+  switch (update.result) {
+    case data::StoreFileUpdate::Result::kWritten:
+      version_ = update.now.version;
+      save.result = EntrySave::Result::kSaved;
+      save.store = update.now.store;
+      save.message = update.warning;
+      if (update.damaged_moved_aside) {
+        save.message = "A damaged file of draws stood where the draws are saved; it was kept as " +
+                       update.damaged_moved_aside->string() + ". " + save.message;
+      }
+      break;
+    case data::StoreFileUpdate::Result::kNotWritten:
+      if (history_changed) {
+        version_ = update.now.version;
+        save.result = EntrySave::Result::kHistoryChanged;
+        save.store = update.now.store;
+      }
+      break;
+    case data::StoreFileUpdate::Result::kFailed:
+      break;
+  }
+  return save;
 }
 
 }  // namespace app

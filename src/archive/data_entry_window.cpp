@@ -132,15 +132,23 @@ void DataEntryWindow::RedrawEntrySlots() {
 void DataEntryWindow::SaveNewDataAndExit() {
   if (!slots_.IsValid()) return;
   std::string error;
-  if (!app().StoreEnteredDraw(state().selection.selected_record, slots_.ToDraw(), &error)) {
+  const app::EntrySaveResult saved =
+      app().StoreEnteredDraw(state().selection.selected_record, slots_.ToDraw(), &error);
+  if (saved == app::EntrySaveResult::kNotSaved) {
     app::ShowMessageBox(app().desktop(), *this, "Save New Data",
                         "The draw was not saved. " + error);
     return;
   }
   app::MainWindow::OnCommand(app::kLeaveSecondLevelButton);
-  // The selector beneath is in front again: show it the draw just stored.
+  // The selector beneath is in front again: show it the draw just stored, or the draws another
+  // copy saved.
   FollowStore(state().selection, app().store().total_draws());
   app().SendInternalCommand(app::kRedrawDatePanel);
+  if (saved == app::EntrySaveResult::kHistoryChanged) {
+    if (platform::Window* selector = app().desktop().front_window()) {
+      app::ShowMessageBox(app().desktop(), *selector, "Save New Data", error);
+    }
+  }
 }
 
 }  // namespace archive

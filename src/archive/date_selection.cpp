@@ -139,7 +139,10 @@ bool Navigate(app::DateSelectionState& selection, int command, int screen_state)
 void FollowStore(app::DateSelectionState& selection, int total_draws) {
   selection.draw_limit = total_draws;
   selection.new_draw_offset = total_draws;
-  selection.selected_record = selection.selected_draw - total_draws + kNewDrawRecord;
+  selection.selected_record =
+      std::clamp(selection.selected_draw - total_draws + kNewDrawRecord,
+                 FirstSelectableRecord(selection), LastSelectableRecord(selection));
+  selection.selected_draw = total_draws - kNewDrawRecord + selection.selected_record;
 }
 
 }  // namespace archive

@@ -50,6 +50,8 @@ bool Navigate(app::DateSelectionState& selection, int command, int screen_state)
 
 // The entry selector's selection after a draw was stored: the limits follow the store's
 // `total_draws`, and the selected day stays, so a draw just added is now the last stored record.
+// A day the store no longer reaches (after reloading a store another copy saved) gives the
+// nearest selectable record.
 void FollowStore(app::DateSelectionState& selection, int total_draws);
 
 }  // namespace archive

@@ -10,9 +10,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <vector>
 
+#include "data/file_descriptor.h"
 #include "data/grouped_number.h"
+#include "data/store_file_writer.h"
 
 namespace data {
 
@@ -30,7 +31,7 @@ bool Fail(std::string* error, std::string message) {
   return false;
 }
 
-std::string ErrnoText() { return std::strerror(errno); }
+std::string ErrnoText(int error = errno) { return std::strerror(error); }
 
 std::string HomeDirectory() {
   const char* home = std::getenv("HOME");
@@ -40,44 +41,58 @@ std::string HomeDirectory() {
   return {};
 }
 
-LoadOutcome Damaged(std::string message) {
+LoadOutcome Outcome(LoadOutcome::Kind kind, std::string message) {
   LoadOutcome outcome;
-  outcome.kind = LoadOutcome::Kind::kDamaged;
+  outcome.kind = kind;
   outcome.message = std::move(message);
   return outcome;
 }
 
-// Owns an open descriptor, so that every early return closes it.
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int fd) : fd_(fd) {}
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  ~FileDescriptor() { Close(); }
-  int get() const { return fd_; }
-  void Reset(int fd) {
-    Close();
-    fd_ = fd;
-  }
-  // Returns false with errno set when closing reports a failure.
-  bool Close() {
-    if (fd_ < 0) return true;
-    const int result = ::close(fd_);
-    fd_ = -1;
-    return result == 0;
-  }
+LoadOutcome Unreadable(const fs::path& path, const std::string& reason) {
+  return Outcome(LoadOutcome::Kind::kUnreadable,
+                 "The saved draws in " + path.string() + " cannot be read: " + reason + ".");
+}
 
- private:
-  int fd_;
-};
+LoadOutcome Damaged(const fs::path& path, const std::string& problem) {
+  return Outcome(LoadOutcome::Kind::kDamaged,
+                 "The saved draws in " + path.string() + " are damaged: " + problem + ".");
+}
+
+// What stands at the path, in words, for anything that is not a regular file.
+std::string KindOfFile(mode_t mode) {
+  if (S_ISDIR(mode)) return "a folder";
+  if (S_ISFIFO(mode)) return "a named pipe (FIFO)";
+  if (S_ISCHR(mode)) return "a character device";
+  if (S_ISBLK(mode)) return "a block device";
+  if (S_ISSOCK(mode)) return "a socket";
+  return "not a regular file";
+}
+
+// Why the path cannot be opened, for an error other than "no such file". A file standing where
+// a folder of the path belongs says so, rather than speaking of the store itself.
+std::string OpenProblem(const fs::path& path, int error) {
+  if (error == ENOTDIR) {
+    for (fs::path folder = path.parent_path(); !folder.empty(); folder = folder.parent_path()) {
+      struct stat status {};
+      if (::stat(folder.c_str(), &status) == 0 && !S_ISDIR(status.st_mode)) {
+        return folder.string() + " is a file, not a folder";
+      }
+      if (folder == folder.parent_path()) break;
+    }
+  }
+  return ErrnoText(error);
+}
 
 // Reads the whole file, refusing one larger than any store so that a stray huge file cannot
-// exhaust memory.
-std::optional<std::vector<std::uint8_t>> ReadSmallFile(int fd, std::string* problem) {
+// exhaust memory. Returns nothing with the reason in `problem`, and `too_large` set when the
+// size (content, so damage) was the reason.
+std::optional<std::vector<std::uint8_t>> ReadSmallFile(int fd, int injected_error,
+                                                       std::string* problem, bool* too_large) {
   std::vector<std::uint8_t> bytes;
   std::uint8_t buffer[65536];
   for (;;) {
-    const ssize_t count = ::read(fd, buffer, sizeof buffer);
+    ssize_t count = injected_error != 0 ? -1 : ::read(fd, buffer, sizeof buffer);
+    if (injected_error != 0) errno = injected_error;
     if (count < 0 && errno == EINTR) continue;
     if (count < 0) {
       *problem = ErrnoText();
@@ -87,146 +102,12 @@ std::optional<std::vector<std::uint8_t>> ReadSmallFile(int fd, std::string* prob
     if (bytes.size() + static_cast<std::size_t>(count) > DrawStore::kMaxImageBytes) {
       *problem = "it is larger than any store of draws (at most " +
                  GroupedNumber(static_cast<long long>(DrawStore::kMaxImageBytes)) + " bytes)";
+      *too_large = true;
       return std::nullopt;
     }
     bytes.insert(bytes.end(), buffer, buffer + count);
   }
 }
-
-const char* StepText(SaveStep step) {
-  switch (step) {
-    case SaveStep::kCreateDirectory:
-      return "creating the folder";
-    case SaveStep::kCreateTemporary:
-      return "creating the temporary file";
-    case SaveStep::kWriteTemporary:
-      return "writing the temporary file";
-    case SaveStep::kSyncTemporary:
-      return "flushing the temporary file to disk";
-    case SaveStep::kCloseTemporary:
-      return "closing the temporary file";
-    case SaveStep::kRenameOverTarget:
-      return "renaming the temporary file over the store";
-    case SaveStep::kSyncDirectory:
-      return "flushing the folder to disk";
-  }
-  return "an unknown step";
-}
-
-// One save in progress: owns the temporary file and removes it unless it became the store.
-class AtomicSave {
- public:
-  AtomicSave(const fs::path& target, const SaveFaults& faults)
-      : target_(target),
-        folder_(target.has_parent_path() ? target.parent_path() : fs::path(".")),
-        faults_(faults) {}
-  AtomicSave(const AtomicSave&) = delete;
-  AtomicSave& operator=(const AtomicSave&) = delete;
-  ~AtomicSave() {
-    fd_.Close();
-    if (!temporary_.empty() && !renamed_) ::unlink(temporary_.c_str());
-  }
-
-  bool Run(const std::vector<std::uint8_t>& image, std::string* error) {
-    return CreateDirectory(error) && CreateTemporary(error) && WriteTemporary(image, error) &&
-           SyncTemporary(error) && CloseTemporary(error) && RenameOverTarget(error) &&
-           SyncDirectory(error);
-  }
-
- private:
-  bool Done(SaveStep step, std::string* error) const {
-    if (faults_.stop_after != step) return true;
-    return Fail(error, std::string("The save of ") + target_.string() + " stopped after " +
-                           StepText(step) + " (an injected fault).");
-  }
-
-  bool CreateDirectory(std::string* error) {
-    // Missing folders are made private to the user, as the XDG rules ask.
-    std::error_code code;
-    std::vector<fs::path> missing;
-    for (fs::path p = folder_; !p.empty() && !fs::exists(p, code); p = p.parent_path()) {
-      missing.push_back(p);
-      if (p == p.parent_path()) break;
-    }
-    for (auto it = missing.rbegin(); it != missing.rend(); ++it) {
-      if (::mkdir(it->c_str(), 0700) != 0 && errno != EEXIST) {
-        return Fail(error,
-                    "Could not create the folder " + it->string() + ": " + ErrnoText() + ".");
-      }
-    }
-    if (!fs::is_directory(folder_, code)) {
-      return Fail(error, "Could not create the folder " + folder_.string() +
-                             ": something else stands at that path.");
-    }
-    return Done(SaveStep::kCreateDirectory, error);
-  }
-
-  bool CreateTemporary(std::string* error) {
-    std::string name = (folder_ / ("." + target_.filename().string() + ".tmp-XXXXXX")).string();
-    // mkostemp opens with O_CREAT | O_EXCL and mode 0600, so no other file is ever reused.
-    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
-    if (fd < 0) {
-      return Fail(error, "Could not create a temporary file in " + folder_.string() + ": " +
-                             ErrnoText() + ".");
-    }
-    fd_.Reset(fd);
-    temporary_ = name;
-    return Done(SaveStep::kCreateTemporary, error);
-  }
-
-  bool WriteTemporary(const std::vector<std::uint8_t>& image, std::string* error) {
-    std::size_t written = 0;
-    while (written < image.size()) {
-      const ssize_t count = ::write(fd_.get(), image.data() + written, image.size() - written);
-      if (count < 0 && errno == EINTR) continue;
-      if (count < 0) {
-        return Fail(error, "Could not write the draws to " + temporary_ + ": " + ErrnoText() + ".");
-      }
-      written += static_cast<std::size_t>(count);
-    }
-    return Done(SaveStep::kWriteTemporary, error);
-  }
-
-  bool SyncTemporary(std::string* error) {
-    if (::fsync(fd_.get()) != 0) {
-      return Fail(error, "Could not flush " + temporary_ + " to disk: " + ErrnoText() + ".");
-    }
-    return Done(SaveStep::kSyncTemporary, error);
-  }
-
-  bool CloseTemporary(std::string* error) {
-    if (!fd_.Close()) {
-      return Fail(error, "Could not close " + temporary_ + ": " + ErrnoText() + ".");
-    }
-    return Done(SaveStep::kCloseTemporary, error);
-  }
-
-  bool RenameOverTarget(std::string* error) {
-    if (std::rename(temporary_.c_str(), target_.c_str()) != 0) {
-      return Fail(error, "Could not replace " + target_.string() + " with " + temporary_ + ": " +
-                             ErrnoText() + ".");
-    }
-    renamed_ = true;
-    return Done(SaveStep::kRenameOverTarget, error);
-  }
-
-  bool SyncDirectory(std::string* error) {
-    FileDescriptor folder(::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (folder.get() < 0 || ::fsync(folder.get()) != 0) {
-      return Fail(error, "The draws were written to " + target_.string() +
-                             ", but flushing the folder " + folder_.string() + " to disk failed: " +
-                             ErrnoText() + "; they may be lost if the computer stops now.");
-    }
-    return Done(SaveStep::kSyncDirectory, error);
-  }
-
-  fs::path target_;
-  fs::path folder_;
-  SaveFaults faults_;
-  FileDescriptor fd_{-1};
-  std::string temporary_;
-  bool renamed_ = false;
-};
 
 std::string TimeStamp() {
   const std::time_t now = std::time(nullptr);
@@ -261,60 +142,65 @@ fs::path DefaultStorePath() {
   return fs::path(home) / ".local" / "share" / kProgramFolder / kStoreFileName;
 }
 
-LoadOutcome LoadStoreFile(const fs::path& path) {
-  FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+LoadOutcome LoadStoreFile(const fs::path& path, const ReadFaults& faults) {
+  // The type is checked before the file is opened, and opening never waits, so that a named
+  // pipe or a device at the path can neither block start-up nor be read from.
+  struct stat status {};
+  if (::stat(path.c_str(), &status) != 0) {
+    if (errno == ENOENT) return {};
+    return Unreadable(path, OpenProblem(path, errno));
+  }
+  if (!S_ISREG(status.st_mode)) {
+    struct stat link {};
+    const bool linked = ::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode);
+    return Unreadable(path, std::string(linked ? "it is a link to " : "it is ") +
+                                KindOfFile(status.st_mode) + ", not a file of draws");
+  }
+  FileDescriptor fd(faults.open_error != 0
+                        ? -1
+                        : ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (faults.open_error != 0) errno = faults.open_error;
   if (fd.get() < 0) {
     if (errno == ENOENT) return {};
-    return Damaged("Could not read the saved draws in " + path.string() + ": " + ErrnoText() + ".");
+    return Unreadable(path, OpenProblem(path, errno));
   }
-  struct stat status {};
-  if (::fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
-    return Damaged("The saved draws in " + path.string() + " are damaged: it is not a file.");
+  // Something else may have been put at the path between the look and the open.
+  if (::fstat(fd.get(), &status) != 0) return Unreadable(path, ErrnoText());
+  if (!S_ISREG(status.st_mode)) {
+    return Unreadable(path, "it is " + KindOfFile(status.st_mode) + ", not a file of draws");
   }
   std::string problem;
-  const std::optional<std::vector<std::uint8_t>> image = ReadSmallFile(fd.get(), &problem);
-  if (!image) {
-    return Damaged("Could not read the saved draws in " + path.string() + ": " + problem + ".");
-  }
+  bool too_large = false;
+  std::optional<std::vector<std::uint8_t>> image =
+      ReadSmallFile(fd.get(), faults.read_error, &problem, &too_large);
+  if (!image) return too_large ? Damaged(path, problem) : Unreadable(path, problem);
   std::optional<DrawStore> store = DrawStore::FromImage(*image, &problem);
-  if (!store) {
-    return Damaged("The saved draws in " + path.string() + " are damaged: " + problem + ".");
-  }
+  if (!store) return Damaged(path, problem);
   LoadOutcome outcome;
   outcome.kind = LoadOutcome::Kind::kLoaded;
   outcome.store = std::move(store);
+  outcome.version = StoreFileVersion::Of(*std::move(image));
   return outcome;
 }
 
 std::optional<fs::path> MoveAsideDamaged(const fs::path& path, std::string* error) {
-  const std::string base = path.filename().string() + ".damaged-" + TimeStamp();
+  // Through a link the damaged file is its target: that one is kept aside, the link stays.
+  fs::path target;
+  if (!ResolveStoreTarget(path, &target, error)) return std::nullopt;
+  const std::string base = target.filename().string() + ".damaged-" + TimeStamp();
   for (int attempt = 1; attempt <= kMaxAsideAttempts; ++attempt) {
     const std::string name = attempt == 1 ? base : base + "-" + std::to_string(attempt);
-    const fs::path aside = path.parent_path() / name;
-    if (RenameNoReplace(path, aside)) return aside;
+    const fs::path aside = target.parent_path() / name;
+    if (RenameNoReplace(target, aside)) return aside;
     if (errno != EEXIST) {
-      Fail(error, "Could not move " + path.string() + " aside to " + aside.string() + ": " +
+      Fail(error, "Could not move " + target.string() + " aside to " + aside.string() + ": " +
                       ErrnoText() + ".");
       return std::nullopt;
     }
   }
-  Fail(error, "Could not move " + path.string() + " aside: " + std::to_string(kMaxAsideAttempts) +
+  Fail(error, "Could not move " + target.string() + " aside: " + std::to_string(kMaxAsideAttempts) +
                   " damaged copies named " + base + " already exist.");
   return std::nullopt;
-}
-
-bool SaveStoreFile(const fs::path& path, const DrawStore& store, std::string* error) {
-  return SaveStoreFile(path, store, error, SaveFaults{});
-}
-
-bool SaveStoreFile(const fs::path& path, const DrawStore& store, std::string* error,
-                   const SaveFaults& faults) {
-  if (path.empty()) {
-    return Fail(error, "There is no folder to save the draws in: set HOME or XDG_DATA_HOME.");
-  }
-  if (store.total_draws() == 0) return Fail(error, "There are no draws to save.");
-  AtomicSave save(path, faults);
-  return save.Run(store.ToImage(), error);
 }
 
 }  // namespace data

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "data/draw_store.h"
 
@@ -13,47 +15,53 @@ namespace data {
 // ignored. Empty when neither it nor a home directory is known.
 std::filesystem::path DefaultStorePath();
 
-struct LoadOutcome {
-  enum class Kind { kLoaded, kAbsent, kDamaged };
-  Kind kind = Kind::kAbsent;
-  std::optional<DrawStore> store;  // set when loaded
-  std::string message;             // for kDamaged: names the file and the first problem
+// What a copy last saw of the store file: no file, or its exact bytes. Two versions are equal
+// only when the content is, so any save in between shows, even one that kept the size (a
+// correction) and happened to get the old inode number and time stamp back.
+class StoreFileVersion {
+ public:
+  static StoreFileVersion Absent() { return StoreFileVersion(); }
+  static StoreFileVersion Of(std::vector<std::uint8_t> bytes) {
+    StoreFileVersion version;
+    version.bytes_ = std::move(bytes);
+    return version;
+  }
+  bool present() const { return bytes_.has_value(); }
+  friend bool operator==(const StoreFileVersion&, const StoreFileVersion&) = default;
+
+ private:
+  std::optional<std::vector<std::uint8_t>> bytes_;
 };
 
-// Absent when no file is at `path`; damaged when it cannot be read or is no sound store.
-LoadOutcome LoadStoreFile(const std::filesystem::path& path);
+struct LoadOutcome {
+  // kUnreadable: the file is there but could not be read just now (permissions, an I/O error,
+  // too many open files, no memory), or something other than a file stands at the path. Only
+  // kDamaged, content that fails the checks, is damage.
+  enum class Kind { kLoaded, kAbsent, kDamaged, kUnreadable };
+  Kind kind = Kind::kAbsent;
+  std::optional<DrawStore> store;  // set when loaded
+  // For kLoaded the bytes read; otherwise Absent (a damaged or unreadable file is no history
+  // that anyone read).
+  StoreFileVersion version;
+  std::string message;  // for kDamaged and kUnreadable: names the file and the problem
+};
+
+// Makes opening or reading the store fail with the given errno values, for tests of passing
+// system errors (the tests run as root, whom permissions do not stop).
+struct ReadFaults {
+  int open_error = 0;
+  int read_error = 0;
+};
+
+// Absent when nothing is at `path` (or a link there leads nowhere). Anything but a regular file
+// (a folder, a named pipe, a device, a socket, or a link to one) is refused as unreadable
+// without being opened for reading, so that it can never block.
+LoadOutcome LoadStoreFile(const std::filesystem::path& path, const ReadFaults& faults = {});
 
 // Moves a damaged file aside, to "<name>.damaged-YYYYMMDD-HHMMSS" beside it (local time, with
 // "-2", "-3", ... added when that name is taken), so that saving never overwrites it. Never
 // deletes or replaces a file. Returns the new path, or nothing with a message in `error`.
 std::optional<std::filesystem::path> MoveAsideDamaged(const std::filesystem::path& path,
                                                       std::string* error);
-
-// The steps of a save, in the order it takes them.
-enum class SaveStep {
-  kCreateDirectory,
-  kCreateTemporary,
-  kWriteTemporary,
-  kSyncTemporary,
-  kCloseTemporary,
-  kRenameOverTarget,
-  kSyncDirectory,
-};
-
-// Makes a save stop, as if its next step had failed, right after `stop_after`; for tests that
-// show a stopped save leaves either the old or the new file and no temporary file.
-struct SaveFaults {
-  std::optional<SaveStep> stop_after;
-};
-
-// Writes the whole store atomically: a temporary file beside the target, flushed to disk,
-// renamed over the old file, then the directory flushed. Creates the directory when missing.
-// On failure nothing is left half-written, the temporary file is removed, and `error` says what
-// failed and where. A failure while flushing the directory comes after the rename: the new file
-// is then in place but may not survive a crash. A store with no draws is refused, since it could
-// not be loaded back.
-bool SaveStoreFile(const std::filesystem::path& path, const DrawStore& store, std::string* error);
-bool SaveStoreFile(const std::filesystem::path& path, const DrawStore& store, std::string* error,
-                   const SaveFaults& faults);
 
 }  // namespace data

@@ -18,9 +18,10 @@ platform::Bitmap RegisteredIcon(platform::Desktop& desktop) {
 StartedProgram::StartedProgram(const StartOptions& options)
     : desktop_(options.desktop_width, options.desktop_height),
       icon_(RegisteredIcon(desktop_)),
-      application_(
-          desktop_, AllScreens(),
-          app::ApplicationOptions{.seed = options.seed, .store_path = options.store_path}) {
+      application_(desktop_, AllScreens(),
+                   app::ApplicationOptions{.seed = options.seed,
+                                           .store_path = options.store_path,
+                                           .store_read_faults = options.store_read_faults}) {
   application_.Start();
   desktop_.Update();
 }

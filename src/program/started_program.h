@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "app/application.h"
+#include "data/store_file.h"
 #include "platform/gfx/bitmap.h"
 #include "platform/ui/desktop.h"
 
@@ -15,6 +16,8 @@ struct StartOptions {
   std::optional<unsigned> seed;
   // The saved store; with none, the shipped history is used and nothing is written.
   std::optional<std::filesystem::path> store_path;
+  // Makes reading the store file fail, for tests of passing system errors.
+  data::ReadFaults store_read_faults = {};
 };
 
 // The program as every host starts it: the desktop, the program's icon registered on it, and

@@ -200,3 +200,82 @@ TEST(Persistence, ADamagedStoreIsReportedKeptAsideAndNeverOverwritten) {
 
 }  // namespace
 }  // namespace archive::testing
+
+namespace archive::testing {
+namespace {
+
+// Opens the entry screen for the last stored draw and replaces its `from` by `to`.
+std::string CorrectLastDraw(int from, int to) {
+  return "press 1006\npress 1023\n" + ClickOn(from) + ClickOn(to) + "press 1000\n";
+}
+
+TEST(Persistence, ASaveBySecondCopyInBetweenIsNeverWrittenOver) {
+  test_support::TempDir dir;
+  const fs::path path = dir.path() / "keldo-analyzer" / "draws.img";
+  ProgramFixture first({.store_path = path});
+  ProgramFixture second({.store_path = path});
+  ProgramFixture third({.store_path = path});
+  SaveNextDraw(first, kNewDraw);
+  ASSERT_EQ(first.State()["total_draws"], 421);
+
+  // The second copy still shows 420 draws: its new draw would be the same day as the first's.
+  SaveNextDraw(second,
+               {2, 5, 8, 11, 14, 17, 20, 23, 26, 29, 32, 35, 38, 41, 44, 47, 50, 53, 56, 59});
+  json state = second.State();
+  const std::string message = DialogText(state);
+  EXPECT_TRUE(Contains(message, "changed on disk")) << message;
+  EXPECT_TRUE(Contains(message, "Sunday December 29, 1996")) << message;
+  EXPECT_EQ(state["total_draws"], 421) << "the screens show the reloaded draws";
+  EXPECT_EQ(state["screen_state"], 7);
+  EXPECT_EQ(state["new_draw_offset"], 421);
+  EXPECT_EQ(second.app().store().RecentRecord(182), first.app().store().RecentRecord(182));
+  second.Do("key Enter\n");
+  EXPECT_EQ(ReadPanel(second.CallsOf(kEntrySelector)).numbers, kNewDraw);
+
+  // A correction still means the same day on top of the other copy's save: both are kept.
+  third.Do(CorrectLastDraw(3, 1));
+  state = third.State();
+  EXPECT_TRUE(state["dialog"].is_null()) << DialogText(state);
+  EXPECT_EQ(state["total_draws"], 421);
+  data::LoadOutcome saved = data::LoadStoreFile(path);
+  ASSERT_EQ(saved.kind, data::LoadOutcome::Kind::kLoaded) << saved.message;
+  EXPECT_EQ(saved.store->Archive(419, 1), 1);
+  EXPECT_EQ(saved.store->Archive(420, 1), 1);
+  EXPECT_EQ(saved.store->Archive(420, 2), 4);
+
+  // The first copy never read that correction: its own change of the same draw no longer holds
+  // the numbers it shows, and is refused.
+  first.Do("press 1024\npress 1023\n" + ClickOn(3) + ClickOn(2) + "press 1000\n");
+  EXPECT_TRUE(Contains(DialogText(first.State()), "changed on disk"));
+  saved = data::LoadStoreFile(path);
+  EXPECT_EQ(saved.store->Archive(419, 1), 1);
+  EXPECT_EQ(first.app().store().Archive(419, 1), 1) << "the first copy now shows the correction";
+}
+
+TEST(Persistence, AReadErrorIsNoDamageAndTurnsSavingOff) {
+  test_support::TempDir dir;
+  const fs::path path = SaveGrownStore(dir.path(), 720);
+  const std::vector<char> bytes = ReadBytes(path);
+  {
+    ProgramFixture program({.store_path = path, .read_faults = {.open_error = EIO}});
+    json state = program.State();
+    const std::string message = DialogText(state);
+    EXPECT_TRUE(Contains(message, path.string() + " cannot be read: Input/output error"))
+        << message;
+    EXPECT_TRUE(Contains(message, "left as it is")) << message;
+    EXPECT_TRUE(Contains(message, "Saving is off")) << message;
+    EXPECT_EQ(state["total_draws"], 420);
+    program.Do("key Enter\n");
+    SaveNextDraw(program, kNewDraw);
+    state = program.State();
+    EXPECT_EQ(state["screen_state"], 13) << "the entry stays for the user";
+    EXPECT_TRUE(Contains(DialogText(state), "Saving is off")) << DialogText(state);
+  }
+  EXPECT_EQ(ReadBytes(path), bytes);
+  EXPECT_EQ(std::distance(fs::directory_iterator(path.parent_path()), fs::directory_iterator()), 1);
+  ProgramFixture restarted({.store_path = path});
+  EXPECT_EQ(restarted.State()["total_draws"], 720);
+}
+
+}  // namespace
+}  // namespace archive::testing

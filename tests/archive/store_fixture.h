@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "data/draw_store.h"
-#include "data/store_file.h"
+#include "data/store_file_writer.h"
 #include "gtest/gtest.h"
 #include "support/store_images.h"
 

@@ -1,7 +1,9 @@
 #include "data/store_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <cerrno>
 #include <ctime>
 #include <fstream>
 #include <iterator>
@@ -11,6 +13,7 @@
 #include <vector>
 
 #include "data/draw_fixtures.h"
+#include "data/store_file_writer.h"
 #include "data/temp_folder.h"
 
 namespace data {
@@ -78,15 +81,20 @@ TEST(StoreFileTest, SavedStoreLoadsBackAsSaved) {
   EXPECT_EQ(fs::status(path.parent_path()).permissions() & fs::perms::all, fs::perms::owner_all);
 }
 
-TEST(StoreFileTest, LoadTellsAbsentFromDamaged) {
+TEST(StoreFileTest, LoadTellsAbsentDamagedAndUnreadableApart) {
   const TempFolder folder;
   const fs::path path = folder.path() / "draws.img";
   const std::string shown = path.string();
   EXPECT_EQ(LoadStoreFile(path).kind, LoadOutcome::Kind::kAbsent);
+  fs::create_symlink(folder.path() / "nowhere.img", path);
+  EXPECT_EQ(LoadStoreFile(path).kind, LoadOutcome::Kind::kAbsent) << "a link that leads nowhere";
+  fs::remove(path);
 
+  using Kind = LoadOutcome::Kind;
   struct Case {
     std::string name;
     void (*make)(const fs::path&);
+    Kind kind;
     std::string message;
   };
   const Case cases[] = {
@@ -96,24 +104,90 @@ TEST(StoreFileTest, LoadTellsAbsentFromDamaged) {
          image.pop_back();
          WriteFile(p, image);
        },
+       Kind::kDamaged,
        "The saved draws in " + shown +
            " are damaged: the size, 12,059 bytes, is not a whole number of 20-byte rows."},
-      {"a folder", [](const fs::path& p) { fs::create_directory(p); },
-       "The saved draws in " + shown + " are damaged: it is not a file."},
       {"huge", [](const fs::path& p) { WriteFile(p, std::vector<std::uint8_t>(700000, 1)); },
-       "Could not read the saved draws in " + shown +
-           ": it is larger than any store of draws (at most 658,920 bytes)."},
+       Kind::kDamaged,
+       "The saved draws in " + shown +
+           " are damaged: it is larger than any store of draws (at most 658,920 bytes)."},
+      {"a folder", [](const fs::path& p) { fs::create_directory(p); }, Kind::kUnreadable,
+       "The saved draws in " + shown + " cannot be read: it is a folder, not a file of draws."},
+      // Opening a named pipe for reading would wait for a writer forever.
+      {"a named pipe", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
+       Kind::kUnreadable,
+       "The saved draws in " + shown +
+           " cannot be read: it is a named pipe (FIFO), not a file of draws."},
+      {"a link to a named pipe",
+       [](const fs::path& p) {
+         const fs::path pipe = p.parent_path() / "pipe";
+         ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+         fs::create_symlink(pipe, p);
+       },
+       Kind::kUnreadable,
+       "The saved draws in " + shown +
+           " cannot be read: it is a link to a named pipe (FIFO), not a file of draws."},
+      {"a link to a device", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); },
+       Kind::kUnreadable,
+       "The saved draws in " + shown +
+           " cannot be read: it is a link to a character device, not a file of draws."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     c.make(path);
     const LoadOutcome outcome = LoadStoreFile(path);
-    EXPECT_EQ(outcome.kind, LoadOutcome::Kind::kDamaged);
+    EXPECT_EQ(outcome.kind, c.kind);
     EXPECT_FALSE(outcome.store.has_value());
+    EXPECT_FALSE(outcome.version.present());
     EXPECT_EQ(outcome.message, c.message);
-    EXPECT_TRUE(fs::exists(path)) << "a damaged file is never removed";
+    EXPECT_TRUE(fs::exists(fs::symlink_status(path))) << "nothing is ever removed";
     fs::remove_all(path);
+    fs::remove_all(folder.path() / "pipe");
   }
+}
+
+TEST(StoreFileTest, PassingSystemErrorsAreNoDamage) {
+  const TempFolder folder;
+  const fs::path path = folder.path() / "draws.img";
+  const std::vector<std::uint8_t> image = ImageOf(RandomDraws(720, 3));
+  WriteFile(path, image);
+  const std::string shown = path.string();
+  struct Case {
+    ReadFaults faults;
+    std::string message;
+  };
+  const Case cases[] = {
+      {{.open_error = EIO}, "The saved draws in " + shown + " cannot be read: Input/output error."},
+      {{.open_error = EMFILE},
+       "The saved draws in " + shown + " cannot be read: Too many open files."},
+      {{.open_error = EACCES},
+       "The saved draws in " + shown + " cannot be read: Permission denied."},
+      {{.read_error = EIO}, "The saved draws in " + shown + " cannot be read: Input/output error."},
+      {{.read_error = ENOMEM},
+       "The saved draws in " + shown + " cannot be read: Cannot allocate memory."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    const LoadOutcome outcome = LoadStoreFile(path, c.faults);
+    EXPECT_EQ(outcome.kind, LoadOutcome::Kind::kUnreadable);
+    EXPECT_EQ(outcome.message, c.message);
+    EXPECT_EQ(FileBytes(path), image);
+  }
+  const LoadOutcome sound = LoadStoreFile(path);
+  ASSERT_EQ(sound.kind, LoadOutcome::Kind::kLoaded) << sound.message;
+  EXPECT_EQ(sound.store->total_draws(), 720);
+  EXPECT_TRUE(sound.version == StoreFileVersion::Of(image));
+}
+
+TEST(StoreFileTest, AFileWhereTheFolderBelongsIsNamedAsSuch) {
+  const TempFolder folder;
+  const fs::path blocker = folder.path() / "keldo-analyzer";
+  WriteFile(blocker, {1});
+  const LoadOutcome outcome = LoadStoreFile(blocker / "draws.img");
+  EXPECT_EQ(outcome.kind, LoadOutcome::Kind::kUnreadable);
+  EXPECT_EQ(outcome.message, "The saved draws in " + (blocker / "draws.img").string() +
+                                 " cannot be read: " + blocker.string() +
+                                 " is a file, not a folder.");
 }
 
 TEST(StoreFileTest, StoppedSaveLeavesTheOldOrTheNewStoreAndNoTemporaryFile) {

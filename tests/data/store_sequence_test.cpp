@@ -7,6 +7,7 @@
 #include "data/draw_fixtures.h"
 #include "data/draw_store.h"
 #include "data/store_file.h"
+#include "data/store_file_writer.h"
 #include "data/temp_folder.h"
 
 namespace data {

@@ -27,6 +27,8 @@ class ProgramFixture {
     unsigned seed = 1;
     // The store file; by default one in a fresh temporary directory.
     std::optional<std::filesystem::path> store_path;
+    // Makes reading the store file fail at start.
+    data::ReadFaults read_faults = {};
   };
 
   ProgramFixture() : ProgramFixture(Options{}) {}
