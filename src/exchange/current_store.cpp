@@ -13,6 +13,7 @@ std::optional<data::DrawStore> ReadCurrentStore(const std::filesystem::path& pat
     case data::LoadOutcome::Kind::kAbsent:
       return data::DrawStore::Shipped();
     case data::LoadOutcome::Kind::kDamaged:
+    case data::LoadOutcome::Kind::kUnreadable:
       break;
   }
   *error = outcome.message;

@@ -6,6 +6,7 @@
 
 #include "app/message_box.h"
 #include "data/store_file.h"
+#include "data/store_file_writer.h"
 
 namespace program {
 namespace {
