@@ -160,5 +160,102 @@ TEST_F(MenuInputTest, KeysWalkTheOpenMenus) {
   EXPECT_EQ(desktop_.open_menu_levels(), 0);
 }
 
+// Which bar title the open pull-down hangs from; -1 when none is open.
+int OpenTitle(const Desktop& desktop, const Window& window) {
+  if (desktop.open_menu_levels() == 0) return -1;
+  const int left = desktop.OpenMenuItemRect(0, 0)->left;
+  for (int i = 0; desktop.MenuBarItemRect(window, i); ++i) {
+    const Rect title = *desktop.MenuBarItemRect(window, i);
+    if (left >= title.left - 4 && left <= title.left + 4) return i;
+  }
+  // The Help pop-up is pushed left to stay on the desktop.
+  return 2;
+}
+
+TEST_F(MenuInputTest, FTenOrAltAloneOpenTheBarAndTheArrowsWalkIt) {
+  for (const Key open : {Key::kF10, Key::kAlt}) {
+    desktop_.KeyDown(open);
+    EXPECT_EQ(OpenTitle(desktop_, *window_), 0);
+    desktop_.KeyDown(Key::kRight);
+    EXPECT_EQ(OpenTitle(desktop_, *window_), 1);
+    desktop_.KeyDown(Key::kLeft);
+    desktop_.KeyDown(Key::kLeft);
+    EXPECT_EQ(OpenTitle(desktop_, *window_), 2) << "Left goes round to Help";
+    EXPECT_EQ(desktop_.open_menu_levels(), 1);
+    desktop_.KeyDown(open);
+    EXPECT_EQ(desktop_.open_menu_levels(), 0) << "the same key closes the bar again";
+  }
+  // The first item is selected, so Enter picks it; Down moves within the pop-up.
+  desktop_.KeyDown(Key::kF10);
+  desktop_.KeyDown(Key::kDown);
+  desktop_.KeyDown(Key::kEnter);
+  desktop_.Update();
+  EXPECT_EQ(window_->commands, std::vector<int>{102});
+  EXPECT_EQ(desktop_.open_menu_levels(), 0);
+  desktop_.KeyDown(Key::kAlt);
+  desktop_.KeyDown(Key::kEscape);
+  EXPECT_EQ(desktop_.open_menu_levels(), 0);
+}
+
+TEST_F(MenuInputTest, FOneChoosesTheWindowsHelpAsItsHelpMenuWould) {
+  desktop_.KeyDown(Key::kF1);
+  desktop_.Update();
+  EXPECT_EQ(window_->commands, std::vector<int>{109});
+  window_->menu()->EnableItem(109, false);
+  desktop_.KeyDown(Key::kF1);
+  EXPECT_EQ(window_->commands, std::vector<int>{109}) << "a grayed help item stays unchosen";
+
+  // A Help menu of several topics opens for the user to pick one.
+  auto& help = window_->menu()->items()[2].popup->items();
+  help.push_back(
+      MenuItem{.id = 110, .text = "More Help", .grayed = false, .help = false, .popup = nullptr});
+  desktop_.KeyDown(Key::kF1);
+  EXPECT_EQ(OpenTitle(desktop_, *window_), 2);
+  desktop_.KeyDown(Key::kDown);
+  desktop_.KeyDown(Key::kEnter);
+  desktop_.Update();
+  EXPECT_EQ(window_->commands, (std::vector<int>{109, 110}));
+}
+
+TEST(ButtonKeysTest, TabMovesTheFocusRoundTheButtonsAndSpaceOrEnterPressesIt) {
+  Desktop desktop(640, 480);
+  auto made = SampleWindow(nullptr, "Main", kMainStyle);
+  made->AddButton(1001, "Second", 250, 260, 100, 35);
+  made->AddButton(1002, "Third", 360, 260, 100, 35);
+  auto& window = static_cast<TestWindow&>(desktop.MakeWindow(std::move(made)));
+  desktop.Update();
+  EXPECT_EQ(window.focused_button(), nullptr);
+
+  desktop.KeyDown(Key::kTab);
+  EXPECT_EQ(window.focused_button()->id(), 1000);
+  desktop.KeyDown(Key::kTab);
+  desktop.KeyDown(Key::kTab);
+  EXPECT_EQ(window.focused_button()->id(), 1002);
+  desktop.KeyDown(Key::kTab);
+  EXPECT_EQ(window.focused_button()->id(), 1000) << "Tab goes round";
+  desktop.KeyDown(Key::kShiftTab);
+  EXPECT_EQ(window.focused_button()->id(), 1002) << "Shift+Tab goes back";
+
+  // The focused button shows the dotted rectangle round its caption, which goes with the focus.
+  const Rect client = window.client_rect();
+  const Rect face = window.FindButton(1002)->rect().Offset(client.left, client.top);
+  const Bitmap focused = desktop.Compose();
+  desktop.KeyDown(Key::kTab);
+  const Bitmap& unfocused = desktop.Compose();
+  int dots = 0;
+  for (int x = face.left; x < face.right; ++x) {
+    for (int y = face.top; y < face.bottom; ++y) {
+      if (focused.At(x, y) == kBlack && unfocused.At(x, y) != kBlack) ++dots;
+    }
+  }
+  EXPECT_GT(dots, 40);
+  desktop.KeyDown(Key::kShiftTab);
+
+  desktop.KeyDown(Key::kSpace);
+  desktop.KeyDown(Key::kShiftTab);
+  desktop.KeyDown(Key::kEnter);
+  EXPECT_EQ(window.commands, (std::vector<int>{1002, 1001}));
+}
+
 }  // namespace
 }  // namespace platform

@@ -59,7 +59,8 @@ std::optional<Key> ParseKey(const std::string& name) {
       {"enter", Key::kEnter}, {"return", Key::kEnter}, {"escape", Key::kEscape},
       {"esc", Key::kEscape},  {"alt+f4", Key::kAltF4}, {"tab", Key::kTab},
       {"space", Key::kSpace}, {"left", Key::kLeft},    {"right", Key::kRight},
-      {"up", Key::kUp},       {"down", Key::kDown},
+      {"up", Key::kUp},       {"down", Key::kDown},    {"shift+tab", Key::kShiftTab},
+      {"f1", Key::kF1},       {"f10", Key::kF10},      {"alt", Key::kAlt},
   };
   const auto found = kKeys.find(Lowered(name));
   if (found == kKeys.end()) return std::nullopt;
@@ -212,7 +213,8 @@ class ScriptCommands {
     const std::optional<Key> key = ParseKey(line.args[0]);
     if (!key) {
       return "unknown key \"" + line.args[0] +
-             "\" (known: Enter, Escape, Alt+F4, Tab, Space, Left, Right, Up, Down)";
+             "\" (known: Enter, Escape, Alt+F4, Tab, Shift+Tab, Space, Left, Right, Up, Down, F1, "
+             "F10, Alt)";
     }
     desktop_.KeyDown(*key);
     desktop_.Update();

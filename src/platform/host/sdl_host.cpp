@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -93,7 +94,11 @@ std::optional<Key> KeyOf(const SDL_KeyboardEvent& event) {
     case SDLK_ESCAPE:
       return Key::kEscape;
     case SDLK_TAB:
-      return Key::kTab;
+      return (event.keysym.mod & KMOD_SHIFT) != 0 ? Key::kShiftTab : Key::kTab;
+    case SDLK_F1:
+      return Key::kF1;
+    case SDLK_F10:
+      return Key::kF10;
     case SDLK_SPACE:
       return Key::kSpace;
     case SDLK_LEFT:
@@ -111,6 +116,28 @@ std::optional<Key> KeyOf(const SDL_KeyboardEvent& event) {
       return std::nullopt;
   }
 }
+
+bool IsAlt(SDL_Keycode key) { return key == SDLK_LALT || key == SDLK_RALT; }
+
+// Alt opens the menu bar only when it is let go with no other key pressed since it went down,
+// so that Alt+F4 and the like stay combinations.
+class AltAlone {
+ public:
+  // Returns whether the event is the release of an Alt pressed alone.
+  bool Released(const SDL_Event& event) {
+    if (event.type == SDL_KEYDOWN && event.key.repeat == 0) {
+      alone_ = IsAlt(event.key.keysym.sym);
+    } else if (event.type == SDL_MOUSEBUTTONDOWN) {
+      alone_ = false;
+    } else if (event.type == SDL_KEYUP && IsAlt(event.key.keysym.sym)) {
+      return std::exchange(alone_, false);
+    }
+    return false;
+  }
+
+ private:
+  bool alone_ = false;
+};
 
 // Feeds one event to the desktop; returns whether it may have changed the picture.
 bool Dispatch(Desktop& desktop, const SDL_Event& event, int scale) {
@@ -169,12 +196,17 @@ int SdlHost::Run(Desktop& desktop, const SdlHostOptions& options) {
   desktop.Update();
   Present(session, desktop.Compose());
   SDL_Event event;
+  AltAlone alt;
   while (!desktop.quit()) {
     if (SDL_WaitEvent(&event) == 0) {
       std::cerr << "lost the display: " << SDL_GetError() << "\n";
       return 1;
     }
-    if (!Dispatch(desktop, event, scale)) continue;
+    if (alt.Released(event)) {
+      desktop.KeyDown(Key::kAlt);
+    } else if (!Dispatch(desktop, event, scale)) {
+      continue;
+    }
     desktop.Update();
     if (!desktop.quit()) Present(session, desktop.Compose());
   }

@@ -430,7 +430,11 @@ void Desktop::KeyDown(Key key) {
     if (key == Key::kAltF4 && main_ != nullptr && main_->style().system_menu) main_->Close();
     return;
   }
-  if (menus_.open()) {
+  if (key == Key::kF10 || key == Key::kAlt) {
+    ToggleMenuBarByKey();
+  } else if (key == Key::kF1) {
+    OpenHelpByKey();
+  } else if (menus_.open()) {
     MenuKey(key);
   } else if (!dialogs_.empty()) {
     DialogKey(key);
@@ -450,6 +454,8 @@ void Desktop::MenuKey(Key key) {
         menus_.CloseAbove(deepest - 1);
       } else if (key == Key::kEscape) {
         menus_.CloseAll();
+      } else {
+        MoveToBarMenu(-1);
       }
       break;
     case Key::kUp:
@@ -461,10 +467,16 @@ void Desktop::MenuKey(Key key) {
     }
     case Key::kRight:
     case Key::kEnter: {
+      const bool leaf =
+          level.selected < 0 || menus_.ItemAt({deepest, level.selected}).popup == nullptr;
+      if (key == Key::kRight && leaf) {
+        MoveToBarMenu(1);
+        break;
+      }
       if (level.selected < 0) break;
       const MenuTracker::Hit hit{deepest, level.selected};
-      if (menus_.ItemAt(hit).popup == nullptr) {
-        if (key == Key::kEnter) ActivateMenuItem(hit);
+      if (leaf) {
+        ActivateMenuItem(hit);
         break;
       }
       PressMenuItem(hit);
@@ -475,8 +487,7 @@ void Desktop::MenuKey(Key key) {
       menus_.CloseAll();
       KeyDown(key);
       break;
-    case Key::kTab:
-    case Key::kSpace:
+    default:
       break;
   }
 }
@@ -492,6 +503,7 @@ void Desktop::DialogKey(Key key) {
       if (dialog.system_menu()) CloseDialog();
       break;
     case Key::kTab:
+    case Key::kShiftTab:
       dialog.FocusNext();
       break;
     case Key::kSpace:
@@ -506,9 +518,76 @@ void Desktop::WindowKey(Key key) {
   Window* window = focus_window();
   if (window == nullptr) return;
   if (key == Key::kAltF4 && window->style().system_menu) window->Close();
-  if (key == Key::kSpace && window->focused_button_ != nullptr) {
+  if (key == Key::kTab || key == Key::kShiftTab)
+    MoveButtonFocus(*window, key == Key::kTab ? 1 : -1);
+  if ((key == Key::kSpace || key == Key::kEnter) && window->focused_button_ != nullptr) {
     window->OnCommand(window->focused_button_->id());
   }
+}
+
+void Desktop::ToggleMenuBarByKey() {
+  if (menus_.open()) {
+    menus_.CloseAll();
+    return;
+  }
+  Window* window = focus_window();
+  if (!dialogs_.empty() || window == nullptr || window->menu() == nullptr) return;
+  const auto& items = window->menu()->items();
+  const auto first = std::find_if(items.begin(), items.end(),
+                                  [](const MenuItem& item) { return item.popup != nullptr; });
+  if (first == items.end()) return;
+  OpenBarItem(*window, static_cast<int>(first - items.begin()));
+  menus_.Select({0, 0});
+}
+
+// Left and Right go round the bar's pop-ups; a command standing on the bar itself is skipped,
+// since opening it would choose it.
+void Desktop::MoveToBarMenu(int step) {
+  Window* window = menus_.window();
+  if (window == nullptr || menus_.is_system_menu() || window->menu() == nullptr) return;
+  const auto& items = window->menu()->items();
+  const int count = static_cast<int>(items.size());
+  int index = menus_.bar_index();
+  for (int tries = 0; tries < count; ++tries) {
+    index = (index + step + count) % count;
+    if (items[static_cast<std::size_t>(index)].popup == nullptr) continue;
+    OpenBarItem(*window, index);
+    menus_.Select({0, 0});
+    return;
+  }
+}
+
+// F1 chooses the window's one help item, as its Help menu would; a Help menu of several items
+// is opened for the user to pick one.
+void Desktop::OpenHelpByKey() {
+  Window* window = focus_window();
+  if (!dialogs_.empty() || window == nullptr || window->menu() == nullptr) return;
+  menus_.CloseAll();
+  const auto& items = window->menu()->items();
+  const auto help = std::find_if(items.begin(), items.end(), [](const MenuItem& item) {
+    return item.help && item.popup != nullptr;
+  });
+  if (help == items.end()) return;
+  const auto& entries = help->popup->items();
+  if (entries.size() == 1 && entries.front().popup == nullptr) {
+    if (!entries.front().grayed) RouteCommand(*window, entries.front().id);
+    return;
+  }
+  OpenBarItem(*window, static_cast<int>(help - items.begin()));
+  menus_.Select({0, 0});
+}
+
+void Desktop::MoveButtonFocus(Window& window, int step) {
+  const auto& buttons = window.buttons();
+  if (buttons.empty()) return;
+  const int count = static_cast<int>(buttons.size());
+  const auto current = std::find_if(buttons.begin(), buttons.end(), [&window](const auto& b) {
+    return b.get() == window.focused_button_;
+  });
+  int index = current == buttons.end() ? (step > 0 ? -1 : count)
+                                       : static_cast<int>(current - buttons.begin());
+  index = (index + step + count) % count;
+  window.focused_button_ = buttons[static_cast<std::size_t>(index)].get();
 }
 
 void Desktop::CloseDialog() {

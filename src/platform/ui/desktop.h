@@ -19,7 +19,21 @@ namespace platform {
 
 class Dialog;
 
-enum class Key { kEnter, kEscape, kAltF4, kTab, kSpace, kLeft, kRight, kUp, kDown };
+enum class Key {
+  kEnter,
+  kEscape,
+  kAltF4,
+  kTab,
+  kShiftTab,
+  kSpace,
+  kLeft,
+  kRight,
+  kUp,
+  kDown,
+  kF1,
+  kF10,
+  kAlt,  // Alt pressed and released with no other key between
+};
 
 // The stack of windows and everything between the host's input and the composed picture:
 // hit-testing, focus, mouse capture, dragging by the caption, open menus, the modal dialog,
@@ -133,6 +147,11 @@ class Desktop {
   void MenuKey(Key key);
   void DialogKey(Key key);
   void WindowKey(Key key);
+  // The keyboard's way into menus and buttons, as the desktop offers it without a mouse.
+  void ToggleMenuBarByKey();
+  void MoveToBarMenu(int step);
+  void OpenHelpByKey();
+  void MoveButtonFocus(Window& window, int step);
   void CloseDialog();
 
   void DestroyClosedWindows();
