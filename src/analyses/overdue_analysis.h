@@ -17,7 +17,18 @@ struct OverdueAnalysis {
   std::array<int, 71> heights{};
 };
 
-// Scores the recent window. When all seventy scores are equal every bar has height 0.
+// How many draws of each of the five bands hold each number: band p (1..5) at index p - 1,
+// number n at index n. The bands cut 182 consecutive draws as the recent window's records.
+using OverdueBandCounts = std::array<std::array<int, 71>, 5>;
+
+// The band counts of the recent window.
+OverdueBandCounts CountOverdueBands(const data::DrawStore& store);
+
+// Rates the numbers of any 182 consecutive draws from their band counts, exactly as the screen
+// rates the recent window. When all seventy scores are equal every bar has height 0.
+OverdueAnalysis RateOverdue(const OverdueBandCounts& counts);
+
+// Scores the recent window: RateOverdue of its band counts.
 OverdueAnalysis AnalyzeOverdue(const data::DrawStore& store);
 
 }  // namespace analyses

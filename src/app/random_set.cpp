@@ -10,7 +10,15 @@ namespace {
 
 constexpr int kHighest = 70;
 
-// Hours, minutes, seconds and hundredths of the local time of day, as one number.
+int LastIndex(int last) { return std::clamp(last, -1, kRandomSetSize - 1); }
+
+bool RepeatsEarlier(const RandomSet& set, int i) {
+  return std::find(set.begin(), set.begin() + i, set[static_cast<std::size_t>(i)]) !=
+         set.begin() + i;
+}
+
+}  // namespace
+
 unsigned TimeOfDaySeed() {
   const auto now = std::chrono::system_clock::now();
   const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
@@ -22,15 +30,6 @@ unsigned TimeOfDaySeed() {
   const long of_day = (local.tm_hour * 60L + local.tm_min) * 60L + local.tm_sec;
   return static_cast<unsigned>(of_day * 100 + hundredths);
 }
-
-int LastIndex(int last) { return std::clamp(last, -1, kRandomSetSize - 1); }
-
-bool RepeatsEarlier(const RandomSet& set, int i) {
-  return std::find(set.begin(), set.begin() + i, set[static_cast<std::size_t>(i)]) !=
-         set.begin() + i;
-}
-
-}  // namespace
 
 TimeSeededRandom::TimeSeededRandom(std::optional<unsigned> fixed_seed)
     : fixed_seed_(fixed_seed), engine_(fixed_seed.value_or(TimeOfDaySeed())) {}

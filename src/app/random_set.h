@@ -11,6 +11,10 @@ namespace app {
 inline constexpr int kRandomSetSize = 10;
 using RandomSet = std::array<std::uint8_t, kRandomSetSize>;
 
+// Hours, minutes, seconds and hundredths of the local time of day, as one number: the seed the
+// program takes when none is given.
+unsigned TimeOfDaySeed();
+
 // Uniform random integers, reseeded from the time of day before each generation.
 class RandomSource {
  public:

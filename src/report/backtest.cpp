@@ -1,0 +1,104 @@
+#include "report/backtest.h"
+
+#include <algorithm>
+#include <array>
+#include <boost/math/distributions/normal.hpp>
+#include <cmath>
+#include <numeric>
+
+#include "analyses/overdue_analysis.h"
+#include "report/chance_model.h"
+#include "report/sliding_bands.h"
+
+namespace report {
+namespace {
+
+constexpr std::array<Rating, 3> kRatings = {Rating::kHot, Rating::kCold, Rating::kOverdue};
+
+using Numbers = std::array<int, kNumbers>;
+
+// The first `picks` numbers by descending `key`, the lower number first among equal keys.
+template <typename Key>
+void PickHighest(Numbers& numbers, int picks, const Key& key) {
+  std::iota(numbers.begin(), numbers.end(), 1);
+  std::partial_sort(numbers.begin(), numbers.begin() + picks, numbers.end(),
+                    [&](int a, int b) { return key(a) != key(b) ? key(a) > key(b) : a < b; });
+}
+
+void Pick(Rating rating, const SlidingBands& window, int picks, Numbers& numbers) {
+  const NumberCounts& counts = window.window_counts();
+  switch (rating) {
+    case Rating::kHot:
+      PickHighest(numbers, picks, [&](int n) { return counts[n]; });
+      break;
+    case Rating::kCold:
+      PickHighest(numbers, picks, [&](int n) { return -counts[n]; });
+      break;
+    case Rating::kOverdue: {
+      const analyses::OverdueAnalysis rated = analyses::RateOverdue(window.band_counts());
+      PickHighest(numbers, picks, [&](int n) { return rated.scores[n]; });
+      break;
+    }
+  }
+}
+
+int Hits(const Numbers& numbers, int picks, const data::Draw& draw) {
+  return static_cast<int>(std::count_if(numbers.begin(), numbers.begin() + picks, [&](int n) {
+    return std::binary_search(draw.begin(), draw.end(), n);
+  }));
+}
+
+BacktestResult Summarise(Rating rating, int picks, int draws, std::int64_t hits) {
+  BacktestResult result{.rating = rating, .picks = picks, .draws = draws};
+  result.expected_hits = picks * kShare;
+  if (draws == 0) return result;
+  const double variance = picks * kShare * (1.0 - kShare) * (kNumbers - picks) / (kNumbers - 1);
+  const double error = std::sqrt(variance / draws);
+  result.mean_hits = static_cast<double>(hits) / draws;
+  result.low = result.mean_hits - kZ95 * error;
+  result.high = result.mean_hits + kZ95 * error;
+  const double z = std::abs(result.mean_hits - result.expected_hits) / error;
+  result.p_value = 2.0 * boost::math::cdf(boost::math::complement(boost::math::normal(), z));
+  return result;
+}
+
+}  // namespace
+
+std::string_view RatingName(Rating rating) {
+  switch (rating) {
+    case Rating::kHot:
+      return "hot";
+    case Rating::kCold:
+      return "cold";
+    case Rating::kOverdue:
+      return "overdue";
+  }
+  return "";
+}
+
+std::vector<BacktestResult> RunBacktest(std::span<const data::Draw> draws, int picks) {
+  picks = std::clamp(picks, kMinPicks, kMaxPicks);
+  const int total = static_cast<int>(draws.size());
+  const int tested = std::max(0, total - SlidingBands::kWindow);
+  std::array<std::int64_t, kRatings.size()> hits{};
+  if (tested > 0) {
+    SlidingBands window(draws, SlidingBands::kWindow);
+    Numbers numbers{};
+    for (;;) {
+      const data::Draw& draw = draws[static_cast<std::size_t>(window.end())];
+      for (std::size_t r = 0; r < kRatings.size(); ++r) {
+        Pick(kRatings[r], window, picks, numbers);
+        hits[r] += Hits(numbers, picks, draw);
+      }
+      if (window.end() + 1 >= total) break;
+      window.Advance();
+    }
+  }
+  std::vector<BacktestResult> results;
+  for (std::size_t r = 0; r < kRatings.size(); ++r) {
+    results.push_back(Summarise(kRatings[r], picks, tested, hits[r]));
+  }
+  return results;
+}
+
+}  // namespace report

@@ -1,0 +1,44 @@
+#include "report/chance_words.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace report {
+
+std::string Fixed(double value, int decimals) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.*f", decimals, value);
+  return text;
+}
+
+std::string ChanceText(double chance) {
+  const double percent = 100.0 * chance;
+  if (percent >= 99.5) return "100 %";
+  if (percent >= 10.0) return Fixed(percent, 0) + " %";
+  if (percent >= 1.0) return Fixed(percent, 1) + " %";
+  if (percent >= 0.01) return Fixed(percent, 2) + " %";
+  return "less than 0.01 %";
+}
+
+std::string Grouped(long long count) {
+  const std::string digits = std::to_string(count < 0 ? -count : count);
+  std::string text = count < 0 ? "-" : "";
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) text += ',';
+    text += digits[i];
+  }
+  return text;
+}
+
+std::string PValueText(double p_value) {
+  if (p_value < 1e-16) return "<1e-16";
+  char text[64];
+  if (p_value >= 0.001) {
+    std::snprintf(text, sizeof text, "%.3f", p_value);
+  } else {
+    std::snprintf(text, sizeof text, "%.2e", p_value);
+  }
+  return text;
+}
+
+}  // namespace report

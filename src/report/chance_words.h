@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+namespace report {
+
+// A chance in words a reader can weigh: "40 %", "1.2 %", "0.03 %", "less than 0.01 %".
+std::string ChanceText(double chance);
+
+// A figure with `decimals` digits after the point.
+std::string Fixed(double value, int decimals);
+
+// A count with its thousands grouped: "1,000,000".
+std::string Grouped(long long count);
+
+// A p-value for a table: three significant digits, or "<1e-16" when it is all but zero.
+std::string PValueText(double p_value);
+
+}  // namespace report

@@ -1,0 +1,39 @@
+#include "report/frequency_test.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "data/period_tables.h"
+
+namespace report {
+
+FrequencyTest TestFrequency(std::span<const data::Draw> draws, int period) {
+  FrequencyTest test;
+  test.period = std::min(period, static_cast<int>(draws.size()));
+  for (const data::Draw& draw : draws.last(static_cast<std::size_t>(test.period))) {
+    for (std::uint8_t number : draw) ++test.counts[number];
+  }
+  test.expected = test.period * kShare;
+  const double spread = kZ95 * std::sqrt(test.expected * (1.0 - kShare));
+  test.band_low = test.expected - spread;
+  test.band_high = test.expected + spread;
+  test.uniformity = TestUniformity(test.counts, test.period, kDrawn);
+  for (int n = 1; n <= kNumbers; ++n) {
+    const auto count = static_cast<double>(test.counts[n]);
+    if (count < test.band_low || count > test.band_high) ++test.outside_band;
+  }
+  return test;
+}
+
+std::vector<FrequencyTest> TestFrequencies(std::span<const data::Draw> draws) {
+  const int total = static_cast<int>(draws.size());
+  std::vector<FrequencyTest> tests;
+  for (int p = 1; p <= 5; ++p) {
+    const int period = data::kPeriodLength[static_cast<std::size_t>(p)];
+    if (period <= total) tests.push_back(TestFrequency(draws, period));
+  }
+  tests.push_back(TestFrequency(draws, total));
+  return tests;
+}
+
+}  // namespace report

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+#include "data/draw.h"
+#include "report/chance_model.h"
+#include "report/uniformity_test.h"
+
+namespace report {
+
+// One number's current drought: the draws since it was last drawn (all draws when never).
+struct Drought {
+  int number = 0;
+  int draws = 0;
+  double chance = 1.0;  // of a drought at least that long, (5/7)^draws
+};
+
+// The gaps between successive draws of a number (the draws skipped), pooled over all numbers,
+// against the geometric law P(g) = (5/7)^g · 2/7 of fair draws.
+struct GapTest {
+  static constexpr int kBins = 21;  // gaps 0..19, then 20 or more
+  std::array<std::int64_t, kBins> observed{};
+  std::array<double, kBins> expected{};
+  std::int64_t gaps = 0;
+  ChiSquareTest fit;                         // df 20
+  std::array<Drought, kNumbers> droughts{};  // numbers 1..70 in order
+};
+
+// The chance of a drought of at least `draws` draws, (5/7)^draws.
+double DroughtChance(int draws);
+
+GapTest TestGaps(std::span<const data::Draw> draws);
+
+}  // namespace report

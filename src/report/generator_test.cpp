@@ -1,0 +1,21 @@
+#include "report/generator_test.h"
+
+#include "app/random_set.h"
+
+namespace report {
+
+GeneratorTest TestGenerator(unsigned seed) {
+  GeneratorTest test;
+  test.seed = seed;
+  app::TimeSeededRandom random(seed);
+  app::RandomSet set{};
+  constexpr std::int64_t kSets = GeneratorTest::kNumbersDrawn / GeneratorTest::kSetSize;
+  for (std::int64_t i = 0; i < kSets; ++i) {
+    app::GenerateRandomSet(set, GeneratorTest::kSetSize - 1, random);
+    for (std::uint8_t number : set) ++test.counts[number];
+  }
+  test.uniformity = TestUniformity(test.counts, kSets, GeneratorTest::kSetSize);
+  return test;
+}
+
+}  // namespace report
