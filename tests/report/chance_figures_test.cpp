@@ -1,0 +1,160 @@
+// Figures of the report checked against values worked out independently of the code under test:
+// chi-square tails by the closed form for even degrees of freedom and by a 40-digit evaluation of
+// the regularized incomplete gamma function for 69, binomial tails as exact sums of terms, and
+// counts worked by hand for histories built to give them.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "analyses/overdue_analysis.h"
+#include "report/backtest.h"
+#include "report/chance_report.h"
+#include "report/frequency_test.h"
+#include "report/gap_test.h"
+#include "report/pair_test.h"
+#include "report/report_stores.h"
+#include "report/sliding_bands.h"
+#include "report/uniformity_test.h"
+#include "support/store_images.h"
+
+namespace report {
+namespace {
+
+// Q(x; 2m) = exp(-x/2) · sum over k < m of (x/2)^k / k!, the chi-square tail for even df.
+double EvenChiSquareTail(double x, int df) {
+  const double half = x / 2.0;
+  double term = 1.0;
+  double sum = 0.0;
+  for (int k = 0; k < df / 2; ++k) {
+    if (k > 0) term *= half / k;
+    sum += term;
+  }
+  return std::exp(-half) * sum;
+}
+
+TEST(ChanceFiguresTest, ChiSquareTailsMatchWorkedValues) {
+  for (const double x : {5.0, 19.0, 20.0, 31.41, 45.0}) {
+    EXPECT_NEAR(ChiSquarePValue(x, 20), EvenChiSquareTail(x, 20), 1e-13) << x;
+  }
+  // 40-digit values of the regularized upper incomplete gamma Q(69/2, x/2).
+  EXPECT_NEAR(ChiSquarePValue(69.0, 69), 0.47735644304973618, 1e-13);
+  EXPECT_NEAR(ChiSquarePValue(89.391, 69), 0.050001537308962662, 1e-13);
+  EXPECT_NEAR(ChiSquarePValue(483.0, 69) / 2.0290812945246876e-63, 1.0, 1e-9);
+  EXPECT_EQ(ChiSquarePValue(0.0, 69), 1.0);
+}
+
+TEST(ChanceFiguresTest, FrequencyChiSquareOfHandWorkedHistories) {
+  // Seven draws each taking the next 20 of the cycle 1..70: every number drawn exactly twice.
+  std::vector<data::Draw> even;
+  for (int t = 0; t < 7; ++t) {
+    std::vector<int> chosen;
+    for (int i = 0; i < 20; ++i) chosen.push_back((20 * t + i) % 70 + 1);
+    even.push_back(stores::DrawOf(chosen));
+  }
+  const FrequencyTest flat = TestFrequency(even, 7);
+  EXPECT_EQ(flat.uniformity.chi2, 0.0);
+  EXPECT_EQ(flat.uniformity.p_value, 1.0);
+  EXPECT_EQ(flat.outside_band, 0);
+
+  // Seven times 1..20: counts 7 (twenty numbers) and 0 (fifty) against 2 expected. Pearson's sum
+  // is 20·25/2 + 50·4/2 = 350; for sets of 20 distinct numbers it is rescaled by 69/50 to 483.
+  const std::vector<data::Draw> same(7, stores::DrawOf(stores::Numbers(1, 20)));
+  const FrequencyTest lopsided = TestFrequency(same, 7);
+  EXPECT_NEAR(lopsided.uniformity.chi2, 483.0, 1e-9);
+  EXPECT_EQ(lopsided.uniformity.df, 69);
+  EXPECT_NEAR(lopsided.uniformity.p_value / 2.0290812945246876e-63, 1.0, 1e-9);
+  // The band is 2 ± 1.96·sqrt(2·5/7) = 2 ± 2.3426: 0 lies inside it, 7 outside.
+  EXPECT_NEAR(lopsided.band_low, 2.0 - 1.96 * std::sqrt(10.0 / 7.0), 1e-12);
+  EXPECT_EQ(lopsided.outside_band, 20);
+}
+
+TEST(ChanceFiguresTest, PairChanceIsTheExactBinomialTailTimesThePairs) {
+  // The shipped history's most frequent pair, 29 and 41, is drawn together in 55 of 420 draws.
+  // P(X >= 55) for X binomial(420, 380/4830), summed exactly term by term, is
+  // 1.5534482848094261e-4; times 2,415 pairs that is 0.37515776078147640.
+  const std::vector<data::Draw> draws = DrawsOf(data::DrawStore::Shipped());
+  const PairTest pairs = TestPairs(draws);
+  EXPECT_EQ(pairs.max, 55);
+  EXPECT_EQ(pairs.max_pair, (std::array<int, 2>{29, 41}));
+  EXPECT_NEAR(pairs.expected, 420.0 * 380.0 / 4830.0, 1e-12);
+  EXPECT_NEAR(pairs.p_value, 0.37515776078147640, 1e-12);
+
+  // In 40 draws the best of 2,415 fair pairs is no surprise at all: the chance is capped at 1.
+  const PairTest few = TestPairs(std::span(draws).first(40));
+  EXPECT_EQ(few.p_value, 1.0);
+}
+
+TEST(ChanceFiguresTest, GapsAndDroughtsOfAnAlternatingHistory) {
+  // Ten draws alternating 1..20 and 21..40: each of those 40 numbers is drawn 5 times with gaps
+  // of one draw, 160 gaps in all; 41..70 are never drawn.
+  std::vector<data::Draw> draws;
+  for (int t = 0; t < 10; ++t)
+    draws.push_back(stores::DrawOf(stores::Numbers(1 + 20 * (t % 2), 20)));
+  const GapTest gaps = TestGaps(draws);
+  EXPECT_EQ(gaps.gaps, 160);
+  EXPECT_EQ(gaps.observed[1], 160);
+  EXPECT_NEAR(gaps.expected[0], 160.0 * 2.0 / 7.0, 1e-9);
+  EXPECT_NEAR(gaps.expected[1], 160.0 * 10.0 / 49.0, 1e-9);
+  // 20 or more: (5/7)^20 of them.
+  EXPECT_NEAR(gaps.expected[20], 160.0 * std::pow(5.0 / 7.0, 20), 1e-9);
+  EXPECT_EQ(gaps.fit.df, 20);
+  EXPECT_LT(gaps.fit.p_value, 1e-12);
+
+  // Droughts: 1..20 were last drawn one draw ago, 21..40 in the last draw, 41..70 never.
+  EXPECT_EQ(gaps.droughts[0].number, 1);
+  EXPECT_EQ(gaps.droughts[0].draws, 1);
+  EXPECT_NEAR(gaps.droughts[0].chance, 5.0 / 7.0, 1e-15);
+  EXPECT_EQ(gaps.droughts[20].draws, 0);
+  EXPECT_EQ(gaps.droughts[20].chance, 1.0);
+  EXPECT_EQ(gaps.droughts[69].number, 70);
+  EXPECT_EQ(gaps.droughts[69].draws, 10);
+  EXPECT_NEAR(gaps.droughts[69].chance, 0.034571613033607769, 1e-15);  // (5/7)^10
+}
+
+TEST(ChanceFiguresTest, BacktestPicksByEachRatingWithTiesToTheLowerNumber) {
+  // 182 draws of 1..20, then one of 1..10 and 41..50. Hot picks 1..10 (all tied, the lower
+  // first) and hits 10; cold and overdue pick 21..30, never drawn in the window, and hit none.
+  std::vector<data::Draw> draws(182, stores::DrawOf(stores::Numbers(1, 20)));
+  std::vector<int> last = stores::Numbers(1, 10);
+  for (int n : stores::Numbers(41, 10)) last.push_back(n);
+  draws.push_back(stores::DrawOf(last));
+  const std::vector<BacktestResult> results = RunBacktest(draws, 10);
+  ASSERT_EQ(results.size(), 3U);
+  EXPECT_EQ(results[0].rating, Rating::kHot);
+  EXPECT_EQ(results[0].draws, 1);
+  EXPECT_EQ(results[0].mean_hits, 10.0);
+  EXPECT_EQ(results[1].mean_hits, 0.0);
+  EXPECT_EQ(results[2].mean_hits, 0.0);
+  // Random picks: 10·20/70 hits, variance 10·(2/7)·(5/7)·60/69 = 1.7743271...
+  EXPECT_NEAR(results[0].expected_hits, 20.0 / 7.0, 1e-12);
+  const double error = std::sqrt(10.0 * (2.0 / 7.0) * (5.0 / 7.0) * 60.0 / 69.0);
+  EXPECT_NEAR(results[0].low, 10.0 - 1.96 * error, 1e-12);
+  EXPECT_NEAR(results[0].high, 10.0 + 1.96 * error, 1e-12);
+  // z = (10 - 2.8571429) / 1.3321497 = 5.3619026; two-sided, 2·(1 - Phi(z)) = 8.2349921e-8.
+  EXPECT_NEAR(results[0].p_value / 8.2349920531e-8, 1.0, 1e-8);
+}
+
+TEST(ChanceFiguresTest, SlidingWindowRatesAsTheScreenRatesTheRecentWindow) {
+  const std::vector<data::Draw> draws = stores::Fair(400, 7);
+  SlidingBands window(draws, SlidingBands::kWindow);
+  for (int end = SlidingBands::kWindow; end < 400; ++end) {
+    if (end % 37 == 0 || end == 399) {
+      const data::DrawStore store =
+          test_support::StoreOf(std::vector<data::Draw>(draws.begin(), draws.begin() + end));
+      EXPECT_EQ(window.band_counts(), analyses::CountOverdueBands(store)) << end;
+      EXPECT_EQ(analyses::RateOverdue(window.band_counts()).scores,
+                analyses::AnalyzeOverdue(store).scores)
+          << end;
+      NumberCounts total{};
+      for (const auto& band : window.band_counts()) {
+        for (int n = 1; n <= 70; ++n) total[n] += band[n];
+      }
+      EXPECT_EQ(window.window_counts(), total) << end;
+    }
+    if (end + 1 < 400) window.Advance();
+  }
+}
+
+}  // namespace
+}  // namespace report
