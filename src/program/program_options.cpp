@@ -44,6 +44,8 @@ struct TextValues {
   std::string scale;
   std::string desktop;
   std::string store;
+  std::string report_seed;
+  std::string report_picks;
 };
 
 void AddStoreOption(CLI::App& command, TextValues& text) {
@@ -63,6 +65,22 @@ CLI::App& AddExportCommand(CLI::App& app, ExportOptions& export_options, TextVal
   return command;
 }
 
+CLI::App& AddReportCommand(CLI::App& app, ReportOptions& report_options, TextValues& text) {
+  CLI::App& command = *app.add_subcommand(
+      "report",
+      "Tell whether the history shows anything beyond chance, and whether picking by "
+      "the ratings beats random picks");
+  command.add_flag("--json", report_options.json, "Write the figures as JSON instead of the text");
+  command.add_option("--html", report_options.html, "Also write the report as a web page")
+      ->type_name("FILE");
+  command.add_option("--picks", text.report_picks, "Numbers picked by each rating (default 10)")
+      ->type_name("K");
+  command.add_option("--seed", text.report_seed, "Fix the seed of the random generator's test")
+      ->type_name("N");
+  AddStoreOption(command, text);
+  return command;
+}
+
 void AddDesktopOptions(CLI::App& app, TextValues& text) {
   app.add_option("--script", text.script,
                  "Run a script of input events with no display; - reads standard input")
@@ -76,16 +94,19 @@ void AddDesktopOptions(CLI::App& app, TextValues& text) {
   AddStoreOption(app, text);
 }
 
+bool ParseSeed(const std::string& text, std::optional<unsigned>* seed) {
+  long long value = 0;
+  if (!ParseInt(text, 0, 4294967295LL, &value)) return false;
+  *seed = static_cast<unsigned>(value);
+  return true;
+}
+
 // Turns the desktop program's text values into options; an empty result means all is well.
 std::string CheckDesktopValues(const CLI::App& app, const TextValues& text,
                                ProgramOptions& options) {
   if (app.count("--script") > 0) options.script = text.script;
-  if (app.count("--seed") > 0) {
-    long long seed = 0;
-    if (!ParseInt(text.seed, 0, 4294967295LL, &seed)) {
-      return "--seed needs a whole number from 0 to 4294967295";
-    }
-    options.seed = static_cast<unsigned>(seed);
+  if (app.count("--seed") > 0 && !ParseSeed(text.seed, &options.seed)) {
+    return "--seed needs a whole number from 0 to 4294967295";
   }
   if (app.count("--scale") > 0) {
     std::optional<int> scale = ParseScale(text.scale);
@@ -103,6 +124,19 @@ std::string CheckExportValues(const ExportOptions& export_options) {
   if (export_options.format != "csv" && export_options.format != "json") {
     return "--format needs csv or json";
   }
+  return {};
+}
+
+std::string CheckReportValues(const CLI::App& command, const TextValues& text,
+                              ReportOptions& report_options) {
+  if (command.count("--seed") > 0 && !ParseSeed(text.report_seed, &report_options.seed)) {
+    return "--seed needs a whole number from 0 to 4294967295";
+  }
+  long long picks = report_options.picks;
+  if (command.count("--picks") > 0 && !ParseInt(text.report_picks, 1, 69, &picks)) {
+    return "--picks needs a whole number from 1 to 69";
+  }
+  report_options.picks = static_cast<int>(picks);
   return {};
 }
 
@@ -140,6 +174,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
   app.require_subcommand(0, 1);
   AddDesktopOptions(app, text);
   CLI::App& export_command = AddExportCommand(app, options.export_options, text);
+  CLI::App& report_command = AddReportCommand(app, options.report_options, text);
 
   try {
     app.parse(argc, argv);
@@ -156,6 +191,11 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
     options.command = Command::kExport;
     if (problem.empty()) problem = CheckNoDesktopOptions(app, "export");
     if (problem.empty()) problem = CheckExportValues(options.export_options);
+  }
+  if (report_command.parsed()) {
+    options.command = Command::kReport;
+    if (problem.empty()) problem = CheckNoDesktopOptions(app, "report");
+    if (problem.empty()) problem = CheckReportValues(report_command, text, options.report_options);
   }
   if (!problem.empty()) return UsageError(problem, app);
   if (!text.store.empty()) options.store = text.store;

@@ -7,11 +7,18 @@ namespace program {
 
 // What the command line asks for: the desktop program (or a script run) when no subcommand is
 // given, else one of the commands that work on the store file without a window.
-enum class Command { kDesktop, kExport };
+enum class Command { kDesktop, kExport, kReport };
 
 struct ExportOptions {
   std::string file = "-";  // "-" is standard output
   std::string format = "csv";
+};
+
+struct ReportOptions {
+  bool json = false;                // the figures as JSON instead of the summary
+  std::optional<std::string> html;  // a page to write beside the summary
+  int picks = 10;
+  std::optional<unsigned> seed;  // of the random generator; else the program's own seed
 };
 
 struct ProgramOptions {
@@ -23,6 +30,7 @@ struct ProgramOptions {
   int desktop_width = 640;
   int desktop_height = 480;
   ExportOptions export_options;
+  ReportOptions report_options;
 };
 
 // The outcome of reading the command line: either options to run with, or an exit code with the

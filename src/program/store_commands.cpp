@@ -2,11 +2,17 @@
 
 #include <filesystem>
 #include <ostream>
+#include <sstream>
 
+#include "app/random_set.h"
 #include "data/store_file.h"
 #include "exchange/atomic_file.h"
 #include "exchange/current_store.h"
 #include "exchange/draw_export.h"
+#include "report/chance_report.h"
+#include "report/html_report.h"
+#include "report/json_report.h"
+#include "report/text_report.h"
 
 namespace program {
 namespace {
@@ -41,6 +47,35 @@ int RunExport(const ProgramOptions& options, const std::filesystem::path& store_
   return 0;
 }
 
+int RunReport(const ProgramOptions& options, const std::filesystem::path& store_path,
+              std::ostream& out, std::ostream& err) {
+  // A report on the shipped history when the named file is missing would answer another question.
+  if (options.store && !std::filesystem::exists(store_path)) {
+    return Failed(err, "there is no store file at " + store_path.string());
+  }
+  std::string error;
+  std::optional<data::DrawStore> store = exchange::ReadCurrentStore(store_path, &error);
+  if (!store) return Failed(err, error);
+  const ReportOptions& request = options.report_options;
+  const std::vector<data::Draw> draws = report::DrawsOf(*store);
+  const report::ChanceReport chance = report::BuildChanceReport(
+      draws, {.picks = request.picks, .seed = request.seed.value_or(app::TimeOfDaySeed())});
+  if (request.html) {
+    std::ostringstream page;
+    report::WriteHtmlReport(chance, page);
+    if (!exchange::WriteFileAtomically(*request.html, page.str(), &error)) {
+      return Failed(err, error);
+    }
+  }
+  if (request.json) {
+    report::WriteJsonReport(chance, out);
+  } else {
+    report::WriteTextReport(chance, out);
+  }
+  out << std::flush;
+  return out ? 0 : Failed(err, "could not write the report to standard output");
+}
+
 }  // namespace
 
 int RunStoreCommand(const ProgramOptions& options, std::ostream& out, std::ostream& err) {
@@ -51,6 +86,8 @@ int RunStoreCommand(const ProgramOptions& options, std::ostream& out, std::ostre
   switch (options.command) {
     case Command::kExport:
       return RunExport(options, store_path, out, err);
+    case Command::kReport:
+      return RunReport(options, store_path, out, err);
     case Command::kDesktop:
       break;
   }

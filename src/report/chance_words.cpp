@@ -1,7 +1,11 @@
 #include "report/chance_words.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
+
+#include "data/calendar.h"
 
 namespace report {
 
@@ -28,6 +32,22 @@ std::string Grouped(long long count) {
     text += digits[i];
   }
   return text;
+}
+
+std::string DrawDate(int day_offset) {
+  std::string text = data::DateText(day_offset);
+  text.erase(
+      std::unique(text.begin(), text.end(), [](char a, char b) { return a == ' ' && b == ' '; }),
+      text.end());
+  return text;
+}
+
+std::string Capitalise(std::string_view text) {
+  std::string result(text);
+  if (!result.empty()) {
+    result[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(result[0])));
+  }
+  return result;
 }
 
 std::string PValueText(double p_value) {

@@ -9,12 +9,11 @@ GeneratorTest TestGenerator(unsigned seed) {
   test.seed = seed;
   app::TimeSeededRandom random(seed);
   app::RandomSet set{};
-  constexpr std::int64_t kSets = GeneratorTest::kNumbersDrawn / GeneratorTest::kSetSize;
-  for (std::int64_t i = 0; i < kSets; ++i) {
+  for (std::int64_t i = 0; i < GeneratorTest::kSets; ++i) {
     app::GenerateRandomSet(set, GeneratorTest::kSetSize - 1, random);
     for (std::uint8_t number : set) ++test.counts[number];
   }
-  test.uniformity = TestUniformity(test.counts, kSets, GeneratorTest::kSetSize);
+  test.uniformity = TestUniformity(test.counts, GeneratorTest::kSets, GeneratorTest::kSetSize);
   return test;
 }
 

@@ -12,6 +12,7 @@ namespace report {
 struct GeneratorTest {
   static constexpr int kSetSize = 10;
   static constexpr std::int64_t kNumbersDrawn = 1'000'000;
+  static constexpr std::int64_t kSets = kNumbersDrawn / kSetSize;
   unsigned seed = 0;
   NumberCounts counts{};
   ChiSquareTest uniformity;

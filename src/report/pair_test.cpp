@@ -16,11 +16,16 @@ double TailChance(int draws, int count) {
 
 }  // namespace
 
+double PairCountChance(int draws, int count) {
+  if (count < 0 || count > draws) return 0.0;
+  return boost::math::pdf(boost::math::binomial_distribution<double>(draws, kPairShare), count);
+}
+
 PairTest TestPairs(std::span<const data::Draw> draws) {
   PairTest test;
   for (const data::Draw& draw : draws) {
     for (std::size_t i = 0; i < draw.size(); ++i) {
-      const std::size_t row = static_cast<std::size_t>(draw[i]) * 71;
+      const std::size_t row = draw[i] * PairTest::kRow;
       for (std::size_t j = i + 1; j < draw.size(); ++j) ++test.together[row + draw[j]];
     }
   }

@@ -42,12 +42,6 @@ std::string GapName(int bin) {
   return "gaps of " + std::to_string(bin) + " draws";
 }
 
-std::string Capitalised(std::string_view word) {
-  std::string text(word);
-  if (!text.empty()) text[0] = static_cast<char>(text[0] - 'a' + 'A');
-  return text;
-}
-
 }  // namespace
 
 std::string PeriodName(const FrequencyTest& test, int total_draws) {
@@ -133,7 +127,7 @@ Verdict JudgeBacktest(const std::vector<BacktestResult>& results) {
                            Fixed(least->expected_hits, 2) + " of random picks";
   if (corrected < kLevel) {
     const bool better = least->mean_hits > least->expected_hits;
-    return {true, Capitalised(RatingName(least->rating)) + " picks do " +
+    return {true, Capitalise(RatingName(least->rating)) + " picks do " +
                       (better ? "better" : "worse") + " than random picks: " + hits + " (chance " +
                       ChanceText(corrected) + " over the three ratings)."};
   }
@@ -161,16 +155,20 @@ Verdict JudgeGenerator(const GeneratorTest& test) {
               chance + ")."};
 }
 
-std::string OverallVerdict(const ChanceReport& report) {
+Verdict OverallVerdict(const ChanceReport& report) {
   const bool history = JudgeFrequencies(report.frequency).flagged ||
                        JudgeGaps(report.gaps).flagged || JudgePairs(report.pairs).flagged;
   const Verdict backtest = JudgeBacktest(report.backtest);
+  const bool generator = JudgeGenerator(report.generator).flagged;
   std::string text = history ? "This history shows something beyond chance (see the flagged "
                                "sections)"
                              : "Nothing in this history goes beyond chance";
-  if (report.backtest.empty() || report.backtest.front().draws == 0) return text + ".";
-  return text + (backtest.flagged ? ", and a rating picks differently from random picks."
-                                  : ", and no rating of the program beats random picks.");
+  if (!report.backtest.empty() && report.backtest.front().draws > 0) {
+    text += backtest.flagged ? ", and a rating picks differently from random picks"
+                             : ", and no rating of the program beats random picks";
+  }
+  text += generator ? "; the random generator looks uneven." : ".";
+  return {history || backtest.flagged || generator, text};
 }
 
 }  // namespace report

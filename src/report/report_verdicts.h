@@ -24,8 +24,8 @@ Verdict JudgePairs(const PairTest& test);
 Verdict JudgeBacktest(const std::vector<BacktestResult>& results);
 Verdict JudgeGenerator(const GeneratorTest& test);
 
-// One sentence over the whole report.
-std::string OverallVerdict(const ChanceReport& report);
+// One sentence over the whole report, flagged when any section is.
+Verdict OverallVerdict(const ChanceReport& report);
 
 // The period's name for a reader: "the last 182 draws", or "all 420 draws".
 std::string PeriodName(const FrequencyTest& test, int total_draws);

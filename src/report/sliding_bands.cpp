@@ -15,10 +15,8 @@ SlidingBands::SlidingBands(std::span<const data::Draw> draws, int first_end)
   for (int band = 1; band <= 5; ++band) {
     for (int at = BandBegin(band); at < BandBegin(band + 1); ++at) Add(start_ + at, band, 1);
   }
-  for (int at = 0; at < kWindow; ++at) {
-    for (std::uint8_t number : draws_[static_cast<std::size_t>(start_ + at)]) {
-      ++window_counts_[number];
-    }
+  for (const data::Draw& draw : draws_.subspan(static_cast<std::size_t>(start_), kWindow)) {
+    for (std::uint8_t number : draw) ++window_counts_[number];
   }
 }
 

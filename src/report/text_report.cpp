@@ -5,7 +5,6 @@
 #include <sstream>
 #include <string>
 
-#include "data/calendar.h"
 #include "report/chance_words.h"
 #include "report/report_verdicts.h"
 
@@ -35,15 +34,6 @@ void WriteWrapped(std::ostream& out, const std::string& first, const std::string
     line_has_word = true;
   }
   out << line << "\n";
-}
-
-// The date of a draw without the screens' padding of the day.
-std::string DateOf(int day_offset) {
-  std::string text = data::DateText(day_offset);
-  text.erase(
-      std::unique(text.begin(), text.end(), [](char a, char b) { return a == ' ' && b == ' '; }),
-      text.end());
-  return text;
 }
 
 void WriteVerdict(std::ostream& out, const Verdict& verdict) {
@@ -128,9 +118,9 @@ void WriteGenerator(const ChanceReport& report, std::ostream& out) {
 }  // namespace
 
 void WriteTextReport(const ChanceReport& report, std::ostream& out) {
-  out << "Chance report: " << Grouped(report.draws) << " draws, " << DateOf(0) << " to "
-      << DateOf(report.draws - 1) << "\n";
-  WriteWrapped(out, "", OverallVerdict(report), "");
+  out << "Chance report: " << Grouped(report.draws) << " draws, " << DrawDate(0) << " to "
+      << DrawDate(report.draws - 1) << "\n";
+  WriteWrapped(out, "", OverallVerdict(report).sentence, "");
   out << "\n";
   WriteFrequencies(report, out);
   out << "\n";

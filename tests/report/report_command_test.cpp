@@ -1,0 +1,109 @@
+// `keldo-analyzer report` as a user runs it: the real executable on a store file or on the
+// shipped history, and what it says when it cannot do what was asked.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+
+#include "report/chance_report.h"
+#include "report/json_report.h"
+#include "report/report_stores.h"
+#include "support/store_images.h"
+#include "support/temp_dir.h"
+
+namespace report {
+namespace {
+
+struct Outcome {
+  int exit_code = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+class ReportCommandTest : public ::testing::Test {
+ protected:
+  Outcome Run(const std::string& arguments) {
+    const auto out = dir_.path() / "out.txt";
+    const auto err = dir_.path() / "err.txt";
+    const std::string command = "XDG_DATA_HOME=" + (dir_.path() / "data").string() + " " +
+                                KELDO_BINARY + " report " + arguments + " </dev/null >" +
+                                out.string() + " 2>" + err.string();
+    const int status = std::system(command.c_str());
+    return Outcome{WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(out), ReadFile(err)};
+  }
+
+  std::filesystem::path WriteStore(const std::vector<data::Draw>& draws) {
+    const auto path = dir_.path() / "draws.img";
+    const std::vector<std::uint8_t> image = test_support::ImageOf(draws);
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(image.data()),
+               static_cast<std::streamsize>(image.size()));
+    return path;
+  }
+
+  test_support::TempDir dir_;
+};
+
+TEST_F(ReportCommandTest, ReportsOnTheStoreFileWithTheGivenPicksAndSeed) {
+  const std::vector<data::Draw> draws = stores::Fair(500, 31);
+  const auto store = WriteStore(draws);
+  const auto page = dir_.path() / "page.html";
+  const Outcome run =
+      Run("--store " + store.string() + " --json --picks 5 --seed 3 --html " + page.string());
+  ASSERT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  std::ostringstream expected;
+  WriteJsonReport(BuildChanceReport(draws, {.picks = 5, .seed = 3}), expected);
+  EXPECT_EQ(run.out, expected.str());
+  EXPECT_EQ(ReadFile(page).rfind("<!DOCTYPE html>", 0), 0U);
+}
+
+TEST_F(ReportCommandTest, WithNoSavedStoreReportsOnTheShippedHistory) {
+  const Outcome run = Run("--seed 3");
+  ASSERT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_EQ(run.out.rfind("Chance report: 420 draws, Sunday November 5, 1995 to Saturday "
+                          "December 28, 1996\n",
+                          0),
+            0U)
+      << run.out;
+  EXPECT_NE(run.out.find("Random generator: 1,000,000 numbers in sets of 10, seed 3"),
+            std::string::npos);
+}
+
+TEST_F(ReportCommandTest, SaysWhatIsWrongAndWritesNothing) {
+  const auto damaged = dir_.path() / "damaged.img";
+  std::ofstream(damaged) << "not a store";
+  const auto page = dir_.path() / "page.html";
+  struct Case {
+    std::string arguments;
+    int exit_code;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"--picks 0", 2, "--picks needs a whole number from 1 to 69"},
+      {"--picks 70", 2, "--picks needs a whole number from 1 to 69"},
+      {"--seed -1", 2, "--seed needs a whole number"},
+      {"--store " + (dir_.path() / "missing.img").string(), 1, "there is no store file at"},
+      {"--store " + damaged.string() + " --html " + page.string(), 1, damaged.string()},
+      {"--html " + (dir_.path() / "no-such-folder" / "page.html").string(), 1, "no-such-folder"},
+  };
+  for (const Case& bad : cases) {
+    const Outcome run = Run(bad.arguments);
+    EXPECT_EQ(run.exit_code, bad.exit_code) << bad.arguments;
+    EXPECT_NE(run.err.find(bad.message), std::string::npos) << bad.arguments << ": " << run.err;
+    EXPECT_EQ(run.out, "") << bad.arguments;
+  }
+  EXPECT_FALSE(std::filesystem::exists(page));
+}
+
+}  // namespace
+}  // namespace report

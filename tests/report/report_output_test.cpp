@@ -1,0 +1,161 @@
+// The three forms of the report: the JSON figures with exactly their agreed structure, the text
+// summary and the web page, each saying what the computations found.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "report/chance_report.h"
+#include "report/html_report.h"
+#include "report/json_report.h"
+#include "report/report_stores.h"
+#include "report/report_verdicts.h"
+#include "report/svg_canvas.h"
+#include "report/text_report.h"
+
+namespace report {
+namespace {
+
+std::set<std::string> KeysOf(const nlohmann::json& object) {
+  std::set<std::string> keys;
+  for (const auto& item : object.items()) keys.insert(item.key());
+  return keys;
+}
+
+// The report of a history, built once per history for the tests below.
+const ChanceReport& ReportOf(int draws, std::uint32_t seed) {
+  static std::map<std::pair<int, std::uint32_t>, ChanceReport> reports;
+  auto [at, added] = reports.try_emplace({draws, seed});
+  if (added) at->second = BuildChanceReport(stores::Fair(draws, seed), {.picks = 10, .seed = 9});
+  return at->second;
+}
+
+template <typename Write>
+std::string Written(const ChanceReport& report, Write write) {
+  std::ostringstream out;
+  write(report, out);
+  return out.str();
+}
+
+std::string Squeezed(const std::string& text) {
+  return std::regex_replace(text, std::regex("\\s+"), " ");
+}
+
+TEST(ReportOutputTest, JsonHasExactlyTheAgreedStructureAndTheFigures) {
+  const ChanceReport& report = ReportOf(600, 41);
+  const nlohmann::json json = nlohmann::json::parse(Written(report, WriteJsonReport));
+
+  EXPECT_EQ(KeysOf(json), (std::set<std::string>{"draws", "frequency", "gaps", "pairs", "backtest",
+                                                 "generator"}));
+  EXPECT_EQ(json["draws"], 600);
+  ASSERT_EQ(json["frequency"].size(), 6U);
+  for (std::size_t i = 0; i < 6; ++i) {
+    const nlohmann::json& period = json["frequency"][i];
+    const FrequencyTest& test = report.frequency[i];
+    EXPECT_EQ(KeysOf(period),
+              (std::set<std::string>{"period", "counts", "chi2", "df", "p_value", "outside_band"}));
+    EXPECT_EQ(period["period"], test.period);
+    ASSERT_EQ(period["counts"].size(), 70U);
+    for (int n = 1; n <= 70; ++n) EXPECT_EQ(period["counts"][n - 1], test.counts[n]);
+    EXPECT_EQ(period["chi2"].get<double>(), test.uniformity.chi2) << "round trip exact";
+    EXPECT_EQ(period["df"], 69);
+    EXPECT_EQ(period["p_value"].get<double>(), test.uniformity.p_value);
+    EXPECT_EQ(period["outside_band"], test.outside_band);
+  }
+  EXPECT_EQ(json["frequency"][5]["period"], 600);
+
+  const nlohmann::json& gaps = json["gaps"];
+  EXPECT_EQ(KeysOf(gaps), (std::set<std::string>{"chi2", "df", "p_value", "droughts"}));
+  EXPECT_EQ(gaps["df"], 20);
+  ASSERT_EQ(gaps["droughts"].size(), 70U);
+  for (int n = 1; n <= 70; ++n) {
+    const nlohmann::json& drought = gaps["droughts"][n - 1];
+    EXPECT_EQ(KeysOf(drought), (std::set<std::string>{"number", "draws", "chance"}));
+    EXPECT_EQ(drought["number"], n);
+    EXPECT_EQ(drought["draws"], report.gaps.droughts[static_cast<std::size_t>(n - 1)].draws);
+  }
+
+  const nlohmann::json& pairs = json["pairs"];
+  EXPECT_EQ(KeysOf(pairs), (std::set<std::string>{"expected", "max", "max_pair", "p_value"}));
+  EXPECT_EQ(pairs["max"], report.pairs.max);
+  EXPECT_EQ(pairs["max_pair"],
+            (nlohmann::json{report.pairs.max_pair[0], report.pairs.max_pair[1]}));
+
+  ASSERT_EQ(json["backtest"].size(), 3U);
+  const std::vector<std::string> ratings = {"hot", "cold", "overdue"};
+  for (std::size_t i = 0; i < 3; ++i) {
+    const nlohmann::json& rating = json["backtest"][i];
+    EXPECT_EQ(KeysOf(rating), (std::set<std::string>{"rating", "picks", "draws", "mean_hits",
+                                                     "expected_hits", "low", "high", "p_value"}));
+    EXPECT_EQ(rating["rating"], ratings[i]);
+    EXPECT_EQ(rating["picks"], 10);
+    EXPECT_EQ(rating["draws"], 600 - 182);
+    EXPECT_EQ(rating["mean_hits"].get<double>(), report.backtest[i].mean_hits);
+  }
+
+  EXPECT_EQ(KeysOf(json["generator"]), (std::set<std::string>{"numbers", "chi2", "p_value"}));
+  EXPECT_EQ(json["generator"]["numbers"], 1000000);
+}
+
+TEST(ReportOutputTest, AShortHistoryReportsOnlyWhatItCanGive) {
+  const ChanceReport& report = ReportOf(100, 42);
+  const nlohmann::json json = nlohmann::json::parse(Written(report, WriteJsonReport));
+  std::vector<int> periods;
+  for (const auto& period : json["frequency"]) periods.push_back(period["period"]);
+  EXPECT_EQ(periods, (std::vector<int>{91, 42, 21, 7, 100}));
+  for (const auto& rating : json["backtest"]) {
+    EXPECT_EQ(rating["draws"], 0);
+    EXPECT_TRUE(rating["mean_hits"].is_null());
+    EXPECT_TRUE(rating["low"].is_null());
+    EXPECT_TRUE(rating["p_value"].is_null());
+  }
+  const std::string text = Written(report, WriteTextReport);
+  EXPECT_NE(text.find("no draw after its first 182"), std::string::npos) << text;
+  const std::string page = Written(report, WriteHtmlReport);
+  EXPECT_NE(page.find("no draw after its first 182"), std::string::npos);
+}
+
+TEST(ReportOutputTest, TextAndPageCarryEveryVerdict) {
+  const ChanceReport& report = ReportOf(600, 41);
+  const std::string text = Squeezed(Written(report, WriteTextReport));
+  const std::string page = Written(report, WriteHtmlReport);
+  const std::vector<Verdict> verdicts = {
+      OverallVerdict(report),          JudgeFrequencies(report.frequency),
+      JudgeGaps(report.gaps),          JudgeDroughts(report.gaps),
+      JudgePairs(report.pairs),        JudgeBacktest(report.backtest),
+      JudgeGenerator(report.generator)};
+  for (const Verdict& verdict : verdicts) {
+    EXPECT_NE(text.find(verdict.sentence), std::string::npos) << verdict.sentence;
+    EXPECT_NE(page.find(EscapeHtml(verdict.sentence)), std::string::npos) << verdict.sentence;
+  }
+  EXPECT_EQ(text.find("Chance report: 600 draws, Sunday November 5, 1995 to "), 0U) << text;
+}
+
+TEST(ReportOutputTest, APageNeedsNothingFromOutsideAndFlagsWhatIsFlagged) {
+  const ChanceReport report =
+      BuildChanceReport(stores::Favouring(7, 1000, 21), {.picks = 10, .seed = 9});
+  const std::string page = Written(report, WriteHtmlReport);
+  EXPECT_EQ(page.find("<script"), std::string::npos);
+  EXPECT_EQ(page.find("url("), std::string::npos);
+  EXPECT_EQ(page.find("<link"), std::string::npos);
+  EXPECT_EQ(page.find("<img"), std::string::npos);
+  // The only address is the SVG namespace, which names and fetches nothing.
+  std::string without_namespace =
+      std::regex_replace(page, std::regex("xmlns=\"http://www.w3.org/2000/svg\""), "");
+  EXPECT_EQ(without_namespace.find("http"), std::string::npos);
+
+  const Verdict frequency = JudgeFrequencies(report.frequency);
+  ASSERT_TRUE(frequency.flagged);
+  EXPECT_NE(page.find("<p class=\"verdict flagged\"><strong>Flagged:</strong>" +
+                      EscapeHtml(frequency.sentence)),
+            std::string::npos);
+  EXPECT_TRUE(OverallVerdict(report).flagged);
+  EXPECT_NE(Written(report, WriteTextReport).find("  FLAGGED: The counts of"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace report
