@@ -7,8 +7,9 @@ RELEASE_BUILD ?= build-release
 PREFIX ?= /usr/local
 WEB_BUILD ?= build-web
 PORT ?= 8000
+WEB_FLAGS ?=
 
-.PHONY: run test check build setup bench lint clean release install uninstall package web serve
+.PHONY: run test check build setup bench lint clean release install uninstall package web serve web-test
 
 # Builds the program alone (no tests, no benchmarks) and starts it.
 run: setup
@@ -24,6 +25,7 @@ test: setup
 	cmake --build $(BUILD) -j $(JOBS)
 	$(MAKE) --no-print-directory lint
 	ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure
+	$(MAKE) --no-print-directory web-test WEB_FLAGS=-DKELDO_WERROR=ON
 	cmake -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DKELDO_SANITIZE=ON -DKELDO_BUILD_BENCH=OFF \
 	  -DKELDO_WERROR=ON
 	cmake --build $(SAN_BUILD) -j $(JOBS)
@@ -73,8 +75,13 @@ setup:
 # The program as a web page, with Debian's emscripten, into $(WEB_BUILD)/site/. Its linker runs
 # node, which finds its packages only through NODE_PATH.
 web: setup
-	NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=MinSizeRel
+	NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=MinSizeRel \
+	  $(WEB_FLAGS)
 	NODE_PATH=/usr/share/nodejs cmake --build $(WEB_BUILD) -j $(JOBS)
+
+# The page in headless chromium, against the native program's pictures of the same input.
+web-test: build web
+	node tests/web/web_test.mjs $(WEB_BUILD)/site $(BUILD)/keldo-analyzer
 
 # Serves the page on this machine only: open http://127.0.0.1:$(PORT)/
 serve: web

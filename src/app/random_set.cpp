@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <ctime>
 #include <utility>
 
@@ -40,7 +41,21 @@ void TimeSeededRandom::Reseed() {
 
 int TimeSeededRandom::Uniform(int n) {
   if (n <= 1) return 0;
-  return std::uniform_int_distribution<int>(0, n - 1)(engine_);
+  // Spelled out rather than std::uniform_int_distribution, whose method each standard library
+  // chooses, so that a seed gives the same numbers in the browser build as on the desktop. This
+  // is the multiply-and-reject method the desktop's library uses, so the desktop's numbers for
+  // a seed stay what they were.
+  const auto range = static_cast<std::uint32_t>(n);
+  std::uint64_t product = std::uint64_t{engine_()} * range;
+  auto low = static_cast<std::uint32_t>(product);
+  if (low < range) {
+    const std::uint32_t threshold = (0U - range) % range;
+    while (low < threshold) {
+      product = std::uint64_t{engine_()} * range;
+      low = static_cast<std::uint32_t>(product);
+    }
+  }
+  return static_cast<int>(product >> 32);
 }
 
 void GenerateRandomSet(RandomSet& set, int last, RandomSource& random) {

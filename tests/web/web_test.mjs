@@ -1,0 +1,213 @@
+// The web page in a real browser (Debian's chromium through playwright-core), against the
+// native program: every input sequence of sequences.json must leave the page's canvas equal,
+// pixel for pixel, to the native script's `shot` of the same sequence. Then the page's own
+// promises: a saved draw survives a reload, a damaged store loaded through the page is refused
+// and changes nothing, a second tab is refused, and nothing is written to the console as an
+// error.
+//
+//   node tests/web/web_test.mjs SITE_DIR NATIVE_BINARY
+import {execFileSync} from 'node:child_process';
+import fs from 'node:fs';
+import http from 'node:http';
+import os from 'node:os';
+import path from 'node:path';
+import {fileURLToPath} from 'node:url';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const {chromium} = await import(path.join(here, '../node/node_modules/playwright-core/index.mjs'));
+
+const [site, nativeBinary] = process.argv.slice(2).map(arg => path.resolve(arg));
+if (!site || !nativeBinary) {
+  console.error('usage: node web_test.mjs SITE_DIR NATIVE_BINARY');
+  process.exit(2);
+}
+const table = JSON.parse(fs.readFileSync(path.join(here, 'sequences.json'), 'utf8'));
+const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'keldo-web-test-'));
+const kSeed = 1;
+
+// The script key names and the page's names of the same keys.
+const kPageKeys = {
+  Enter: 'Enter', Escape: 'Escape', Tab: 'Tab', Space: 'Space', Left: 'ArrowLeft',
+  Right: 'ArrowRight', Up: 'ArrowUp', Down: 'ArrowDown', F1: 'F1', F10: 'F10', Alt: 'Alt',
+};
+
+let failures = 0;
+function check(ok, what, detail = '') {
+  console.log((ok ? 'ok   ' : 'FAIL ') + what + (ok || !detail ? '' : '\n     ' + detail));
+  if (!ok) failures++;
+}
+
+function serve(folder) {
+  const types = {'.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css',
+                 '.wasm': 'application/wasm'};
+  const server = http.createServer((request, response) => {
+    const name = new URL(request.url, 'http://x').pathname.replace(/^\/$/, '/index.html');
+    const file = path.join(path.resolve(folder), path.normalize(name));
+    if (!file.startsWith(path.resolve(folder)) || !fs.existsSync(file)) {
+      response.writeHead(404).end();
+      return;
+    }
+    response.writeHead(200, {'Content-Type': types[path.extname(file)] || 'application/octet-stream'});
+    response.end(fs.readFileSync(file));
+  });
+  return new Promise(resolve => server.listen(0, '127.0.0.1', () => resolve(server)));
+}
+
+function scriptLines(steps) {
+  return steps.map(step => {
+    if (step.click) return `mouse ${step.click[0]} ${step.click[1]}`;
+    if (step.drag) return `drag ${step.drag.join(' ')}`;
+    if (step.key) return `key ${step.key}`;
+    throw new Error('unknown step ' + JSON.stringify(step));
+  });
+}
+
+// Runs the steps in the native program with an empty data folder; returns its data folder.
+function runNative(name, steps, outputs) {
+  const folder = fs.mkdtempSync(path.join(scratch, 'native-'));
+  const script = path.join(folder, 'script.txt');
+  fs.writeFileSync(script, [...scriptLines(steps), ...outputs].join('\n') + '\n');
+  execFileSync(nativeBinary, ['--script', script, '--seed', String(kSeed)], {
+    cwd: folder,
+    env: {...process.env, XDG_DATA_HOME: path.join(folder, 'data')},
+    stdio: ['ignore', 'ignore', 'inherit'],
+  });
+  return folder;
+}
+
+async function openPage(context, base) {
+  const page = await context.newPage();
+  await page.goto(`${base}/index.html?scale=1&seed=${kSeed}`);
+  await page.waitForFunction(() => window.keldoPage && (window.keldoPage.started ||
+                                                        window.keldoPage.refused));
+  return page;
+}
+
+async function idle(page) { await page.evaluate(() => window.keldoPage.idle()); }
+
+async function runInPage(page, steps) {
+  const box = await page.locator('#screen').boundingBox();
+  const at = (x, y) => [box.x + x + 0.5, box.y + y + 0.5];
+  for (const step of steps) {
+    if (step.click) {
+      await page.mouse.click(...at(...step.click));
+    } else if (step.drag) {
+      const [x1, y1, x2, y2] = step.drag;
+      await page.mouse.move(...at(x1, y1));
+      await page.mouse.down();
+      await page.mouse.move(...at(x2, y2));
+      await page.mouse.up();
+    } else if (step.key) {
+      await page.keyboard.press(kPageKeys[step.key]);
+    }
+    await idle(page);
+  }
+}
+
+// Compares the canvas with a PNG, decoded by the browser itself; returns null when equal.
+async function compareCanvas(page, pngFile) {
+  const png = fs.readFileSync(pngFile).toString('base64');
+  return page.evaluate(async png => {
+    const image = new Image();
+    image.src = 'data:image/png;base64,' + png;
+    await image.decode();
+    const canvas = document.getElementById('screen');
+    if (image.width !== canvas.width || image.height !== canvas.height) {
+      return `sizes differ: ${canvas.width}x${canvas.height} against ${image.width}x${image.height}`;
+    }
+    const scratch = document.createElement('canvas');
+    scratch.width = image.width;
+    scratch.height = image.height;
+    const context = scratch.getContext('2d');
+    context.drawImage(image, 0, 0);
+    const want = context.getImageData(0, 0, image.width, image.height).data;
+    const have = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    let differ = 0;
+    let first = null;
+    for (let i = 0; i < want.length; i += 4) {
+      if (want[i] !== have[i] || want[i + 1] !== have[i + 1] || want[i + 2] !== have[i + 2]) {
+        if (first === null) first = [(i / 4) % canvas.width, Math.floor(i / 4 / canvas.width)];
+        differ++;
+      }
+    }
+    return differ === 0 ? null : `${differ} pixels differ, the first at (${first})`;
+  }, png);
+}
+
+async function download(page, buttonId) {
+  const [file] = await Promise.all([page.waitForEvent('download'), page.click('#' + buttonId)]);
+  return fs.readFileSync(await file.path());
+}
+
+const browser = await chromium.launch({executablePath: execFileSync('sh', ['-c', 'command -v chromium']).toString().trim()});
+const server = await serve(site);
+const base = `http://127.0.0.1:${server.address().port}`;
+const consoleErrors = [];
+async function freshContext() {
+  const context = await browser.newContext({viewport: {width: 1000, height: 620}, acceptDownloads: true});
+  context.on('page', page => {
+    page.on('console', message => {
+      if (message.type() === 'error') consoleErrors.push(message.text());
+    });
+    page.on('pageerror', error => consoleErrors.push(String(error)));
+  });
+  return context;
+}
+
+try {
+  for (const sequence of table.sequences) {
+    const native = runNative(sequence.name, sequence.steps, ['shot shot.png']);
+    const context = await freshContext();
+    const page = await openPage(context, base);
+    await runInPage(page, sequence.steps);
+    const difference = await compareCanvas(page, path.join(native, 'shot.png'));
+    check(difference === null, 'same pixels as the native program: ' + sequence.name, difference);
+    await context.close();
+  }
+
+  {
+    const context = await freshContext();
+    let page = await openPage(context, base);
+    const shipped = await download(page, 'download-store');
+    await runInPage(page, table.save_new_draw);
+    await page.reload();
+    await page.waitForFunction(() => window.keldoPage && window.keldoPage.started);
+    const saved = await download(page, 'download-store');
+    const native = runNative('save', table.save_new_draw, ['shot shot.png']);
+    const nativeStore = fs.readFileSync(path.join(native, 'data', 'keldo-analyzer', 'draws.img'));
+    check(saved.length === shipped.length + 20 && saved.equals(nativeStore),
+          'a saved draw is there after a reload, in the same store file as the native program saves',
+          `${shipped.length} bytes before, ${saved.length} after, native ${nativeStore.length}`);
+
+    // The same file with one number past 70 in the newest draw's row.
+    const damaged = Buffer.from(saved);
+    damaged[20 * (damaged[0] || 0) + 3] = 71;
+    const before = await page.evaluate(() => document.getElementById('screen').toDataURL());
+    await page.setInputFiles('#store-file', {name: 'damaged.img', mimeType: 'application/octet-stream', buffer: damaged});
+    await page.waitForFunction(b => document.getElementById('screen').toDataURL() !== b, before);
+    await idle(page);
+    const refusal = await page.evaluate(() => document.getElementById('screen').toDataURL());
+    await page.keyboard.press('Enter');
+    await idle(page);
+    const after = await page.evaluate(() => document.getElementById('screen').toDataURL());
+    const kept = await download(page, 'download-store');
+    check(refusal !== before && after === before && kept.equals(saved),
+          'a damaged store loaded through the page is refused in a message box and nothing is lost');
+    fs.writeFileSync(path.join(scratch, 'refusal.png'), Buffer.from(refusal.split(',')[1], 'base64'));
+
+    const second = await context.newPage();
+    await second.goto(`${base}/index.html`);
+    await second.waitForFunction(() => window.keldoPage && (window.keldoPage.started || window.keldoPage.refused));
+    const text = await second.locator('#status').textContent();
+    check(await second.evaluate(() => window.keldoPage.refused) && /another tab/.test(text),
+          'a second tab is refused with a message', text);
+    await context.close();
+  }
+  check(consoleErrors.length === 0, 'no errors on the console', consoleErrors.join('\n     '));
+} finally {
+  await browser.close();
+  server.close();
+}
+if (failures === 0) fs.rmSync(scratch, {recursive: true, force: true});
+else console.log('pictures and files kept in ' + scratch);
+process.exit(failures === 0 ? 0 : 1);
