@@ -13,7 +13,8 @@ add_executable(keldo-web src/web_main.cpp)
 target_link_libraries(keldo-web PRIVATE keldo_web_program)
 set_target_properties(keldo-web PROPERTIES OUTPUT_NAME keldo-analyzer SUFFIX .js
                                            RUNTIME_OUTPUT_DIRECTORY ${site})
-# Asyncify lets a save wait for the browser's storage before the program goes on.
+# Under Asyncify, fsync() on the folder kept in the browser's storage waits until that storage
+# holds it, so a save is reported done only then.
 target_link_options(keldo-web PRIVATE
   -lidbfs.js
   -sASYNCIFY

@@ -1,6 +1,10 @@
-// The browser's way into the program: the functions the page calls, and the one call back out
-// to the page (saving the store's folder in the browser's storage). Everything else is plain
+// The browser's way into the program: the functions the page calls. Everything else is plain
 // C++ that the native tests drive.
+//
+// The page mounts the data folder from the browser's storage before it starts the program, and
+// the build links with Asyncify, under which fsync() on that folder waits until the browser's
+// storage holds its files: a save flushes the new file and its folder before it reports done,
+// so it is reported only once the browser has it.
 #include <emscripten/emscripten.h>
 
 #include <cstdint>
@@ -15,22 +19,6 @@ namespace {
 
 constexpr char kStorePath[] = "/data/keldo-analyzer/draws.img";
 constexpr char kScratchFolder[] = "/loaded";
-
-// Resolves once the browser's storage holds the folder's files, so that a save is reported as
-// done only then. The page mounted the folder before the program started.
-// clang-format off
-EM_ASYNC_JS(int, PersistDataFolder, (), {
-  return await new Promise(resolve => FS.syncfs(false, error => resolve(error ? 0 : 1)));
-});
-// clang-format on
-
-bool Persist(std::string* error) {
-  if (PersistDataFolder() != 0) return true;
-  *error =
-      "The draws could not be kept in the browser's storage; they are lost when the page "
-      "closes. Download the store file to keep them.";
-  return false;
-}
 
 // The page runs one program; it lives until the page goes away.
 std::unique_ptr<program::WebProgram>& Program() {
@@ -51,8 +39,7 @@ EMSCRIPTEN_KEEPALIVE void keldo_start(int has_seed, unsigned seed) {
   Program() = std::make_unique<program::WebProgram>(program::WebProgramOptions{
       .seed = has_seed != 0 ? std::optional<unsigned>(seed) : std::nullopt,
       .store_path = kStorePath,
-      .scratch_folder = kScratchFolder,
-      .persist = Persist});
+      .scratch_folder = kScratchFolder});
 }
 
 EMSCRIPTEN_KEEPALIVE int keldo_width() { return Program()->host().desktop().width(); }

@@ -13,6 +13,7 @@
 
 #include "data/file_descriptor.h"
 #include "data/grouped_number.h"
+#include "data/rename_no_replace.h"
 #include "data/store_file_writer.h"
 
 namespace data {
@@ -116,18 +117,6 @@ std::string TimeStamp() {
   char text[32];
   std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
   return text;
-}
-
-// Renames without ever replacing an existing file; false with errno EEXIST when `to` is taken.
-bool RenameNoReplace(const fs::path& from, const fs::path& to) {
-  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
-    return true;
-  }
-  if (errno != EINVAL && errno != ENOSYS) return false;
-  // Some file systems cannot refuse to replace; a link fails with EEXIST when `to` exists.
-  if (::link(from.c_str(), to.c_str()) != 0) return false;
-  ::unlink(from.c_str());
-  return true;
 }
 
 }  // namespace

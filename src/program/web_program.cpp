@@ -88,8 +88,6 @@ bool WebProgram::LoadStoreFile(const std::string& name, std::span<const std::uin
     return false;
   }
   Start();
-  // The program runs on the file now, so a browser storage that failed is only reported.
-  if (options_.persist && !options_.persist(&error)) Refuse(error);
   return true;
 }
 

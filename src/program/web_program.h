@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -20,9 +19,6 @@ struct WebProgramOptions {
   std::filesystem::path store_path;
   // A folder outside that storage for a file the user loads while it is checked.
   std::filesystem::path scratch_folder;
-  // Makes what was written to the store's folder last survive the page: the page hands it to
-  // the browser's storage. False, with a message, when that failed.
-  std::function<bool(std::string* error)> persist;
 };
 
 // The whole program as the web page runs it: started as every host starts it, driven through

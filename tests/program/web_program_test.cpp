@@ -47,13 +47,8 @@ std::string TextAfter(const std::string& text, const std::string& marker) {
 class WebProgramTest : public testing::Test {
  protected:
   WebProgramOptions Options() {
-    return WebProgramOptions{.seed = 1,
-                             .store_path = store_path_,
-                             .scratch_folder = dir_.path() / "loaded",
-                             .persist = [this](std::string*) {
-                               ++persisted_;
-                               return true;
-                             }};
+    return WebProgramOptions{
+        .seed = 1, .store_path = store_path_, .scratch_folder = dir_.path() / "loaded"};
   }
 
   std::string DialogText(WebProgram& program) {
@@ -66,7 +61,6 @@ class WebProgramTest : public testing::Test {
 
   test_support::TempDir dir_;
   std::filesystem::path store_path_ = dir_.path() / "data" / "keldo-analyzer" / "draws.img";
-  int persisted_ = 0;
 };
 
 TEST_F(WebProgramTest, ADamagedFileIsRefusedWithTheStartUpMessageAndNothingChanges) {
@@ -90,7 +84,6 @@ TEST_F(WebProgramTest, ADamagedFileIsRefusedWithTheStartUpMessageAndNothingChang
   EXPECT_NE(shown.find("Nothing was changed"), std::string::npos) << shown;
   EXPECT_EQ(ReadBytes(store_path_), saved);
   EXPECT_EQ(program.started().application().store().total_draws(), draws);
-  EXPECT_EQ(persisted_, 0);
   EXPECT_FALSE(std::filesystem::exists(dir_.path() / "loaded" / "mine.img"));
 }
 
@@ -103,7 +96,6 @@ TEST_F(WebProgramTest, ASoundFileBecomesTheSavedStoreAndTheProgramStartsAgainOnI
 
   EXPECT_EQ(program.started().application().store().total_draws(), shipped + 1);
   EXPECT_EQ(program.started().desktop().active_dialog(), nullptr);
-  EXPECT_EQ(persisted_, 1);
   const data::LoadOutcome saved = data::LoadStoreFile(store_path_);
   ASSERT_EQ(saved.kind, data::LoadOutcome::Kind::kLoaded) << saved.message;
   EXPECT_EQ(saved.store->total_draws(), shipped + 1);

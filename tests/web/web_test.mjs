@@ -170,6 +170,19 @@ try {
     let page = await openPage(context, base);
     const shipped = await download(page, 'download-store');
     await runInPage(page, table.save_new_draw);
+    // Once the save has been handled, before anything else happens, the browser's storage holds it.
+    const stored = await page.evaluate(() => new Promise(resolve => {
+      const request = indexedDB.open('/data/keldo-analyzer');
+      request.onerror = () => resolve(-1);
+      request.onsuccess = () => {
+        const get = request.result.transaction('FILE_DATA').objectStore('FILE_DATA')
+                        .get('/data/keldo-analyzer/draws.img');
+        get.onsuccess = () => resolve(get.result ? get.result.contents.length : 0);
+        get.onerror = () => resolve(-1);
+      };
+    }));
+    check(stored === shipped.length + 20, 'a save is in the browser\'s storage as soon as it is reported',
+          `${stored} bytes stored`);
     await page.reload();
     await page.waitForFunction(() => window.keldoPage && window.keldoPage.started);
     const saved = await download(page, 'download-store');
