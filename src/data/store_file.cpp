@@ -14,6 +14,7 @@
 #include "data/file_descriptor.h"
 #include "data/grouped_number.h"
 #include "data/rename_no_replace.h"
+#include "data/store_check_value.h"
 #include "data/store_file_writer.h"
 
 namespace data {
@@ -163,8 +164,12 @@ LoadOutcome LoadStoreFile(const fs::path& path, const ReadFaults& faults) {
   std::optional<std::vector<std::uint8_t>> image =
       ReadSmallFile(fd.get(), faults.read_error, &problem, &too_large);
   if (!image) return too_large ? Damaged(path, problem) : Unreadable(path, problem);
-  std::optional<DrawStore> store = DrawStore::FromImage(*image, &problem);
+  // The draws are checked first: what is wrong with them says more than a check value can.
+  std::vector<std::uint8_t> content = *image;
+  ClearCheckValue(content);
+  std::optional<DrawStore> store = DrawStore::FromImage(content, &problem);
   if (!store) return Damaged(path, problem);
+  if (problem = CheckValueProblem(*image); !problem.empty()) return Damaged(path, problem);
   LoadOutcome outcome;
   outcome.kind = LoadOutcome::Kind::kLoaded;
   outcome.store = std::move(store);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "data/file_descriptor.h"
+#include "data/store_check_value.h"
 
 namespace data {
 
@@ -226,7 +227,11 @@ bool ResolveStoreTarget(const fs::path& path, fs::path* target, std::string* err
                          " links, probably in a loop.");
 }
 
-std::vector<std::uint8_t> StoreFileBytes(const DrawStore& store) { return store.ToImage(); }
+std::vector<std::uint8_t> StoreFileBytes(const DrawStore& store) {
+  std::vector<std::uint8_t> image = store.ToImage();
+  StampCheckValue(image);
+  return image;
+}
 
 bool SaveStoreFile(const fs::path& path, const DrawStore& store, std::string* error,
                    const SaveFaults& faults, bool* in_place) {

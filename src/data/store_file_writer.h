@@ -36,7 +36,7 @@ bool CreatePrivateFolders(const std::filesystem::path& folder, std::string* erro
 bool ResolveStoreTarget(const std::filesystem::path& path, std::filesystem::path* target,
                         std::string* error);
 
-// The bytes a save writes for `store`.
+// The bytes a save writes for `store`: its image with the check value (store_check_value.h).
 std::vector<std::uint8_t> StoreFileBytes(const DrawStore& store);
 
 // Writes the whole store atomically: a temporary file ".<name>.tmp-XXXXXX" in the target's

@@ -72,7 +72,7 @@ TEST(StoreFileTest, SavedStoreLoadsBackAsSaved) {
     const DrawStore store = StoreOf(RandomDraws(total, static_cast<unsigned>(total)));
     std::string error;
     ASSERT_TRUE(SaveStoreFile(path, store, &error)) << error;
-    EXPECT_EQ(FileBytes(path), store.ToImage());
+    EXPECT_EQ(FileBytes(path), StoreFileBytes(store));
     const LoadOutcome loaded = LoadStoreFile(path);
     ASSERT_EQ(loaded.kind, LoadOutcome::Kind::kLoaded) << loaded.message;
     EXPECT_TRUE(*loaded.store == store);
