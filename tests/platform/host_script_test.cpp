@@ -72,6 +72,7 @@ class ScriptHostTest : public testing::Test {
     dir_ = std::filesystem::temp_directory_path() /
            ("keldo-script-test-" + std::to_string(getpid()) + "-" +
             testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(dir_);
     window_ = static_cast<TestWindow*>(
         &desktop_.MakeWindow(SampleWindow(nullptr, "Main", kMainStyle, {101, 109, 602, 1000})));
     window_->on_command = [this](int id) {
@@ -105,11 +106,11 @@ TEST_F(ScriptHostTest, DrivesMenusCascadesAndADialogAndWritesWhatItSaw) {
       "menu 109\n"
       "state\n"
       "shot " +
-      Path("shots/desktop.png") +
+      Path("desktop.png") +
       "\n"
       "press 1\n"
       "shot-client " +
-      Path("deep/er/client.png") +
+      Path("client.png") +
       "\n"
       "calls " +
       Path("calls.json") +
@@ -138,13 +139,13 @@ TEST_F(ScriptHostTest, DrivesMenusCascadesAndADialogAndWritesWhatItSaw) {
   }
   EXPECT_NE(states[1].find("\"dialog\":null"), std::string::npos) << states[1];
 
-  const std::optional<Bitmap> shot = ReadPng(Path("shots/desktop.png"));
+  const std::optional<Bitmap> shot = ReadPng(Path("desktop.png"));
   ASSERT_TRUE(shot.has_value());
   ASSERT_EQ(shot->bounds(), Rect::FromSize(0, 0, 640, 480));
   EXPECT_EQ(shot->At(200, 5), kDarkGray) << "the owner's caption is inactive under its dialog";
   EXPECT_EQ(shot->At(81 + 30, 79 - 15), kNavy) << "the dialog's caption";
 
-  const std::optional<Bitmap> client = ReadPng(Path("deep/er/client.png"));
+  const std::optional<Bitmap> client = ReadPng(Path("client.png"));
   ASSERT_TRUE(client.has_value());
   EXPECT_EQ(*client, window_->client_bitmap());
 
@@ -193,6 +194,7 @@ TEST_F(ScriptHostTest, ABadLineStopsTheScriptWithItsPlaceNamed) {
       {"drag 1 2 3\n", 1, "drag 1 2 3"},
       {"key Hyper\n", 1, "key Hyper"},
       {"shot\n", 1, "shot"},
+      {"state\nshot no-such-folder/x.png\n", 2, "shot no-such-folder/x.png", 1},
   };
   for (const BadLine& c : cases) {
     out_.str("");
@@ -206,6 +208,9 @@ TEST_F(ScriptHostTest, ABadLineStopsTheScriptWithItsPlaceNamed) {
         << "nothing after the bad line runs: " << c.script;
   }
   EXPECT_TRUE(window_->commands.empty());
+  EXPECT_NE(err_.str().find("the folder no-such-folder does not exist"), std::string::npos)
+      << err_.str();
+  EXPECT_FALSE(std::filesystem::exists("no-such-folder")) << "a shot makes no folders";
 }
 
 TEST_F(ScriptHostTest, PressLooksForTheButtonInTheDialogWhenOneIsOpen) {

@@ -231,6 +231,31 @@ TEST_F(FrameBehaviourTest, DraggingTheCaptionMovesTheWindowLive) {
   EXPECT_EQ(desktop_.Compose().At(200, 10), kNavy) << "the clicked main window is active";
 }
 
+TEST_F(FrameBehaviourTest, ADraggedWindowKeepsItsCaptionOnTheDesktop) {
+  TestWindow& screen = OpenScreen();
+  struct Drag {
+    Point grab;
+    Point release;
+    Point top_left;
+  };
+  // The caption keeps 48 pixels across and its whole height on the desktop, wherever the mouse
+  // lets go; the last drag brings the window back by what was left of its caption.
+  const Drag drags[] = {
+      {{100, 10}, {639, 479}, {539, 460}}, {{599, 470}, {0, 0}, {-60, 0}},
+      {{40, 10}, {0, 479}, {-100, 460}},   {{20, 470}, {639, 0}, {519, 0}},
+      {{630, 10}, {0, 10}, {-111, 0}},     {{520, 10}, {0, 10}, {-592, 0}},
+      {{40, 10}, {632, 10}, {0, 0}},
+  };
+  for (const Drag& drag : drags) {
+    desktop_.MouseDown(drag.grab);
+    desktop_.MouseMove(drag.release);
+    desktop_.MouseUp(drag.release);
+    desktop_.Update();
+    EXPECT_EQ(screen.outer_rect(), Rect::FromSize(drag.top_left.x, drag.top_left.y, 640, 480))
+        << "released at " << drag.release.x << "," << drag.release.y;
+  }
+}
+
 TEST_F(FrameBehaviourTest, CaptionOnlyWindowCannotBeClosedFromItsFrame) {
   TestWindow& screen = OpenScreen();
   Click(desktop_, Point{5, 5});  // where a system-menu box would stand

@@ -205,6 +205,8 @@ struct Visit {
   std::string script;
 };
 
+void PrintTo(const Visit& visit, std::ostream* out) { *out << visit.name; }
+
 std::string Repeated(const std::string& line, int times) {
   std::string lines;
   for (int i = 0; i < times; ++i) lines += line + "\n";

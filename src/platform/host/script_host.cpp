@@ -69,12 +69,15 @@ std::optional<Key> ParseKey(const std::string& name) {
 
 Point Centre(const Rect& r) { return Point{r.left + r.Width() / 2, r.top + r.Height() / 2}; }
 
+// A script writes only into folders that exist: a mistyped folder is an error to fix, not a
+// tree of folders to make.
 std::string PrepareFile(const std::string& path) {
   if (path.empty()) return "a file name is missing";
   const std::filesystem::path parent = std::filesystem::path(path).parent_path();
   std::error_code error;
-  if (!parent.empty()) std::filesystem::create_directories(parent, error);
-  if (error) return "cannot create the directory " + parent.string() + ": " + error.message();
+  if (!parent.empty() && !std::filesystem::is_directory(parent, error)) {
+    return "the folder " + parent.string() + " does not exist";
+  }
   return {};
 }
 

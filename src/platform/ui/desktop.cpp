@@ -35,6 +35,18 @@ bool IsClosed(const Window& window) {
   return false;
 }
 
+// How much of a dragged caption stays on the desktop, across, so that it can be grabbed again.
+constexpr int kCaptionKeptShown = 48;
+
+// Where a frame whose outer rectangle is `outer` may stand when dragged to `wanted`: its caption
+// bar stays below the desktop's top edge, above its bottom edge, and partly across.
+Point CaptionKeptOnDesktop(Point wanted, const Rect& outer, const Rect& desktop) {
+  const int caption_bottom = WindowFrame::kBorder + WindowFrame::kCaptionHeight;
+  return Point{std::clamp(wanted.x, desktop.left + kCaptionKeptShown - outer.Width(),
+                          desktop.right - kCaptionKeptShown),
+               std::clamp(wanted.y, desktop.top, desktop.bottom - caption_bottom)};
+}
+
 int Depth(const Window& window) {
   int depth = 0;
   for (const Window* w = window.parent(); w != nullptr; w = w->parent()) ++depth;
@@ -276,13 +288,21 @@ void Desktop::MouseMove(Point at) {
 }
 
 void Desktop::DragTo(Point p) {
-  const int x = capture_.origin.x + p.x - capture_.start.x;
-  const int y = capture_.origin.y + p.y - capture_.start.y;
+  const Point wanted{capture_.origin.x + p.x - capture_.start.x,
+                     capture_.origin.y + p.y - capture_.start.y};
   if (capture_.kind == CaptureKind::kDrag) {
-    capture_.window->SetPosition(x, y);
+    const Point at =
+        CaptionKeptOnDesktop(wanted, capture_.window->outer_rect(), framebuffer_.bounds());
+    capture_.window->SetPosition(at.x, at.y);
   } else {
+    // A dialog's drag follows its client area, which stands inside its frame.
     Dialog& dialog = *dialogs_.back();
-    dialog.MoveBy(x - dialog.client_rect().left, y - dialog.client_rect().top);
+    const Rect client = dialog.client_rect();
+    const Rect outer = dialog.outer_rect();
+    const Point inset{client.left - outer.left, client.top - outer.top};
+    const Point at = CaptionKeptOnDesktop(Point{wanted.x - inset.x, wanted.y - inset.y}, outer,
+                                          framebuffer_.bounds());
+    dialog.MoveBy(at.x - outer.left, at.y - outer.top);
   }
 }
 
