@@ -17,12 +17,13 @@ constexpr std::array<Rating, 3> kRatings = {Rating::kHot, Rating::kCold, Rating:
 
 using Numbers = std::array<int, kNumbers>;
 
-// The first `picks` numbers by descending `key`, the lower number first among equal keys.
+// Puts the `picks` numbers of highest `key` first, the lower number first among equal keys, in
+// no particular order: only the set decides the hits, and selecting it costs no sort.
 template <typename Key>
 void PickHighest(Numbers& numbers, int picks, const Key& key) {
   std::iota(numbers.begin(), numbers.end(), 1);
-  std::partial_sort(numbers.begin(), numbers.begin() + picks, numbers.end(),
-                    [&](int a, int b) { return key(a) != key(b) ? key(a) > key(b) : a < b; });
+  std::nth_element(numbers.begin(), numbers.begin() + picks, numbers.end(),
+                   [&](int a, int b) { return key(a) != key(b) ? key(a) > key(b) : a < b; });
 }
 
 void Pick(Rating rating, const SlidingBands& window, int picks, Numbers& numbers) {
@@ -43,9 +44,10 @@ void Pick(Rating rating, const SlidingBands& window, int picks, Numbers& numbers
 }
 
 int Hits(const Numbers& numbers, int picks, const data::Draw& draw) {
-  return static_cast<int>(std::count_if(numbers.begin(), numbers.begin() + picks, [&](int n) {
-    return std::binary_search(draw.begin(), draw.end(), n);
-  }));
+  std::array<bool, kNumbers + 1> drawn{};
+  for (std::uint8_t number : draw) drawn[number] = true;
+  return static_cast<int>(std::count_if(numbers.begin(), numbers.begin() + picks,
+                                        [&](int n) { return drawn[static_cast<std::size_t>(n)]; }));
 }
 
 BacktestResult Summarise(Rating rating, int picks, int draws, std::int64_t hits) {
