@@ -31,6 +31,7 @@ figcaption { font-size: 0.82em; color: #3d4654; }
 svg { display: block; width: 100%; height: auto; }
 table { border-collapse: collapse; font-size: 0.85em; margin: 4px 0; }
 th, td { padding: 2px 8px; text-align: right; border-bottom: 1px solid #e3e6eb; }
+td { white-space: nowrap; }
 th:first-child, td:first-child { text-align: left; }
 .grid { stroke: #e6e9ee; stroke-width: 1; }
 .axis { stroke: #6b7280; stroke-width: 1; }

@@ -45,8 +45,8 @@ std::string GapName(int bin) {
 }  // namespace
 
 std::string PeriodName(const FrequencyTest& test, int total_draws) {
-  if (test.period == total_draws) return "all " + std::to_string(total_draws) + " draws";
-  return "the last " + std::to_string(test.period) + " draws";
+  if (test.period == total_draws) return "all " + Grouped(total_draws) + " draws";
+  return "the last " + Grouped(test.period) + " draws";
 }
 
 Verdict JudgeFrequencies(const std::vector<FrequencyTest>& tests) {
@@ -81,9 +81,8 @@ Verdict JudgeGaps(const GapTest& test) {
     const int bin = MostDeviatingBin(test);
     const auto index = static_cast<std::size_t>(bin);
     return {true, "The gaps between a number's draws do not follow the law of fair draws (chance " +
-                      chance + "): " + GapName(bin) + " are seen " +
-                      std::to_string(test.observed[index]) + " times against " +
-                      Fixed(test.expected[index], 1) + " expected."};
+                      chance + "): " + GapName(bin) + " are seen " + Grouped(test.observed[index]) +
+                      " times against " + Fixed(test.expected[index], 1) + " expected."};
   }
   return {false, "The gaps between a number's draws follow the law of fair draws (chance " +
                      chance + "): numbers keep to no rhythm that a pick could use."};
@@ -97,8 +96,8 @@ Verdict JudgeDroughts(const GapTest& test) {
   return {false, "The longest drought is number " + std::to_string(longest->number) + "'s, " +
                      std::to_string(longest->draws) + " draws (chance " +
                      ChanceText(longest->chance) + " for one number, " + ChanceText(any_of_70) +
-                     " that one of the 70 has one this long); yet its chance in the next draw "
-                     "is still 2/7, about 28.57 %, as every number's is."};
+                     " that one of the 70 has one this long); yet in a fair draw its chance in "
+                     "the next draw is still 2/7, about 28.57 %, as every number's is."};
 }
 
 Verdict JudgePairs(const PairTest& test) {
@@ -164,7 +163,12 @@ Verdict OverallVerdict(const ChanceReport& report) {
                                "sections)"
                              : "Nothing in this history goes beyond chance";
   if (!report.backtest.empty() && report.backtest.front().draws > 0) {
-    text += backtest.flagged ? ", and a rating picks differently from random picks"
+    const auto least =
+        std::min_element(report.backtest.begin(), report.backtest.end(),
+                         [](const auto& a, const auto& b) { return a.p_value < b.p_value; });
+    const bool better = least->mean_hits > least->expected_hits;
+    text += backtest.flagged ? ", and " + std::string(RatingName(least->rating)) + " picks do " +
+                                   (better ? "better" : "worse") + " than random picks"
                              : ", and no rating of the program beats random picks";
   }
   text += generator ? "; the random generator looks uneven." : ".";
