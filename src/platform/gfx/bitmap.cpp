@@ -2,20 +2,59 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 
 namespace platform {
+namespace {
+
+constexpr int kByHand = 8;
+
+// Fills `count` pixels from `row` with `c`: a few pixels one by one, then the filled part
+// copied onto the rest, doubling each time, so that a long run costs about a memset.
+void FillRow(Color* row, int count, Color c) {
+  if (c.r == c.g && c.g == c.b) {
+    // Grays, black and white are one byte repeated.
+    std::memset(static_cast<void*>(row), c.r, static_cast<std::size_t>(count) * sizeof(Color));
+    return;
+  }
+  const int first = std::min(count, kByHand);
+  std::fill(row, row + first, c);
+  for (int done = first; done < count;) {
+    const int step = std::min(done, count - done);
+    std::memcpy(row + done, row, static_cast<std::size_t>(step) * sizeof(Color));
+    done += step;
+  }
+}
+
+}  // namespace
 
 Bitmap::Bitmap(int width, int height, Color fill)
     : width_(std::max(width, 0)),
       height_(std::max(height, 0)),
-      pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), fill) {}
+      pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_)) {
+  // The vector starts out zeroed, which is black: only another colour needs a fill.
+  if (fill != Color{0, 0, 0}) FillRect(bounds(), fill);
+  uniform_ = true;
+  uniform_color_ = fill;
+  MarkChanged(bounds());
+}
 
 void Bitmap::FillRect(const Rect& r, Color c, const Rect& clip) {
   const Rect area = r.Intersect(clip).Intersect(bounds());
-  for (int y = area.top; y < area.bottom; ++y) {
-    auto row = pixels_.begin() + static_cast<std::ptrdiff_t>(y) * width_;
-    std::fill(row + area.left, row + area.right, c);
+  if (area.IsEmpty() || (uniform_ && uniform_color_ == c)) return;
+  MarkChanged(area);
+  uniform_ = area == bounds();
+  uniform_color_ = c;
+  if (area.Width() <= kByHand) {
+    // A narrow strip, such as a wide pen's edge, is quicker pixel by pixel than row copies.
+    for (int y = area.top; y < area.bottom; ++y)
+      std::fill(Row(y) + area.left, Row(y) + area.right, c);
+    return;
   }
+  Color* first = Row(area.top) + area.left;
+  FillRow(first, area.Width(), c);
+  const std::size_t bytes = static_cast<std::size_t>(area.Width()) * sizeof(Color);
+  for (int y = area.top + 1; y < area.bottom; ++y) std::memcpy(Row(y) + area.left, first, bytes);
 }
 
 void Bitmap::Blit(const Bitmap& src, Point at, const Rect& clip) {
@@ -26,12 +65,25 @@ void Bitmap::Blit(const Bitmap& src, Point at, const Rect& clip) {
     return;
   }
   const Rect area = src.bounds().Offset(at.x, at.y).Intersect(clip).Intersect(bounds());
+  if (area.IsEmpty()) return;
+  MarkChanged(area);
+  uniform_ = false;
+  const std::size_t bytes = static_cast<std::size_t>(area.Width()) * sizeof(Color);
   for (int y = area.top; y < area.bottom; ++y) {
-    auto from = src.pixels_.begin() + static_cast<std::ptrdiff_t>(y - at.y) * src.width_ +
-                (area.left - at.x);
-    auto to = pixels_.begin() + static_cast<std::ptrdiff_t>(y) * width_ + area.left;
-    std::copy(from, from + area.Width(), to);
+    std::memcpy(Row(y) + area.left, src.Row(y - at.y) + (area.left - at.x), bytes);
   }
+}
+
+Rect Bitmap::changed() const {
+  if (changed_left_ >= changed_right_ || changed_top_ >= changed_bottom_) return Rect{};
+  return Rect{changed_left_, changed_top_, changed_right_, changed_bottom_};
+}
+
+Rect Bitmap::TakeChanged() {
+  const Rect result = changed();
+  changed_left_ = changed_top_ = INT_MAX;
+  changed_right_ = changed_bottom_ = INT_MIN;
+  return result;
 }
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <climits>
 #include <cstddef>
 #include <vector>
 
@@ -10,6 +12,13 @@
 namespace platform {
 
 // An RGB framebuffer. Pixels outside the bitmap are ignored on writes.
+//
+// A bitmap keeps the smallest rectangle that holds every pixel written since it was last asked
+// (TakeChanged), so that whoever shows it copies only what changed; a new bitmap has changed
+// everywhere.
+//
+// It also knows while it is still all one colour, as it was made: filling it with that colour
+// again (a first paint's erase) then writes nothing.
 class Bitmap {
  public:
   Bitmap() = default;
@@ -21,7 +30,11 @@ class Bitmap {
 
   Color At(int x, int y) const { return pixels_[Index(x, y)]; }
   void Set(int x, int y, Color c) {
-    if (x >= 0 && y >= 0 && x < width_ && y < height_) pixels_[Index(x, y)] = c;
+    if (x >= 0 && y >= 0 && x < width_ && y < height_) {
+      pixels_[Index(x, y)] = c;
+      MarkChanged(x, y, x + 1, y + 1);
+      uniform_ = false;
+    }
   }
   // Fills the part of `r` that lies inside both the bitmap and `clip`.
   void FillRect(const Rect& r, Color c, const Rect& clip);
@@ -32,17 +45,44 @@ class Bitmap {
 
   const std::vector<Color>& pixels() const { return pixels_; }
 
-  friend bool operator==(const Bitmap&, const Bitmap&) = default;
+  // Where pixels were written since the last call (or since the bitmap was made); empty when
+  // nothing was. Starts over.
+  Rect TakeChanged();
+  Rect changed() const;
+
+  // Equal pictures: the same size and pixels, whatever changed on the way.
+  friend bool operator==(const Bitmap& a, const Bitmap& b) {
+    return a.width_ == b.width_ && a.height_ == b.height_ && a.pixels_ == b.pixels_;
+  }
 
  private:
   std::size_t Index(int x, int y) const {
     return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
            static_cast<std::size_t>(x);
   }
+  Color* Row(int y) { return pixels_.data() + static_cast<std::ptrdiff_t>(y) * width_; }
+  const Color* Row(int y) const { return pixels_.data() + static_cast<std::ptrdiff_t>(y) * width_; }
+  void MarkChanged(int left, int top, int right, int bottom) {
+    changed_left_ = std::min(changed_left_, left);
+    changed_top_ = std::min(changed_top_, top);
+    changed_right_ = std::max(changed_right_, right);
+    changed_bottom_ = std::max(changed_bottom_, bottom);
+  }
+  void MarkChanged(const Rect& r) {
+    if (!r.IsEmpty()) MarkChanged(r.left, r.top, r.right, r.bottom);
+  }
 
   int width_ = 0;
   int height_ = 0;
   std::vector<Color> pixels_;
+  // Kept as four bounds rather than a Rect, so that marking a pixel is four minimum/maximum
+  // steps; "nothing changed" is left above right.
+  int changed_left_ = INT_MAX;
+  int changed_top_ = INT_MAX;
+  int changed_right_ = INT_MIN;
+  int changed_bottom_ = INT_MIN;
+  bool uniform_ = true;
+  Color uniform_color_{0, 0, 0};
 };
 
 }  // namespace platform

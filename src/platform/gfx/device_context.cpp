@@ -100,6 +100,33 @@ class PenPlotter {
   Point previous_{};
 };
 
+// Paints a solid pen along a straight run of path pixels from `a` to `b`, both included, in one
+// row or one column. The squares of the pen's width along such a run add up to one rectangle,
+// so it is filled at once instead of pixel by pixel.
+void StampRun(Bitmap& target, const Rect& clip, const Pen& pen, Point a, Point b) {
+  const int width = std::max(pen.width, 1);
+  const int back = width / 2;
+  const Rect run{std::min(a.x, b.x) - back, std::min(a.y, b.y) - back,
+                 std::max(a.x, b.x) - back + width, std::max(a.y, b.y) - back + width};
+  target.FillRect(run, pen.color, clip);
+}
+
+// The pixels a line visits leave out its end point: one step short of `to` towards `from`.
+Point LastPathPixel(Point from, Point to) {
+  return Point{to.x + (from.x > to.x) - (from.x < to.x), to.y + (from.y > to.y) - (from.y < to.y)};
+}
+
+// The outline of WalkOutline as its straight runs, for a solid pen.
+void StampOutline(Bitmap& target, const Rect& clip, const Pen& pen, const Rect& r) {
+  const int last_x = r.right - 1;
+  const int last_y = r.bottom - 1;
+  StampRun(target, clip, pen, Point{r.left, r.top}, Point{last_x, r.top});
+  StampRun(target, clip, pen, Point{last_x, r.top}, Point{last_x, last_y});
+  if (last_y == r.top || last_x == r.left) return;
+  StampRun(target, clip, pen, Point{r.left, last_y}, Point{last_x, last_y});
+  StampRun(target, clip, pen, Point{r.left, r.top}, Point{r.left, last_y});
+}
+
 }  // namespace
 
 DeviceContext::DeviceContext(Bitmap& target, const Rect& clip, DrawRecorder* recorder,
@@ -122,7 +149,12 @@ void DeviceContext::MoveTo(int x, int y) { position_ = Point{x, y}; }
 void DeviceContext::LineTo(int x, int y) {
   const Point to{x, y};
   Record(LineCall{position_.x, position_.y, x, y, pen_.width, pen_.style, pen_.color});
-  WalkLine(position_, to, PenPlotter(*target_, clip_, pen_));
+  const bool straight = position_.x == to.x || position_.y == to.y;
+  if (pen_.style == PenStyle::kDot || !straight) {
+    WalkLine(position_, to, PenPlotter(*target_, clip_, pen_));
+  } else if (position_ != to) {
+    StampRun(*target_, clip_, pen_, position_, LastPathPixel(position_, to));
+  }
   position_ = to;
 }
 
@@ -132,7 +164,11 @@ void DeviceContext::Rectangle(int left, int top, int right, int bottom) {
                std::max(top, bottom)};
   if (r.IsEmpty()) return;
   if (!brush_.hollow) target_->FillRect(r, brush_.color, clip_);
-  WalkOutline(r, PenPlotter(*target_, clip_, pen_));
+  if (pen_.style == PenStyle::kDot) {
+    WalkOutline(r, PenPlotter(*target_, clip_, pen_));
+  } else {
+    StampOutline(*target_, clip_, pen_, r);
+  }
 }
 
 void DeviceContext::TextOut(int x, int y, std::string_view text) {
