@@ -46,9 +46,10 @@ release: setup
 	  -DKELDO_BUILD_BENCH=OFF
 	cmake --build $(RELEASE_BUILD) -j $(JOBS)
 
-# make install PREFIX=~/.local for one user; sudo make install for /usr/local.
+# make install PREFIX=~/.local for one user; sudo make install for /usr/local; DESTDIR=DIR stages
+# the files under DIR, as a packager does.
 install: release
-	cmake --install $(RELEASE_BUILD) --prefix $(PREFIX)
+	DESTDIR=$(DESTDIR) cmake --install $(RELEASE_BUILD) --prefix $(PREFIX)
 
 # Removes what the last install wrote, as listed in its manifest.
 uninstall:
