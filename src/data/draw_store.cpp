@@ -198,4 +198,20 @@ bool DrawStore::AddDraw(const Draw& draw, std::string* problem) {
   return true;
 }
 
+bool DrawStore::ReplaceDraw(int day_offset, const Draw& draw, std::string* problem) {
+  if (!IsValidDraw(draw)) {
+    return Fail(problem, "The draw is not valid: " + DrawProblem(draw) + ".");
+  }
+  if (day_offset < 0 || day_offset >= total_draws()) {
+    return Fail(problem, "Day " + std::to_string(day_offset) + " holds no draw: the store has " +
+                             GroupedNumber(total_draws()) + " draws.");
+  }
+  archive_[static_cast<std::size_t>(day_offset)] = draw;
+  if (day_offset >= total_draws() - kRingSlots) {
+    ring_[static_cast<std::size_t>(RingSlotOfDraw(day_offset + 1) - 1)] = draw;
+    BuildRecentWindow();
+  }
+  return true;
+}
+
 }  // namespace data

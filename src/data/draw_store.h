@@ -87,6 +87,11 @@ class DrawStore {
   // not valid, the record is out of range or holds no draw yet, or the store is full.
   bool StoreDraw(int record, const Draw& draw, std::string* problem);
 
+  // Replaces the draw of any stored day, with its ring slot and recent record when it is one of
+  // the last 182. Returns false, leaves the store as it was and says why in `problem` (which may
+  // be null) when the draw is not valid or the day holds no draw yet.
+  bool ReplaceDraw(int day_offset, const Draw& draw, std::string* problem);
+
   friend bool operator==(const DrawStore&, const DrawStore&) = default;
 
  private:

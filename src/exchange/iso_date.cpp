@@ -39,4 +39,10 @@ std::optional<int> OffsetOfDate(const data::CalendarDate& date) {
   return static_cast<int>(offset);
 }
 
+int WeekdayOfDate(const data::CalendarDate& date) {
+  // 1970-01-01 was a Thursday.
+  const long long days = DaysFromCivil(date.year, date.month, date.day);
+  return static_cast<int>(((days + 4) % 7 + 7) % 7);
+}
+
 }  // namespace exchange

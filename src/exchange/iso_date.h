@@ -14,4 +14,7 @@ std::string IsoDateOfOffset(int day_offset);
 // negative before it. Nothing when the date does not exist (1996-02-30).
 std::optional<int> OffsetOfDate(const data::CalendarDate& date);
 
+// 0 = Sunday .. 6 = Saturday, for a date that exists.
+int WeekdayOfDate(const data::CalendarDate& date);
+
 }  // namespace exchange

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "exchange/date_form.h"
+
 namespace program {
 namespace {
 
@@ -36,6 +38,30 @@ std::optional<int> ParseScale(std::string_view text) {
   return static_cast<int>(scale);
 }
 
+// "A-B" or "A", 1-based columns with A <= B.
+bool ParseColumnRange(std::string_view text, int* first, int* last) {
+  constexpr long long kMaxColumn = 10000;
+  const std::size_t dash = text.find('-');
+  long long a = 0;
+  long long b = 0;
+  if (!ParseInt(text.substr(0, dash), 1, kMaxColumn, &a)) return false;
+  b = a;
+  if (dash != std::string_view::npos && !ParseInt(text.substr(dash + 1), a, kMaxColumn, &b)) {
+    return false;
+  }
+  *first = static_cast<int>(a);
+  *last = static_cast<int>(b);
+  return true;
+}
+
+std::optional<char> ParseDelimiter(std::string_view text) {
+  if (text == "tab" || text == "\\t") return '\t';
+  if (text.size() != 1 || text[0] == '"' || text[0] == '\n' || text[0] == '\r') {
+    return std::nullopt;
+  }
+  return text[0];
+}
+
 // Values are taken as text and checked after parsing, so that each message says what a good
 // value looks like.
 struct TextValues {
@@ -46,6 +72,10 @@ struct TextValues {
   std::string store;
   std::string report_seed;
   std::string report_picks;
+  std::string delimiter;
+  std::string date_format;
+  std::string date_column;
+  std::string number_columns;
 };
 
 void AddStoreOption(CLI::App& command, TextValues& text) {
@@ -53,6 +83,29 @@ void AddStoreOption(CLI::App& command, TextValues& text) {
       .add_option("--store", text.store,
                   "The store file to work on, instead of the one in the data folder")
       ->type_name("FILE");
+}
+
+CLI::App& AddImportCommand(CLI::App& app, ImportOptions& import, TextValues& text) {
+  CLI::App& command = *app.add_subcommand("import", "Add the draws of a CSV file to the store");
+  command.add_option("FILE", import.file, "The CSV file of dates and numbers")
+      ->required()
+      ->type_name("FILE");
+  command.add_flag("--dry-run", import.dry_run, "Say what the import would do and write nothing");
+  command.add_flag("--replace", import.replace,
+                   "Correct the stored draws of days the file gives other numbers for");
+  command
+      .add_option("--delimiter", text.delimiter,
+                  "The field delimiter, one character or \"tab\" (found when not given)")
+      ->type_name("C");
+  command.add_option("--date-format", text.date_format, exchange::DateFormNames())->type_name("F");
+  command.add_option("--date-column", text.date_column, "The column of the date, from 1")
+      ->type_name("N");
+  command
+      .add_option("--number-columns", text.number_columns,
+                  "The 20 columns A-B of the numbers, or A for one field holding all 20")
+      ->type_name("A-B");
+  AddStoreOption(command, text);
+  return command;
 }
 
 CLI::App& AddExportCommand(CLI::App& app, ExportOptions& export_options, TextValues& text) {
@@ -120,6 +173,36 @@ std::string CheckDesktopValues(const CLI::App& app, const TextValues& text,
   return {};
 }
 
+std::string CheckImportValues(const CLI::App& command, const TextValues& text,
+                              ImportOptions& import) {
+  exchange::LayoutChoices& choices = import.choices;
+  if (command.count("--delimiter") > 0) {
+    choices.delimiter = ParseDelimiter(text.delimiter);
+    if (!choices.delimiter) return "--delimiter needs one character, such as ; or \"tab\"";
+  }
+  if (command.count("--date-format") > 0) {
+    choices.date_form = exchange::DateFormNamed(text.date_format);
+    if (!choices.date_form) return "--date-format needs one of " + exchange::DateFormNames();
+  }
+  if (command.count("--date-column") > 0) {
+    long long column = 0;
+    if (!ParseInt(text.date_column, 1, 10000, &column)) {
+      return "--date-column needs a column number from 1";
+    }
+    choices.date_column = static_cast<int>(column);
+  }
+  if (command.count("--number-columns") > 0) {
+    int first = 0;
+    int last = 0;
+    if (!ParseColumnRange(text.number_columns, &first, &last)) {
+      return "--number-columns needs columns A-B from 1, such as 2-21, or one column A";
+    }
+    choices.first_number_column = first;
+    choices.last_number_column = last;
+  }
+  return {};
+}
+
 std::string CheckExportValues(const ExportOptions& export_options) {
   if (export_options.format != "csv" && export_options.format != "json") {
     return "--format needs csv or json";
@@ -173,6 +256,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
   app.set_version_flag("--version", VersionText(), "Print the program's name and version and exit");
   app.require_subcommand(0, 1);
   AddDesktopOptions(app, text);
+  CLI::App& import_command = AddImportCommand(app, options.import, text);
   CLI::App& export_command = AddExportCommand(app, options.export_options, text);
   CLI::App& report_command = AddReportCommand(app, options.report_options, text);
 
@@ -187,12 +271,15 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
   }
 
   std::string problem = CheckDesktopValues(app, text, options);
-  if (export_command.parsed()) {
+  if (import_command.parsed()) {
+    options.command = Command::kImport;
+    if (problem.empty()) problem = CheckNoDesktopOptions(app, "import");
+    if (problem.empty()) problem = CheckImportValues(import_command, text, options.import);
+  } else if (export_command.parsed()) {
     options.command = Command::kExport;
     if (problem.empty()) problem = CheckNoDesktopOptions(app, "export");
     if (problem.empty()) problem = CheckExportValues(options.export_options);
-  }
-  if (report_command.parsed()) {
+  } else if (report_command.parsed()) {
     options.command = Command::kReport;
     if (problem.empty()) problem = CheckNoDesktopOptions(app, "report");
     if (problem.empty()) problem = CheckReportValues(report_command, text, options.report_options);

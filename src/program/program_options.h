@@ -3,11 +3,20 @@
 #include <optional>
 #include <string>
 
+#include "exchange/draw_file_layout.h"
+
 namespace program {
 
 // What the command line asks for: the desktop program (or a script run) when no subcommand is
 // given, else one of the commands that work on the store file without a window.
-enum class Command { kDesktop, kExport, kReport };
+enum class Command { kDesktop, kImport, kExport, kReport };
+
+struct ImportOptions {
+  std::string file;
+  bool dry_run = false;
+  bool replace = false;
+  exchange::LayoutChoices choices;  // columns from 1
+};
 
 struct ExportOptions {
   std::string file = "-";  // "-" is standard output
@@ -29,6 +38,7 @@ struct ProgramOptions {
   int scale = 1;
   int desktop_width = 640;
   int desktop_height = 480;
+  ImportOptions import;
   ExportOptions export_options;
   ReportOptions report_options;
 };

@@ -9,6 +9,7 @@
 #include "exchange/atomic_file.h"
 #include "exchange/current_store.h"
 #include "exchange/draw_export.h"
+#include "exchange/draw_import.h"
 #include "report/chance_report.h"
 #include "report/html_report.h"
 #include "report/json_report.h"
@@ -26,6 +27,19 @@ std::filesystem::path StorePath(const ProgramOptions& options) {
 int Failed(std::ostream& err, const std::string& message) {
   err << kAppName << ": " << message << "\n";
   return 1;
+}
+
+int RunImport(const ProgramOptions& options, const std::filesystem::path& store_path,
+              std::ostream& out, std::ostream& err) {
+  const exchange::ImportResult result =
+      exchange::ImportDraws(exchange::ImportRequest{.file = options.import.file,
+                                                    .store = store_path,
+                                                    .choices = options.import.choices,
+                                                    .replace = options.import.replace,
+                                                    .dry_run = options.import.dry_run});
+  out << result.summary << std::flush;
+  err << result.errors;
+  return result.ok ? 0 : 1;
 }
 
 int RunExport(const ProgramOptions& options, const std::filesystem::path& store_path,
@@ -84,6 +98,8 @@ int RunStoreCommand(const ProgramOptions& options, std::ostream& out, std::ostre
     return Failed(err, "there is no data folder: set HOME or XDG_DATA_HOME, or give --store FILE");
   }
   switch (options.command) {
+    case Command::kImport:
+      return RunImport(options, store_path, out, err);
     case Command::kExport:
       return RunExport(options, store_path, out, err);
     case Command::kReport:

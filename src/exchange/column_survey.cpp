@@ -1,0 +1,224 @@
+#include "exchange/column_survey.h"
+
+#include <algorithm>
+
+#include "data/draw.h"
+#include "exchange/number_field.h"
+
+namespace exchange {
+namespace {
+
+constexpr int kMaxExampleCharacters = 80;
+
+std::string ColumnName(int column) { return "column " + std::to_string(column + 1); }
+
+bool IsBlank(const CsvRecord& record) {
+  return std::all_of(record.fields.begin(), record.fields.end(),
+                     [](const std::string& field) { return field.empty(); });
+}
+
+std::string ColumnsText(const std::vector<int>& columns) {
+  std::string text;
+  for (std::size_t i = 0; i < columns.size(); ++i) {
+    if (i > 0) text += i + 1 == columns.size() ? " and " : ", ";
+    text += std::to_string(columns[i] + 1);
+  }
+  return text;
+}
+
+}  // namespace
+
+std::string ColumnSurvey::JoinFields(const CsvRecord& record) const {
+  std::string text;
+  for (std::size_t i = 0; i < record.fields.size(); ++i) {
+    if (i > 0) text += delimiter_ == '\t' ? ' ' : delimiter_;
+    text += record.fields[i];
+  }
+  if (text.size() > kMaxExampleCharacters) text = text.substr(0, kMaxExampleCharacters) + "...";
+  return text;
+}
+
+void ColumnSurvey::CountField(Column& column, const std::string& field, const DateShape& shape,
+                              const CsvRecord& record) {
+  if (shape.kind != DateShape::Kind::kNone) {
+    ++column.dates;
+    ++column.shapes[static_cast<std::size_t>(shape.kind)];
+    if (shape.kind == DateShape::Kind::kSlashes) {
+      if (shape.first > 12) ++column.day_first_evidence;
+      if (shape.second > 12) ++column.month_first_evidence;
+      if (column.example_line == 0) {
+        column.example_line = record.line;
+        column.example_text = JoinFields(record);
+      }
+    }
+    return;
+  }
+  if (ShortNumber(field)) {
+    ++column.numbers;
+    return;
+  }
+  const std::vector<std::string_view> parts = SplitNumberList(field);
+  if (parts.size() > 1 && std::all_of(parts.begin(), parts.end(), [](std::string_view part) {
+        return ShortNumber(part).has_value();
+      })) {
+    ++column.number_lists;
+  }
+}
+
+void ColumnSurvey::Add(const CsvRecord& record) {
+  if (IsBlank(record)) return;
+  ++records_;
+  shapes_.resize(record.fields.size());
+  bool dated = false;
+  for (std::size_t i = 0; i < record.fields.size(); ++i) {
+    shapes_[i] = ShapeOfDate(record.fields[i]);
+    dated = dated || shapes_[i].kind != DateShape::Kind::kNone;
+  }
+  // Only the first record can name the columns, and a row of draws always holds a date.
+  if (records_ == 1 && !dated) {
+    header_ = true;
+    return;
+  }
+  ++data_rows_;
+  if (dated) ++dated_rows_;
+  ++field_counts_[record.field_count];
+  if (columns_.size() < record.fields.size()) columns_.resize(record.fields.size());
+  for (std::size_t i = 0; i < record.fields.size(); ++i) {
+    CountField(columns_[i], record.fields[i], shapes_[i], record);
+  }
+}
+
+std::optional<int> ColumnSurvey::FindDateColumn(const LayoutChoices& choices,
+                                                std::string* problem) const {
+  if (choices.date_column) return *choices.date_column - 1;
+  std::vector<int> found;
+  for (std::size_t i = 0; i < columns_.size(); ++i) {
+    const int column = static_cast<int>(i);
+    const bool taken = choices.first_number_column && column >= *choices.first_number_column - 1 &&
+                       column <= *choices.last_number_column - 1;
+    if (!taken && Most(columns_[i].dates)) found.push_back(column);
+  }
+  if (found.size() == 1) return found[0];
+  if (found.empty()) {
+    *problem = "no column holds dates (" + DateFormNames() + ") in most rows; give --date-column";
+  } else {
+    *problem = "columns " + ColumnsText(found) + " all hold dates; give --date-column";
+  }
+  return std::nullopt;
+}
+
+bool ColumnSurvey::FindNumberColumns(const LayoutChoices& choices, DrawFileLayout& layout,
+                                     std::string* problem) const {
+  if (choices.first_number_column) {
+    layout.first_number_column = *choices.first_number_column - 1;
+    layout.last_number_column = *choices.last_number_column - 1;
+    const int count = layout.last_number_column - layout.first_number_column + 1;
+    if (count == 1 || count == data::kNumbersPerDraw) return true;
+    *problem = "--number-columns names " + std::to_string(count) +
+               " columns; give the 20 columns of a draw, or the one column that holds all 20";
+    return false;
+  }
+  std::vector<int> lists;
+  std::vector<int> numbers;
+  for (std::size_t i = 0; i < columns_.size(); ++i) {
+    if (static_cast<int>(i) == layout.date_column) continue;
+    if (Most(columns_[i].number_lists)) lists.push_back(static_cast<int>(i));
+    if (Most(columns_[i].numbers)) numbers.push_back(static_cast<int>(i));
+  }
+  if (lists.size() == 1) {
+    layout.first_number_column = layout.last_number_column = lists[0];
+    return true;
+  }
+  if (lists.size() > 1) {
+    *problem =
+        "columns " + ColumnsText(lists) + " all hold lists of numbers; give --number-columns";
+    return false;
+  }
+  // Runs of neighbouring columns of single numbers; the draw is the one run of 20.
+  std::vector<std::pair<int, int>> runs;
+  for (std::size_t i = 0; i < numbers.size(); ++i) {
+    if (i > 0 && numbers[i] == numbers[i - 1] + 1) {
+      runs.back().second = numbers[i];
+    } else {
+      runs.emplace_back(numbers[i], numbers[i]);
+    }
+  }
+  std::erase_if(runs,
+                [](const auto& run) { return run.second - run.first + 1 < data::kNumbersPerDraw; });
+  if (runs.size() == 1 && runs[0].second - runs[0].first + 1 == data::kNumbersPerDraw) {
+    layout.first_number_column = runs[0].first;
+    layout.last_number_column = runs[0].second;
+    return true;
+  }
+  if (runs.empty()) {
+    *problem =
+        "no 20 neighbouring columns, and no one column, hold the numbers of a draw in most "
+        "rows; give --number-columns";
+  } else {
+    *problem = ColumnName(runs[0].first) + " to " + std::to_string(runs[0].second + 1) +
+               " all hold numbers; give --number-columns with the 20 of the draw, such as " +
+               "--number-columns " + std::to_string(runs[0].first + 1) + "-" +
+               std::to_string(runs[0].first + data::kNumbersPerDraw);
+  }
+  return false;
+}
+
+std::optional<DateForm> ColumnSurvey::FindDateForm(int column, std::string* problem) const {
+  if (column >= static_cast<int>(columns_.size())) return DateForm::kIso;
+  const Column& counts = columns_[static_cast<std::size_t>(column)];
+  const auto most = std::max_element(counts.shapes.begin(), counts.shapes.end());
+  switch (static_cast<DateShape::Kind>(most - counts.shapes.begin())) {
+    case DateShape::Kind::kNone:
+    case DateShape::Kind::kIso:
+      return DateForm::kIso;
+    case DateShape::Kind::kDots:
+      return DateForm::kDayMonthYearDots;
+    case DateShape::Kind::kText:
+      return DateForm::kText;
+    case DateShape::Kind::kSlashes:
+      break;
+  }
+  if (counts.day_first_evidence > 0 && counts.month_first_evidence == 0) {
+    return DateForm::kDayMonthYear;
+  }
+  if (counts.month_first_evidence > 0 && counts.day_first_evidence == 0) {
+    return DateForm::kMonthDayYear;
+  }
+  *problem = "its dates may be read month first or day first, as on line " +
+             std::to_string(counts.example_line) + ": " + counts.example_text +
+             "\ngive --date-format MM/DD/YYYY or --date-format DD/MM/YYYY";
+  return std::nullopt;
+}
+
+std::optional<DrawFileLayout> ColumnSurvey::Resolve(const LayoutChoices& choices,
+                                                    std::string* problem) const {
+  if (records_ == 0) {
+    *problem = "it holds no draws: it is empty";
+    return std::nullopt;
+  }
+  if (data_rows_ == 0) {
+    *problem = "it holds no draws, only a line of column names";
+    return std::nullopt;
+  }
+  DrawFileLayout layout;
+  layout.delimiter = delimiter_;
+  layout.header = header_;
+  layout.usual_field_count =
+      std::max_element(field_counts_.begin(), field_counts_.end(),
+                       [](const auto& a, const auto& b) { return a.second < b.second; })
+          ->first;
+  const std::optional<int> date_column = FindDateColumn(choices, problem);
+  if (!date_column) return std::nullopt;
+  layout.date_column = *date_column;
+  if (!FindNumberColumns(choices, layout, problem)) return std::nullopt;
+  if (choices.date_form) {
+    layout.date_form = *choices.date_form;
+  } else {
+    const std::optional<DateForm> form = FindDateForm(layout.date_column, problem);
+    if (!form) return std::nullopt;
+    layout.date_form = *form;
+  }
+  return layout;
+}
+
+}  // namespace exchange

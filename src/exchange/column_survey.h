@@ -1,0 +1,61 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "exchange/csv_reader.h"
+#include "exchange/draw_file_layout.h"
+
+namespace exchange {
+
+// Counts, over every record of a file read with one delimiter, what each column looks like
+// (dates of which shape, single numbers, lists of numbers), so that the date and number columns
+// and the date form can be told apart with the whole file in view, in bounded memory.
+class ColumnSurvey {
+ public:
+  explicit ColumnSurvey(char delimiter) : delimiter_(delimiter) {}
+
+  void Add(const CsvRecord& record);
+
+  // The layout the counts leave no doubt about, with the user's choices taking precedence.
+  // Without one, `problem` says what is unclear and which option settles it.
+  std::optional<DrawFileLayout> Resolve(const LayoutChoices& choices, std::string* problem) const;
+
+  // Rows in which some column holds a date: how well this delimiter splits the file.
+  int dated_rows() const { return dated_rows_; }
+
+ private:
+  struct Column {
+    int dates = 0;
+    std::array<int, 5> shapes{};   // rows by DateShape::Kind
+    int day_first_evidence = 0;    // slashes whose first number is above 12
+    int month_first_evidence = 0;  // slashes whose second number is above 12
+    int numbers = 0;               // one whole number of one or two digits
+    int number_lists = 0;          // several such numbers in one field
+    int example_line = 0;          // the first row with slashes here
+    std::string example_text;
+  };
+
+  void CountField(Column& column, const std::string& field, const DateShape& shape,
+                  const CsvRecord& record);
+  std::optional<int> FindDateColumn(const LayoutChoices& choices, std::string* problem) const;
+  bool FindNumberColumns(const LayoutChoices& choices, DrawFileLayout& layout,
+                         std::string* problem) const;
+  std::optional<DateForm> FindDateForm(int column, std::string* problem) const;
+  bool Most(int count) const { return count * 2 > data_rows_; }
+  std::string JoinFields(const CsvRecord& record) const;
+
+  char delimiter_;
+  int records_ = 0;
+  bool header_ = false;
+  int data_rows_ = 0;
+  int dated_rows_ = 0;
+  std::vector<Column> columns_;
+  std::map<int, int> field_counts_;  // fields per row -> rows
+  std::vector<DateShape> shapes_;    // of the record being added
+};
+
+}  // namespace exchange

@@ -1,0 +1,166 @@
+#include "exchange/date_form.h"
+
+#include <array>
+#include <cctype>
+#include <charconv>
+#include <vector>
+
+#include "exchange/iso_date.h"
+
+namespace exchange {
+namespace {
+
+using Kind = DateShape::Kind;
+
+struct FormInfo {
+  DateForm form;
+  std::string_view name;
+  Kind shape;
+};
+
+constexpr std::array<FormInfo, 5> kForms = {{
+    {DateForm::kIso, "YYYY-MM-DD", Kind::kIso},
+    {DateForm::kMonthDayYear, "MM/DD/YYYY", Kind::kSlashes},
+    {DateForm::kDayMonthYear, "DD/MM/YYYY", Kind::kSlashes},
+    {DateForm::kDayMonthYearDots, "DD.MM.YYYY", Kind::kDots},
+    {DateForm::kText, "text", Kind::kText},
+}};
+
+const FormInfo& InfoOf(DateForm form) {
+  for (const FormInfo& info : kForms) {
+    if (info.form == form) return info;
+  }
+  return kForms[0];
+}
+
+bool EqualNoCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (std::tolower(static_cast<unsigned char>(a[i])) !=
+        std::tolower(static_cast<unsigned char>(b[i]))) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// A run of `min_digits` to `max_digits` digits and nothing else.
+std::optional<int> Digits(std::string_view text, std::size_t min_digits, std::size_t max_digits) {
+  if (text.size() < min_digits || text.size() > max_digits) return std::nullopt;
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+std::vector<std::string_view> Words(std::string_view text) {
+  std::vector<std::string_view> words;
+  std::size_t at = 0;
+  while ((at = text.find_first_not_of(' ', at)) != std::string_view::npos) {
+    const std::size_t end = text.find(' ', at);
+    words.push_back(text.substr(at, end - at));
+    at = end;
+  }
+  return words;
+}
+
+// Three numbers joined by `separator`, with the year at `year_index` (0 or 2) of four digits.
+DateShape NumericShape(std::string_view text, char separator, Kind kind, int year_index) {
+  std::array<int, 3> values{};
+  for (int i = 0; i < 3; ++i) {
+    const std::size_t end = i < 2 ? text.find(separator) : text.size();
+    if (end == std::string_view::npos) return {};
+    const bool year = i == year_index;
+    const auto value = Digits(text.substr(0, end), year ? 4 : 1, year ? 4 : 2);
+    if (!value) return {};
+    values[static_cast<std::size_t>(i)] = *value;
+    text.remove_prefix(i < 2 ? end + 1 : end);
+  }
+  return DateShape{.kind = kind, .first = values[0], .second = values[1], .third = values[2]};
+}
+
+template <std::size_t N>
+int IndexOfName(const std::array<std::string_view, N>& names, std::string_view word) {
+  for (std::size_t i = 0; i < N; ++i) {
+    if (!names[i].empty() && EqualNoCase(names[i], word)) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+// "Sunday November 5, 1995", with any number of spaces between the words.
+DateShape TextShape(std::string_view text) {
+  const std::vector<std::string_view> words = Words(text);
+  if (words.size() != 4 || words[2].empty() || words[2].back() != ',') return {};
+  const int weekday = IndexOfName(data::kWeekdayNames, words[0]);
+  const int month = IndexOfName(data::kMonthNames, words[1]);
+  const auto day = Digits(words[2].substr(0, words[2].size() - 1), 1, 2);
+  const auto year = Digits(words[3], 4, 4);
+  if (weekday < 0 || month < 1 || !day || !year) return {};
+  return DateShape{
+      .kind = Kind::kText, .first = month, .second = *day, .third = *year, .weekday = weekday};
+}
+
+}  // namespace
+
+std::string_view DateFormName(DateForm form) { return InfoOf(form).name; }
+
+std::optional<DateForm> DateFormNamed(std::string_view name) {
+  for (const FormInfo& info : kForms) {
+    if (EqualNoCase(info.name, name)) return info.form;
+  }
+  return std::nullopt;
+}
+
+std::string DateFormNames() {
+  std::string names;
+  for (std::size_t i = 0; i < kForms.size(); ++i) {
+    if (i > 0) names += i + 1 == kForms.size() ? " or " : ", ";
+    names += kForms[i].name;
+  }
+  return names;
+}
+
+DateShape ShapeOfDate(std::string_view text) {
+  // The shortest date, "1/5/1996", has 8 characters; most fields of a row are shorter.
+  if (text.size() < 8) return {};
+  if (text.find('-') != std::string_view::npos) return NumericShape(text, '-', Kind::kIso, 0);
+  if (text.find('/') != std::string_view::npos) return NumericShape(text, '/', Kind::kSlashes, 2);
+  if (text.find('.') != std::string_view::npos) return NumericShape(text, '.', Kind::kDots, 2);
+  return TextShape(text);
+}
+
+std::optional<data::CalendarDate> ReadDate(std::string_view text, DateForm form,
+                                           std::string* problem) {
+  const DateShape shape = ShapeOfDate(text);
+  const std::string quoted = "\"" + std::string(text) + "\"";
+  if (shape.kind != InfoOf(form).shape) {
+    *problem = quoted + " is not a date of the form " + std::string(DateFormName(form));
+    return std::nullopt;
+  }
+  data::CalendarDate date;
+  switch (form) {
+    case DateForm::kIso:
+      date = {.year = shape.first, .month = shape.second, .day = shape.third};
+      break;
+    case DateForm::kMonthDayYear:
+    case DateForm::kText:
+      date = {.year = shape.third, .month = shape.first, .day = shape.second};
+      break;
+    case DateForm::kDayMonthYear:
+    case DateForm::kDayMonthYearDots:
+      date = {.year = shape.third, .month = shape.second, .day = shape.first};
+      break;
+  }
+  if (!OffsetOfDate(date)) {
+    *problem = quoted + " is not a day of the calendar";
+    return std::nullopt;
+  }
+  if (form == DateForm::kText && WeekdayOfDate(date) != shape.weekday) {
+    *problem = quoted + " names the wrong weekday: that day is a " +
+               std::string(data::kWeekdayNames[static_cast<std::size_t>(WeekdayOfDate(date))]);
+    return std::nullopt;
+  }
+  return date;
+}
+
+}  // namespace exchange
