@@ -10,8 +10,6 @@ namespace {
 
 constexpr int kMaxExampleCharacters = 80;
 
-std::string ColumnName(int column) { return "column " + std::to_string(column + 1); }
-
 bool IsBlank(const CsvRecord& record) {
   return std::all_of(record.fields.begin(), record.fields.end(),
                      [](const std::string& field) { return field.empty(); });
@@ -155,7 +153,8 @@ bool ColumnSurvey::FindNumberColumns(const LayoutChoices& choices, DrawFileLayou
         "no 20 neighbouring columns, and no one column, hold the numbers of a draw in most "
         "rows; give --number-columns";
   } else {
-    *problem = ColumnName(runs[0].first) + " to " + std::to_string(runs[0].second + 1) +
+    *problem = "columns " + std::to_string(runs[0].first + 1) + " to " +
+               std::to_string(runs[0].second + 1) +
                " all hold numbers; give --number-columns with the 20 of the draw, such as " +
                "--number-columns " + std::to_string(runs[0].first + 1) + "-" +
                std::to_string(runs[0].first + data::kNumbersPerDraw);

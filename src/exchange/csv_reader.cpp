@@ -27,7 +27,7 @@ std::size_t FindControlByte(std::string_view text) {
 }  // namespace
 
 CsvReader::CsvReader(char delimiter, RecordHandler handler) : handler_(std::move(handler)) {
-  csv_init(&parser_, CSV_STRICT_FINI | CSV_APPEND_NULL);
+  csv_init(&parser_, CSV_APPEND_NULL);
   csv_set_delim(&parser_, static_cast<unsigned char>(delimiter));
   csv_set_realloc_func(&parser_, BoundedRealloc);
 }
@@ -108,10 +108,14 @@ bool CsvReader::Feed(std::string_view bytes) {
 
 bool CsvReader::Finish() {
   if (!problem_.empty()) return false;
-  if (csv_fini(&parser_, OnField, OnRecordEnd, this) != 0) {
+  // libcsv reports a quote left open at the end only in its strict mode, which also refuses a
+  // quote inside an unquoted field (37°36'37.8"N); its public state tells the open quote.
+  constexpr int kFieldBegun = 2;
+  if (parser_.quoted != 0 && parser_.pstate == kFieldBegun) {
     return Stop(record_.line == 0 ? line_ : record_.line,
                 "a quote opened on this line is never closed");
   }
+  csv_fini(&parser_, OnField, OnRecordEnd, this);
   return true;
 }
 

@@ -1,0 +1,243 @@
+// Reading files of draws: the layouts found, and every bad row with the message it gets.
+#include "exchange/draw_file_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "exchange/draw_files.h"
+#include "support/temp_dir.h"
+
+namespace exchange {
+namespace {
+
+using fixtures::CsvOfDays;
+using fixtures::DrawOfDay;
+
+struct Reading {
+  bool ok = false;
+  DrawFileContents contents;
+  std::string errors;
+};
+
+Reading ReadText(const std::string& text, const LayoutChoices& choices = {}) {
+  test_support::TempDir dir;
+  fixtures::WriteText(dir.path() / "f.csv", text);
+  Reading reading;
+  ImportErrors errors("f.csv");
+  reading.ok = ReadDrawFile(dir.path() / "f.csv", choices, &reading.contents, &errors);
+  reading.errors = errors.Text();
+  return reading;
+}
+
+std::string Joined(const data::Draw& draw, const std::string& separator) {
+  std::string text;
+  for (std::uint8_t number : draw) text += (text.empty() ? "" : separator) + std::to_string(number);
+  return text;
+}
+
+// Day 0 (Sunday November 5, 1995) to day 29 in several layouts, numbers as DrawOfDay gives them.
+std::string Layout(const std::string& name) {
+  std::string text;
+  for (int day = 0; day < 30; ++day) {
+    const data::CalendarDate date = data::OffsetToDate(day);
+    const std::string mm = std::to_string(date.month);
+    const std::string dd = std::to_string(date.day);
+    const std::string yyyy = std::to_string(date.year);
+    data::Draw draw = DrawOfDay(day);
+    std::reverse(draw.begin(), draw.end());  // any order in the file
+    if (name == "semicolons, one field, extra columns") {
+      if (day == 0) text += "Draw;Date;Numbers;Bonus\n";
+      text += std::to_string(day + 1000) + ";" + mm + "/" + dd + "/" + yyyy + ";" +
+              Joined(draw, " ") + ";7\n";
+    } else if (name == "tabs, dashes, day first") {
+      text += dd + "/" + mm + "/" + yyyy + "\t" + Joined(draw, "-") + "\r\n";
+    } else if (name == "dots, quoted commas") {
+      text += dd + "." + mm + "." + yyyy + ",\"" + Joined(draw, ", ") + "\"\n";
+    } else if (name == "text dates, byte-order mark") {
+      text += (day == 0 ? "\xEF\xBB\xBF" : "") + std::string("\"") + data::DateText(day) + "\"," +
+              Joined(draw, ",") + "\n";
+    } else {
+      text += fixtures::RowOf(day, draw);
+    }
+  }
+  return text;
+}
+
+class Layouts : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(Layouts, AreFoundFromTheFile) {
+  const Reading reading = ReadText(Layout(GetParam()));
+  ASSERT_TRUE(reading.ok) << reading.errors;
+  ASSERT_EQ(reading.contents.draws.size(), 30U);
+  EXPECT_EQ(reading.contents.rows, 30);
+  for (int day = 0; day < 30; ++day) {
+    const FileDraw& draw = reading.contents.draws[static_cast<std::size_t>(day)];
+    EXPECT_EQ(draw.day_offset, day);
+    EXPECT_EQ(draw.draw, DrawOfDay(day)) << "stored ascending";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Layouts,
+                         ::testing::Values("ISO, 20 columns, no header",
+                                           "semicolons, one field, extra columns",
+                                           "tabs, dashes, day first", "dots, quoted commas",
+                                           "text dates, byte-order mark"));
+
+TEST(DrawFileReader, RowsComeInAnyOrderAndRepeatsOfADayAreCounted) {
+  const std::string rows = CsvOfDays(0, 3, false);
+  const Reading reading = ReadText(rows.substr(rows.find('\n') + 1) + rows);
+  ASSERT_TRUE(reading.ok) << reading.errors;
+  ASSERT_EQ(reading.contents.draws.size(), 3U);
+  EXPECT_EQ(reading.contents.draws[0].line, 3);
+  EXPECT_EQ(reading.contents.repeated_rows, 2);
+}
+
+TEST(DrawFileReader, TheUsersColumnsSettleAnAmbiguousFile) {
+  // A bonus number beside the 20 leaves 21 columns of numbers.
+  std::string text;
+  for (int day = 0; day < 5; ++day) {
+    text += "x," + fixtures::RowOf(day, DrawOfDay(day)).substr(0, 10) + ",9," +
+            Joined(DrawOfDay(day), ",") + "\n";
+  }
+  const Reading unsure = ReadText(text);
+  EXPECT_FALSE(unsure.ok);
+  EXPECT_EQ(unsure.errors,
+            "f.csv: columns 3 to 23 all hold numbers; give --number-columns with the 20 of the "
+            "draw, such as --number-columns 3-22\n");
+  LayoutChoices choices;
+  choices.first_number_column = 4;
+  choices.last_number_column = 23;
+  const Reading settled = ReadText(text, choices);
+  ASSERT_TRUE(settled.ok) << settled.errors;
+  EXPECT_EQ(settled.contents.draws[4].draw, DrawOfDay(4));
+}
+
+TEST(DrawFileReader, SlashDatesThatCouldBeEitherWayAskForTheForm) {
+  const std::string text = "01/02/1996," + Joined(DrawOfDay(0), ",") + "\n";
+  const Reading unsure = ReadText(text);
+  EXPECT_FALSE(unsure.ok);
+  EXPECT_NE(unsure.errors.find("line 1: 01/02/1996,"), std::string::npos) << unsure.errors;
+  EXPECT_NE(unsure.errors.find("--date-format MM/DD/YYYY or --date-format DD/MM/YYYY"),
+            std::string::npos);
+  LayoutChoices choices;
+  choices.date_form = DateForm::kDayMonthYear;
+  const Reading settled = ReadText(text, choices);
+  ASSERT_TRUE(settled.ok) << settled.errors;
+  EXPECT_EQ(settled.contents.draws[0].day_offset, 88);  // Thursday February 1, 1996
+}
+
+struct BadRow {
+  std::string row;    // after two good rows and the header
+  const char* error;  // the whole message, from the file name on
+};
+
+std::string Numbers(const std::string& separator, int count, int first = 1) {
+  std::string text;
+  for (int n = first; n < first + count; ++n)
+    text += (n == first ? "" : separator) + std::to_string(n);
+  return text;
+}
+
+class BadRows : public ::testing::TestWithParam<BadRow> {};
+
+TEST_P(BadRows, GetAMessageNamingFileLineAndColumn) {
+  const Reading reading =
+      ReadText(CsvOfDays(0, 2) + GetParam().row + "\n" + CsvOfDays(3, 2, false));
+  EXPECT_FALSE(reading.ok);
+  EXPECT_EQ(reading.errors, std::string(GetParam().error) + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BadRows,
+    ::testing::Values(
+        BadRow{"1995-11-07," + Numbers(",", 19), "f.csv:4: holds 19 numbers, a draw has 20"},
+        BadRow{"1995-11-07," + Numbers(",", 21), "f.csv:4: holds 21 numbers, a draw has 20"},
+        BadRow{"1995-11-07," + Numbers(",", 20, 0), "f.csv:4: column 2: 0 is outside 1..70"},
+        BadRow{"1995-11-07," + Numbers(",", 20, 52), "f.csv:4: column 21: 71 is outside 1..70"},
+        BadRow{"1995-11-07,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,5",
+               "f.csv:4: column 21: 5 is drawn twice, also in column 6"},
+        BadRow{"1995-11-07,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,2x",
+               "f.csv:4: column 21: \"2x\" is not a whole number"},
+        BadRow{"1995-11-07,1,2,3,4,,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20",
+               "f.csv:4: column 6: no number"},
+        BadRow{"1996-02-30," + Numbers(",", 20),
+               "f.csv:4: column 1: \"1996-02-30\" is not a day of the calendar"},
+        BadRow{"1995-11-04," + Numbers(",", 20),
+               "f.csv:4: column 1: \"1995-11-04\" is before the first draw, Sunday November  5, "
+               "1995"},
+        BadRow{"2085-07-18," + Numbers(",", 20),
+               "f.csv:4: column 1: \"2085-07-18\" is after the last day of the calendar, Tuesday "
+               "July 17, 2085"},
+        BadRow{"9999-12-31," + Numbers(",", 20),
+               "f.csv:4: column 1: \"9999-12-31\" is after the last day of the calendar, Tuesday "
+               "July 17, 2085"},
+        BadRow{"11/07/1995," + Numbers(",", 20),
+               "f.csv:4: column 1: \"11/07/1995\" is not a date of the form YYYY-MM-DD"},
+        BadRow{"1995-11-05," + Numbers(",", 20),
+               "f.csv:4: column 1: Sunday November  5, 1995 is also on line 2, with other "
+               "numbers"},
+        BadRow{"," + Numbers(",", 20), "f.csv:4: column 1: no date"}));
+
+struct BadFile {
+  std::string text;
+  const char* error;
+};
+
+class BadFiles : public ::testing::TestWithParam<BadFile> {};
+
+TEST_P(BadFiles, AreRefusedWithAMessage) {
+  const Reading reading = ReadText(GetParam().text);
+  EXPECT_FALSE(reading.ok);
+  EXPECT_EQ(reading.errors, std::string(GetParam().error) + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BadFiles,
+    ::testing::Values(
+        BadFile{"", "f.csv: it holds no draws: it is empty"},
+        BadFile{"\n\r\n  \n", "f.csv: it holds no draws: it is empty"},
+        BadFile{"date,n1,n2\n", "f.csv: it holds no draws, only a line of column names"},
+        BadFile{std::string("PK\x03\x04\x14\x00\x06\x00", 8) + "garbage",
+                "f.csv:1: holds the byte 0x03, which no text holds"},
+        BadFile{"1995-11-05,\"3 4\n", "f.csv:1: a quote opened on this line is never closed"},
+        BadFile{"a,b,c\n1,2,3\n",
+                "f.csv: no column holds dates (YYYY-MM-DD, MM/DD/YYYY, DD/MM/YYYY, DD.MM.YYYY or "
+                "text) in most rows; give --date-column"},
+        BadFile{"1995-11-05,1995-11-06,x\n",
+                "f.csv: columns 1 and 2 all hold dates; give --date-column"},
+        BadFile{"1995-11-05,1,2,3\n",
+                "f.csv: no 20 neighbouring columns, and no one column, hold the numbers of a draw "
+                "in most rows; give --number-columns"}));
+
+TEST(DrawFileReader, ListsFiftyErrorsAndCountsTheRest) {
+  std::string text;
+  for (int day = 0; day < 60; ++day) {
+    data::Draw draw = DrawOfDay(day);
+    draw[0] = 71;
+    text += fixtures::RowOf(day, draw);
+  }
+  const Reading reading = ReadText(text);
+  EXPECT_FALSE(reading.ok);
+  EXPECT_EQ(std::count(reading.errors.begin(), reading.errors.end(), '\n'), 51);
+  EXPECT_NE(
+      reading.errors.find("f.csv:50: column 2: 71 is outside 1..70\n... and 10 more errors\n"),
+      std::string::npos)
+      << reading.errors;
+}
+
+TEST(DrawFileReader, RefusesAHugeFileAtOnce) {
+  test_support::TempDir dir;
+  const auto path = dir.path() / "huge.csv";
+  fixtures::WriteText(path, CsvOfDays(0, 3));
+  std::filesystem::resize_file(path, std::uintmax_t{1} << 30);  // sparse: costs no disk
+  ImportErrors errors("huge.csv");
+  DrawFileContents contents;
+  EXPECT_FALSE(ReadDrawFile(path, {}, &contents, &errors));
+  EXPECT_EQ(errors.Text(),
+            "huge.csv: is 1,073,741,824 bytes, larger than any history of draws (more than 64 "
+            "MB); is it the right file?\n");
+}
+
+}  // namespace
+}  // namespace exchange
