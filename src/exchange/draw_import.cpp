@@ -1,5 +1,6 @@
 #include "exchange/draw_import.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -11,6 +12,7 @@
 
 #include "data/grouped_number.h"
 #include "data/store_file.h"
+#include "data/store_file_update.h"
 #include "exchange/atomic_file.h"
 #include "exchange/current_store.h"
 #include "exchange/draw_file_reader.h"
@@ -33,21 +35,24 @@ std::string TimeStamp() {
 }
 
 // Keeps the store file as it is now under a new name beside it, never replacing a file: a hard
-// link costs nothing and survives the rename of the new store over the old name; where links
-// are not possible, a copy.
+// link (to the file a symbolic link leads to) costs nothing and keeps the old content when the
+// new store is renamed over it; where links are not possible, a copy.
 std::optional<fs::path> KeepBackup(const fs::path& store, std::string* error) {
   const std::string base = store.filename().string() + ".before-import-" + TimeStamp();
   for (int attempt = 1; attempt <= kMaxBackupNames; ++attempt) {
     const fs::path backup =
         store.parent_path() / (attempt == 1 ? base : base + "-" + std::to_string(attempt));
-    if (::link(store.c_str(), backup.c_str()) == 0) return backup;
+    if (::linkat(AT_FDCWD, store.c_str(), AT_FDCWD, backup.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+      return backup;
+    }
     if (errno == EEXIST) continue;
     std::ifstream in(store, std::ios::binary);
     std::stringstream bytes;
     bytes << in.rdbuf();
     if (in && !fs::exists(backup) && WriteFileAtomically(backup, bytes.str(), error)) return backup;
-    if (error->empty())
+    if (error->empty()) {
       *error = "Could not keep a copy of " + store.string() + " as " + backup.string() + ".";
+    }
     return std::nullopt;
   }
   *error = "Could not keep a copy of " + store.string() + ": " + std::to_string(kMaxBackupNames) +
@@ -61,47 +66,75 @@ ImportResult Failure(std::string errors) {
   return result;
 }
 
-}  // namespace
-
-ImportResult ImportDraws(const ImportRequest& request) {
-  ImportErrors errors(request.file.string());
-  DrawFileContents contents;
-  if (!ReadDrawFile(request.file, request.choices, &contents, &errors))
-    return Failure(errors.Text());
-
+// A dry run reads the store without the lock and changes no file, not even a damaged one.
+ImportResult DryRun(const ImportRequest& request, const DrawFileContents& contents,
+                    ImportErrors& errors) {
   std::string error;
   const std::optional<data::DrawStore> store = ReadCurrentStore(request.store, &error);
   if (!store) return Failure(error + "\n");
   const ImportPlan plan = PlanImport(*store, contents, request.replace, &errors);
   if (!errors.empty()) return Failure(errors.Text());
-
   ImportResult result;
-  result.summary = ImportSummary(request.file.string(), contents, plan);
-  if (request.dry_run) {
-    result.summary += "Dry run: nothing was written.\n";
-    result.ok = true;
-    return result;
+  result.ok = true;
+  result.summary =
+      ImportSummary(request.file.string(), contents, plan) + "Dry run: nothing was written.\n";
+  return result;
+}
+
+}  // namespace
+
+ImportResult ImportDraws(const ImportRequest& request) {
+  ImportErrors errors(request.file.string());
+  DrawFileContents contents;
+  if (!ReadDrawFile(request.file, request.choices, &contents, &errors)) {
+    return Failure(errors.Text());
   }
-  if (plan.changes_nothing()) {
-    result.summary += "Nothing to write: the store already holds every draw of the file.\n";
-    result.ok = true;
-    return result;
-  }
+  if (request.dry_run) return DryRun(request, contents, errors);
+
+  // The plan is made under the store's lock against the file as it is then, so that draws
+  // another copy saved a moment ago are neither lost nor taken for corrections.
+  ImportResult result;
   std::optional<fs::path> backup;
-  if (fs::exists(request.store)) {
-    backup = KeepBackup(request.store, &error);
-    if (!backup) return Failure(error + " Nothing was imported.\n");
+  int draws_after = 0;
+  const data::StoreFileUpdate update =
+      data::UpdateStoreFile(request.store, [&](const data::StoreOnDisk& found) {
+        const ImportPlan plan = PlanImport(found.store, contents, request.replace, &errors);
+        if (!errors.empty()) return data::StoreChange::Refuse(errors.Text());
+        result.summary = ImportSummary(request.file.string(), contents, plan);
+        if (plan.changes_nothing()) return data::StoreChange{};
+        std::string error;
+        if (found.version.present()) {
+          backup = KeepBackup(request.store, &error);
+          if (!backup) return data::StoreChange::Refuse(error + " Nothing was imported.\n");
+        }
+        data::DrawStore updated = ApplyImport(found.store, plan);
+        draws_after = updated.total_draws();
+        return data::StoreChange::Write(std::move(updated));
+      });
+  if (update.damaged_moved_aside) {
+    result.summary += "The store file was damaged and is kept as " +
+                      update.damaged_moved_aside->string() +
+                      "; the import started from the "
+                      "built-in history.\n";
   }
-  const data::DrawStore updated = ApplyImport(*store, plan);
-  if (!data::SaveStoreFile(request.store, updated, &error)) {
-    return Failure(error + " Nothing was imported.\n");
+  switch (update.result) {
+    case data::StoreFileUpdate::Result::kFailed:
+      return Failure(update.message + " Nothing was imported.\n");
+    case data::StoreFileUpdate::Result::kNotWritten:
+      if (!update.message.empty()) return Failure(update.message);
+      result.summary += "Nothing to write: the store already holds every draw of the file.\n";
+      break;
+    case data::StoreFileUpdate::Result::kWritten:
+      result.summary += "The store " + request.store.string() + " now holds " +
+                        data::GroupedNumber(draws_after) + " draws.\n";
+      result.summary += backup
+                            ? "The store before the import is kept as " + backup->string() + ".\n"
+                            : std::string(
+                                  "There was no store file before: the program had "
+                                  "used its built-in history.\n");
+      if (!update.warning.empty()) result.summary += update.warning + "\n";
+      break;
   }
-  result.summary += "The store " + request.store.string() + " now holds " +
-                    data::GroupedNumber(updated.total_draws()) + " draws.\n";
-  result.summary += backup ? "The store before the import is kept as " + backup->string() + ".\n"
-                           : std::string(
-                                 "There was no store file before: the program had used its "
-                                 "built-in history.\n");
   result.ok = true;
   return result;
 }
