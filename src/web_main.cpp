@@ -55,9 +55,10 @@ EMSCRIPTEN_KEEPALIVE void keldo_mouse_up(int x, int y, int button) {
 EMSCRIPTEN_KEEPALIVE void keldo_mouse_move(int x, int y, int buttons) {
   Program()->host().MouseMove(platform::Point{x, y}, buttons);
 }
-EMSCRIPTEN_KEEPALIVE int keldo_key_down(const char* key, int alt) {
-  return Program()->host().KeyDown(key, alt != 0) ? 1 : 0;
+EMSCRIPTEN_KEEPALIVE int keldo_key_down(const char* key, int alt, int shift) {
+  return Program()->host().KeyDown(key, alt != 0, shift != 0) ? 1 : 0;
 }
+EMSCRIPTEN_KEEPALIVE void keldo_key_up(const char* key) { Program()->host().KeyUp(key); }
 
 // The composed desktop, RGBA, keldo_width() * keldo_height() * 4 bytes.
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* keldo_frame() { return Program()->host().Frame().data(); }

@@ -108,7 +108,12 @@
       // The desktop's keys (Tab, F1, F10, Alt, arrows...) are not the browser's while the
       // canvas has the focus.
       event.preventDefault();
-      call('keldo_key_down', ['string', 'number'], [event.key, event.altKey ? 1 : 0]);
+      call('keldo_key_down', ['string', 'number', 'number'],
+           [event.key, event.altKey ? 1 : 0, event.shiftKey ? 1 : 0]);
+    });
+    canvas.addEventListener('keyup', event => {
+      if (event.key === 'Alt') event.preventDefault();
+      call('keldo_key_up', ['string'], [event.key]);
     });
     window.addEventListener('resize', fitCanvas);
   }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -21,28 +22,37 @@ constexpr int kRightButton = 2;
 struct PageKeyCase {
   const char* key;
   bool alt;
+  bool shift;
   std::optional<Key> expected;
   friend void PrintTo(const PageKeyCase& c, std::ostream* os) {
-    *os << '"' << c.key << '"' << (c.alt ? " with Alt" : "");
+    *os << '"' << c.key << '"' << (c.alt ? " with Alt" : "") << (c.shift ? " with Shift" : "");
   }
 };
 
 class WebHostKeyTest : public testing::TestWithParam<PageKeyCase> {};
 
 TEST_P(WebHostKeyTest, PageKeyNamesBecomeDesktopKeys) {
-  EXPECT_EQ(WebHost::KeyFor(GetParam().key, GetParam().alt), GetParam().expected);
+  EXPECT_EQ(WebHost::KeyFor(GetParam().key, GetParam().alt, GetParam().shift), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, WebHostKeyTest,
-    testing::Values(
-        PageKeyCase{"Enter", false, Key::kEnter}, PageKeyCase{"Escape", false, Key::kEscape},
-        PageKeyCase{"Tab", false, Key::kTab}, PageKeyCase{" ", false, Key::kSpace},
-        PageKeyCase{"ArrowLeft", false, Key::kLeft}, PageKeyCase{"ArrowRight", false, Key::kRight},
-        PageKeyCase{"ArrowUp", false, Key::kUp}, PageKeyCase{"ArrowDown", false, Key::kDown},
-        PageKeyCase{"F4", true, Key::kAltF4}, PageKeyCase{"F4", false, std::nullopt},
-        PageKeyCase{"a", false, std::nullopt}, PageKeyCase{"Space", false, std::nullopt},
-        PageKeyCase{"enter", false, std::nullopt}));
+INSTANTIATE_TEST_SUITE_P(Keys, WebHostKeyTest,
+                         testing::Values(PageKeyCase{"Enter", false, false, Key::kEnter},
+                                         PageKeyCase{"Escape", false, false, Key::kEscape},
+                                         PageKeyCase{"Tab", false, false, Key::kTab},
+                                         PageKeyCase{"Tab", false, true, Key::kShiftTab},
+                                         PageKeyCase{" ", false, false, Key::kSpace},
+                                         PageKeyCase{"ArrowLeft", false, false, Key::kLeft},
+                                         PageKeyCase{"ArrowRight", false, false, Key::kRight},
+                                         PageKeyCase{"ArrowUp", false, false, Key::kUp},
+                                         PageKeyCase{"ArrowDown", false, false, Key::kDown},
+                                         PageKeyCase{"F1", false, false, Key::kF1},
+                                         PageKeyCase{"F10", false, false, Key::kF10},
+                                         PageKeyCase{"F4", true, false, Key::kAltF4},
+                                         PageKeyCase{"F4", false, false, std::nullopt},
+                                         PageKeyCase{"Alt", true, false, std::nullopt},
+                                         PageKeyCase{"a", false, false, std::nullopt},
+                                         PageKeyCase{"Space", false, false, std::nullopt},
+                                         PageKeyCase{"enter", false, false, std::nullopt}));
 
 class WebHostTest : public testing::Test {
  protected:
@@ -92,11 +102,40 @@ TEST_F(WebHostTest, AMoveWithTheButtonUpEndsADragWhoseReleaseThePageMissed) {
 }
 
 TEST_F(WebHostTest, KeysTheDesktopHasNoUseForAreLeftToThePage) {
-  EXPECT_FALSE(host_.KeyDown("a", false));
-  EXPECT_FALSE(host_.KeyDown("F4", false));
+  EXPECT_FALSE(host_.KeyDown("a", false, false));
+  EXPECT_FALSE(host_.KeyDown("F4", false, false));
   EXPECT_FALSE(desktop_.quit());
-  EXPECT_TRUE(host_.KeyDown("F4", true));
+  EXPECT_TRUE(host_.KeyDown("F4", true, false));
   EXPECT_TRUE(desktop_.quit());
+}
+
+TEST_F(WebHostTest, AltOpensTheMenuBarOnlyWhenLetGoAlone) {
+  struct Case {
+    const char* what;
+    std::function<void(WebHost&)> between;  // after Alt goes down, before it comes up
+    bool opens;
+  };
+  const Case cases[] = {
+      {"alone", [](WebHost&) {}, true},
+      {"held down long", [](WebHost& host) { host.KeyDown("Alt", true, false); }, true},
+      {"with a key", [](WebHost& host) { host.KeyDown("a", true, false); }, false},
+      {"with a click",
+       [](WebHost& host) {
+         host.MouseDown(Point{300, 300}, 0);
+       },
+       false},
+  };
+  for (const Case& c : cases) {
+    Desktop desktop(640, 480);
+    desktop.MakeWindow(SampleWindow(nullptr, "Main", kMainStyle));
+    desktop.Update();
+    WebHost host(desktop);
+    host.KeyDown("Alt", true, false);
+    c.between(host);
+    host.KeyUp("Alt");
+    host.MouseUp(Point{300, 300}, 0);
+    EXPECT_EQ(desktop.open_menu_levels() > 0, c.opens) << c.what;
+  }
 }
 
 TEST_F(WebHostTest, FrameIsTheComposedDesktopAsOpaqueRgba) {

@@ -107,7 +107,7 @@ TEST_F(WebProgramTest, TheHostDrivesTheStartedProgram) {
   platform::Desktop& desktop = program.started().desktop();
   ASSERT_NE(desktop.main_window(), nullptr);
   EXPECT_EQ(&program.host().desktop(), &desktop);
-  EXPECT_TRUE(program.host().KeyDown("F4", true));
+  EXPECT_TRUE(program.host().KeyDown("F4", true, false));
   EXPECT_TRUE(desktop.quit());
 }
 

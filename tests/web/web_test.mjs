@@ -29,6 +29,7 @@ const kSeed = 1;
 const kPageKeys = {
   Enter: 'Enter', Escape: 'Escape', Tab: 'Tab', Space: 'Space', Left: 'ArrowLeft',
   Right: 'ArrowRight', Up: 'ArrowUp', Down: 'ArrowDown', F1: 'F1', F10: 'F10', Alt: 'Alt',
+  'Shift+Tab': 'Shift+Tab',
 };
 
 let failures = 0;
@@ -155,8 +156,15 @@ async function freshContext() {
 }
 
 try {
+  let startPicture = null;
   for (const sequence of table.sequences) {
     const native = runNative(sequence.name, sequence.steps, ['shot shot.png']);
+    const picture = fs.readFileSync(path.join(native, 'shot.png'));
+    if (startPicture === null) {
+      startPicture = picture;
+    } else if (picture.equals(startPicture) !== Boolean(sequence.same_as_start)) {
+      check(false, 'the sequence changes the picture as the table says: ' + sequence.name);
+    }
     const context = await freshContext();
     const page = await openPage(context, base);
     await runInPage(page, sequence.steps);

@@ -6,6 +6,7 @@
 namespace platform {
 
 void WebHost::MouseDown(Point at, int button) {
+  alt_alone_ = false;
   if (button != kLeftButton) return;
   left_down_ = true;
   desktop_.MouseDown(at);
@@ -31,30 +32,43 @@ void WebHost::MouseMove(Point at, int buttons) {
   desktop_.Update();
 }
 
-std::optional<Key> WebHost::KeyFor(std::string_view key, bool alt) {
-  static constexpr std::array<std::pair<std::string_view, Key>, 8> kKeys = {{
+std::optional<Key> WebHost::KeyFor(std::string_view key, bool alt, bool shift) {
+  static constexpr std::array<std::pair<std::string_view, Key>, 9> kKeys = {{
       {"Enter", Key::kEnter},
       {"Escape", Key::kEscape},
-      {"Tab", Key::kTab},
       {" ", Key::kSpace},
       {"ArrowLeft", Key::kLeft},
       {"ArrowRight", Key::kRight},
       {"ArrowUp", Key::kUp},
       {"ArrowDown", Key::kDown},
+      {"F1", Key::kF1},
+      {"F10", Key::kF10},
   }};
   if (key == "F4") return alt ? std::optional<Key>(Key::kAltF4) : std::nullopt;
+  if (key == "Tab") return shift ? Key::kShiftTab : Key::kTab;
   for (const auto& [name, desktop_key] : kKeys) {
     if (name == key) return desktop_key;
   }
   return std::nullopt;
 }
 
-bool WebHost::KeyDown(std::string_view key, bool alt) {
-  const std::optional<Key> desktop_key = KeyFor(key, alt);
+bool WebHost::KeyDown(std::string_view key, bool alt, bool shift) {
+  if (key == "Alt") {
+    alt_alone_ = true;
+    return true;
+  }
+  alt_alone_ = false;
+  const std::optional<Key> desktop_key = KeyFor(key, alt, shift);
   if (!desktop_key) return false;
   desktop_.KeyDown(*desktop_key);
   desktop_.Update();
   return true;
+}
+
+void WebHost::KeyUp(std::string_view key) {
+  if (key != "Alt" || !std::exchange(alt_alone_, false)) return;
+  desktop_.KeyDown(Key::kAlt);
+  desktop_.Update();
 }
 
 const std::vector<std::uint8_t>& WebHost::Frame() {

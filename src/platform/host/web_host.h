@@ -28,15 +28,18 @@ class WebHost {
   void MouseMove(Point at, int buttons);
 
   // A key by the name the page's keyboard event gives it ("Enter", "ArrowLeft", "F4", " "),
-  // with whether Alt was held. Returns whether the desktop took the key, so that the page keeps
+  // with the modifiers held. Returns whether the desktop takes the key, so that the page keeps
   // the browser from acting on it as well.
-  bool KeyDown(std::string_view key, bool alt);
+  bool KeyDown(std::string_view key, bool alt, bool shift);
+  // A key let go. Alt opens the menu bar only when it is let go with no other key or button
+  // pressed since it went down, so that Alt+F4 and the like stay combinations.
+  void KeyUp(std::string_view key);
 
   // The composed desktop as RGBA bytes, row by row, as the canvas's image data holds them.
   const std::vector<std::uint8_t>& Frame();
 
-  // The desktop key a page key stands for, if any.
-  static std::optional<Key> KeyFor(std::string_view key, bool alt);
+  // The desktop key a page key stands for, if any (Alt alone is KeyUp's).
+  static std::optional<Key> KeyFor(std::string_view key, bool alt, bool shift);
 
   Desktop& desktop() { return desktop_; }
 
@@ -44,6 +47,8 @@ class WebHost {
   Desktop& desktop_;
   // Whether the left button went down on the desktop and has not come up there yet.
   bool left_down_ = false;
+  // Whether Alt went down and nothing else has been pressed since.
+  bool alt_alone_ = false;
   std::vector<std::uint8_t> rgba_;
 };
 
