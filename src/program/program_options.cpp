@@ -121,8 +121,8 @@ CLI::App& AddExportCommand(CLI::App& app, ExportOptions& export_options, TextVal
 CLI::App& AddReportCommand(CLI::App& app, ReportOptions& report_options, TextValues& text) {
   CLI::App& command = *app.add_subcommand(
       "report",
-      "Tell whether the history shows anything beyond chance, and whether picking by "
-      "the ratings beats random picks");
+      "Say whether the history shows more than chance, and whether the ratings beat random "
+      "picks");
   command.add_flag("--json", report_options.json, "Write the figures as JSON instead of the text");
   command.add_option("--html", report_options.html, "Also write the report as a web page")
       ->type_name("FILE");

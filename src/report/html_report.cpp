@@ -130,7 +130,7 @@ void WritePairs(const ChanceReport& report, std::ostream& out) {
          "<p class=\"lead\">For each of the 2,415 pairs, the draws holding both numbers; a fair "
          "pair expects "
       << Fixed(pairs.expected, 1) << ". The most frequent, " << pairs.max_pair[0] << " and "
-      << pairs.max_pair[1] << " with " << pairs.max
+      << pairs.max_pair[1] << " with " << Grouped(pairs.max)
       << " draws, is judged as the best of 2,415 pairs: p = min(1, 2415 &middot; P(X &ge; "
       << pairs.max << ")) = " << PValueText(pairs.p_value) << ".</p>\n";
   out << VerdictParagraph(JudgePairs(pairs));

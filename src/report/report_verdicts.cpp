@@ -104,7 +104,7 @@ Verdict JudgePairs(const PairTest& test) {
   const std::string pair =
       std::to_string(test.max_pair[0]) + " and " + std::to_string(test.max_pair[1]);
   const std::string counts =
-      std::to_string(test.max) + " draws against " + Fixed(test.expected, 1) + " expected";
+      Grouped(test.max) + " draws against " + Fixed(test.expected, 1) + " expected";
   if (test.p_value < kLevel) {
     return {true, "The pair " + pair + ", drawn together in " + counts +
                       ", is more than chance explains even for the best of 2,415 pairs (chance " +

@@ -81,8 +81,8 @@ void WritePairs(const ChanceReport& report, std::ostream& out) {
   const PairTest& pairs = report.pairs;
   out << "Pairs: the draws holding both numbers of each of the 2,415 pairs\n";
   out << Row(
-      "  expected %.1f a pair; most: %d and %d, %d draws; p-value for the best of 2,415: %s\n",
-      pairs.expected, pairs.max_pair[0], pairs.max_pair[1], pairs.max,
+      "  expected %.1f a pair; most: %d and %d, %s draws; p-value for the best of 2,415: %s\n",
+      pairs.expected, pairs.max_pair[0], pairs.max_pair[1], Grouped(pairs.max).c_str(),
       PValueText(pairs.p_value).c_str());
   WriteVerdict(out, JudgePairs(pairs));
 }
