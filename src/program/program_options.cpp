@@ -32,7 +32,9 @@ bool ParseSize(std::string_view text, int* width, int* height) {
   return true;
 }
 
+// "auto" is 0, which the window takes as the largest scale that fits the display.
 std::optional<int> ParseScale(std::string_view text) {
+  if (text == "auto") return 0;
   long long scale = 0;
   if (!ParseInt(text, 1, 8, &scale)) return std::nullopt;
   return static_cast<int>(scale);
@@ -138,8 +140,10 @@ void AddDesktopOptions(CLI::App& app, TextValues& text) {
   app.add_option("--script", text.script,
                  "Run a script of input events with no display; - reads standard input")
       ->type_name("FILE|-");
-  app.add_option("--scale", text.scale, "Show every desktop pixel as N by N screen pixels (1..8)")
-      ->type_name("N");
+  app.add_option("--scale", text.scale,
+                 "Show every desktop pixel as N by N screen pixels (1..8), or auto (the default): "
+                 "the largest that fits the display")
+      ->type_name("N|auto");
   app.add_option("--desktop", text.desktop, "Desktop size, at least 640x480 (default 640x480)")
       ->type_name("WxH");
   app.add_option("--seed", text.seed, "Fix the random generator's seed, for reproducible runs")
@@ -163,7 +167,7 @@ std::string CheckDesktopValues(const CLI::App& app, const TextValues& text,
   }
   if (app.count("--scale") > 0) {
     std::optional<int> scale = ParseScale(text.scale);
-    if (!scale) return "--scale needs a whole number from 1 to 8";
+    if (!scale) return "--scale needs auto or a whole number from 1 to 8";
     options.scale = *scale;
   }
   if (app.count("--desktop") > 0 &&

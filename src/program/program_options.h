@@ -35,7 +35,7 @@ struct ProgramOptions {
   std::optional<std::string> store;   // another store file than the data folder's
   std::optional<std::string> script;  // a file, or "-" for standard input
   std::optional<unsigned> seed;
-  int scale = 1;
+  int scale = 0;  // 0: the largest whole scale that fits the display
   int desktop_width = 640;
   int desktop_height = 480;
   ImportOptions import;

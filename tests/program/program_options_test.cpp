@@ -29,6 +29,12 @@ TEST(ProgramOptions, ReadsTheDesktopOptionsInAnyOrder) {
   EXPECT_FALSE(parsed.options->store);
 }
 
+TEST(ProgramOptions, TheScaleIsAutoUnlessANumberIsGiven) {
+  EXPECT_EQ(Parse({}).options->scale, 0);
+  EXPECT_EQ(Parse({"--scale", "auto"}).options->scale, 0);
+  EXPECT_EQ(Parse({"--scale", "8"}).options->scale, 8);
+}
+
 TEST(ProgramOptions, TheStoreMayBeNamedBeforeOrAfterTheCommand) {
   for (const auto& words : {std::vector<std::string>{"--store", "a.img", "export"},
                             std::vector<std::string>{"export", "--store", "a.img"}}) {
@@ -85,7 +91,8 @@ TEST_P(BadCommandLines, EndWithExitCodeTwoAMessageAndTheUsage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, BadCommandLines,
-    ::testing::Values(BadCommandLine{{"--scale", "0"}, "--scale needs a whole number from 1 to 8"},
+    ::testing::Values(BadCommandLine{{"--scale", "0"},
+                                     "--scale needs auto or a whole number from 1 to 8"},
                       BadCommandLine{{"--scale", "2.5"}, "--scale"},
                       BadCommandLine{{"--seed", "4294967296"}, "--seed"},
                       BadCommandLine{{"--seed", "-1"}, "--seed"},

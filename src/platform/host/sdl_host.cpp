@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/host/window_scale.h"
+
 namespace platform {
 namespace {
 
@@ -50,11 +52,27 @@ void SetIcon(SDL_Window* window, const Bitmap& icon) {
   SDL_FreeSurface(surface);
 }
 
-bool Open(SdlSession& session, const Desktop& desktop, const SdlHostOptions& options) {
-  const int scale = std::max(1, options.scale);
-  session.window =
-      SDL_CreateWindow(options.title, SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
-                       desktop.width() * scale, desktop.height() * scale, SDL_WINDOW_SHOWN);
+// The display's area less its panels; the whole display when the system does not say.
+SDL_Rect UsableArea() {
+  SDL_Rect usable{0, 0, 0, 0};
+  if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) return usable;
+  SDL_DisplayMode mode;
+  if (SDL_GetDesktopDisplayMode(0, &mode) == 0) return SDL_Rect{0, 0, mode.w, mode.h};
+  return SDL_Rect{0, 0, 0, 0};
+}
+
+// The window opens wholly inside the usable area, its manager's frame included, when it fits.
+bool Open(SdlSession& session, const Desktop& desktop, const SdlHostOptions& options, int scale,
+          const SDL_Rect& usable) {
+  const int width = desktop.width() * scale;
+  const int height = desktop.height() * scale;
+  int x = SDL_WINDOWPOS_CENTERED;
+  int y = SDL_WINDOWPOS_CENTERED;
+  if (usable.w >= width && usable.h >= height + kManagerFrameHeight) {
+    x = usable.x + (usable.w - width) / 2;
+    y = usable.y + (usable.h - height + kManagerFrameHeight) / 2;
+  }
+  session.window = SDL_CreateWindow(options.title, x, y, width, height, SDL_WINDOW_SHOWN);
   if (session.window == nullptr) return false;
   if (options.icon != nullptr) SetIcon(session.window, *options.icon);
   session.renderer = SDL_CreateRenderer(session.window, -1, SDL_RENDERER_SOFTWARE);
@@ -188,11 +206,18 @@ int SdlHost::Run(Desktop& desktop, const SdlHostOptions& options) {
     return 1;
   }
   SdlSession session;
-  if (!Open(session, desktop, options)) {
+  const SDL_Rect usable = UsableArea();
+  int scale = std::max(1, options.scale);
+  if (usable.w > 0) {
+    const ScaleChoice choice =
+        ChooseScale(options.scale, desktop.width(), desktop.height(), usable.w, usable.h);
+    if (!choice.message.empty()) std::cerr << choice.message << "\n";
+    scale = choice.scale;
+  }
+  if (!Open(session, desktop, options, scale, usable)) {
     std::cerr << "cannot open a window: " << SDL_GetError() << "\n";
     return 1;
   }
-  const int scale = std::max(1, options.scale);
   desktop.Update();
   Present(session, desktop.Compose());
   SDL_Event event;

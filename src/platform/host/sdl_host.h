@@ -6,7 +6,7 @@
 namespace platform {
 
 struct SdlHostOptions {
-  int scale = 1;
+  int scale = 0;                 // 0: the largest whole scale that fits the display
   const Bitmap* icon = nullptr;  // the window icon
   const char* title = "";
 };
