@@ -28,6 +28,7 @@ data::DrawStore StoreKeeper::LoadAtStart(std::string* warning) {
       version_ = std::move(outcome.version);
       return std::move(*outcome.store);
     case data::LoadOutcome::Kind::kAbsent:
+      *warning = outcome.message;
       break;
     case data::LoadOutcome::Kind::kUnreadable:
       saving_off_reason_ = outcome.message;

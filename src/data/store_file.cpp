@@ -70,19 +70,15 @@ std::string KindOfFile(mode_t mode) {
   return "not a regular file";
 }
 
-// Why the path cannot be opened, for an error other than "no such file". A file standing where
-// a folder of the path belongs says so, rather than speaking of the store itself.
-std::string OpenProblem(const fs::path& path, int error) {
-  if (error == ENOTDIR) {
-    for (fs::path folder = path.parent_path(); !folder.empty(); folder = folder.parent_path()) {
-      struct stat status {};
-      if (::stat(folder.c_str(), &status) == 0 && !S_ISDIR(status.st_mode)) {
-        return folder.string() + " is a file, not a folder";
-      }
-      if (folder == folder.parent_path()) break;
-    }
+// The first folder of the path that is a file, when one is: nothing can be saved below it.
+std::optional<fs::path> FileInPlaceOfFolder(const fs::path& path) {
+  std::optional<fs::path> found;
+  for (fs::path folder = path.parent_path(); !folder.empty(); folder = folder.parent_path()) {
+    struct stat status {};
+    if (::stat(folder.c_str(), &status) == 0 && !S_ISDIR(status.st_mode)) found = folder;
+    if (folder == folder.parent_path()) break;
   }
-  return ErrnoText(error);
+  return found;
 }
 
 // Reads the whole file, refusing one larger than any store so that a stray huge file cannot
@@ -138,7 +134,15 @@ LoadOutcome LoadStoreFile(const fs::path& path, const ReadFaults& faults) {
   struct stat status {};
   if (::stat(path.c_str(), &status) != 0) {
     if (errno == ENOENT) return {};
-    return Unreadable(path, OpenProblem(path, errno));
+    if (errno == ENOTDIR) {
+      if (const std::optional<fs::path> file = FileInPlaceOfFolder(path)) {
+        return Outcome(LoadOutcome::Kind::kAbsent,
+                       "No draws can be saved: " + file->string() +
+                           " is a file, not the folder the draws go in. Move or rename it to "
+                           "save draws.");
+      }
+    }
+    return Unreadable(path, ErrnoText());
   }
   if (!S_ISREG(status.st_mode)) {
     struct stat link {};
@@ -152,7 +156,7 @@ LoadOutcome LoadStoreFile(const fs::path& path, const ReadFaults& faults) {
   if (faults.open_error != 0) errno = faults.open_error;
   if (fd.get() < 0) {
     if (errno == ENOENT) return {};
-    return Unreadable(path, OpenProblem(path, errno));
+    return Unreadable(path, ErrnoText());
   }
   // Something else may have been put at the path between the look and the open.
   if (::fstat(fd.get(), &status) != 0) return Unreadable(path, ErrnoText());

@@ -43,7 +43,9 @@ struct LoadOutcome {
   // For kLoaded the bytes read; otherwise Absent (a damaged or unreadable file is no history
   // that anyone read).
   StoreFileVersion version;
-  std::string message;  // for kDamaged and kUnreadable: names the file and the problem
+  // For kDamaged and kUnreadable: names the file and the problem. For kAbsent, set only when a
+  // file stands where a folder of the path belongs, so that nothing could be saved.
+  std::string message;
 };
 
 // Makes opening or reading the store fail with the given errno values, for tests of passing

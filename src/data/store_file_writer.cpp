@@ -190,18 +190,25 @@ class AtomicSave {
 bool CreatePrivateFolders(const fs::path& folder, std::string* error) {
   std::error_code code;
   std::vector<fs::path> missing;
-  for (fs::path p = folder; !p.empty() && !fs::exists(p, code); p = p.parent_path()) {
+  fs::path p = folder;
+  for (; !p.empty() && !fs::exists(p, code); p = p.parent_path()) {
     missing.push_back(p);
     if (p == p.parent_path()) break;
   }
+  // A file where a folder belongs is the user's to move: say so rather than how mkdir failed.
+  if (!p.empty() && fs::exists(p, code) && !fs::is_directory(p, code)) {
+    return Fail(error, "Could not make the folder " + folder.string() +
+                           " for the draws: " + p.string() + " is a file, not a folder.");
+  }
   for (auto it = missing.rbegin(); it != missing.rend(); ++it) {
     if (::mkdir(it->c_str(), 0700) != 0 && errno != EEXIST) {
-      return Fail(error, "Could not create the folder " + it->string() + ": " + ErrnoText() + ".");
+      return Fail(error, "Could not make the folder " + it->string() +
+                             " for the draws: " + ErrnoText() + ".");
     }
   }
   if (!fs::is_directory(folder, code)) {
-    return Fail(error, "Could not create the folder " + folder.string() +
-                           ": something else stands at that path.");
+    return Fail(error, "Could not make the folder " + folder.string() +
+                           " for the draws: something other than a folder stands there.");
   }
   return true;
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -250,6 +251,39 @@ TEST(Persistence, ASaveBySecondCopyInBetweenIsNeverWrittenOver) {
   saved = data::LoadStoreFile(path);
   EXPECT_EQ(saved.store->Archive(419, 1), 1);
   EXPECT_EQ(first.app().store().Archive(419, 1), 1) << "the first copy now shows the correction";
+}
+
+// Takes every name a move aside could choose in the next seconds, so that it fails.
+void TakeAsideNames(const fs::path& path) {
+  for (std::time_t t = std::time(nullptr); t < std::time(nullptr) + 4; ++t) {
+    std::tm local{};
+    localtime_r(&t, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    const std::string base = path.string() + ".damaged-" + stamp;
+    WriteBytes(base, {});
+    for (int n = 2; n <= 1000; ++n) WriteBytes(base + "-" + std::to_string(n), {});
+  }
+}
+
+TEST(Persistence, OnceADamagedFileThatStayedIsGoneSavingWorksAgain) {
+  test_support::TempDir dir;
+  const fs::path path = SaveGrownStore(dir.path(), 421);
+  WriteBytes(path, {'x'});
+  TakeAsideNames(path);
+  ProgramFixture program({.store_path = path});
+  const std::string message = DialogText(program.State());
+  EXPECT_TRUE(Contains(message, "Could not move " + path.string() + " aside")) << message;
+  program.Do("key Enter\n");
+
+  fs::remove(path);
+  SaveNextDraw(program, kNewDraw);
+  const json state = program.State();
+  EXPECT_TRUE(state["dialog"].is_null()) << DialogText(state);
+  EXPECT_EQ(state["total_draws"], 421);
+  const data::LoadOutcome saved = data::LoadStoreFile(path);
+  ASSERT_EQ(saved.kind, data::LoadOutcome::Kind::kLoaded) << saved.message;
+  EXPECT_EQ(saved.store->total_draws(), 421);
 }
 
 TEST(Persistence, AReadErrorIsNoDamageAndTurnsSavingOff) {

@@ -184,10 +184,10 @@ TEST(StoreFileTest, AFileWhereTheFolderBelongsIsNamedAsSuch) {
   const fs::path blocker = folder.path() / "keldo-analyzer";
   WriteFile(blocker, {1});
   const LoadOutcome outcome = LoadStoreFile(blocker / "draws.img");
-  EXPECT_EQ(outcome.kind, LoadOutcome::Kind::kUnreadable);
-  EXPECT_EQ(outcome.message, "The saved draws in " + (blocker / "draws.img").string() +
-                                 " cannot be read: " + blocker.string() +
-                                 " is a file, not a folder.");
+  EXPECT_EQ(outcome.kind, LoadOutcome::Kind::kAbsent);
+  EXPECT_EQ(outcome.message, "No draws can be saved: " + blocker.string() +
+                                 " is a file, not the folder the draws go in. Move or rename it "
+                                 "to save draws.");
 }
 
 TEST(StoreFileTest, StoppedSaveLeavesTheOldOrTheNewStoreAndNoTemporaryFile) {
@@ -233,7 +233,11 @@ TEST(StoreFileTest, FailedSaveSaysWhatFailedAndWhere) {
   const fs::path blocker = folder.path() / "blocker";
   WriteFile(blocker, {1});
   EXPECT_FALSE(SaveStoreFile(blocker / "draws.img", store, &error));
-  EXPECT_EQ(error.rfind("Could not create the folder " + blocker.string() + ": ", 0), 0u) << error;
+  EXPECT_EQ(error, "Could not make the folder " + blocker.string() +
+                       " for the draws: " + blocker.string() + " is a file, not a folder.");
+  EXPECT_FALSE(SaveStoreFile(blocker / "deeper" / "draws.img", store, &error));
+  EXPECT_EQ(error, "Could not make the folder " + (blocker / "deeper").string() +
+                       " for the draws: " + blocker.string() + " is a file, not a folder.");
 
   // A folder standing at the store's path cannot be replaced by a file.
   const fs::path occupied = folder.path() / "draws.img";
