@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "app/command_ids.h"
 #include "bench_program.h"
+#include "resources/command_ids.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ void BM_SkipTableRecountSinceTheFirstDraw(benchmark::State& state) {
   bench::BenchProgram program;
   program.Run("press 1008\nmenu 106\n");
   for (auto _ : state) {
-    program.app.SendInternalCommand(app::kRedrawSkipTable);
+    program.app.SendInternalCommand(resources::kRedrawSkipTable);
     program.desktop.recorder().Take();
   }
 }

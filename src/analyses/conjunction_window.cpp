@@ -9,13 +9,12 @@
 #include "app/draw/draw_panel.h"
 #include "app/draw/invalidate_chart_area.h"
 #include "app/draw/number_to_width.h"
+#include "resources/command_ids.h"
 
 namespace analyses {
 namespace {
 
 using platform::PenStyle;
-
-constexpr int kScreenState = 3;
 
 void PaintNumberRows(platform::DeviceContext& dc, int tested_number) {
   for (int n = 1; n <= 70; ++n) {
@@ -62,13 +61,13 @@ void PaintBar(platform::DeviceContext& dc, const ConjunctionAnalysis& analysis, 
 
 ConjunctionWindow::ConjunctionWindow(app::Application& app, platform::Window& parent)
     : app::MainWindow(app, &parent, "Conjunction Analyzer") {
-  state().screen_state = kScreenState;
-  AddButton(1017, "6 Months", 7, 395, 104, 40);
-  AddButton(1018, "3 Months", 111, 395, 104, 40);
-  AddButton(1019, "6 Weeks", 215, 395, 104, 40);
-  AddButton(1020, "3 Weeks", 319, 395, 104, 40);
-  AddButton(1021, "1 Weeks", 423, 395, 104, 40);
-  AddButton(1013, "Exit", 527, 395, 105, 40);
+  state().screen_state = app::kConjunctionScreen;
+  AddButton(resources::PeriodButton(1), "6 Months", 7, 395, 104, 40);
+  AddButton(resources::PeriodButton(2), "3 Months", 111, 395, 104, 40);
+  AddButton(resources::PeriodButton(3), "6 Weeks", 215, 395, 104, 40);
+  AddButton(resources::PeriodButton(4), "3 Weeks", 319, 395, 104, 40);
+  AddButton(resources::PeriodButton(5), "1 Weeks", 423, 395, 104, 40);
+  AddButton(resources::kLeaveFirstLevelButton, "Exit", 527, 395, 105, 40);
   state().period = 1;
   state().conjunction_click_x = kNoConjunctionClick;
   SetUpScreenFrame("menu3");

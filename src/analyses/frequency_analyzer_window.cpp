@@ -6,13 +6,12 @@
 #include "app/draw/draw_line.h"
 #include "app/draw/draw_panel.h"
 #include "app/draw/number_to_width.h"
+#include "resources/command_ids.h"
 
 namespace analyses {
 namespace {
 
 using platform::PenStyle;
-
-constexpr int kScreenState = 1;
 
 void PaintNumberAxis(platform::DeviceContext& dc) {
   app::DrawLine(dc, 38, 357, 610, 357, PenStyle::kSolid, 3, app::kDarkGreen);
@@ -55,13 +54,13 @@ void PaintBar(platform::DeviceContext& dc, const FrequencyAnalysis& analysis, in
 
 FrequencyAnalyzerWindow::FrequencyAnalyzerWindow(app::Application& app, platform::Window& parent)
     : app::MainWindow(app, &parent, "Frequency Analyzer") {
-  state().screen_state = kScreenState;
-  AddButton(1017, "6 Months", 7, 395, 104, 40);
-  AddButton(1018, "3 Months", 111, 395, 104, 40);
-  AddButton(1019, "6 Weeks", 215, 395, 104, 40);
-  AddButton(1020, "3 Weeks", 319, 395, 104, 40);
-  AddButton(1021, "1 Week", 423, 395, 104, 40);
-  AddButton(1013, "Exit", 527, 395, 105, 40);
+  state().screen_state = app::kFrequencyAnalyzerScreen;
+  AddButton(resources::PeriodButton(1), "6 Months", 7, 395, 104, 40);
+  AddButton(resources::PeriodButton(2), "3 Months", 111, 395, 104, 40);
+  AddButton(resources::PeriodButton(3), "6 Weeks", 215, 395, 104, 40);
+  AddButton(resources::PeriodButton(4), "3 Weeks", 319, 395, 104, 40);
+  AddButton(resources::PeriodButton(5), "1 Week", 423, 395, 104, 40);
+  AddButton(resources::kLeaveFirstLevelButton, "Exit", 527, 395, 105, 40);
   state().period = 1;
   SetUpScreenFrame("menu1");
 }

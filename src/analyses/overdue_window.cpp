@@ -8,13 +8,13 @@
 #include "app/draw/draw_line.h"
 #include "app/draw/draw_panel.h"
 #include "app/draw/number_to_width.h"
+#include "resources/command_ids.h"
 
 namespace analyses {
 namespace {
 
 using platform::PenStyle;
 
-constexpr int kScreenState = 4;
 constexpr int kPixelsPerRating = 33;
 
 void PaintNumberAxis(platform::DeviceContext& dc) {
@@ -52,8 +52,8 @@ void PaintBar(platform::DeviceContext& dc, const OverdueAnalysis& analysis, int 
 
 OverdueWindow::OverdueWindow(app::Application& app, platform::Window& parent)
     : app::MainWindow(app, &parent, "'OVERDUE' Chart") {
-  state().screen_state = kScreenState;
-  AddButton(1013, "Exit", 7, 395, 625, 40);
+  state().screen_state = app::kOverdueScreen;
+  AddButton(resources::kLeaveFirstLevelButton, "Exit", 7, 395, 625, 40);
   state().period = 1;
   SetUpScreenFrame("menu4");
 }

@@ -2,24 +2,23 @@
 
 #include "analyses/patterns_analysis.h"
 #include "app/application.h"
-#include "app/command_ids.h"
+#include "app/command_table.h"
 #include "app/draw/colors.h"
 #include "app/draw/draw_frame.h"
 #include "app/draw/draw_line.h"
+#include "resources/command_ids.h"
 
 namespace analyses {
 namespace {
 
 using platform::PenStyle;
 
-constexpr int kScreenState = 6;
-
 }  // namespace
 
 PatternsWindow::PatternsWindow(app::Application& app, platform::Window& parent)
     : app::MainWindow(app, &parent, "Patterns") {
-  state().screen_state = kScreenState;
-  AddButton(1013, "Exit", 7, 395, 625, 40);
+  state().screen_state = app::kPatternsScreen;
+  AddButton(resources::kLeaveFirstLevelButton, "Exit", 7, 395, 625, 40);
   state().click_y = kNoPendingClick;
   state().period = 1;
   SetUpScreenFrame("menu6");
@@ -30,11 +29,14 @@ void PatternsWindow::OnLeftButtonDown(platform::Point client) {
   // Any other click is ignored and leaves the pending one as it was.
   if (!IsPatternsClickAccepted(client.y)) return;
   state().click_y = client.y;
-  app().SendInternalCommand(app::kRedrawPatterns);
+  app().SendInternalCommand(resources::kRedrawPatterns);
 }
 
-void PatternsWindow::OnInternalCommand(int id) {
-  if (id == app::kRedrawPatterns) RedrawPatterns();
+bool PatternsWindow::OnCommand(int id) {
+  static constexpr app::CommandEntry<void (PatternsWindow::*)()> kCommands[] = {
+      {resources::OneCommand(resources::kRedrawPatterns), &PatternsWindow::RedrawPatterns},
+  };
+  return app::RunCommand(kCommands, *this, id) || app::MainWindow::OnCommand(id);
 }
 
 void PatternsWindow::Paint(platform::DeviceContext& dc) {

@@ -12,7 +12,7 @@ class PatternsWindow : public app::MainWindow {
 
   void Paint(platform::DeviceContext& dc) override;
   void OnLeftButtonDown(platform::Point client) override;
-  void OnInternalCommand(int id) override;
+  bool OnCommand(int id) override;
 
  private:
   // Applies a pending click, then redraws the label and every stroke through a context of its

@@ -16,6 +16,8 @@ class RandomGeneratorWindow : public app::MainWindow {
   bool OnCommand(int id) override;
 
  private:
+  void ChooseCount(int id);
+  void GenerateNew(int id);
   // Generates entries 0..last and remembers how many numbers the set now holds.
   void Generate(int last);
 };

@@ -8,13 +8,12 @@
 #include "app/draw/colors.h"
 #include "app/draw/draw_line.h"
 #include "app/draw/draw_panel.h"
+#include "resources/command_ids.h"
 
 namespace analyses {
 namespace {
 
 using platform::PenStyle;
-
-constexpr int kScreenState = 2;
 
 constexpr std::array<platform::Color, 5> kPeriodColors = {app::kBlue, app::kDarkGreen, app::kGray,
                                                           app::kRed, app::kMagenta};
@@ -69,10 +68,10 @@ void PaintPeriod(platform::DeviceContext& dc, const PeriodRegression& period,
 
 RegressionWindow::RegressionWindow(app::Application& app, platform::Window& parent)
     : app::MainWindow(app, &parent, "Regression Analyzer") {
-  state().screen_state = kScreenState;
-  AddButton(1015, "Number DOWN", 7, 395, 208, 40);
-  AddButton(1016, "Number UP", 215, 395, 208, 40);
-  AddButton(1013, "Exit", 423, 395, 209, 40);
+  state().screen_state = app::kRegressionScreen;
+  AddButton(resources::kNumberDownButton, "Number DOWN", 7, 395, 208, 40);
+  AddButton(resources::kNumberUpButton, "Number UP", 215, 395, 208, 40);
+  AddButton(resources::kLeaveFirstLevelButton, "Exit", 423, 395, 209, 40);
   state().period = 1;
   SetUpScreenFrame("menu2");
 }

@@ -5,19 +5,19 @@
 
 #include "analyses/skip_counts.h"
 #include "app/application.h"
-#include "app/command_ids.h"
+#include "app/command_table.h"
 #include "app/draw/colors.h"
 #include "app/draw/draw_frame.h"
 #include "app/draw/draw_line.h"
 #include "app/draw/draw_panel.h"
 #include "app/draw/number_to_width.h"
+#include "resources/command_ids.h"
 
 namespace analyses {
 namespace {
 
 using platform::PenStyle;
 
-constexpr int kScreenState = 9;
 constexpr int kAllDrawsPeriod = 6;
 
 void PaintGrid(platform::DeviceContext& dc) {
@@ -60,16 +60,19 @@ void PaintPeriodHeader(platform::DeviceContext& dc, const data::DrawStore& store
 
 SkippingHabitWindow::SkippingHabitWindow(app::Application& app, platform::Window& parent)
     : app::MainWindow(app, &parent, "Skipping Habit Table") {
-  state().screen_state = kScreenState;
-  AddButton(1015, "Number DN", 7, 395, 208, 40);
-  AddButton(1016, "Number UP", 215, 395, 208, 40);
-  AddButton(1013, "Exit", 423, 395, 209, 40);
+  state().screen_state = app::kSkippingHabitScreen;
+  AddButton(resources::kNumberDownButton, "Number DN", 7, 395, 208, 40);
+  AddButton(resources::kNumberUpButton, "Number UP", 215, 395, 208, 40);
+  AddButton(resources::kLeaveFirstLevelButton, "Exit", 423, 395, 209, 40);
   state().period = 1;
   SetUpScreenFrame("menu9");
 }
 
-void SkippingHabitWindow::OnInternalCommand(int id) {
-  if (id == app::kRedrawSkipTable) RedrawSkipTable();
+bool SkippingHabitWindow::OnCommand(int id) {
+  static constexpr app::CommandEntry<void (SkippingHabitWindow::*)()> kCommands[] = {
+      {resources::OneCommand(resources::kRedrawSkipTable), &SkippingHabitWindow::RedrawSkipTable},
+  };
+  return app::RunCommand(kCommands, *this, id) || app::MainWindow::OnCommand(id);
 }
 
 void SkippingHabitWindow::Paint(platform::DeviceContext& dc) {

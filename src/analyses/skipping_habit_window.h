@@ -11,7 +11,7 @@ class SkippingHabitWindow : public app::MainWindow {
   SkippingHabitWindow(app::Application& app, platform::Window& parent);
 
   void Paint(platform::DeviceContext& dc) override;
-  void OnInternalCommand(int id) override;
+  bool OnCommand(int id) override;
 
  private:
   // Recounts the gaps and redraws the label, the cells and the period header through a context

@@ -4,11 +4,9 @@
 #include <cstdint>
 #include <string>
 
-namespace app {
+#include "app/screen_state.h"
 
-// Which screen is in front.
-inline constexpr int kMainScreen = 0;
-inline constexpr int kFirstSecondLevelScreen = 11;
+namespace app {
 
 // The draw picked on a date selector, read by the screen opened from it. Each selector sets it
 // when it opens; until then nothing is selected.
@@ -26,7 +24,7 @@ struct DateSelectionState {
 
 // The state every screen shares, for the whole run.
 struct AnalyzerState {
-  int screen_state = kMainScreen;  // 0..13
+  int screen_state = kMainScreen;  // a ScreenState
   int tested_number = 1;           // 1..70
   int period = 0;                  // 1..6 once a screen has set it
   std::array<std::uint8_t, 10> random_set{};

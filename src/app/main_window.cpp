@@ -1,11 +1,9 @@
 #include "app/main_window.h"
 
-#include <cstdio>
-#include <cstdlib>
-
 #include "app/application.h"
 #include "app/draw/draw_bitmap.h"
 #include "app/shared_commands.h"
+#include "resources/command_ids.h"
 #include "resources/image_resources.h"
 #include "resources/menu_resources.h"
 
@@ -22,31 +20,20 @@ struct MainButton {
 };
 
 constexpr MainButton kMainButtons[] = {
-    {1000, "Frequency Analyses", 10, 260, 229, 35},
-    {1001, "Regression Analyses", 30, 295, 229, 35},
-    {1002, "Conjunction Analyses", 50, 330, 229, 35},
-    {1003, "'OVERDUE' Chart", 70, 365, 229, 35},
-    {1004, "Frequency Chart", 90, 400, 229, 35},
-    {1005, "Patterns", 399, 260, 229, 35},
-    {1008, "Skipping Habit Table", 379, 295, 229, 35},
-    {1007, "Archives and Trend Analyses", 359, 330, 229, 35},
-    {1006, "Enter New or Change Old Data", 339, 365, 229, 35},
-    {1009, "Random Generator", 319, 400, 229, 35},
-    {1010, "Exit Program", 259, 260, 120, 70},
+    {ScreenButton(kFrequencyAnalyzerScreen), "Frequency Analyses", 10, 260, 229, 35},
+    {ScreenButton(kRegressionScreen), "Regression Analyses", 30, 295, 229, 35},
+    {ScreenButton(kConjunctionScreen), "Conjunction Analyses", 50, 330, 229, 35},
+    {ScreenButton(kOverdueScreen), "'OVERDUE' Chart", 70, 365, 229, 35},
+    {ScreenButton(kChartDateScreen), "Frequency Chart", 90, 400, 229, 35},
+    {ScreenButton(kPatternsScreen), "Patterns", 399, 260, 229, 35},
+    {ScreenButton(kSkippingHabitScreen), "Skipping Habit Table", 379, 295, 229, 35},
+    {ScreenButton(kGraphDateScreen), "Archives and Trend Analyses", 359, 330, 229, 35},
+    {ScreenButton(kEntryDateScreen), "Enter New or Change Old Data", 339, 365, 229, 35},
+    {ScreenButton(kRandomGeneratorScreen), "Random Generator", 319, 400, 229, 35},
+    {resources::kExitProgramButton, "Exit Program", 259, 260, 120, 70},
 };
 
 constexpr platform::Point kTitlePosition{206, 55};
-
-std::unique_ptr<platform::Menu> LoadMenu(std::string_view name) {
-  const platform::MenuTemplate* resource = resources::FindMenuTemplate(name);
-  if (resource == nullptr) {
-    // Menus are compiled in; a missing one is a build defect.
-    std::fprintf(stderr, "keldo-analyzer: menu resource \"%.*s\" is missing\n",
-                 static_cast<int>(name.size()), name.data());
-    std::abort();
-  }
-  return platform::Menu::FromTemplate(*resource);
-}
 
 }  // namespace
 
@@ -61,7 +48,7 @@ std::unique_ptr<MainWindow> MainWindow::Create(Application& app) {
   main->SetStyle(platform::WindowStyle{.caption = true, .system_menu = true, .minimize_box = true});
   main->SetPosition(0, 0);
   main->SetSize(640, 480);
-  main->AttachMenu(LoadMenu("menum"));
+  main->AttachMenu(resources::LoadMenuResource("menum"));
   main->title_bitmap_ = resources::LoadBitmapResource("BITMAP_1");
 
   AnalyzerState& state = app.state();
@@ -78,7 +65,7 @@ void MainWindow::SetUpScreenFrame(std::string_view menu_name) {
   SetStyle(platform::WindowStyle{.caption = true, .system_menu = false, .minimize_box = false});
   SetPosition(0, 0);
   SetSize(640, 480);
-  AttachMenu(LoadMenu(menu_name));
+  AttachMenu(resources::LoadMenuResource(menu_name));
 }
 
 void MainWindow::Paint(platform::DeviceContext& dc) {
@@ -86,8 +73,6 @@ void MainWindow::Paint(platform::DeviceContext& dc) {
 }
 
 bool MainWindow::OnCommand(int id) { return RunSharedCommand(*this, id); }
-
-void MainWindow::OnInternalCommand(int /*id*/) {}
 
 void MainWindow::OnDestroy() { title_bitmap_.reset(); }
 

@@ -16,8 +16,8 @@ class Application;
 inline constexpr char kMainCaption[] = "Tarvel 'Keldo' Lottery Analyzer";
 
 // The main window, and the base of every screen's window: all of them answer the one shared
-// command table. A screen overrides Paint and, where it has them, its own commands, clicks and
-// internal redraws.
+// command table. A screen overrides Paint and, where it has them, its clicks and its own command
+// table, which it runs before the shared one (app/command_table.h).
 class MainWindow : public platform::Window {
  public:
   // The main window with its eleven buttons, its menu and the title picture. Runs the start-up
@@ -31,10 +31,6 @@ class MainWindow : public platform::Window {
 
   Application& app() const { return app_; }
   AnalyzerState& state() const;
-
-  // Internal commands 11115..11118 arrive here on the screen in front; the screens that own
-  // one redraw their changing part.
-  virtual void OnInternalCommand(int id);
 
  protected:
   MainWindow(Application& app, platform::Window* parent, std::string caption);

@@ -1,42 +1,33 @@
 #include "app/shared_commands.h"
 
-#include <cstdio>
-#include <cstdlib>
-
 #include "app/application.h"
-#include "app/command_ids.h"
+#include "app/command_table.h"
 #include "app/draw/invalidate_chart_area.h"
 #include "app/main_window.h"
+#include "resources/command_ids.h"
 #include "resources/dialog_resources.h"
 
 namespace app {
 namespace {
 
-constexpr int kChartSelector = 5;
-constexpr int kEntrySelector = 7;
-constexpr int kGraphSelector = 8;
-constexpr int kSkipTable = 9;
-constexpr int kFrequencyChart = 11;
-constexpr int kTrendGraph = 12;
-constexpr int kDataEntry = 13;
+using resources::CommandRange;
+using resources::OneCommand;
+
+void EnableItems(platform::Window& window, CommandRange ids, bool enabled) {
+  platform::Menu* menu = window.menu();
+  if (menu == nullptr) return;
+  for (int id = ids.first; id <= ids.last; ++id) menu->EnableItem(id, enabled);
+}
 
 void SetMainMenuItems(platform::Window& main, bool enabled) {
-  platform::Menu* menu = main.menu();
-  if (menu == nullptr) return;
-  menu->EnableItem(kAboutCommand, enabled);
-  for (int id = kFirstMainHelpCommand; id <= kLastMainHelpCommand; ++id) {
-    menu->EnableItem(id, enabled);
-  }
+  EnableItems(main, OneCommand(resources::kAboutCommand), enabled);
+  EnableItems(main, resources::kMainHelpCommands, enabled);
 }
 
+// The "Go Back" and "Go Forward" items of the chart and graph selectors.
 void SetGoItems(platform::Window& selector, bool enabled) {
-  platform::Menu* menu = selector.menu();
-  if (menu == nullptr) return;
-  for (int id : kGoItems) menu->EnableItem(id, enabled);
-}
-
-void SetItem(platform::Window& window, int id, bool enabled) {
-  if (window.menu() != nullptr) window.menu()->EnableItem(id, enabled);
+  EnableItems(selector, resources::kGoBackCommands, enabled);
+  EnableItems(selector, resources::kGoForwardCommands, enabled);
 }
 
 void OpenScreen(MainWindow& parent, int screen_state) {
@@ -46,75 +37,66 @@ void OpenScreen(MainWindow& parent, int screen_state) {
 }
 
 void ShowDialogResource(MainWindow& owner, std::string_view name) {
-  const platform::DialogTemplate* dialog = resources::FindDialogTemplate(name);
-  if (dialog == nullptr) {
-    // Dialogs are compiled in; a missing one is a build defect.
-    std::fprintf(stderr, "keldo-analyzer: dialog resource \"%.*s\" is missing\n",
-                 static_cast<int>(name.size()), name.data());
-    std::abort();
-  }
-  owner.app().desktop().ShowDialog(*dialog, owner);
+  owner.app().desktop().ShowDialog(resources::DialogResource(name), owner);
 }
 
 void EnterChildScreen(MainWindow& main, int button) {
   if (main.state().screen_state != kMainScreen) return;
   SetMainMenuItems(main, false);
-  OpenScreen(main, button - kFirstScreenButton + 1);
+  OpenScreen(main, ScreenOfButton(button));
 }
 
-void ExitProgram(MainWindow& main) {
+void ExitProgram(MainWindow& main, int /*id*/) {
   if (main.state().screen_state == kMainScreen) main.Close();
 }
 
-void LeaveFirstLevel(MainWindow& screen) {
+void LeaveFirstLevel(MainWindow& screen, int /*id*/) {
   AnalyzerState& state = screen.state();
-  if (state.screen_state >= kFirstSecondLevelScreen) return;
+  if (IsSecondLevelScreen(state.screen_state)) return;
   if (screen.parent() != nullptr) SetMainMenuItems(*screen.parent(), true);
   state.screen_state = kMainScreen;
   screen.Close();
 }
 
-void OpenSecondLevel(MainWindow& selector) {
-  switch (selector.state().screen_state) {
-    case kChartSelector:
-      SetItem(selector, kChartSelectorHelp, false);
-      SetGoItems(selector, false);
-      OpenScreen(selector, kFrequencyChart);
-      break;
-    case kEntrySelector:
-      SetItem(selector, kEntrySelectorHelp, false);
-      OpenScreen(selector, kDataEntry);
-      break;
-    case kGraphSelector:
-      SetItem(selector, kGraphSelectorHelp, false);
-      SetGoItems(selector, false);
-      OpenScreen(selector, kTrendGraph);
-      break;
-    default:
-      break;
+// The selector beneath each second-level screen, and the help item it grays while the screen is
+// open.
+struct SecondLevel {
+  int selector;
+  int screen;
+  int selector_help;
+  bool has_go_items;
+};
+
+constexpr SecondLevel kSecondLevels[] = {
+    {kChartDateScreen, kFrequencyChartScreen, resources::kChartSelectorHelp, true},
+    {kEntryDateScreen, kDataEntryScreen, resources::kEntrySelectorHelp, false},
+    {kGraphDateScreen, kTrendGraphScreen, resources::kGraphSelectorHelp, true},
+};
+
+const SecondLevel* FindSecondLevel(int screen_state) {
+  for (const SecondLevel& level : kSecondLevels) {
+    if (level.selector == screen_state || level.screen == screen_state) return &level;
   }
+  return nullptr;
 }
 
-void LeaveSecondLevel(MainWindow& screen) {
+void OpenSecondLevel(MainWindow& selector, int /*id*/) {
+  const int screen_state = selector.state().screen_state;
+  const SecondLevel* level = FindSecondLevel(screen_state);
+  if (level == nullptr || level->selector != screen_state) return;
+  EnableItems(selector, OneCommand(level->selector_help), false);
+  if (level->has_go_items) SetGoItems(selector, false);
+  OpenScreen(selector, level->screen);
+}
+
+void LeaveSecondLevel(MainWindow& screen, int /*id*/) {
   AnalyzerState& state = screen.state();
   platform::Window* selector = screen.parent();
-  if (state.screen_state < kFirstSecondLevelScreen || selector == nullptr) return;
+  if (!IsSecondLevelScreen(state.screen_state) || selector == nullptr) return;
   SetGoItems(*selector, true);
-  switch (state.screen_state) {
-    case kFrequencyChart:
-      state.screen_state = kChartSelector;
-      SetItem(*selector, kChartSelectorHelp, true);
-      break;
-    case kTrendGraph:
-      state.screen_state = kGraphSelector;
-      SetItem(*selector, kGraphSelectorHelp, true);
-      break;
-    case kDataEntry:
-      state.screen_state = kEntrySelector;
-      SetItem(*selector, kEntrySelectorHelp, true);
-      break;
-    default:
-      break;
+  if (const SecondLevel* level = FindSecondLevel(state.screen_state)) {
+    state.screen_state = level->selector;
+    EnableItems(*selector, OneCommand(level->selector_help), true);
   }
   screen.Close();
 }
@@ -122,56 +104,70 @@ void LeaveSecondLevel(MainWindow& screen) {
 // After the tested number or the period changed: the skipping table recounts at once, every
 // other screen repaints its chart area.
 void RedrawForNewSelection(MainWindow& window) {
-  if (window.state().screen_state == kSkipTable) {
-    window.app().SendInternalCommand(kRedrawSkipTable);
+  if (window.state().screen_state == kSkippingHabitScreen) {
+    window.app().SendInternalCommand(resources::kRedrawSkipTable);
   } else {
     InvalidateChartArea(window);
   }
 }
 
-void StepTestedNumber(MainWindow& window, int step) {
+void StepTestedNumber(MainWindow& window, int id) {
   int& number = window.state().tested_number;
-  number += step;
+  number += id == resources::kNumberUpButton ? 1 : -1;
   if (number < 1) number = 70;
   if (number > 70) number = 1;
   RedrawForNewSelection(window);
 }
 
+void SetTestedNumber(MainWindow& window, int id) {
+  window.state().tested_number = resources::kNumberCommands.Offset(id) + 1;
+  RedrawForNewSelection(window);
+}
+
+void SetPeriodFromMenu(MainWindow& window, int id) {
+  window.state().period = resources::kPeriodCommands.Offset(id) + 1;
+  RedrawForNewSelection(window);
+}
+
+void SetPeriodFromButton(MainWindow& window, int id) {
+  window.state().period = resources::kPeriodButtons.Offset(id) + 1;
+  InvalidateChartArea(window);
+}
+
+void ShowAbout(MainWindow& window, int /*id*/) { ShowDialogResource(window, "ABOUT"); }
+
+void ShowHelp(MainWindow& window, int id) {
+  ShowDialogResource(window, resources::HelpDialogFor(id));
+}
+
+// An internal command is meant for the screen in front; one that screen does not own ends here
+// rather than reaching the screens beneath.
+void DropInternalCommand(MainWindow& /*window*/, int /*id*/) {}
+
+using SharedCommand = CommandEntry<void (*)(MainWindow&, int)>;
+
+constexpr SharedCommand kSharedCommands[] = {
+    {resources::kScreenButtons, &EnterChildScreen},
+    {OneCommand(resources::kExitProgramButton), &ExitProgram},
+    {OneCommand(resources::kLeaveFirstLevelButton), &LeaveFirstLevel},
+    {OneCommand(resources::kOpenSecondLevelButton), &OpenSecondLevel},
+    {OneCommand(resources::kLeaveSecondLevelButton), &LeaveSecondLevel},
+    {{resources::kNumberDownButton, resources::kNumberUpButton}, &StepTestedNumber},
+    {resources::kNumberCommands, &SetTestedNumber},
+    {resources::kPeriodCommands, &SetPeriodFromMenu},
+    {resources::kPeriodButtons, &SetPeriodFromButton},
+    {OneCommand(resources::kAboutCommand), &ShowAbout},
+    {resources::kMainHelpCommands, &ShowHelp},
+    {{resources::kChartSelectorHelp, resources::kChartHelp}, &ShowHelp},
+    {{resources::kEntrySelectorHelp, resources::kEntryHelp}, &ShowHelp},
+    {{resources::kGraphSelectorHelp, resources::kGraphHelp}, &ShowHelp},
+    {resources::kInternalCommands, &DropInternalCommand},
+};
+
 }  // namespace
 
 bool RunSharedCommand(MainWindow& window, int id) {
-  AnalyzerState& state = window.state();
-  if (id >= kFirstScreenButton && id <= kLastScreenButton) {
-    EnterChildScreen(window, id);
-  } else if (id == kExitProgramButton) {
-    ExitProgram(window);
-  } else if (id == kLeaveFirstLevelButton) {
-    LeaveFirstLevel(window);
-  } else if (id == kOpenSecondLevelButton) {
-    if (state.screen_state < kFirstSecondLevelScreen) OpenSecondLevel(window);
-  } else if (id == kLeaveSecondLevelButton) {
-    LeaveSecondLevel(window);
-  } else if (id == kNumberDownButton || id == kNumberUpButton) {
-    StepTestedNumber(window, id == kNumberUpButton ? 1 : -1);
-  } else if (id >= kFirstNumberCommand && id <= kLastNumberCommand) {
-    state.tested_number = id - 600;
-    RedrawForNewSelection(window);
-  } else if (id >= kFirstPeriodCommand && id <= kLastPeriodCommand) {
-    state.period = id - 100;
-    RedrawForNewSelection(window);
-  } else if (id >= kFirstPeriodButton && id <= kLastPeriodButton) {
-    state.period = id - 1016;
-    InvalidateChartArea(window);
-  } else if (id == kAboutCommand) {
-    ShowDialogResource(window, "ABOUT");
-  } else if (auto help = resources::HelpDialogFor(id); !help.empty()) {
-    ShowDialogResource(window, help);
-  } else if (id >= kRedrawDatePanel && id <= kApplyEntryClick) {
-    window.OnInternalCommand(id);
-  } else {
-    return false;
-  }
-  return true;
+  return RunCommand(kSharedCommands, window, id);
 }
 
 }  // namespace app

@@ -7,9 +7,9 @@ namespace archive {
 
 ChartDateWindow::ChartDateWindow(app::Application& app, platform::Window& parent)
     : DateSelectorWindow(app, parent, "Frequency Chart - Select Date") {
-  state().screen_state = kChartDateState;
+  state().screen_state = app::kChartDateScreen;
   AddSelectorButtons("View Chart", true);
-  state().selection = StartSelection(kChartDateState, app.store().total_draws());
+  state().selection = StartSelection(app::kChartDateScreen, app.store().total_draws());
   SetUpScreenFrame("menu5");
 }
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/application.h"
-#include "app/command_ids.h"
+#include "app/command_table.h"
 #include "app/draw/colors.h"
 #include "app/draw/draw_frame.h"
 #include "app/draw/draw_line.h"
@@ -11,13 +11,13 @@
 #include "app/draw/number_to_width.h"
 #include "app/message_box.h"
 #include "archive/date_selection.h"
+#include "resources/command_ids.h"
 
 namespace archive {
 namespace {
 
 using platform::PenStyle;
 
-constexpr int kSaveButton = 1000;
 constexpr int kGridRows = 10;
 constexpr int kGridColumns = 7;
 
@@ -66,9 +66,9 @@ void PaintSlotFrames(platform::DeviceContext& dc) {
 
 DataEntryWindow::DataEntryWindow(app::Application& app, platform::Window& parent)
     : app::MainWindow(app, &parent, "Enter New Data") {
-  state().screen_state = kDataEntryState;
-  AddButton(kSaveButton, "Save New Data and Exit", 360, 4, 273, 70);
-  AddButton(app::kLeaveSecondLevelButton, "Exit without Saving", 360, 366, 273, 70);
+  state().screen_state = app::kDataEntryScreen;
+  AddButton(resources::kSaveNewDataButton, "Save New Data and Exit", 360, 4, 273, 70);
+  AddButton(resources::kLeaveSecondLevelButton, "Exit without Saving", 360, 366, 273, 70);
   const int record = state().selection.selected_record;
   if (record >= 1 && record <= data::DrawStore::kNewDrawSlot) {
     slots_ = EntrySlots(app.store().RecentRecord(record));
@@ -89,20 +89,19 @@ void DataEntryWindow::Paint(platform::DeviceContext& dc) {
 }
 
 bool DataEntryWindow::OnCommand(int id) {
-  if (id != kSaveButton) return app::MainWindow::OnCommand(id);
-  SaveNewDataAndExit();
-  return true;
+  // Runs before the shared table, which would take the save button's id for a screen opener.
+  static constexpr app::CommandEntry<void (DataEntryWindow::*)()> kCommands[] = {
+      {resources::OneCommand(resources::kSaveNewDataButton), &DataEntryWindow::SaveNewDataAndExit},
+      {resources::OneCommand(resources::kApplyEntryClick), &DataEntryWindow::ApplyEntryClick},
+  };
+  return app::RunCommand(kCommands, *this, id) || app::MainWindow::OnCommand(id);
 }
 
 void DataEntryWindow::OnLeftButtonDown(platform::Point client) {
   if (client.x <= 44 || client.x >= 317 || client.y <= 41 || client.y >= 412) return;
   state().click_x = client.x;
   state().click_y = client.y;
-  app().SendInternalCommand(app::kApplyEntryClick);
-}
-
-void DataEntryWindow::OnInternalCommand(int id) {
-  if (id == app::kApplyEntryClick) ApplyEntryClick();
+  app().SendInternalCommand(resources::kApplyEntryClick);
 }
 
 void DataEntryWindow::ApplyEntryClick() {
@@ -139,11 +138,11 @@ void DataEntryWindow::SaveNewDataAndExit() {
                         "The draw was not saved. " + error);
     return;
   }
-  app::MainWindow::OnCommand(app::kLeaveSecondLevelButton);
+  app::MainWindow::OnCommand(resources::kLeaveSecondLevelButton);
   // The selector beneath is in front again: show it the draw just stored, or the draws another
   // copy saved.
   FollowStore(state().selection, app().store().total_draws());
-  app().SendInternalCommand(app::kRedrawDatePanel);
+  app().SendInternalCommand(resources::kRedrawDatePanel);
   if (saved == app::EntrySaveResult::kHistoryChanged) {
     if (platform::Window* selector = app().desktop().front_window()) {
       app::ShowMessageBox(app().desktop(), *selector, "Save New Data", error);

@@ -14,7 +14,6 @@ class DataEntryWindow : public app::MainWindow {
   void Paint(platform::DeviceContext& dc) override;
   bool OnCommand(int id) override;
   void OnLeftButtonDown(platform::Point client) override;
-  void OnInternalCommand(int id) override;
 
   // Selects or deselects the number under the pending click, then redraws the slots.
   void ApplyEntryClick();

@@ -20,7 +20,7 @@ DatePanelCell MakeCell(const data::CalendarDate& date, const std::string& day_te
 }
 
 bool ReadsRecentWindow(int screen_state) {
-  return screen_state == kEntryDateState || screen_state == kDataEntryState;
+  return screen_state == app::kEntryDateScreen || screen_state == app::kDataEntryScreen;
 }
 
 // The numbers on display; a selection outside the store shows zeros rather than reading past it.
@@ -74,14 +74,14 @@ DatePanel ComputeDatePanel(const data::DrawStore& store, const app::DateSelectio
 
 DatePrompt PromptFor(int screen_state) {
   switch (screen_state) {
-    case kChartDateState:
-    case kFrequencyChartState:
+    case app::kChartDateScreen:
+    case app::kFrequencyChartScreen:
       return {"Select End-Date for the Chart using Calendar", {330, 290}};
-    case kEntryDateState:
-    case kDataEntryState:
+    case app::kEntryDateScreen:
+    case app::kDataEntryScreen:
       return {"Please use Calendar to Select the Date", {350, 290}};
-    case kGraphDateState:
-    case kTrendGraphState:
+    case app::kGraphDateScreen:
+    case app::kTrendGraphScreen:
       return {"Select Start-Date for the Graph using Calendar", {324, 290}};
     default:
       return {};

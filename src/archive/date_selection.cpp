@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/draw_store.h"
+#include "resources/command_ids.h"
 
 namespace archive {
 
@@ -11,50 +12,42 @@ namespace {
 constexpr int kLastStoredRecord = data::DrawStore::kRingSlots;
 constexpr int kNewDrawRecord = data::DrawStore::kNewDrawSlot;
 
-// The step of a "Go Back" or "Go Forward" item, or 0 for any other command.
-int MenuStep(int command, int first_id) {
-  switch (command - first_id) {
-    case 0:
-      return 100;
-    case 1:
-      return 200;
-    case 2:
-      return 500;
-    case 3:
-      return 1000;
-    default:
-      return 0;
-  }
+// The distances of the "Go Back" and "Go Forward" items, in the order of their ids.
+constexpr int kMenuSteps[] = {100, 200, 500, 1000};
+
+// The distance of an item of `items`, or 0 for any other command.
+int MenuStep(int command, resources::CommandRange items) {
+  return items.Contains(command) ? kMenuSteps[items.Offset(command)] : 0;
 }
 
 bool NavigateArchive(app::DateSelectionState& s, int command) {
   const int last = s.draw_limit - 1;
   int& draw = s.selected_draw;
   switch (command) {
-    case kOneDrawBack:
+    case resources::kOneDrawBack:
       if (draw > 0) --draw;
       return true;
-    case kOneDrawAhead:
+    case resources::kOneDrawAhead:
       if (draw < last) ++draw;
       return true;
-    case kEightDrawsBack:
+    case resources::kEightDrawsBack:
       draw = draw > 7 ? draw - 8 : 0;
       return true;
-    case kEightDrawsAhead:
+    case resources::kEightDrawsAhead:
       draw = draw < s.draw_limit - 8 ? draw + 8 : last;
       return true;
-    case kFirstEnteredDraw:
+    case resources::kFirstEnteredDraw:
       draw = 0;
       return true;
-    case kLastEnteredDraw:
+    case resources::kLastEnteredDraw:
       draw = last;
       return true;
   }
-  if (const int back = MenuStep(command, kGoBack100); back > 0) {
+  if (const int back = MenuStep(command, resources::kGoBackCommands); back > 0) {
     draw = draw >= back ? draw - back : 0;
     return true;
   }
-  if (const int ahead = MenuStep(command, kGoForward100); ahead > 0) {
+  if (const int ahead = MenuStep(command, resources::kGoForwardCommands); ahead > 0) {
     draw = draw + ahead < s.draw_limit ? draw + ahead : last;
     return true;
   }
@@ -67,19 +60,19 @@ bool NavigateRecords(app::DateSelectionState& s, int command) {
   const int last = LastSelectableRecord(s);
   int& record = s.selected_record;
   switch (command) {
-    case kOneDrawBack:
+    case resources::kOneDrawBack:
       if (record > first) --record;
       return true;
-    case kOneDrawAhead:
+    case resources::kOneDrawAhead:
       if (record < last) ++record;
       return true;
-    case kEightDrawsBack:
+    case resources::kEightDrawsBack:
       record = record - 8 >= first ? record - 8 : first;
       return true;
-    case kEightDrawsAhead:
+    case resources::kEightDrawsAhead:
       record = record + 8 <= last ? record + 8 : last;
       return true;
-    case kLastEnteredDraw:
+    case resources::kLastEnteredDraw:
       record = kLastStoredRecord;
       return true;
     default:
@@ -94,14 +87,14 @@ app::DateSelectionState StartSelection(int screen_state, int total_draws) {
   s.draw_limit = total_draws;
   s.new_draw_offset = total_draws;
   switch (screen_state) {
-    case kChartDateState:
+    case app::kChartDateScreen:
       s.selected_draw = total_draws - 1;
       break;
-    case kEntryDateState:
+    case app::kEntryDateScreen:
       s.selected_record = kLastStoredRecord;
       s.selected_draw = total_draws - 1;
       break;
-    case kGraphDateState:
+    case app::kGraphDateScreen:
       s.selected_draw = 0;
       break;
     default:
@@ -121,17 +114,11 @@ int LastSelectableRecord(const app::DateSelectionState& selection) {
                                                                 : kLastStoredRecord;
 }
 
-bool IsNavigationCommand(int command) {
-  return (command >= kOneDrawBack && command <= kLastEnteredDraw) ||
-         (command >= kGoBack100 && command <= kGoBack1000) ||
-         (command >= kGoForward100 && command <= kGoForward1000);
-}
-
 bool Navigate(app::DateSelectionState& selection, int command, int screen_state) {
-  if (screen_state == kChartDateState || screen_state == kGraphDateState) {
+  if (screen_state == app::kChartDateScreen || screen_state == app::kGraphDateScreen) {
     return NavigateArchive(selection, command);
   }
-  if (screen_state != kEntryDateState || !NavigateRecords(selection, command)) return false;
+  if (screen_state != app::kEntryDateScreen || !NavigateRecords(selection, command)) return false;
   selection.selected_draw = selection.new_draw_offset - kNewDrawRecord + selection.selected_record;
   return true;
 }

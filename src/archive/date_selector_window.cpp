@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "app/application.h"
-#include "app/command_ids.h"
+#include "app/command_table.h"
 #include "app/draw/colors.h"
 #include "app/draw/draw_frame.h"
 #include "app/draw/draw_line.h"
@@ -11,6 +11,7 @@
 #include "archive/date_panel.h"
 #include "archive/date_selection.h"
 #include "data/calendar.h"
+#include "resources/command_ids.h"
 
 namespace archive {
 namespace {
@@ -77,17 +78,18 @@ DateSelectorWindow::DateSelectorWindow(app::Application& app, platform::Window& 
     : app::MainWindow(app, &parent, std::move(caption)) {}
 
 void DateSelectorWindow::AddSelectorButtons(std::string view_caption, bool has_first_entered_draw) {
-  AddButton(app::kOpenSecondLevelButton, std::move(view_caption), 318, 310, 310, 60);
-  AddButton(app::kLeaveFirstLevelButton, "Exit", 318, 370, 310, 60);
-  AddButton(kOneDrawBack, "1 Draw Back", 10, 310, 150, 40);
-  AddButton(kEightDrawsBack, "8 Draws Back", 10, 350, 150, 40);
-  if (has_first_entered_draw) AddButton(kFirstEnteredDraw, "First Entered Draw", 10, 390, 150, 40);
-  AddButton(kOneDrawAhead, "1 Draw Ahead", 160, 310, 150, 40);
-  AddButton(kEightDrawsAhead, "8 Draws Ahead", 160, 350, 150, 40);
+  AddButton(resources::kOpenSecondLevelButton, std::move(view_caption), 318, 310, 310, 60);
+  AddButton(resources::kLeaveFirstLevelButton, "Exit", 318, 370, 310, 60);
+  AddButton(resources::kOneDrawBack, "1 Draw Back", 10, 310, 150, 40);
+  AddButton(resources::kEightDrawsBack, "8 Draws Back", 10, 350, 150, 40);
+  if (has_first_entered_draw)
+    AddButton(resources::kFirstEnteredDraw, "First Entered Draw", 10, 390, 150, 40);
+  AddButton(resources::kOneDrawAhead, "1 Draw Ahead", 160, 310, 150, 40);
+  AddButton(resources::kEightDrawsAhead, "8 Draws Ahead", 160, 350, 150, 40);
   if (has_first_entered_draw) {
-    AddButton(kLastEnteredDraw, "Last Entered Draw", 160, 390, 150, 40);
+    AddButton(resources::kLastEnteredDraw, "Last Entered Draw", 160, 390, 150, 40);
   } else {
-    AddButton(kLastEnteredDraw, "Last Entered Draw", 10, 390, 300, 40);
+    AddButton(resources::kLastEnteredDraw, "Last Entered Draw", 10, 390, 300, 40);
   }
 }
 
@@ -102,16 +104,23 @@ void DateSelectorWindow::Paint(platform::DeviceContext& dc) {
 }
 
 bool DateSelectorWindow::OnCommand(int id) {
-  if (!IsNavigationCommand(id)) return app::MainWindow::OnCommand(id);
-  // While a screen lies over the selector, its buttons can still be reached but move nothing.
-  if (Navigate(state().selection, id, state().screen_state)) {
-    app().SendInternalCommand(app::kRedrawDatePanel);
-  }
-  return true;
+  using Command = app::CommandEntry<void (*)(DateSelectorWindow&, int)>;
+  constexpr auto kMove = [](DateSelectorWindow& w, int command) { w.MoveSelection(command); };
+  static constexpr Command kCommands[] = {
+      {resources::kNavigationButtons, kMove},
+      {resources::kGoBackCommands, kMove},
+      {resources::kGoForwardCommands, kMove},
+      {resources::OneCommand(resources::kRedrawDatePanel),
+       [](DateSelectorWindow& w, int) { w.RedrawDatePanel(); }},
+  };
+  return app::RunCommand(kCommands, *this, id) || app::MainWindow::OnCommand(id);
 }
 
-void DateSelectorWindow::OnInternalCommand(int id) {
-  if (id == app::kRedrawDatePanel) RedrawDatePanel();
+void DateSelectorWindow::MoveSelection(int id) {
+  // While a screen lies over the selector, its buttons can still be reached but move nothing.
+  if (Navigate(state().selection, id, state().screen_state)) {
+    app().SendInternalCommand(resources::kRedrawDatePanel);
+  }
 }
 
 void DateSelectorWindow::RedrawDatePanel() {

@@ -14,7 +14,6 @@ class DateSelectorWindow : public app::MainWindow {
  public:
   void Paint(platform::DeviceContext& dc) override;
   bool OnCommand(int id) override;
-  void OnInternalCommand(int id) override;
 
   // Draws the selected date, the month calendar with the selected day framed and the twenty
   // numbers through a context of its own on the whole client area, and stores the texts of the
@@ -27,6 +26,10 @@ class DateSelectorWindow : public app::MainWindow {
   // The buttons, in the order every selector creates them; the entry selector has no "First
   // Entered Draw" and its "Last Entered Draw" spans both columns.
   void AddSelectorButtons(std::string view_caption, bool has_first_entered_draw);
+
+ private:
+  // A navigation button or menu item: moves the selection and redraws the panel.
+  void MoveSelection(int command);
 };
 
 }  // namespace archive

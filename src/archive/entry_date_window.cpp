@@ -7,9 +7,9 @@ namespace archive {
 
 EntryDateWindow::EntryDateWindow(app::Application& app, platform::Window& parent)
     : DateSelectorWindow(app, parent, "Enter New or Change Old Data - Select Date") {
-  state().screen_state = kEntryDateState;
+  state().screen_state = app::kEntryDateScreen;
   AddSelectorButtons("Enter/Change Data", false);
-  state().selection = StartSelection(kEntryDateState, app.store().total_draws());
+  state().selection = StartSelection(app::kEntryDateScreen, app.store().total_draws());
   SetUpScreenFrame("menu7");
 }
 

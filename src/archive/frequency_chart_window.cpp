@@ -1,13 +1,13 @@
 #include "archive/frequency_chart_window.h"
 
 #include "app/application.h"
-#include "app/command_ids.h"
 #include "app/draw/colors.h"
 #include "app/draw/draw_line.h"
 #include "app/draw/draw_panel.h"
 #include "app/draw/number_to_width.h"
 #include "archive/date_selection.h"
 #include "archive/frequency_chart_analysis.h"
+#include "resources/command_ids.h"
 
 namespace archive {
 namespace {
@@ -61,8 +61,8 @@ void PaintBars(platform::DeviceContext& dc, const FrequencyChartAnalysis& chart)
 
 FrequencyChartWindow::FrequencyChartWindow(app::Application& app, platform::Window& parent)
     : app::MainWindow(app, &parent, "Frequency Chart") {
-  state().screen_state = kFrequencyChartState;
-  AddButton(app::kLeaveSecondLevelButton, "Exit", 403, 396, 230, 40);
+  state().screen_state = app::kFrequencyChartScreen;
+  AddButton(resources::kLeaveSecondLevelButton, "Exit", 403, 396, 230, 40);
   SetUpScreenFrame("menu_1");
 }
 

@@ -7,9 +7,9 @@ namespace archive {
 
 GraphDateWindow::GraphDateWindow(app::Application& app, platform::Window& parent)
     : DateSelectorWindow(app, parent, "Archives - Trend Graph Select Date") {
-  state().screen_state = kGraphDateState;
+  state().screen_state = app::kGraphDateScreen;
   AddSelectorButtons("View Graph", true);
-  state().selection = StartSelection(kGraphDateState, app.store().total_draws());
+  state().selection = StartSelection(app::kGraphDateScreen, app.store().total_draws());
   SetUpScreenFrame("menu8");
 }
 

@@ -1,13 +1,13 @@
 #include "archive/trend_graph_window.h"
 
 #include "app/application.h"
-#include "app/command_ids.h"
 #include "app/draw/colors.h"
 #include "app/draw/draw_line.h"
 #include "app/draw/draw_panel.h"
 #include "app/draw/number_to_width.h"
 #include "archive/date_selection.h"
 #include "archive/trend_graph_analysis.h"
+#include "resources/command_ids.h"
 
 namespace archive {
 namespace {
@@ -54,10 +54,10 @@ void PaintTrendLine(platform::DeviceContext& dc, const TrendGraph& graph) {
 
 TrendGraphWindow::TrendGraphWindow(app::Application& app, platform::Window& parent)
     : app::MainWindow(app, &parent, "Trend Graph") {
-  state().screen_state = kTrendGraphState;
-  AddButton(app::kNumberDownButton, "Number DN", 7, 395, 208, 40);
-  AddButton(app::kNumberUpButton, "Number UP", 215, 395, 208, 40);
-  AddButton(app::kLeaveSecondLevelButton, "Exit", 423, 395, 209, 40);
+  state().screen_state = app::kTrendGraphScreen;
+  AddButton(resources::kNumberDownButton, "Number DN", 7, 395, 208, 40);
+  AddButton(resources::kNumberUpButton, "Number UP", 215, 395, 208, 40);
+  AddButton(resources::kLeaveSecondLevelButton, "Exit", 423, 395, 209, 40);
   SetUpScreenFrame("menu_2");
 }
 

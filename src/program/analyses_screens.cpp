@@ -7,18 +7,19 @@
 #include "analyses/random_generator_window.h"
 #include "analyses/regression_window.h"
 #include "analyses/skipping_habit_window.h"
+#include "app/screen_state.h"
 #include "program/screen_factory.h"
 
 namespace program {
 
 void RegisterAnalysesScreens(app::ScreenRegistry& screens) {
-  screens.Register(1, MakeScreen<analyses::FrequencyAnalyzerWindow>());
-  screens.Register(2, MakeScreen<analyses::RegressionWindow>());
-  screens.Register(3, MakeScreen<analyses::ConjunctionWindow>());
-  screens.Register(4, MakeScreen<analyses::OverdueWindow>());
-  screens.Register(6, MakeScreen<analyses::PatternsWindow>());
-  screens.Register(9, MakeScreen<analyses::SkippingHabitWindow>());
-  screens.Register(10, MakeScreen<analyses::RandomGeneratorWindow>());
+  screens.Register(app::kFrequencyAnalyzerScreen, MakeScreen<analyses::FrequencyAnalyzerWindow>());
+  screens.Register(app::kRegressionScreen, MakeScreen<analyses::RegressionWindow>());
+  screens.Register(app::kConjunctionScreen, MakeScreen<analyses::ConjunctionWindow>());
+  screens.Register(app::kOverdueScreen, MakeScreen<analyses::OverdueWindow>());
+  screens.Register(app::kPatternsScreen, MakeScreen<analyses::PatternsWindow>());
+  screens.Register(app::kSkippingHabitScreen, MakeScreen<analyses::SkippingHabitWindow>());
+  screens.Register(app::kRandomGeneratorScreen, MakeScreen<analyses::RandomGeneratorWindow>());
 }
 
 }  // namespace program

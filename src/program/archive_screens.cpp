@@ -1,8 +1,8 @@
 #include "program/archive_screens.h"
 
+#include "app/screen_state.h"
 #include "archive/chart_date_window.h"
 #include "archive/data_entry_window.h"
-#include "archive/date_selection.h"
 #include "archive/entry_date_window.h"
 #include "archive/frequency_chart_window.h"
 #include "archive/graph_date_window.h"
@@ -12,12 +12,12 @@
 namespace program {
 
 void RegisterArchiveScreens(app::ScreenRegistry& screens) {
-  screens.Register(archive::kChartDateState, MakeScreen<archive::ChartDateWindow>());
-  screens.Register(archive::kEntryDateState, MakeScreen<archive::EntryDateWindow>());
-  screens.Register(archive::kGraphDateState, MakeScreen<archive::GraphDateWindow>());
-  screens.Register(archive::kFrequencyChartState, MakeScreen<archive::FrequencyChartWindow>());
-  screens.Register(archive::kTrendGraphState, MakeScreen<archive::TrendGraphWindow>());
-  screens.Register(archive::kDataEntryState, MakeScreen<archive::DataEntryWindow>());
+  screens.Register(app::kChartDateScreen, MakeScreen<archive::ChartDateWindow>());
+  screens.Register(app::kEntryDateScreen, MakeScreen<archive::EntryDateWindow>());
+  screens.Register(app::kGraphDateScreen, MakeScreen<archive::GraphDateWindow>());
+  screens.Register(app::kFrequencyChartScreen, MakeScreen<archive::FrequencyChartWindow>());
+  screens.Register(app::kTrendGraphScreen, MakeScreen<archive::TrendGraphWindow>());
+  screens.Register(app::kDataEntryScreen, MakeScreen<archive::DataEntryWindow>());
 }
 
 }  // namespace program

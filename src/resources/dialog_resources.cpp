@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "resources/command_ids.h"
+#include "resources/resource_defect.h"
 #include "resources/resource_name.h"
 
 namespace resources {
@@ -272,15 +274,15 @@ constexpr std::array<HelpCommand, 16> kHelpCommands = {{
     {111, "DIALOG_3"},
     {112, "DIALOG_4"},
     {113, "DIALOG_5"},
-    {1131, "DIALOG_5A"},
-    {1132, "DIALOG_5B"},
+    {kChartSelectorHelp, "DIALOG_5A"},
+    {kChartHelp, "DIALOG_5B"},
     {114, "DIALOG_6"},
     {115, "DIALOG_7"},
-    {1151, "DIALOG_7A"},
-    {1152, "DIALOG_7B"},
+    {kEntrySelectorHelp, "DIALOG_7A"},
+    {kEntryHelp, "DIALOG_7B"},
     {116, "DIALOG_8"},
-    {1161, "DIALOG_8A"},
-    {1162, "DIALOG_8B"},
+    {kGraphSelectorHelp, "DIALOG_8A"},
+    {kGraphHelp, "DIALOG_8B"},
     {117, "DIALOG_9"},
     {118, "DIALOG_0"},
 }};
@@ -292,6 +294,12 @@ const platform::DialogTemplate* FindDialogTemplate(std::string_view name) {
     if (SameResourceName(dialog.name, name)) return &dialog;
   }
   return nullptr;
+}
+
+const platform::DialogTemplate& DialogResource(std::string_view name) {
+  const DialogTemplate* dialog = FindDialogTemplate(name);
+  if (dialog == nullptr) AbortOnResourceDefect("dialog resource", name, "is missing");
+  return *dialog;
 }
 
 std::string_view HelpDialogFor(int command) {

@@ -11,6 +11,9 @@ namespace resources {
 // any other name.
 const platform::DialogTemplate* FindDialogTemplate(std::string_view name);
 
+// The dialog resource of this name, which the program is built with.
+const platform::DialogTemplate& DialogResource(std::string_view name);
+
 // The name of the help dialog that a help menu command (109..118, 1131, 1132, 1151, 1152, 1161,
 // 1162) opens; empty for any other command.
 std::string_view HelpDialogFor(int command);

@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "resources/command_ids.h"
+#include "resources/resource_defect.h"
 #include "resources/resource_name.h"
 
 namespace resources {
@@ -26,6 +28,15 @@ MenuTemplate Bar(std::vector<MenuTemplate> popups) {
   return MenuTemplate{"", 0, std::move(popups), false};
 }
 
+// The help topic of screen 1..10, as the main menu lists it.
+MenuTemplate MainHelpItem(int screen, std::string text) {
+  return Item(kMainHelpCommands.first + screen - 1, std::move(text));
+}
+
+MenuTemplate PeriodItem(int period, std::string text) {
+  return Item(kPeriodCommands.first + period - 1, std::move(text));
+}
+
 // The two leading spaces line 8 and 9 up with the two-digit numbers of their sub-pop-up.
 std::string NumberItemText(int number) {
   if (number == 8 || number == 9) return "  " + std::to_string(number);
@@ -41,13 +52,12 @@ MenuTemplate NumberToTestPopup() {
       " 57  58  59  60  61  62  63",        " 64  65  66  67  68  69  70",
   };
   constexpr int kNumbersPerRow = 7;
-  constexpr int kFirstCommand = 600;
   std::vector<MenuTemplate> rows;
   for (std::size_t row = 0; row < kRowTitles.size(); ++row) {
     std::vector<MenuTemplate> items;
     for (int column = 1; column <= kNumbersPerRow; ++column) {
       const int number = static_cast<int>(row) * kNumbersPerRow + column;
-      items.push_back(Item(kFirstCommand + number, NumberItemText(number)));
+      items.push_back(Item(kNumberCommands.first + number - 1, NumberItemText(number)));
     }
     rows.push_back(Popup(std::string(kRowTitles[row]), std::move(items)));
   }
@@ -55,46 +65,47 @@ MenuTemplate NumberToTestPopup() {
 }
 
 // "Go Back" and "Go Forward" share their four distances; only the command range differs.
-MenuTemplate DrawJumpPopup(std::string title, int first_id) {
-  return Popup(std::move(title),
-               {Item(first_id, "  100 Draws"), Item(first_id + 1, "  200 Draws"),
-                Item(first_id + 2, "  500 Draws"), Item(first_id + 3, "1000 Draws")});
+MenuTemplate DrawJumpPopup(std::string title, CommandRange ids) {
+  const int first = ids.first;
+  return Popup(std::move(title), {Item(first, "  100 Draws"), Item(first + 1, "  200 Draws"),
+                                  Item(first + 2, "  500 Draws"), Item(first + 3, "1000 Draws")});
 }
 
 MenuTemplate MainMenu() {
   return Bar({
-      Popup("About", {Item(12, "About Tarvel 'Keldo' Lottery Analyzer")}),
+      Popup("About", {Item(kAboutCommand, "About Tarvel 'Keldo' Lottery Analyzer")}),
       HelpPopup({
-          Item(109, "Frequency Analyzer Help"),
-          Item(110, "Regression Analyzer Help"),
-          Item(111, "Conjunction Analyzer Help"),
-          Item(112, "'OVERDUE' Chart Help"),
-          Item(113, "Frequency Chart Help"),
-          Item(114, "'Patterns' Help"),
-          Item(117, "Skipping Habit Table Help"),
-          Item(116, "Archives and Trend Graph Help"),
-          Item(115, "Enter New or Change Old Data Help"),
-          Item(118, "Random Generator Help"),
+          MainHelpItem(1, "Frequency Analyzer Help"),
+          MainHelpItem(2, "Regression Analyzer Help"),
+          MainHelpItem(3, "Conjunction Analyzer Help"),
+          MainHelpItem(4, "'OVERDUE' Chart Help"),
+          MainHelpItem(5, "Frequency Chart Help"),
+          MainHelpItem(6, "'Patterns' Help"),
+          MainHelpItem(9, "Skipping Habit Table Help"),
+          MainHelpItem(8, "Archives and Trend Graph Help"),
+          MainHelpItem(7, "Enter New or Change Old Data Help"),
+          MainHelpItem(10, "Random Generator Help"),
       }),
   });
 }
 
-MenuTemplate HelpOnlyMenu(int id, std::string text) {
-  return Bar({HelpPopup({Item(id, std::move(text))})});
+MenuTemplate HelpOnlyMenu(MenuTemplate help_item) {
+  return Bar({HelpPopup({std::move(help_item)})});
 }
 
 MenuTemplate DateSelectorMenu(int help_id, std::string help_text) {
-  return Bar({DrawJumpPopup("Go Back", 301), DrawJumpPopup("Go Forward", 401),
+  return Bar({DrawJumpPopup("Go Back", kGoBackCommands),
+              DrawJumpPopup("Go Forward", kGoForwardCommands),
               HelpPopup({Item(help_id, std::move(help_text))})});
 }
 
 MenuTemplate SkippingTableMenu() {
   return Bar({
       NumberToTestPopup(),
-      Popup("Time Period",
-            {Item(101, "Past 6 Months"), Item(102, "Past 3 Months"), Item(103, "Past 6 Weeks"),
-             Item(104, "Past 3 Weeks"), Item(105, "Past Week"), Item(106, "Since Nov 5, 1995")}),
-      HelpPopup({Item(117, "Skipping Habit Table Help")}),
+      Popup("Time Period", {PeriodItem(1, "Past 6 Months"), PeriodItem(2, "Past 3 Months"),
+                            PeriodItem(3, "Past 6 Weeks"), PeriodItem(4, "Past 3 Weeks"),
+                            PeriodItem(5, "Past Week"), PeriodItem(6, "Since Nov 5, 1995")}),
+      HelpPopup({MainHelpItem(9, "Skipping Habit Table Help")}),
   });
 }
 
@@ -102,10 +113,11 @@ MenuTemplate RandomGeneratorMenu() {
   std::vector<MenuTemplate> counts;
   for (int count = 2; count <= 10; ++count) {
     const std::string pad = count < 10 ? "  " : "";
-    counts.push_back(Item(199 + count, pad + std::to_string(count) + " Numbers"));
+    counts.push_back(
+        Item(kRandomCountCommands.first + count - 2, pad + std::to_string(count) + " Numbers"));
   }
   return Bar({Popup("Numbers to Generate", std::move(counts)),
-              HelpPopup({Item(118, "Random Number Generator Help")})});
+              HelpPopup({MainHelpItem(10, "Random Number Generator Help")})});
 }
 
 struct NamedMenu {
@@ -116,19 +128,21 @@ struct NamedMenu {
 const std::vector<NamedMenu>& AllMenus() {
   static const std::vector<NamedMenu> menus = {
       {"menum", MainMenu()},
-      {"menu1", HelpOnlyMenu(109, "Frequency Analyzer Help")},
-      {"menu2", Bar({NumberToTestPopup(), HelpPopup({Item(110, "Regression Analyzer Help")})})},
-      {"menu3", HelpOnlyMenu(111, "Conjunction Analyzer Help")},
-      {"menu4", HelpOnlyMenu(112, "'OVERDUE' Chart Help")},
-      {"menu5", DateSelectorMenu(1131, "Frequency Chart - Select Date Help")},
-      {"menu6", HelpOnlyMenu(114, "Patterns Help")},
-      {"menu7", HelpOnlyMenu(1151, "Entering New or Changing Old Data Help")},
-      {"menu8", DateSelectorMenu(1161, "Archives and Trend Graph - Select Date Help")},
+      {"menu1", HelpOnlyMenu(MainHelpItem(1, "Frequency Analyzer Help"))},
+      {"menu2",
+       Bar({NumberToTestPopup(), HelpPopup({MainHelpItem(2, "Regression Analyzer Help")})})},
+      {"menu3", HelpOnlyMenu(MainHelpItem(3, "Conjunction Analyzer Help"))},
+      {"menu4", HelpOnlyMenu(MainHelpItem(4, "'OVERDUE' Chart Help"))},
+      {"menu5", DateSelectorMenu(kChartSelectorHelp, "Frequency Chart - Select Date Help")},
+      {"menu6", HelpOnlyMenu(MainHelpItem(6, "Patterns Help"))},
+      {"menu7", HelpOnlyMenu(Item(kEntrySelectorHelp, "Entering New or Changing Old Data Help"))},
+      {"menu8",
+       DateSelectorMenu(kGraphSelectorHelp, "Archives and Trend Graph - Select Date Help")},
       {"menu9", SkippingTableMenu()},
       {"menu0", RandomGeneratorMenu()},
-      {"menu_1", HelpOnlyMenu(1132, "Frequency Chart Help")},
-      {"menu_2", Bar({NumberToTestPopup(), HelpPopup({Item(1162, "Trend Graph Help")})})},
-      {"menu_3", HelpOnlyMenu(1152, "Enter New or Change Old Data Help")},
+      {"menu_1", HelpOnlyMenu(Item(kChartHelp, "Frequency Chart Help"))},
+      {"menu_2", Bar({NumberToTestPopup(), HelpPopup({Item(kGraphHelp, "Trend Graph Help")})})},
+      {"menu_3", HelpOnlyMenu(Item(kEntryHelp, "Enter New or Change Old Data Help"))},
   };
   return menus;
 }
@@ -140,6 +154,12 @@ const platform::MenuTemplate* FindMenuTemplate(std::string_view name) {
     if (SameResourceName(entry.name, name)) return &entry.menu;
   }
   return nullptr;
+}
+
+std::unique_ptr<platform::Menu> LoadMenuResource(std::string_view name) {
+  const MenuTemplate* resource = FindMenuTemplate(name);
+  if (resource == nullptr) AbortOnResourceDefect("menu resource", name, "is missing");
+  return platform::Menu::FromTemplate(*resource);
 }
 
 }  // namespace resources

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "archive/store_fixture.h"
+#include "resources/command_ids.h"
 
 namespace archive {
 namespace {
@@ -40,7 +41,7 @@ class DatePanelTest : public ::testing::Test {
 
 TEST_F(DatePanelTest, LastDrawOfTheChartSelector) {
   const DatePanel panel =
-      ComputeDatePanel(store_, StartSelection(kChartDateState, 420), kChartDateState);
+      ComputeDatePanel(store_, StartSelection(app::kChartDateScreen, 420), app::kChartDateScreen);
   EXPECT_EQ(panel.selected_date_text, "Saturday December 28, 1996");
   EXPECT_EQ(panel.selected_count_text, "Saturday December 28, 1996    (420 Draws)");
   EXPECT_EQ(panel.centered_date_text,
@@ -57,7 +58,7 @@ TEST_F(DatePanelTest, LastDrawOfTheChartSelector) {
 
 TEST_F(DatePanelTest, GeometryOfCellsAndBoxes) {
   const DatePanel panel =
-      ComputeDatePanel(store_, StartSelection(kGraphDateState, 420), kGraphDateState);
+      ComputeDatePanel(store_, StartSelection(app::kGraphDateScreen, 420), app::kGraphDateScreen);
   const DatePanelCell& cell = Cell(panel, 2, 3);
   EXPECT_EQ(cell.text_position, (platform::Point{108, 132}));
   EXPECT_EQ(cell.frame_from, (platform::Point{105, 127}));
@@ -69,16 +70,16 @@ TEST_F(DatePanelTest, GeometryOfCellsAndBoxes) {
 }
 
 TEST_F(DatePanelTest, MonthChangeMovesTheFrameToTheNewMonth) {
-  app::DateSelectionState s = StartSelection(kGraphDateState, 420);
+  app::DateSelectionState s = StartSelection(app::kGraphDateScreen, 420);
   s.selected_draw = 56;
-  const DatePanel december = ComputeDatePanel(store_, s, kGraphDateState);
+  const DatePanel december = ComputeDatePanel(store_, s, app::kGraphDateScreen);
   EXPECT_EQ(december.month_title, "        December  1995        ");
   // December 1995 starts on a Friday: the 31st is the Sunday of the sixth row.
   EXPECT_TRUE(Cell(december, 6, 1).framed);
   EXPECT_EQ(Cell(december, 6, 1).text, " 31 ");
 
-  ASSERT_TRUE(Navigate(s, kOneDrawAhead, kGraphDateState));
-  const DatePanel january = ComputeDatePanel(store_, s, kGraphDateState);
+  ASSERT_TRUE(Navigate(s, resources::kOneDrawAhead, app::kGraphDateScreen));
+  const DatePanel january = ComputeDatePanel(store_, s, app::kGraphDateScreen);
   EXPECT_EQ(january.month_title, "         January  1996         ");
   EXPECT_EQ(Cell(january, 1, 1).text, "     ");
   EXPECT_TRUE(Cell(january, 1, 2).framed);
@@ -89,16 +90,16 @@ TEST_F(DatePanelTest, MonthChangeMovesTheFrameToTheNewMonth) {
 }
 
 TEST_F(DatePanelTest, EntrySelectorReadsTheRecentWindow) {
-  app::DateSelectionState s = StartSelection(kEntryDateState, 420);
+  app::DateSelectionState s = StartSelection(app::kEntryDateScreen, 420);
   s.selected_record = 1;
   s.selected_draw = 238;
-  EXPECT_EQ(BoxTexts(ComputeDatePanel(store_, s, kEntryDateState)),
+  EXPECT_EQ(BoxTexts(ComputeDatePanel(store_, s, app::kEntryDateScreen)),
             Expected(store_.RecentRecord(1)));
 
   // The slot for the next draw is empty until a draw is entered, and lies a day past the store.
   s.selected_record = 183;
   s.selected_draw = 420;
-  for (const int state : {kEntryDateState, kDataEntryState}) {
+  for (const int state : {app::kEntryDateScreen, app::kDataEntryScreen}) {
     const DatePanel panel = ComputeDatePanel(store_, s, state);
     EXPECT_EQ(panel.selected_date_text, "Sunday December 29, 1996");
     EXPECT_EQ(BoxTexts(panel), std::vector<std::string>(20, "  0 "));

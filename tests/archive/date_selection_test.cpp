@@ -3,39 +3,55 @@
 #include <gtest/gtest.h>
 
 #include "data/draw_store.h"
+#include "resources/command_ids.h"
 
 namespace archive {
 namespace {
 
+using resources::kEightDrawsAhead;
+using resources::kEightDrawsBack;
+using resources::kFirstEnteredDraw;
+using resources::kGoBack100;
+using resources::kGoBack1000;
+using resources::kGoBack200;
+using resources::kGoBack500;
+using resources::kGoForward100;
+using resources::kGoForward1000;
+using resources::kGoForward200;
+using resources::kGoForward500;
+using resources::kLastEnteredDraw;
+using resources::kOneDrawAhead;
+using resources::kOneDrawBack;
+
 constexpr int kShipped = 420;
 
 app::DateSelectionState ArchiveAt(int draw, int limit = kShipped) {
-  app::DateSelectionState s = StartSelection(kChartDateState, limit);
+  app::DateSelectionState s = StartSelection(app::kChartDateScreen, limit);
   s.selected_draw = draw;
   return s;
 }
 
 app::DateSelectionState RecordAt(int record, int total = kShipped) {
-  app::DateSelectionState s = StartSelection(kEntryDateState, total);
+  app::DateSelectionState s = StartSelection(app::kEntryDateScreen, total);
   s.selected_record = record;
   s.selected_draw = total - 183 + record;
   return s;
 }
 
 TEST(StartSelection, EachSelectorOpensOnItsDraw) {
-  EXPECT_EQ(StartSelection(kChartDateState, kShipped).selected_draw, 419);
-  EXPECT_EQ(StartSelection(kChartDateState, kShipped).draw_limit, 420);
-  EXPECT_EQ(StartSelection(kGraphDateState, kShipped).selected_draw, 0);
-  EXPECT_EQ(StartSelection(kGraphDateState, kShipped).draw_limit, 420);
+  EXPECT_EQ(StartSelection(app::kChartDateScreen, kShipped).selected_draw, 419);
+  EXPECT_EQ(StartSelection(app::kChartDateScreen, kShipped).draw_limit, 420);
+  EXPECT_EQ(StartSelection(app::kGraphDateScreen, kShipped).selected_draw, 0);
+  EXPECT_EQ(StartSelection(app::kGraphDateScreen, kShipped).draw_limit, 420);
 
-  const app::DateSelectionState entry = StartSelection(kEntryDateState, kShipped);
+  const app::DateSelectionState entry = StartSelection(app::kEntryDateScreen, kShipped);
   EXPECT_EQ(entry.selected_record, 182);
   EXPECT_EQ(entry.new_draw_offset, 420);
   EXPECT_EQ(entry.selected_draw, 419);
 
   // A grown store moves the limits with it.
-  EXPECT_EQ(StartSelection(kChartDateState, 1000).selected_draw, 999);
-  EXPECT_EQ(StartSelection(kEntryDateState, 1000).new_draw_offset, 1000);
+  EXPECT_EQ(StartSelection(app::kChartDateScreen, 1000).selected_draw, 999);
+  EXPECT_EQ(StartSelection(app::kEntryDateScreen, 1000).new_draw_offset, 1000);
 }
 
 struct ArchiveMove {
@@ -56,7 +72,7 @@ TEST(Navigate, ArchiveSelectorsClampEveryMoveButTheSingleSteps) {
       {kGoForward200, 0, 200},      {kGoForward500, 0, 419},      {kGoForward1000, 0, 419},
       {kGoForward1000, 419, 419},
   };
-  for (const int state : {kChartDateState, kGraphDateState}) {
+  for (const int state : {app::kChartDateScreen, app::kGraphDateScreen}) {
     for (const ArchiveMove& m : moves) {
       app::DateSelectionState s = ArchiveAt(m.from);
       EXPECT_TRUE(Navigate(s, m.command, state)) << m.command;
@@ -67,9 +83,9 @@ TEST(Navigate, ArchiveSelectorsClampEveryMoveButTheSingleSteps) {
 
 TEST(Navigate, GrownStoreReachesItsLastDraw) {
   app::DateSelectionState s = ArchiveAt(0, 2000);
-  ASSERT_TRUE(Navigate(s, kGoForward1000, kGraphDateState));
+  ASSERT_TRUE(Navigate(s, kGoForward1000, app::kGraphDateScreen));
   EXPECT_EQ(s.selected_draw, 1000);
-  ASSERT_TRUE(Navigate(s, kGoForward1000, kGraphDateState));
+  ASSERT_TRUE(Navigate(s, kGoForward1000, app::kGraphDateScreen));
   EXPECT_EQ(s.selected_draw, 1999);
 }
 
@@ -89,7 +105,7 @@ TEST(Navigate, EntrySelectorMovesRecordAndDrawTogether) {
   };
   for (const RecordMove& m : moves) {
     app::DateSelectionState s = RecordAt(m.from);
-    EXPECT_TRUE(Navigate(s, m.command, kEntryDateState)) << m.command;
+    EXPECT_TRUE(Navigate(s, m.command, app::kEntryDateScreen)) << m.command;
     EXPECT_EQ(s.selected_record, m.to) << "command " << m.command << " from " << m.from;
     EXPECT_EQ(s.selected_draw, 420 - 183 + m.to);
   }
@@ -99,13 +115,14 @@ TEST(Navigate, EntrySelectorHasNoFirstDrawButtonOrGoMenus) {
   for (const int command :
        {kFirstEnteredDraw, kGoBack100, kGoBack1000, kGoForward100, kGoForward1000}) {
     app::DateSelectionState s = RecordAt(100);
-    EXPECT_FALSE(Navigate(s, command, kEntryDateState)) << command;
+    EXPECT_FALSE(Navigate(s, command, app::kEntryDateScreen)) << command;
     EXPECT_EQ(s, RecordAt(100));
   }
 }
 
 TEST(Navigate, IgnoredWhileAScreenIsOpenOverTheSelector) {
-  for (const int state : {kFrequencyChartState, kTrendGraphState, kDataEntryState, 0}) {
+  for (const int state :
+       {app::kFrequencyChartScreen, app::kTrendGraphScreen, app::kDataEntryScreen, app::kMainScreen}) {
     app::DateSelectionState s = ArchiveAt(200);
     const app::DateSelectionState before = s;
     EXPECT_FALSE(Navigate(s, kOneDrawBack, state));
@@ -113,7 +130,7 @@ TEST(Navigate, IgnoredWhileAScreenIsOpenOverTheSelector) {
     EXPECT_EQ(s, before);
   }
   app::DateSelectionState s = ArchiveAt(200);
-  EXPECT_FALSE(Navigate(s, 1023, kChartDateState));
+  EXPECT_FALSE(Navigate(s, 1023, app::kChartDateScreen));
   EXPECT_EQ(s.selected_draw, 200);
 }
 
@@ -121,17 +138,17 @@ TEST(Navigate, EntrySelectorStaysOnStoredDrawsAndFreeSlot) {
   // With fewer than 182 draws the oldest records hold no draw and are out of reach.
   app::DateSelectionState young = RecordAt(88, 100);
   ASSERT_EQ(FirstSelectableRecord(young), 83);
-  ASSERT_TRUE(Navigate(young, kEightDrawsBack, kEntryDateState));
+  ASSERT_TRUE(Navigate(young, kEightDrawsBack, app::kEntryDateScreen));
   EXPECT_EQ(young.selected_record, 83);
   EXPECT_EQ(young.selected_draw, 0);
-  ASSERT_TRUE(Navigate(young, kOneDrawBack, kEntryDateState));
+  ASSERT_TRUE(Navigate(young, kOneDrawBack, app::kEntryDateScreen));
   EXPECT_EQ(young.selected_draw, 0);
 
   // A full store has no slot for another draw, and its next day lies past the calendar.
   app::DateSelectionState full = RecordAt(180, data::DrawStore::kMaxDraws);
-  ASSERT_TRUE(Navigate(full, kEightDrawsAhead, kEntryDateState));
+  ASSERT_TRUE(Navigate(full, kEightDrawsAhead, app::kEntryDateScreen));
   EXPECT_EQ(full.selected_record, 182);
-  ASSERT_TRUE(Navigate(full, kOneDrawAhead, kEntryDateState));
+  ASSERT_TRUE(Navigate(full, kOneDrawAhead, app::kEntryDateScreen));
   EXPECT_EQ(full.selected_record, 182);
   EXPECT_EQ(full.selected_draw, data::DrawStore::kMaxDraws - 1);
 }

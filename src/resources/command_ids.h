@@ -1,0 +1,73 @@
+#pragma once
+
+namespace resources {
+
+// A run of consecutive command ids that one handler serves.
+struct CommandRange {
+  int first = 0;
+  int last = 0;
+
+  constexpr bool Contains(int id) const { return id >= first && id <= last; }
+  // 0 for the first id of the range, 1 for the next...
+  constexpr int Offset(int id) const { return id - first; }
+};
+
+constexpr CommandRange OneCommand(int id) { return CommandRange{id, id}; }
+
+// Every command of the program: the ids of the menu templates and of the screens' buttons, and
+// the internal commands the screens send themselves.
+
+// Menu commands.
+inline constexpr int kAboutCommand = 12;
+inline constexpr CommandRange kPeriodCommands{101, 106};       // Period 1..6
+inline constexpr CommandRange kMainHelpCommands{109, 118};     // the main menu's help topics
+inline constexpr CommandRange kRandomCountCommands{201, 209};  // generate 2..10 numbers
+inline constexpr int kGoBack100 = 301;
+inline constexpr int kGoBack200 = 302;
+inline constexpr int kGoBack500 = 303;
+inline constexpr int kGoBack1000 = 304;
+inline constexpr int kGoForward100 = 401;
+inline constexpr int kGoForward200 = 402;
+inline constexpr int kGoForward500 = 403;
+inline constexpr int kGoForward1000 = 404;
+inline constexpr CommandRange kGoBackCommands{kGoBack100, kGoBack1000};
+inline constexpr CommandRange kGoForwardCommands{kGoForward100, kGoForward1000};
+inline constexpr CommandRange kNumberCommands{601, 670};  // TestedNumber 1..70
+inline constexpr int kChartSelectorHelp = 1131;
+inline constexpr int kChartHelp = 1132;
+inline constexpr int kEntrySelectorHelp = 1151;
+inline constexpr int kEntryHelp = 1152;
+inline constexpr int kGraphSelectorHelp = 1161;
+inline constexpr int kGraphHelp = 1162;
+
+// Buttons.
+inline constexpr CommandRange kScreenButtons{1000, 1009};  // the main window's, screens 1..10
+// The entry screen's "Save New Data and Exit" shares the id of the main window's first screen
+// button; the entry screen answers it before the shared table can.
+inline constexpr int kSaveNewDataButton = 1000;
+inline constexpr int kExitProgramButton = 1010;
+inline constexpr int kLeaveSecondLevelButton = 1012;
+inline constexpr int kLeaveFirstLevelButton = 1013;
+inline constexpr int kNumberDownButton = 1015;
+inline constexpr int kNumberUpButton = 1016;
+inline constexpr CommandRange kPeriodButtons{1017, 1021};  // Period 1..5
+constexpr int PeriodButton(int period) { return kPeriodButtons.first + period - 1; }
+inline constexpr int kGenerateButton = 1022;
+inline constexpr int kOpenSecondLevelButton = 1023;
+// The date selectors' navigation buttons.
+inline constexpr int kOneDrawBack = 1024;
+inline constexpr int kOneDrawAhead = 1025;
+inline constexpr int kEightDrawsBack = 1026;
+inline constexpr int kEightDrawsAhead = 1027;
+inline constexpr int kFirstEnteredDraw = 1028;
+inline constexpr int kLastEnteredDraw = 1029;
+inline constexpr CommandRange kNavigationButtons{kOneDrawBack, kLastEnteredDraw};
+
+// Internal commands, handled by the screen in front.
+inline constexpr int kRedrawDatePanel = 11115;
+inline constexpr int kRedrawPatterns = 11116;
+inline constexpr int kRedrawSkipTable = 11117;
+inline constexpr int kApplyEntryClick = 11118;
+inline constexpr CommandRange kInternalCommands{kRedrawDatePanel, kApplyEntryClick};
+
+}  // namespace resources
