@@ -3,14 +3,13 @@
 #include <algorithm>
 
 #include "analyses/recent_period.h"
+#include "app/chart/chart_scale.h"
 #include "app/draw/number_to_width.h"
 
 namespace analyses {
 namespace {
 
 constexpr int kLastRecord = 182;
-constexpr int kBaseline = 355;
-constexpr int kStubTop = 356;
 constexpr double kChartHeight = 317.0;
 constexpr int kScaleHeight = 360;
 constexpr int kLabelHeight = 340;
@@ -44,16 +43,15 @@ void BuildTicks(ConjunctionAnalysis& result) {
     const int h = k * result.scale;
     const int value = result.min + k;
     if (value % result.step != 0 || h >= kLabelHeight) continue;
-    result.ticks.push_back(ScaleTick{h, value, true, app::NumberToWidth(value, 3)});
+    result.ticks.push_back(app::ScaleTick{h, value, true, app::NumberToWidth(value, 3)});
   }
 }
 
 void PlaceBars(ConjunctionAnalysis& result) {
   for (int n = 1; n <= 70; ++n) {
     if (n == result.tested_number) continue;
-    const int h = (result.counts[n] - result.min) * result.scale;
-    result.bar_top[n] = h == 0 ? kStubTop : kBaseline - h;
-    result.guide[n] = result.counts[n] != result.min;
+    result.bars.height[n] = (result.counts[n] - result.min) * result.scale;
+    result.bars.guide[n] = result.counts[n] != result.min;
   }
 }
 
@@ -65,10 +63,8 @@ ConjunctionAnalysis AnalyzeConjunction(const data::DrawStore& store, int tested_
   result.tested_number = tested_number;
   CountCompanions(store, period, result);
   FindRange(result);
-  // Equal counts leave no range; they are charted like all-zero counts, a range of one.
-  const int range = result.max == result.min ? 1 : result.max - result.min;
-  result.scale = static_cast<int>(kChartHeight / range);
-  result.step = static_cast<int>(16.0 / result.scale) + 1;
+  result.scale = static_cast<int>(app::CountScale(result.min, result.max, kChartHeight));
+  result.step = app::LabelStep(result.scale);
   BuildTicks(result);
   PlaceBars(result);
   result.title = std::string(PeriodCaption(period));

@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "analyses/scale_tick.h"
+#include "app/chart/chart_bars.h"
+#include "app/chart/scale_tick.h"
 #include "data/draw_store.h"
 
 namespace analyses {
@@ -23,16 +24,15 @@ struct ConjunctionAnalysis {
   int step = 1;     // values that are multiples of this are labelled
   // Only the values that are drawn: labelled (multiple of step) and below 340 pixels; unlabelled
   // values get no tick on this screen.
-  std::vector<ScaleTick> ticks;
-  // Index 1..70: the bar of n runs from (8n + 40, 355) to (8n + 40, bar_top[n]); 356 for a stub.
-  // The tested number's entry is 0 and is not drawn.
-  std::array<int, 71> bar_top{};
-  std::array<bool, 71> guide{};    // index 1..70: a dotted guide to the bar's top
-  std::string title;               // the period caption at (55,3), empty outside 1..5
-  std::string tested_number_text;  // 2 characters at (440,3)
-  std::string drawn_text;          // D in 3 characters at (528,3)
-  std::string times_text;          // "Time" when D = 1, else "Times", at (560,3)
-  std::string min_label;           // min in 3 characters at (8,348)
+  std::vector<app::ScaleTick> ticks;
+  // Each bar is (count - min) * scale high, with a guide when its count is above min. The tested
+  // number has no bar.
+  app::ChartBars bars;
+  std::string title;               // the period caption, empty outside 1..5
+  std::string tested_number_text;  // 2 characters
+  std::string drawn_text;          // D in 3 characters
+  std::string times_text;          // "Time" when D = 1, else "Times"
+  std::string min_label;           // min in 3 characters
 };
 
 // Counts the companions of `tested_number` over records PeriodStart[period]..182. A period

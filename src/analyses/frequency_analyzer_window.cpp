@@ -2,10 +2,10 @@
 
 #include "analyses/frequency_analysis.h"
 #include "app/application.h"
+#include "app/chart/bar_chart_painter.h"
 #include "app/draw/colors.h"
 #include "app/draw/draw_line.h"
 #include "app/draw/draw_panel.h"
-#include "app/draw/number_to_width.h"
 #include "resources/command_ids.h"
 
 namespace analyses {
@@ -13,23 +13,22 @@ namespace {
 
 using platform::PenStyle;
 
-void PaintNumberAxis(platform::DeviceContext& dc) {
-  app::DrawLine(dc, 38, 357, 610, 357, PenStyle::kSolid, 3, app::kDarkGreen);
-  dc.SetTextColor(app::kYellow);
-  for (int n = 1; n <= 70; ++n) {
-    std::string digits = app::NumberToWidth(n, 2);
-    dc.TextOut(8 * n + 36, 363, digits.substr(0, 1));
-    dc.TextOut(8 * n + 36, 376, digits.substr(1, 1));
-  }
-}
+constexpr app::BarChartLayout kLayout{.first_bar_x = 48,
+                                      .number_axis_left = 38,
+                                      .number_axis_right = 610,
+                                      .left_axis_x = 40,
+                                      .right_axis_x = 608,
+                                      .left_guide_x = 41,
+                                      .right_guide_x = 605,
+                                      .bar_color = app::kPurple};
 
 void PaintScale(platform::DeviceContext& dc, const FrequencyAnalysis& analysis) {
   dc.SetTextColor(app::kDarkBlue);
-  for (const ScaleTick& tick : analysis.ticks) {
-    const int y = 355 - tick.h;
+  for (const app::ScaleTick& tick : analysis.ticks) {
+    const int y = app::kChartBaseline - tick.height;
     if (tick.labelled) {
-      dc.TextOut(8, 347 - tick.h, tick.label);
-      dc.TextOut(612, 347 - tick.h, tick.label);
+      dc.TextOut(8, y - 8, tick.label);
+      dc.TextOut(612, y - 8, tick.label);
       app::DrawLine(dc, 35, y, 39, y, PenStyle::kSolid, 1, app::kPurple);
       app::DrawLine(dc, 610, y, 614, y, PenStyle::kSolid, 1, app::kPurple);
     } else {
@@ -39,15 +38,6 @@ void PaintScale(platform::DeviceContext& dc, const FrequencyAnalysis& analysis) 
   }
   dc.TextOut(8, 351, analysis.min_label);
   dc.TextOut(612, 351, analysis.min_label);
-}
-
-void PaintBar(platform::DeviceContext& dc, const FrequencyAnalysis& analysis, int n, int guide_x) {
-  const int x = 8 * n + 40;
-  const int y = analysis.bar_top[static_cast<std::size_t>(n)];
-  app::DrawLine(dc, x, 355, x, y, PenStyle::kSolid, 3, app::kPurple);
-  if (analysis.guide[static_cast<std::size_t>(n)]) {
-    app::DrawLine(dc, guide_x, y, x, y, PenStyle::kDot, 1, app::kMagenta);
-  }
 }
 
 }  // namespace
@@ -67,21 +57,17 @@ FrequencyAnalyzerWindow::FrequencyAnalyzerWindow(app::Application& app, platform
 
 void FrequencyAnalyzerWindow::Paint(platform::DeviceContext& dc) {
   dc.SetBkColor(app::kLightGray);
-  app::DrawPanel(dc, 1, 1, 637, 439, 3, app::kRed);
-  PaintNumberAxis(dc);
-  app::DrawLine(dc, 40, 5, 40, 356, PenStyle::kSolid, 3, app::kDarkGreen);
-  app::DrawLine(dc, 608, 5, 608, 356, PenStyle::kSolid, 3, app::kDarkGreen);
+  app::DrawScreenPanel(dc);
+  app::BarChartPainter chart(dc, kLayout);
+  chart.PaintNumberAxis(app::kYellow);
+  chart.PaintVerticalAxes();
 
   const FrequencyAnalysis analysis = AnalyzeFrequency(app().store(), state().period);
   dc.SetTextColor(app::kDarkRed);
   if (!analysis.title.empty()) dc.TextOut(425, 5, analysis.title);
 
   PaintScale(dc, analysis);
-  // From the middle outwards, so that a bar nearer a scale lies over the guides further in.
-  for (int i = 35; i >= 1; --i) {
-    PaintBar(dc, analysis, i, 41);
-    PaintBar(dc, analysis, 71 - i, 605);
-  }
+  chart.PaintBars(analysis.bars);
 }
 
 }  // namespace analyses

@@ -54,7 +54,8 @@ OverdueAnalysis RateOverdue(const OverdueBandCounts& counts) {
   if (all_equal) return result;
   result.scale = static_cast<int>(std::min(kChartHeight / result.hi, kMaxScale));
   for (int n = 1; n <= 70; ++n) {
-    result.heights[n] = 4 * static_cast<int>(result.scores[n] * (result.scale / 4.0));
+    result.bars.height[n] = 4 * static_cast<int>(result.scores[n] * (result.scale / 4.0));
+    result.bars.guide[n] = result.bars.height[n] > 0;
   }
   return result;
 }

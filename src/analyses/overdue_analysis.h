@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "app/chart/chart_bars.h"
 #include "data/draw_store.h"
 
 namespace analyses {
@@ -12,9 +13,8 @@ struct OverdueAnalysis {
   double lo = 0.0;                  // min(0, smallest score before the shift)
   double hi = 0.0;                  // largest score after the shift
   int scale = 0;                    // pixels per score unit; 0 when all scores are equal
-  // Index 1..70: bar height in pixels, a multiple of 4 up to 328. The bar runs from (8n + 40, 355)
-  // to y = 355 - h, or to 356 for h = 0; a guide at y - 1 is drawn when h > 0.
-  std::array<int, 71> heights{};
+  // Bar heights in pixels, multiples of 4 up to 328; every bar with a height has a guide.
+  app::ChartBars bars;
 };
 
 // How many draws of each of the five bands hold each number: band p (1..5) at index p - 1,

@@ -4,6 +4,7 @@
 
 #include "analyses/overdue_analysis.h"
 #include "app/application.h"
+#include "app/chart/bar_chart_painter.h"
 #include "app/draw/colors.h"
 #include "app/draw/draw_line.h"
 #include "app/draw/draw_panel.h"
@@ -17,15 +18,15 @@ using platform::PenStyle;
 
 constexpr int kPixelsPerRating = 33;
 
-void PaintNumberAxis(platform::DeviceContext& dc) {
-  app::DrawLine(dc, 38, 357, 610, 357, PenStyle::kSolid, 3, app::kDarkGreen);
-  dc.SetTextColor(app::kYellow);
-  for (int n = 1; n <= 70; ++n) {
-    const std::string digits = app::NumberToWidth(n, 2);
-    dc.TextOut(8 * n + 36, 363, digits.substr(0, 1));
-    dc.TextOut(8 * n + 36, 376, digits.substr(1, 1));
-  }
-}
+constexpr app::BarChartLayout kLayout{.first_bar_x = 48,
+                                      .number_axis_left = 38,
+                                      .number_axis_right = 610,
+                                      .left_axis_x = 40,
+                                      .right_axis_x = 608,
+                                      .left_guide_x = 45,
+                                      .right_guide_x = 605,
+                                      .guide_rise = 1,
+                                      .bar_color = app::kDarkRed};
 
 void PaintRatingScale(platform::DeviceContext& dc) {
   dc.SetTextColor(app::kDarkBlue);
@@ -40,14 +41,6 @@ void PaintRatingScale(platform::DeviceContext& dc) {
   }
 }
 
-void PaintBar(platform::DeviceContext& dc, const OverdueAnalysis& analysis, int n, int guide_x) {
-  const int x = 8 * n + 40;
-  const int h = analysis.heights[static_cast<std::size_t>(n)];
-  const int y = h == 0 ? 356 : 355 - h;
-  app::DrawLine(dc, x, 355, x, y, PenStyle::kSolid, 3, app::kDarkRed);
-  if (h > 0) app::DrawLine(dc, guide_x, y - 1, x, y - 1, PenStyle::kDot, 1, app::kMagenta);
-}
-
 }  // namespace
 
 OverdueWindow::OverdueWindow(app::Application& app, platform::Window& parent)
@@ -60,17 +53,13 @@ OverdueWindow::OverdueWindow(app::Application& app, platform::Window& parent)
 
 void OverdueWindow::Paint(platform::DeviceContext& dc) {
   dc.SetBkColor(app::kLightGray);
-  app::DrawPanel(dc, 1, 1, 637, 439, 3, app::kRed);
-  PaintNumberAxis(dc);
-  app::DrawLine(dc, 40, 5, 40, 356, PenStyle::kSolid, 3, app::kDarkGreen);
-  app::DrawLine(dc, 608, 5, 608, 356, PenStyle::kSolid, 3, app::kDarkGreen);
+  app::DrawScreenPanel(dc);
+  app::BarChartPainter chart(dc, kLayout);
+  chart.PaintNumberAxis(app::kYellow);
+  chart.PaintVerticalAxes();
   const OverdueAnalysis analysis = AnalyzeOverdue(app().store());
   PaintRatingScale(dc);
-  // From the middle outwards, so that a bar nearer an axis lies over the guides further in.
-  for (int i = 35; i >= 1; --i) {
-    PaintBar(dc, analysis, i, 45);
-    PaintBar(dc, analysis, 71 - i, 605);
-  }
+  chart.PaintBars(analysis.bars);
 }
 
 }  // namespace analyses

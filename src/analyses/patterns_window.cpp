@@ -41,7 +41,7 @@ bool PatternsWindow::OnCommand(int id) {
 
 void PatternsWindow::Paint(platform::DeviceContext& dc) {
   dc.SetBkColor(app::kLightGray);
-  app::DrawFrame(dc, 1, 1, 636, 438, 3, app::kViolet);
+  app::DrawScreenFrame(dc, app::kViolet);
   for (int i = 1; i <= 182; ++i) {
     app::DrawLine(dc, 3 * i + 45, 370, 3 * i + 45, 375, PenStyle::kSolid, 1, app::kDarkRed);
   }

@@ -111,7 +111,7 @@ void RandomGeneratorWindow::Generate(int last) {
 }
 
 void RandomGeneratorWindow::Paint(platform::DeviceContext& dc) {
-  app::DrawFrame(dc, 1, 1, 636, 438, 3, app::kMagenta);
+  app::DrawScreenFrame(dc, app::kMagenta);
   app::AnalyzerState& shared = state();
   if (shared.random_count > kLastIndex) {
     shared.random_count -= kPendingOffset;

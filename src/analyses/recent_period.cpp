@@ -31,4 +31,9 @@ std::string_view PeriodCaption(int period) {
   return IsRecentPeriod(period) ? kCaptions[static_cast<std::size_t>(period)] : "";
 }
 
+std::string_view PeriodName(int period) {
+  const std::string_view caption = PeriodCaption(period);
+  return caption.substr(0, caption.find(" - "));
+}
+
 }  // namespace analyses

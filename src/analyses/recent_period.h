@@ -11,4 +11,7 @@ int PeriodFirstRecord(int period);
 // The caption of period 1..5 ("Past 6 Months - 182 Draws" ...); empty for any other period.
 std::string_view PeriodCaption(int period);
 
+// The caption's name of the period alone ("Past 6 Months" ...); empty outside 1..5.
+std::string_view PeriodName(int period);
+
 }  // namespace analyses

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "analyses/recent_period.h"
 #include "app/draw/number_to_width.h"
 #include "data/period_tables.h"
 
@@ -13,9 +14,6 @@ namespace {
 constexpr int kLastRecord = 182;
 constexpr double kPixelsPerUnit = 270.0;
 constexpr int kRightColumn = 592;
-
-constexpr std::array<const char*, 5> kLabels = {"Past 6 Months", "Past 3 Months", "Past 6 Weeks",
-                                                "Past 3 Weeks", "Past Week"};
 
 // Below this a fitted value is zero apart from floating-point noise, whose sign means nothing.
 constexpr double kNoise = 1e-12;
@@ -93,7 +91,7 @@ RegressionAnalysis AnalyzeRegression(const data::DrawStore& store, int tested_nu
     PeriodRegression& period = result.periods[static_cast<std::size_t>(p - 1)];
     period.start = data::kPeriodStart[static_cast<std::size_t>(p)];
     period.length = data::kPeriodLength[static_cast<std::size_t>(p)];
-    period.label = kLabels[static_cast<std::size_t>(p - 1)];
+    period.label = std::string(PeriodName(p));
     period.row_y = 15 * p + 3;
     Fit(result, period);
     WriteTexts(period);

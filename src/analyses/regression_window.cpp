@@ -78,7 +78,7 @@ RegressionWindow::RegressionWindow(app::Application& app, platform::Window& pare
 
 void RegressionWindow::Paint(platform::DeviceContext& dc) {
   dc.SetBkColor(app::kLightGray);
-  app::DrawPanel(dc, 1, 1, 637, 439, 3, app::kRed);
+  app::DrawScreenPanel(dc);
   PaintCaptions(dc);
   const RegressionAnalysis analysis = AnalyzeRegression(app().store(), state().tested_number);
   PaintDraws(dc, analysis);

@@ -2,22 +2,24 @@
 
 #include <algorithm>
 
+#include "analyses/recent_period.h"
 #include "app/draw/number_to_width.h"
+#include "data/period_tables.h"
 
 namespace analyses {
 namespace {
 
 constexpr int kLongGapCell = 99;
 
-constexpr std::array<std::string_view, 7> kPeriodTexts = {
-    "",
-    "  Past 6 Months - 182 Draws        ",
-    "   Past 3 Months - 91 Draws         ",
-    "   Past 6 Weeks - 42 Draws          ",
-    "   Past 3 Weeks - 21 Draws          ",
-    "     Past Week - 7 Draws               ",
-    "  Draws since November 5, 1995",
+constexpr std::string_view kAllDrawsText = "  Draws since November 5, 1995";
+
+// The spaces before and after each recent period's caption, so that every header wipes the
+// longest one before it.
+struct Padding {
+  std::size_t before;
+  std::size_t after;
 };
+constexpr std::array<Padding, 6> kPaddings = {{{0, 0}, {2, 8}, {3, 9}, {3, 10}, {3, 10}, {5, 15}}};
 
 constexpr std::array<int, 7> kWindowLengths = {0, 182, 91, 42, 21, 7, 1};
 
@@ -51,8 +53,12 @@ int SkipWindowLength(int period) {
   return IsPeriod(period) ? kWindowLengths[static_cast<std::size_t>(period)] : 0;
 }
 
-std::string_view SkipPeriodText(int period) {
-  return IsPeriod(period) ? kPeriodTexts[static_cast<std::size_t>(period)] : "";
+std::string SkipPeriodText(int period) {
+  if (period == data::kAllDrawsPeriod) return std::string(kAllDrawsText);
+  const std::string_view caption = PeriodCaption(period);
+  if (caption.empty()) return {};
+  const Padding& padding = kPaddings[static_cast<std::size_t>(period)];
+  return std::string(padding.before, ' ') + std::string(caption) + std::string(padding.after, ' ');
 }
 
 std::string SkipDrawCountText(const data::DrawStore& store) {

@@ -20,7 +20,7 @@ std::array<int, 100> CountSkips(const data::DrawStore& store, int tested_number,
 int SkipWindowLength(int period);
 
 // The blue period header written at (240,7), with its padding; empty outside 1..6.
-std::string_view SkipPeriodText(int period);
+std::string SkipPeriodText(int period);
 
 // The draw count of Period 6, the archive rows scanned, with no padding ("420").
 std::string SkipDrawCountText(const data::DrawStore& store);

@@ -11,14 +11,13 @@
 #include "app/draw/draw_line.h"
 #include "app/draw/draw_panel.h"
 #include "app/draw/number_to_width.h"
+#include "data/period_tables.h"
 #include "resources/command_ids.h"
 
 namespace analyses {
 namespace {
 
 using platform::PenStyle;
-
-constexpr int kAllDrawsPeriod = 6;
 
 void PaintGrid(platform::DeviceContext& dc) {
   dc.SetTextColor(app::kBlack);
@@ -51,7 +50,7 @@ void PaintPeriodHeader(platform::DeviceContext& dc, const data::DrawStore& store
   dc.SetTextColor(app::kBlue);
   dc.TextOut(200, 7, std::string(10, ' '));
   dc.TextOut(240, 7, SkipPeriodText(period));
-  if (period != kAllDrawsPeriod) return;
+  if (period != data::kAllDrawsPeriod) return;
   dc.SetTextColor(app::kYellow);
   dc.TextOut(200, 7, SkipDrawCountText(store));
 }
@@ -77,7 +76,7 @@ bool SkippingHabitWindow::OnCommand(int id) {
 
 void SkippingHabitWindow::Paint(platform::DeviceContext& dc) {
   dc.SetBkColor(app::kLightGray);
-  app::DrawFrame(dc, 1, 1, 636, 438, 3, app::kRed);
+  app::DrawScreenFrame(dc, app::kRed);
   PaintGrid(dc);
   dc.SetTextColor(app::kDarkBlue);
   dc.TextOut(500, 7, "Tested Number:");

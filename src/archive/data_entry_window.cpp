@@ -78,7 +78,7 @@ DataEntryWindow::DataEntryWindow(app::Application& app, platform::Window& parent
 
 void DataEntryWindow::Paint(platform::DeviceContext& dc) {
   dc.SetBkColor(app::kLightGray);
-  app::DrawFrame(dc, 1, 1, 636, 438, 3, app::kRed);
+  app::DrawScreenFrame(dc, app::kRed);
   dc.SetTextColor(app::kDarkBlue);
   PaintNumberGrid(dc, slots_);
   PaintInstructions(dc);

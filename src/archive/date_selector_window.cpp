@@ -21,7 +21,7 @@ using platform::PenStyle;
 constexpr std::string_view kDrawnOnTitle = "Tarvel 'Keldo' Lottery Numbers Drawn on:";
 
 void PaintFrames(platform::DeviceContext& dc) {
-  app::DrawFrame(dc, 1, 1, 636, 438, 3, app::kRed);
+  app::DrawScreenFrame(dc, app::kRed);
   app::DrawFrame(dc, 5, 5, 313, 434, 3, app::kMagenta);
   app::DrawFrame(dc, 313, 5, 632, 434, 3, app::kMagenta);
 }

@@ -2,13 +2,14 @@
 
 #include <algorithm>
 
+#include "app/chart/chart_scale.h"
 #include "app/draw/number_to_width.h"
 
 namespace archive {
 
 namespace {
 
-constexpr int kTallestBar = 331;
+constexpr double kTallestBar = 331.0;
 constexpr double kSmallestScale = 0.1;
 constexpr double kAxisHeight = 350.0;
 constexpr int kHighestTick = 335;
@@ -24,10 +25,9 @@ void FindRange(FrequencyChartAnalysis& chart) {
   const auto first = chart.counts.begin() + 1;
   chart.max_count = std::max(1, *std::max_element(first, chart.counts.end()));
   chart.min_count = *std::min_element(first, chart.counts.end());
-  // Equal counts leave no range to spread over the chart's height.
-  const int range = std::max(1, chart.max_count - chart.min_count);
-  chart.scale = std::max(kSmallestScale, kTallestBar / static_cast<double>(range));
-  chart.label_step = static_cast<int>(16.0 / chart.scale) + 1;
+  chart.scale =
+      std::max(kSmallestScale, app::CountScale(chart.min_count, chart.max_count, kTallestBar));
+  chart.label_step = app::LabelStep(chart.scale);
 }
 
 // Tick heights truncate a running sum of the scale; k * scale can land a pixel apart at exact
@@ -43,7 +43,7 @@ void BuildTicks(FrequencyChartAnalysis& chart) {
     if (t >= kHighestTick) continue;
     const bool labelled = value % chart.label_step == 0;
     chart.ticks.push_back(
-        {value, t, labelled, labelled ? app::NumberToWidth(value, 4) : std::string()});
+        {t, value, labelled, labelled ? app::NumberToWidth(value, 4) : std::string()});
   }
   chart.min_label = app::NumberToWidth(chart.min_count, 4);
 }
@@ -51,10 +51,8 @@ void BuildTicks(FrequencyChartAnalysis& chart) {
 void BuildBars(FrequencyChartAnalysis& chart) {
   for (int n = 1; n <= data::kHighestNumber; ++n) {
     const auto i = static_cast<std::size_t>(n);
-    const int h = static_cast<int>((chart.counts[i] - chart.min_count) * chart.scale);
-    // A bar of no height still shows a one-pixel stub below the baseline.
-    chart.bar_top[i] = h == 0 ? kChartBaseline + 1 : kChartBaseline - h;
-    chart.guide[i] = chart.counts[i] != chart.min_count;
+    chart.bars.height[i] = static_cast<int>((chart.counts[i] - chart.min_count) * chart.scale);
+    chart.bars.guide[i] = chart.counts[i] != chart.min_count;
   }
 }
 

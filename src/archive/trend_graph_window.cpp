@@ -66,7 +66,7 @@ void TrendGraphWindow::Paint(platform::DeviceContext& dc) {
   const TrendGraph graph = AnalyzeTrend(app().store(), selection.selected_draw,
                                         selection.draw_limit, state().tested_number);
   dc.SetBkColor(app::kLightGray);
-  app::DrawPanel(dc, 1, 1, 637, 439, 3, app::kRed);
+  app::DrawScreenPanel(dc);
   PaintTexts(dc, graph, selection.selected_date_text);
   PaintGrid(dc);
   PaintTrendLine(dc, graph);

@@ -5,6 +5,9 @@
 
 namespace data {
 
+// Period 6 stands for every draw since the first, on the skipping table only.
+inline constexpr int kAllDrawsPeriod = 6;
+
 // The time periods of the recent draws, indexed by Period 1..6; entry 0 exists and is 0.
 // Period 6 (all draws) starts one past the last record, so a recent-window scan over it is empty.
 inline constexpr std::array<std::uint8_t, 7> kPeriodStart = {0, 1, 92, 141, 162, 176, 183};

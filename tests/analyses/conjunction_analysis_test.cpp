@@ -9,6 +9,8 @@
 namespace analyses {
 namespace {
 
+using app::ScaleTick;
+
 using fixtures::CycleDraw;
 using fixtures::DrawWith;
 using fixtures::Numbers;
@@ -27,10 +29,10 @@ data::DrawStore WithTestedDraws(int first_record, std::vector<data::Draw> tested
   });
 }
 
-void ExpectBars(const ConjunctionAnalysis& result, const std::function<int(int)>& top_of) {
+void ExpectBars(const ConjunctionAnalysis& result, const std::function<int(int)>& height_of) {
   for (int n = 1; n < kTested; ++n) {
-    EXPECT_EQ(result.bar_top[n], top_of(n)) << n;
-    EXPECT_EQ(result.guide[n], top_of(n) != 356) << n;
+    EXPECT_EQ(result.bars.height[n], height_of(n)) << n;
+    EXPECT_EQ(result.bars.guide[n], height_of(n) != 0) << n;
   }
   EXPECT_EQ(result.counts[kTested], 0) << "the tested number gets no bar";
 }
@@ -46,7 +48,7 @@ TEST(ConjunctionAnalysisTest, NeverDrawnShowsStubsOnAFullScale) {
   EXPECT_EQ(result.step, 1);
   EXPECT_EQ(result.ticks, (std::vector<ScaleTick>{{317, 1, true, "  1"}}));  // label y 30
   EXPECT_EQ(result.min_label, "  0");
-  ExpectBars(result, [](int) { return 356; });
+  ExpectBars(result, [](int) { return 0; });
 }
 
 TEST(ConjunctionAnalysisTest, DrawnOnceRaisesItsCompanionsToTheTop) {
@@ -55,7 +57,7 @@ TEST(ConjunctionAnalysisTest, DrawnOnceRaisesItsCompanionsToTheTop) {
   EXPECT_EQ(result.drawn, 1);
   EXPECT_EQ(result.times_text, "Time");
   EXPECT_EQ(result.scale, 317);
-  ExpectBars(result, [](int n) { return n >= 21 && n <= 39 ? 38 : 356; });
+  ExpectBars(result, [](int n) { return n >= 21 && n <= 39 ? 317 : 0; });
 }
 
 TEST(ConjunctionAnalysisTest, PastWeekDrawnTwice) {
@@ -68,7 +70,7 @@ TEST(ConjunctionAnalysisTest, PastWeekDrawnTwice) {
   EXPECT_EQ(result.scale, 158);
   EXPECT_EQ(result.step, 1);
   EXPECT_EQ(result.ticks, (std::vector<ScaleTick>{{158, 1, true, "  1"}, {316, 2, true, "  2"}}));
-  ExpectBars(result, [](int n) { return n <= 9 ? 39 : n <= 29 ? 197 : 356; });
+  ExpectBars(result, [](int n) { return n <= 9 ? 316 : n <= 29 ? 158 : 0; });
   EXPECT_EQ(result.title, "Past Week - 7 Draws");
 }
 
@@ -96,7 +98,7 @@ TEST(ConjunctionAnalysisTest, LabelsStopBelow340Pixels) {
   EXPECT_EQ(result.ticks.front(), (ScaleTick{17, 8, true, "  8"}));
   EXPECT_EQ(result.ticks.back(), (ScaleTick{323, 26, true, " 26"}));
   EXPECT_EQ(result.min_label, "  7");
-  EXPECT_EQ(result.bar_top[1], 355 - 18 * 17);
+  EXPECT_EQ(result.bars.height[1], 18 * 17);
 }
 
 TEST(ConjunctionAnalysisTest, EqualCompanionCountsUseTheFullScale) {
@@ -113,7 +115,7 @@ TEST(ConjunctionAnalysisTest, EqualCompanionCountsUseTheFullScale) {
   EXPECT_EQ(result.scale, 317);
   EXPECT_EQ(result.step, 1);
   EXPECT_EQ(result.ticks, (std::vector<ScaleTick>{{317, 20, true, " 20"}}));
-  ExpectBars(result, [](int) { return 356; });
+  ExpectBars(result, [](int) { return 0; });
 }
 
 TEST(ConjunctionAnalysisTest, ClickSelectsTheColumnInsideTheChart) {

@@ -7,6 +7,8 @@
 namespace analyses {
 namespace {
 
+using app::ScaleTick;
+
 using fixtures::DrawWith;
 using fixtures::Numbers;
 using fixtures::RecentStore;
@@ -43,12 +45,12 @@ TEST(FrequencyAnalysisTest, ScalesTheRangeAndLabelsMultiplesOfLabelEvery) {
   EXPECT_EQ(result.ticks[2], (ScaleTick{21, 4, false, ""}));
   EXPECT_EQ(result.ticks.back(), (ScaleTick{329, 48, true, " 48"}));
 
-  EXPECT_EQ(result.bar_top[1], 355 - 44 * 7);
-  EXPECT_TRUE(result.guide[1]);
-  EXPECT_EQ(result.bar_top[55], 348);
-  EXPECT_TRUE(result.guide[55]);
-  EXPECT_EQ(result.bar_top[41], 356) << "a minimum count is a stub below the baseline";
-  EXPECT_FALSE(result.guide[41]);
+  EXPECT_EQ(result.bars.height[1], 44 * 7);
+  EXPECT_TRUE(result.bars.guide[1]);
+  EXPECT_EQ(result.bars.height[55], 7);
+  EXPECT_TRUE(result.bars.guide[55]);
+  EXPECT_EQ(result.bars.height[41], 0) << "a minimum count has no bar, only the stub";
+  EXPECT_FALSE(result.bars.guide[41]);
 }
 
 TEST(FrequencyAnalysisTest, CountsOnlyTheRecordsOfThePeriod) {
@@ -87,8 +89,8 @@ TEST(FrequencyAnalysisTest, EqualCountsChartAsARangeOfOne) {
   EXPECT_EQ(result.label_every, 1);
   EXPECT_EQ(result.ticks, (std::vector<ScaleTick>{{331, 3, true, "  3"}}));
   for (int n = 1; n <= 70; ++n) {
-    EXPECT_EQ(result.bar_top[n], 356) << n;
-    EXPECT_FALSE(result.guide[n]) << n;
+    EXPECT_EQ(result.bars.height[n], 0) << n;
+    EXPECT_FALSE(result.bars.guide[n]) << n;
   }
 }
 

@@ -33,12 +33,12 @@ TEST(OverdueAnalysisTest, ScoresShiftAndScaleInQuarters) {
   EXPECT_EQ(result.scale, 14);
 
   // A quarter of the scale is 3.5, not 3.
-  EXPECT_EQ(result.heights[70], 4 * 82);
-  EXPECT_EQ(result.heights[2], 4 * 58);
-  EXPECT_EQ(result.heights[1], 0);
+  EXPECT_EQ(result.bars.height[70], 4 * 82);
+  EXPECT_EQ(result.bars.height[2], 4 * 58);
+  EXPECT_EQ(result.bars.height[1], 0);
   for (int n = 1; n <= 70; ++n) {
-    EXPECT_EQ(result.heights[n] % 4, 0) << n;
-    EXPECT_LE(result.heights[n], 328) << n;
+    EXPECT_EQ(result.bars.height[n] % 4, 0) << n;
+    EXPECT_LE(result.bars.height[n], 328) << n;
   }
 }
 
@@ -50,7 +50,7 @@ TEST(OverdueAnalysisTest, EqualScoresGiveNoBars) {
   EXPECT_EQ(result.scale, 0);
   for (int n = 1; n <= 70; ++n) {
     EXPECT_EQ(result.scores[n], 0.0) << n;
-    EXPECT_EQ(result.heights[n], 0) << n;
+    EXPECT_EQ(result.bars.height[n], 0) << n;
   }
 }
 

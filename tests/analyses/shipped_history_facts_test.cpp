@@ -31,7 +31,7 @@ std::string Text(int value) { return std::to_string(value); }
 std::string Text(const std::string& value) { return "\"" + value + "\""; }
 std::string Text(platform::Point p) { return "(" + Text(p.x) + "," + Text(p.y) + ")"; }
 std::string Text(bool value) { return value ? "true" : "false"; }
-std::string Text(const archive::ChartTick& t) {
+std::string Text(const app::ScaleTick& t) {
   return "{" + Text(t.value) + " at " + Text(t.height) + ", " + Text(t.label) + "}";
 }
 
@@ -86,12 +86,12 @@ std::string RecentFrequency() {
   ExpectNumbers(m, "numbers at max", NumbersAt(f.counts, f.max), {46});
   m.Expect("chart scale", f.chart_scale, 8);
   m.Expect("label every", f.label_every, 3);
-  m.Expect("top of the bar of 46", f.bar_top[46], 59);
+  m.Expect("height of the bar of 46", f.bars.height[46], 296);
   m.Expect("baseline label", f.min_label, std::string(" 36"));
   if (f.ticks.empty()) return m.text() + "; no ticks";
   m.Expect("first tick", f.ticks.front().value, 37);
   m.Expect("last tick", f.ticks.back().value, 77);
-  m.Expect("last tick height", f.ticks.back().h, 328);
+  m.Expect("last tick height", f.ticks.back().height, 328);
   return m.text();
 }
 
@@ -139,12 +139,12 @@ std::string NumberOneCompanionsOverSixMonths() {
   ExpectNumbers(m, "numbers at max", NumbersAt(c.counts, c.max, 1), {31});
   m.Expect("scale", c.scale, 22);
   m.Expect("step", c.step, 1);
-  m.Expect("top of the bar of 31", c.bar_top[31], 47);
-  m.Expect("top of the bar of 26", c.bar_top[26], 356);
+  m.Expect("height of the bar of 31", c.bars.height[31], 308);
+  m.Expect("height of the bar of 26", c.bars.height[26], 0);
   if (c.ticks.empty()) return m.text() + "; no labels";
   m.Expect("lowest label", c.ticks.front().value, 9);
   m.Expect("highest label", c.ticks.back().value, 23);
-  m.Expect("highest label's height", c.ticks.back().h, 330);
+  m.Expect("highest label's height", c.ticks.back().height, 330);
   return m.text();
 }
 
@@ -153,7 +153,7 @@ std::string NumberOneCompanionsLastWeek() {
   Misses m;
   m.Expect("D", c.drawn, 1);
   m.Expect("D's word", c.times_text, std::string("Time"));
-  ExpectNumbers(m, "companions", NumbersAt(c.bar_top, 38),
+  ExpectNumbers(m, "companions", NumbersAt(c.bars.height, 317),
                 {5, 8, 12, 14, 15, 16, 24, 31, 33, 37, 38, 41, 52, 59, 60, 65, 66, 69, 70});
   return m.text();
 }
@@ -179,14 +179,14 @@ std::string OverdueEnd(const std::vector<NamedHeight>& named, bool coldest) {
   Misses m;
   std::vector<int> listed;
   for (const NamedHeight& h : named) {
-    m.Expect("height of " + Text(h.number), o.heights[static_cast<std::size_t>(h.number)],
+    m.Expect("height of " + Text(h.number), o.bars.height[static_cast<std::size_t>(h.number)],
              h.height);
     listed.push_back(h.number);
   }
   const int bound = named.back().height;
   for (int n = 1; n <= 70; ++n) {
     if (std::find(listed.begin(), listed.end(), n) != listed.end()) continue;
-    const int h = o.heights[static_cast<std::size_t>(n)];
+    const int h = o.bars.height[static_cast<std::size_t>(n)];
     m.Expect("height of " + Text(n) + " beyond " + Text(bound), coldest ? h < bound : h > bound,
              true);
   }
@@ -204,7 +204,7 @@ std::string ChartOfAllDraws() {
   m.Expect("label step", c.label_step, 3);
   m.Expect("lowest label", c.min_label, std::string(" 100"));
   std::vector<int> labelled;
-  for (const archive::ChartTick& t : c.ticks) {
+  for (const app::ScaleTick& t : c.ticks) {
     if (t.labelled) labelled.push_back(t.value);
   }
   ExpectNumbers(m, "labelled ticks", labelled,
@@ -220,12 +220,12 @@ std::string ChartOfAllDraws() {
 std::string ChartOfFirstDraw() {
   const archive::FrequencyChartAnalysis c = archive::AnalyzeFrequencyChart(Shipped(), 0);
   Misses m;
-  ExpectNumbers(m, "bars 331 high", NumbersAt(c.bar_top, 24),
+  ExpectNumbers(m, "bars 331 high", NumbersAt(c.bars.height, 331),
                 {3, 15, 16, 21, 24, 26, 29, 30, 35, 41, 43, 47, 49, 50, 55, 59, 64, 67, 69, 70});
-  m.Expect("stubs", static_cast<int>(NumbersAt(c.bar_top, 356).size()), 50);
+  m.Expect("stubs", static_cast<int>(NumbersAt(c.bars.height, 0).size()), 50);
   m.Expect("ticks", static_cast<int>(c.ticks.size()), 1);
   if (c.ticks.size() == 1) {
-    m.Expect("the tick", c.ticks.front(), archive::ChartTick{1, 331, true, "   1"});
+    m.Expect("the tick", c.ticks.front(), app::ScaleTick{331, 1, true, "   1"});
   }
   m.Expect("lowest label", c.min_label, std::string("   0"));
   return m.text();
@@ -240,7 +240,7 @@ std::string ChartOfFirstSevenDraws() {
   m.Expect("scale", Fixed(c.scale, 4), std::string("66.2000"));
   m.Expect("label step", c.label_step, 1);
   std::vector<int> heights;
-  for (const archive::ChartTick& t : c.ticks) {
+  for (const app::ScaleTick& t : c.ticks) {
     if (t.labelled) heights.push_back(t.height);
   }
   // 5 * 66.2 is whole, so repeated addition may reach 330 instead.

@@ -9,13 +9,15 @@
 namespace archive {
 namespace {
 
+using app::ScaleTick;
+
 using testing::MakeStore;
 using testing::RotatingDraws;
 using testing::RunOfTwenty;
 
 std::vector<int> Heights(const FrequencyChartAnalysis& chart) {
   std::vector<int> heights;
-  for (const ChartTick& tick : chart.ticks) heights.push_back(tick.height);
+  for (const ScaleTick& tick : chart.ticks) heights.push_back(tick.height);
   return heights;
 }
 
@@ -35,12 +37,12 @@ TEST(FrequencyChart, SingleDrawStandsAtFullHeight) {
   EXPECT_DOUBLE_EQ(chart.scale, 331.0);
   EXPECT_EQ(chart.label_step, 1);
   ASSERT_EQ(chart.ticks.size(), 1u);
-  EXPECT_EQ(chart.ticks[0], (ChartTick{1, 331, true, "   1"}));
+  EXPECT_EQ(chart.ticks[0], (ScaleTick{331, 1, true, "   1"}));
   EXPECT_EQ(chart.min_label, "   0");
   for (int n = 1; n <= 70; ++n) {
     const bool drawn = n <= 20;
-    EXPECT_EQ(chart.bar_top[n], drawn ? 24 : 356) << n;
-    EXPECT_EQ(chart.guide[n], drawn) << n;
+    EXPECT_EQ(chart.bars.height[n], drawn ? 331 : 0) << n;
+    EXPECT_EQ(chart.bars.guide[n], drawn) << n;
   }
 }
 
@@ -56,8 +58,8 @@ TEST(FrequencyChart, SevenDrawsGiveFiveLabelledTicks) {
   EXPECT_DOUBLE_EQ(chart.scale, 66.2);
   EXPECT_EQ(chart.label_step, 1);
   EXPECT_EQ(Heights(chart), (std::vector<int>{66, 132, 198, 264, 331}));
-  for (const ChartTick& tick : chart.ticks) EXPECT_TRUE(tick.labelled) << tick.value;
-  EXPECT_EQ(chart.bar_top[21], 355 - 132);
+  for (const ScaleTick& tick : chart.ticks) EXPECT_TRUE(tick.labelled) << tick.value;
+  EXPECT_EQ(chart.bars.height[21], 132);
 }
 
 TEST(FrequencyChart, LabelsEveryThirdCountAndStopsBelowTheTop) {
@@ -65,7 +67,7 @@ TEST(FrequencyChart, LabelsEveryThirdCountAndStopsBelowTheTop) {
   const FrequencyChartAnalysis chart = AnalyzeFrequencyChart(StoreWithRunsOf1To20(46), 45);
   EXPECT_EQ(chart.label_step, 3);
   std::vector<int> labelled;
-  for (const ChartTick& tick : chart.ticks) {
+  for (const ScaleTick& tick : chart.ticks) {
     if (tick.labelled) labelled.push_back(tick.value);
     EXPECT_EQ(tick.label.empty(), !tick.labelled);
   }
@@ -73,7 +75,7 @@ TEST(FrequencyChart, LabelsEveryThirdCountAndStopsBelowTheTop) {
   for (int v = 3; v <= 45; v += 3) multiples_of_three.push_back(v);
   EXPECT_EQ(labelled, multiples_of_three);
   // Count 47 would stand at 338, above the highest tick drawn.
-  EXPECT_EQ(chart.ticks.back(), (ChartTick{46, 331, false, ""}));
+  EXPECT_EQ(chart.ticks.back(), (ScaleTick{331, 46, false, ""}));
   EXPECT_EQ(chart.ticks[2].label, "   3");
 }
 
@@ -84,8 +86,8 @@ TEST(FrequencyChart, EqualCountsShowStubsOnly) {
   EXPECT_EQ(chart.max_count, 4);
   EXPECT_DOUBLE_EQ(chart.scale, 331.0);
   for (int n = 1; n <= 70; ++n) {
-    EXPECT_EQ(chart.bar_top[n], 356) << n;
-    EXPECT_FALSE(chart.guide[n]) << n;
+    EXPECT_EQ(chart.bars.height[n], 0) << n;
+    EXPECT_FALSE(chart.bars.guide[n]) << n;
   }
   EXPECT_EQ(chart.min_label, "   4");
 }

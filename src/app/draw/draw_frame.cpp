@@ -14,4 +14,8 @@ void DrawFrame(platform::DeviceContext& dc, int x1, int y1, int x2, int y2, int 
   dc.SelectPen(previous);
 }
 
+void DrawScreenFrame(platform::DeviceContext& dc, platform::Color color) {
+  DrawFrame(dc, 1, 1, 636, 438, 3, color);
+}
+
 }  // namespace app

@@ -11,4 +11,7 @@ namespace app {
 void DrawFrame(platform::DeviceContext& dc, int x1, int y1, int x2, int y2, int width,
                platform::Color color);
 
+// The frame around a screen's whole client area, for the screens that draw no panel.
+void DrawScreenFrame(platform::DeviceContext& dc, platform::Color color);
+
 }  // namespace app

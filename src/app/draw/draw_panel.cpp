@@ -14,4 +14,6 @@ void DrawPanel(platform::DeviceContext& dc, int left, int top, int right, int bo
   dc.SelectPen(previous_pen);
 }
 
+void DrawScreenPanel(platform::DeviceContext& dc) { DrawPanel(dc, 1, 1, 637, 439, 3, kRed); }
+
 }  // namespace app

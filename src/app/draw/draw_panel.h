@@ -10,4 +10,7 @@ namespace app {
 void DrawPanel(platform::DeviceContext& dc, int left, int top, int right, int bottom,
                int border_width, platform::Color color);
 
+// The panel over a chart screen's whole client area, bordered in red.
+void DrawScreenPanel(platform::DeviceContext& dc);
+
 }  // namespace app

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "app/chart/chart_bars.h"
+#include "platform/gfx/color.h"
+#include "platform/gfx/device_context.h"
+
+namespace app {
+
+// Where a bar chart over the numbers 1..70 stands on its screen. The bars rise from the baseline
+// y 355, 8 pixels apart; the number axis lies just below it, between the vertical axes.
+struct BarChartLayout {
+  int first_bar_x = 0;       // the bar of number 1; the digits of each number stand 4 pixels left
+  int number_axis_left = 0;  // the number axis runs from here to number_axis_right at y 357
+  int number_axis_right = 0;
+  int left_axis_x = 0;   // a vertical axis
+  int right_axis_x = 0;  // a second vertical axis; 0 for none
+  // Guides of the numbers 1..35 start at left_guide_x; those of 36..70 at right_guide_x, or, when
+  // it is 0, at left_guide_x as well.
+  int left_guide_x = 0;
+  int right_guide_x = 0;
+  int guide_rise = 0;  // a guide stands this many pixels above its bar's top
+  platform::Color bar_color;
+};
+
+inline constexpr int kChartBaseline = 355;
+
+// What the bar-chart screens share, painted the same way on each: the number axis, the vertical
+// axes and the bars with their guides.
+class BarChartPainter {
+ public:
+  BarChartPainter(platform::DeviceContext& dc, const BarChartLayout& layout)
+      : dc_(dc), layout_(layout) {}
+
+  int BarX(int number) const { return layout_.first_bar_x + 8 * (number - 1); }
+
+  // The axis line and, under it, each number's two digits one above the other, in
+  // `digit_color`; the `highlighted` number (0 for none) in yellow.
+  void PaintNumberAxis(platform::Color digit_color, int highlighted = 0);
+  void PaintVerticalAxes();
+  // Every bar but the `skipped` number's (0 for none). A bar of no height is a one-pixel stub
+  // below the baseline. Bars are painted so that each lies over the guides that cross it.
+  void PaintBars(const ChartBars& bars, int skipped = 0);
+
+ private:
+  void PaintBar(const ChartBars& bars, int number, int guide_x);
+
+  platform::DeviceContext& dc_;
+  const BarChartLayout& layout_;
+};
+
+}  // namespace app
