@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "resources/command_ids.h"
 #include "support/program_fixture.h"
 
 // Builders and finders for the drawing calls and `state` objects that the screen tests read.
@@ -95,7 +96,15 @@ inline std::string ClickOn(int number) {
   return "click " + std::to_string(64 + 39 * column) + " " + std::to_string(60 + 37 * row) + "\n";
 }
 
-inline const std::vector<int> kGoItems = {301, 302, 303, 304, 401, 402, 403, 404};
+// The "Go Back" and "Go Forward" items of the chart and graph selectors.
+inline const std::vector<int> kGoItems = [] {
+  std::vector<int> ids;
+  for (const resources::CommandRange items :
+       {resources::kGoBackCommands, resources::kGoForwardCommands}) {
+    for (int id = items.first; id <= items.last; ++id) ids.push_back(id);
+  }
+  return ids;
+}();
 
 // What a selector's panel showed in a group of calls, read back from the calls.
 struct ShownPanel {
