@@ -121,8 +121,8 @@ TEST(Navigate, EntrySelectorHasNoFirstDrawButtonOrGoMenus) {
 }
 
 TEST(Navigate, IgnoredWhileAScreenIsOpenOverTheSelector) {
-  for (const int state :
-       {app::kFrequencyChartScreen, app::kTrendGraphScreen, app::kDataEntryScreen, app::kMainScreen}) {
+  for (const int state : {app::kFrequencyChartScreen, app::kTrendGraphScreen, app::kDataEntryScreen,
+                          app::kMainScreen}) {
     app::DateSelectionState s = ArchiveAt(200);
     const app::DateSelectionState before = s;
     EXPECT_FALSE(Navigate(s, kOneDrawBack, state));
