@@ -83,21 +83,16 @@ bool Open(SdlSession& session, const Desktop& desktop, const SdlHostOptions& opt
   return session.texture != nullptr;
 }
 
-void Present(SdlSession& session, const Bitmap& frame) {
-  void* pixels = nullptr;
-  int pitch = 0;
-  if (SDL_LockTexture(session.texture, nullptr, &pixels, &pitch) == 0) {
-    auto* rows = static_cast<std::uint8_t*>(pixels);
-    const Color* source = frame.pixels().data();
-    for (int y = 0; y < frame.height(); ++y) {
-      std::uint8_t* out = rows + static_cast<std::ptrdiff_t>(y) * pitch;
-      for (int x = 0; x < frame.width(); ++x, ++source) {
-        *out++ = source->r;
-        *out++ = source->g;
-        *out++ = source->b;
-      }
-    }
-    SDL_UnlockTexture(session.texture);
+// Copies only the rectangles the desktop composed again into the texture, which keeps the rest
+// of the picture from before. The frame's pixels are packed RGB bytes, the texture's format.
+void Present(SdlSession& session, const Bitmap& frame, const std::vector<Rect>& changes) {
+  static_assert(sizeof(Color) == 3, "the frame's pixels are packed RGB bytes");
+  const int pitch = frame.width() * 3;
+  for (const Rect& r : changes) {
+    const SDL_Rect area{r.left, r.top, r.Width(), r.Height()};
+    const Color* first =
+        frame.pixels().data() + static_cast<std::ptrdiff_t>(r.top) * frame.width() + r.left;
+    SDL_UpdateTexture(session.texture, &area, first, pitch);
   }
   SDL_RenderClear(session.renderer);
   SDL_RenderCopy(session.renderer, session.texture, nullptr, nullptr);
@@ -219,7 +214,9 @@ int SdlHost::Run(Desktop& desktop, const SdlHostOptions& options) {
     return 1;
   }
   desktop.Update();
-  Present(session, desktop.Compose());
+  // The texture is new: it needs the whole picture once.
+  desktop.ComposeAllNextTime();
+  Present(session, desktop.Compose(), desktop.composed_changes());
   SDL_Event event;
   AltAlone alt;
   while (!desktop.quit()) {
@@ -233,7 +230,7 @@ int SdlHost::Run(Desktop& desktop, const SdlHostOptions& options) {
       continue;
     }
     desktop.Update();
-    if (!desktop.quit()) Present(session, desktop.Compose());
+    if (!desktop.quit()) Present(session, desktop.Compose(), desktop.composed_changes());
   }
   return 0;
 }

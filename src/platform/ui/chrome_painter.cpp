@@ -89,7 +89,7 @@ void ChromePainter::RightArrow(const Rect& r, int size, Color c) {
 
 void ChromePainter::PushButtonFace(const Rect& r, std::string_view caption, bool pressed,
                                    bool strong, bool focused) {
-  if (r.IsEmpty()) return;
+  if (r.Intersect(clip_).IsEmpty()) return;
   // The outer line leaves its corner pixels out, which gives the button its rounded look.
   HLine(r.left + 1, r.right - 1, r.top, kBlack);
   HLine(r.left + 1, r.right - 1, r.bottom - 1, kBlack);

@@ -685,33 +685,125 @@ void Desktop::PaintInvalid(Window& window) {
 // ---- Composing ----
 
 const Bitmap& Desktop::Compose() {
-  ChromePainter painter(framebuffer_, framebuffer_.bounds());
-  painter.Fill(framebuffer_.bounds(), kDesktopTeal);
-  if (minimized_) {
-    ComposeMinimized(painter);
-    return framebuffer_;
-  }
-  for (const auto& window : windows_) ComposeWindow(painter, *window);
-  for (const auto& dialog : dialogs_) dialog->Paint(painter);
-  menus_.Paint(painter);
+  compositor_.Compose(Layers());
   return framebuffer_;
 }
 
-void Desktop::ComposeWindow(ChromePainter& painter, const Window& window) {
-  const WindowFrame frame = window.frame();
-  const bool active = dialogs_.empty() && focus_window() == &window;
-  frame.Paint(painter, window.caption(), active);
+void Desktop::ComposeAllNextTime() { compositor_.ComposeAllNextTime(); }
+
+std::vector<Layer> Desktop::Layers() {
+  std::vector<Layer> layers;
+  if (minimized_) {
+    layers.push_back(MinimizedLayer());
+    return layers;
+  }
+  for (const auto& window : windows_) layers.push_back(WindowLayer(*window));
+  for (const auto& dialog : dialogs_) layers.push_back(DialogLayer(*dialog));
+  for (const MenuTracker::Level& level : menus_.levels()) layers.push_back(PopupLayer(level));
+  return layers;
+}
+
+Desktop::WindowChrome Desktop::ChromeOf(const Window& window) const {
+  const bool open_here = menus_.window() == &window && !menus_.is_system_menu();
+  return WindowChrome{dialogs_.empty() && focus_window() == &window,
+                      open_here ? menus_.bar_index() : -1};
+}
+
+// Everything ComposeWindow paints from, but the client bitmap (which keeps its own record of
+// what was written) and the buttons (parts of their own).
+Layer Desktop::WindowLayer(Window& window) {
+  const WindowChrome chrome = ChromeOf(window);
+  const Rect client = window.client_rect();
+  Layer layer;
+  layer.id = &window;
+  layer.bounds = window.outer_rect();
+  layer.opaque = client;
+  const WindowStyle& style = window.style();
+  layer.look = window.caption() + '\n' + LookOf(client) + LookOf(style.caption) +
+               LookOf(style.system_menu) + LookOf(style.minimize_box) + LookOf(chrome.active) +
+               std::to_string(chrome.highlighted_bar_item) + '\n';
   if (window.menu() != nullptr) {
-    const bool open_here = menus_.window() == &window && !menus_.is_system_menu();
-    MenuPainter::PaintBar(painter, *window.menu(), frame.menu_bar(),
-                          open_here ? menus_.bar_index() : -1);
+    for (const MenuItem& item : window.menu()->items()) {
+      layer.look += item.text + LookOf(item.grayed) + LookOf(item.help) + '\n';
+    }
+  }
+  for (const auto& button : window.buttons()) {
+    const bool focused = chrome.active && window.focused_button() == button.get();
+    layer.parts.push_back(ButtonPart(*button, client, focused));
+  }
+  layer.content_changed = window.client_bitmap_.TakeChanged().Offset(client.left, client.top);
+  layer.paint = [this, &window, chrome](ChromePainter& painter) {
+    ComposeWindow(painter, window, chrome);
+  };
+  return layer;
+}
+
+Layer Desktop::DialogLayer(const Dialog& dialog) {
+  const Rect client = dialog.client_rect();
+  Layer layer;
+  layer.id = &dialog;
+  layer.bounds = dialog.outer_rect();
+  layer.opaque = client;
+  layer.look = dialog.caption() + '\n' + LookOf(client);
+  for (const auto& button : dialog.buttons()) {
+    layer.parts.push_back(ButtonPart(*button, client, dialog.focused_button() == button.get()));
+  }
+  layer.paint = [&dialog](ChromePainter& painter) { dialog.Paint(painter); };
+  return layer;
+}
+
+Layer Desktop::PopupLayer(const MenuTracker::Level& level) {
+  Layer layer;
+  layer.id = level.menu;
+  // The shadow falls right of and below the pop-up's rectangle.
+  const Rect& r = level.rect;
+  layer.bounds =
+      Rect{r.left, r.top, r.right + MenuPainter::kShadow, r.bottom + MenuPainter::kShadow};
+  layer.look = LookOf(r) + std::to_string(level.selected) + '\n';
+  for (const MenuItem& item : level.menu->items()) {
+    layer.look += item.text + LookOf(item.grayed) + LookOf(item.popup != nullptr) + '\n';
+  }
+  layer.paint = [&level](ChromePainter& painter) {
+    MenuPainter::PaintPopup(painter, *level.menu, level.rect, level.selected);
+  };
+  return layer;
+}
+
+Layer Desktop::MinimizedLayer() {
+  Layer layer;
+  layer.id = &program_icon_;
+  layer.bounds = framebuffer_.bounds();
+  layer.look = program_icon_ + '\n' + (main_ != nullptr ? main_->caption() : std::string());
+  layer.paint = [this](ChromePainter& painter) { ComposeMinimized(painter); };
+  return layer;
+}
+
+LayerPart Desktop::ButtonPart(const PushButton& button, const Rect& client, bool focused) {
+  const Rect face = button.rect().Offset(client.left, client.top);
+  return LayerPart{face.Intersect(client), button.caption() + '\n' + LookOf(face) +
+                                               LookOf(button.pressed()) + LookOf(focused)};
+}
+
+std::string Desktop::LookOf(const Rect& r) {
+  return std::to_string(r.left) + ',' + std::to_string(r.top) + ',' + std::to_string(r.right) +
+         ',' + std::to_string(r.bottom) + ';';
+}
+
+std::string Desktop::LookOf(bool flag) { return flag ? "1" : "0"; }
+
+// Whatever this reads must also be in WindowLayer's look, or a change would not show.
+void Desktop::ComposeWindow(ChromePainter& painter, const Window& window,
+                            const WindowChrome& chrome) {
+  const WindowFrame frame = window.frame();
+  frame.Paint(painter, window.caption(), chrome.active);
+  if (window.menu() != nullptr) {
+    MenuPainter::PaintBar(painter, *window.menu(), frame.menu_bar(), chrome.highlighted_bar_item);
   }
   const Rect client = frame.client();
-  framebuffer_.Blit(window.client_bitmap(), Point{client.left, client.top},
-                    client.Intersect(framebuffer_.bounds()));
   ChromePainter inside = painter.Clipped(client);
+  inside.Blit(window.client_bitmap(), Point{client.left, client.top});
   for (const auto& button : window.buttons()) {
-    const bool focused = active && window.focused_button() == button.get();
+    const bool focused = chrome.active && window.focused_button() == button.get();
     inside.PushButtonFace(button->rect().Offset(client.left, client.top), button->caption(),
                           button->pressed(), false, focused);
   }

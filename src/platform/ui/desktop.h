@@ -11,6 +11,7 @@
 #include "platform/gfx/draw_recorder.h"
 #include "platform/gfx/point.h"
 #include "platform/ui/chrome_painter.h"
+#include "platform/ui/compositor.h"
 #include "platform/ui/dialog_template.h"
 #include "platform/ui/menu_tracker.h"
 #include "platform/ui/window.h"
@@ -90,7 +91,12 @@ class Desktop {
   // Destroys closed windows, then paints every window that has an invalid rectangle.
   void Update();
   // Composes every window, its frame, its buttons, open menus and the dialog into one picture.
+  // The picture is kept: only what changed since the last time is composed again.
   const Bitmap& Compose();
+  // The rectangles the last Compose changed, for a host that copies only those.
+  const std::vector<Rect>& composed_changes() const { return compositor_.changes(); }
+  // The next Compose composes the whole picture, as the first one does.
+  void ComposeAllNextTime();
 
   // True once the main window (the first window made) has been destroyed.
   bool quit() const { return quit_; }
@@ -157,7 +163,23 @@ class Desktop {
   void DestroyClosedWindows();
   void DestroyWindows(const std::vector<Window*>& doomed);
   void PaintInvalid(Window& window);
-  void ComposeWindow(ChromePainter& painter, const Window& window);
+
+  // Composing: every window, dialog, open pop-up (or the icon) as a layer, so that the
+  // compositor composes again only what changed.
+  struct WindowChrome {
+    bool active = false;
+    int highlighted_bar_item = -1;
+  };
+  std::vector<Layer> Layers();
+  WindowChrome ChromeOf(const Window& window) const;
+  Layer WindowLayer(Window& window);
+  Layer DialogLayer(const Dialog& dialog);
+  Layer PopupLayer(const MenuTracker::Level& level);
+  Layer MinimizedLayer();
+  static LayerPart ButtonPart(const PushButton& button, const Rect& client, bool focused);
+  static std::string LookOf(const Rect& r);
+  static std::string LookOf(bool flag);
+  void ComposeWindow(ChromePainter& painter, const Window& window, const WindowChrome& chrome);
   void ComposeMinimized(ChromePainter& painter);
 
   std::vector<std::unique_ptr<Window>> windows_;  // back to front
@@ -170,6 +192,7 @@ class Desktop {
   std::string program_icon_;
   Capture capture_;
   Bitmap framebuffer_;
+  Compositor compositor_{framebuffer_, kDesktopTeal};
   DrawRecorder recorder_;
   bool quit_ = false;
   bool minimized_ = false;
