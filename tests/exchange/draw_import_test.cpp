@@ -1,0 +1,242 @@
+// Imports into a store file: the round trip, gaps, corrections, dry runs, all or nothing, and
+// the bad inputs of a user through the real executable.
+#include "exchange/draw_import.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "data/store_file.h"
+#include "data/store_file_update.h"
+#include "exchange/draw_export.h"
+#include "exchange/draw_files.h"
+#include "support/temp_dir.h"
+
+namespace exchange {
+namespace {
+
+namespace fs = std::filesystem;
+using fixtures::CsvOfDays;
+using fixtures::DrawOfDay;
+using fixtures::ReadText;
+using fixtures::WriteText;
+
+class Import : public ::testing::Test {
+ protected:
+  fs::path store() const { return dir_.path() / "data" / "draws.img"; }
+  fs::path file() const { return dir_.path() / "in.csv"; }
+
+  ImportResult Run(const std::string& csv, bool replace = false, bool dry_run = false) {
+    WriteText(file(), csv);
+    return ImportDraws(
+        {.file = file(), .store = store(), .choices = {}, .replace = replace, .dry_run = dry_run});
+  }
+
+  // A saved store of the shipped history and the made-up draws of days 420 .. total - 1.
+  void SaveStoreOf(int total) {
+    data::DrawStore grown = data::DrawStore::Shipped();
+    for (int day = 420; day < total; ++day) {
+      ASSERT_TRUE(grown.StoreDraw(data::DrawStore::kNewDrawSlot, DrawOfDay(day), nullptr));
+    }
+    const data::StoreFileUpdate update = data::UpdateStoreFile(
+        store(), [&](const data::StoreOnDisk&) { return data::StoreChange::Write(grown); });
+    ASSERT_EQ(update.result, data::StoreFileUpdate::Result::kWritten) << update.message;
+  }
+
+  std::vector<fs::path> Backups() const {
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::directory_iterator(store().parent_path())) {
+      if (entry.path().filename().string().starts_with("draws.img.before-import-")) {
+        found.push_back(entry.path());
+      }
+    }
+    return found;
+  }
+
+  test_support::TempDir dir_;
+};
+
+TEST_F(Import, ExportThenImportIntoAnEmptyFolderGivesTheSameStoreFile) {
+  SaveStoreOf(1000);
+  const data::LoadOutcome saved = data::LoadStoreFile(store());
+  ASSERT_EQ(saved.kind, data::LoadOutcome::Kind::kLoaded) << saved.message;
+  const fs::path copy = dir_.path() / "empty" / "draws.img";
+  WriteText(file(), ExportDraws(*saved.store, ExportFormat::kCsv));
+  const ImportResult result = ImportDraws({.file = file(), .store = copy, .choices = {}});
+  ASSERT_TRUE(result.ok) << result.errors;
+  EXPECT_EQ(ReadText(copy), ReadText(store()));
+
+  const nlohmann::json json = nlohmann::json::parse(ExportDraws(*saved.store, ExportFormat::kJson));
+  ASSERT_EQ(json.size(), 1000U);
+  EXPECT_EQ(json[999]["date"], IsoDateOfOffset(999));
+  const data::Draw last = DrawOfDay(999);
+  EXPECT_EQ(json[999]["numbers"].get<std::vector<int>>(),
+            std::vector<int>(last.begin(), last.end()));
+}
+
+TEST_F(Import, NewDaysExtendTheStoreAndTheSummarySaysFromWhichDayToWhich) {
+  const ImportResult result = Run(CsvOfDays(420, 5));
+  ASSERT_TRUE(result.ok) << result.errors;
+  EXPECT_NE(result.summary.find("New draws: 5, from Sunday December 29, 1996 to Thursday January  "
+                                "2, 1997."),
+            std::string::npos)
+      << result.summary;
+  EXPECT_EQ(data::LoadStoreFile(store()).store->total_draws(), 425);
+  EXPECT_TRUE(Backups().empty()) << "no file was there to keep";
+}
+
+TEST_F(Import, AGapIsRefusedListingTheMissingDays) {
+  SaveStoreOf(430);
+  const std::string before = ReadText(store());
+  const ImportResult result = Run(CsvOfDays(430, 2) + CsvOfDays(455, 1, false));
+  EXPECT_FALSE(result.ok);
+  EXPECT_NE(result.errors.find("in.csv:4: the new draws would leave 23 days without a draw after "
+                               "Tuesday January  7, 1997, the store's last draw, so none can be "
+                               "added: Friday January 10, 1997; Saturday January 11, 1997;"),
+            std::string::npos)
+      << result.errors;
+  EXPECT_NE(result.errors.find("Wednesday January 29, 1997; and 3 more\n"), std::string::npos)
+      << "the first 20 and how many more";
+  EXPECT_EQ(ReadText(store()), before);
+}
+
+TEST_F(Import, CorrectionsNeedReplaceAndAreListedEitherWay) {
+  SaveStoreOf(430);
+  const std::string before = ReadText(store());
+  data::Draw other = DrawOfDay(428 + 1);
+  const std::string csv = fixtures::RowOf(428, other) + CsvOfDays(429, 3, false);
+
+  const ImportResult refused = Run(csv);
+  EXPECT_FALSE(refused.ok);
+  EXPECT_NE(refused.errors.find("in.csv:1: Monday January  6, 1997 is in the store with other "
+                                "numbers, "),
+            std::string::npos)
+      << refused.errors;
+  EXPECT_NE(refused.errors.find("; give --replace to correct it"), std::string::npos);
+  EXPECT_EQ(ReadText(store()), before);
+  EXPECT_TRUE(Backups().empty());
+
+  const ImportResult replaced = Run(csv, /*replace=*/true);
+  ASSERT_TRUE(replaced.ok) << replaced.errors;
+  EXPECT_NE(replaced.summary.find("Corrections: 1.\n    Monday January  6, 1997 (line 1): "),
+            std::string::npos)
+      << replaced.summary;
+  const data::LoadOutcome after = data::LoadStoreFile(store());
+  EXPECT_EQ(after.store->ArchiveRow(428), other);
+  EXPECT_EQ(after.store->total_draws(), 432);
+  ASSERT_EQ(Backups().size(), 1U);
+  EXPECT_EQ(ReadText(Backups()[0]), before) << "the store before the import, to go back to";
+}
+
+TEST_F(Import, ADryRunSaysWhatWouldHappenAndWritesNothing) {
+  SaveStoreOf(430);
+  const std::string before = ReadText(store());
+  const data::Draw other = DrawOfDay(1);
+  const ImportResult result =
+      Run(CsvOfDays(425, 10) + fixtures::RowOf(427, DrawOfDay(1000)), /*replace=*/true,
+          /*dry_run=*/true);
+  EXPECT_FALSE(result.ok) << "the same day twice with other numbers is an error, dry or not";
+  const ImportResult dry = Run(CsvOfDays(425, 10) + fixtures::RowOf(420, other),
+                               /*replace=*/true, /*dry_run=*/true);
+  ASSERT_TRUE(dry.ok) << dry.errors;
+  EXPECT_NE(dry.summary.find("in.csv: 11 rows of draws.\n  New draws: 5, from Wednesday January  "
+                             "8, 1997 to Sunday January 12, 1997.\n  Corrections: 1.\n"),
+            std::string::npos)
+      << dry.summary;
+  EXPECT_NE(dry.summary.find("  Unchanged: 5 days"), std::string::npos);
+  EXPECT_NE(dry.summary.find("Dry run: nothing was written."), std::string::npos);
+  EXPECT_EQ(ReadText(store()), before);
+  EXPECT_TRUE(Backups().empty());
+}
+
+TEST_F(Import, OneBadRowAmongManyGoodOnesWritesNothing) {
+  SaveStoreOf(430);
+  const std::string before = ReadText(store());
+  std::string csv = CsvOfDays(430, 100);
+  csv.replace(csv.rfind(",") + 1, std::string::npos, "71\n");
+  const ImportResult result = Run(csv);
+  EXPECT_FALSE(result.ok);
+  EXPECT_TRUE(result.errors.ends_with("/in.csv:101: column 21: 71 is outside 1..70\n"))
+      << result.errors;
+  EXPECT_EQ(std::count(result.errors.begin(), result.errors.end(), '\n'), 1);
+  EXPECT_EQ(ReadText(store()), before);
+  EXPECT_TRUE(Backups().empty());
+}
+
+// The bad inputs a user may hand the import, through the real executable: each is refused
+// with exit code 1 and a message naming the line, and the store file stays as it was.
+struct BadInput {
+  const char* name;
+  std::string text;
+  const char* message;
+};
+
+std::string Row(const std::string& date, const std::string& numbers) {
+  return date + "," + numbers + "\n";
+}
+
+const std::string kNumbers = "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20";
+
+class BadInputs : public Import, public ::testing::WithParamInterface<BadInput> {};
+
+TEST_P(BadInputs, EndWithExitCodeOneAndTheStoreUntouched) {
+  SaveStoreOf(430);
+  const std::string before = ReadText(store());
+  WriteText(file(), GetParam().text);
+  if (std::string(GetParam().name) == "a file of 1 GB") {
+    fs::resize_file(file(), std::uintmax_t{1} << 30);  // sparse: costs no disk
+  }
+  const fs::path err = dir_.path() / "err.txt";
+  const std::string command = std::string(KELDO_BINARY) + " import " + file().string() +
+                              " --store " + store().string() + " >/dev/null 2>" + err.string();
+  const int status = std::system(command.c_str());
+  EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 1);
+  EXPECT_NE(ReadText(err).find(GetParam().message), std::string::npos) << ReadText(err);
+  EXPECT_EQ(ReadText(store()), before);
+  EXPECT_TRUE(Backups().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BadInputs,
+    ::testing::Values(
+        BadInput{"binary garbage",
+                 std::string("\x7f"
+                             "ELF\x02\x01\x01\x00\x00\x00",
+                             10),
+                 "in.csv:1: holds the byte 0x02"},
+        BadInput{"an empty file", "", "in.csv: it holds no draws: it is empty"},
+        BadInput{"a file of 1 GB", "", "in.csv: is 1,073,741,824 bytes, larger than"},
+        BadInput{"a header only", "date,n1,n2,n3\n", "only a line of column names"},
+        BadInput{"19 numbers", CsvOfDays(430, 3) + Row("1997-01-11", kNumbers.substr(0, 47)),
+                 "in.csv:5: holds 19 numbers, a draw has 20"},
+        BadInput{"21 numbers", CsvOfDays(430, 3) + Row("1997-01-11", kNumbers + ",21"),
+                 "in.csv:5: holds 21 numbers, a draw has 20"},
+        BadInput{"a number 0", CsvOfDays(430, 3) + Row("1997-01-11", "0" + kNumbers.substr(1)),
+                 "in.csv:5: column 2: 0 is outside 1..70"},
+        BadInput{"a number 71",
+                 CsvOfDays(430, 3) + Row("1997-01-11", kNumbers.substr(0, 47) + ",71"),
+                 "in.csv:5: column 21: 71 is outside 1..70"},
+        BadInput{"a repeated number",
+                 CsvOfDays(430, 3) + Row("1997-01-11", kNumbers.substr(0, 47) + ",7"),
+                 "in.csv:5: column 21: 7 is drawn twice, also in column 8"},
+        BadInput{"a day that does not exist", CsvOfDays(430, 3) + Row("1996-02-30", kNumbers),
+                 "in.csv:5: column 1: \"1996-02-30\" is not a day of the calendar"},
+        BadInput{"one day twice with other numbers",
+                 CsvOfDays(430, 3) + Row("1997-01-09", kNumbers),
+                 "in.csv:5: column 1: Thursday January  9, 1997 is also on line 3, with other "
+                 "numbers"},
+        BadInput{"a gap", CsvOfDays(430, 1) + CsvOfDays(432, 1, false),
+                 "in.csv:3: the new draws would leave 1 day without a draw"},
+        BadInput{"far beyond the calendar", CsvOfDays(430, 3) + Row("3000-01-01", kNumbers),
+                 "in.csv:5: column 1: \"3000-01-01\" is after the last day of the calendar"}),
+    [](const ::testing::TestParamInfo<BadInput>& info) {
+      std::string name;
+      for (char c : std::string(info.param.name))
+        name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+      return name;
+    });
+
+}  // namespace
+}  // namespace exchange
