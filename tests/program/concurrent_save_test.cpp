@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "data/store_file.h"
+#include "support/running_copy.h"
 #include "support/screen_calls.h"
 #include "support/temp_dir.h"
 
@@ -19,67 +20,13 @@ namespace {
 
 namespace fs = std::filesystem;
 using test_support::ClickOn;
-
-std::string ReadText(const fs::path& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using test_support::RunningCopy;
 
 std::string ClicksOn(const std::vector<int>& numbers) {
   std::string script;
   for (const int n : numbers) script += ClickOn(n);
   return script;
 }
-
-// One copy running a script from standard input, fed in parts, so that a test decides when
-// each part runs relative to other copies.
-class RunningCopy {
- public:
-  RunningCopy(const fs::path& data_home, const fs::path& dir, const std::string& name)
-      : out_(dir / (name + ".out")), err_(dir / (name + ".err")) {
-    const std::string command = "env -u DISPLAY XDG_DATA_HOME=" + data_home.string() + " " +
-                                KELDO_BINARY + " --script - >" + out_.string() + " 2>" +
-                                err_.string();
-    pipe_ = ::popen(command.c_str(), "w");
-  }
-  RunningCopy(const RunningCopy&) = delete;
-  RunningCopy& operator=(const RunningCopy&) = delete;
-  ~RunningCopy() {
-    if (pipe_ != nullptr) Finish();
-  }
-
-  // Sends lines and waits until the copy has run them: it writes `marker` after them.
-  void RunAndWait(const std::string& lines, const fs::path& marker) {
-    Send(lines + "calls " + marker.string() + "\n");
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!fs::exists(marker) && std::chrono::steady_clock::now() < deadline) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    ASSERT_TRUE(fs::exists(marker)) << ReadText(err_);
-  }
-
-  void Send(const std::string& lines) {
-    std::fputs(lines.c_str(), pipe_);
-    std::fflush(pipe_);
-  }
-
-  // Closes the script and returns the exit code.
-  int Finish() {
-    const int status = ::pclose(pipe_);
-    pipe_ = nullptr;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-
-  std::string out() const { return ReadText(out_); }
-  std::string err() const { return ReadText(err_); }
-
- private:
-  fs::path out_;
-  fs::path err_;
-  FILE* pipe_ = nullptr;
-};
 
 std::string DialogText(const nlohmann::json& state) {
   std::string text;
