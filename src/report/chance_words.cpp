@@ -34,6 +34,10 @@ std::string Grouped(long long count) {
   return text;
 }
 
+std::string DrawsText(long long count) {
+  return Grouped(count) + (count == 1 ? " draw" : " draws");
+}
+
 std::string DrawDate(int day_offset) {
   std::string text = data::DateText(day_offset);
   text.erase(

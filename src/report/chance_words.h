@@ -21,6 +21,9 @@ std::string DrawDate(int day_offset);
 // The text with its first letter in capitals.
 std::string Capitalise(std::string_view text);
 
+// "1 draw", "2 draws", "1,000 draws".
+std::string DrawsText(long long count);
+
 // A p-value for a table: three significant digits, or "<1e-16" when it is all but zero.
 std::string PValueText(double p_value);
 

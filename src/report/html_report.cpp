@@ -98,8 +98,8 @@ void WriteDroughtTable(const GapTest& gaps, std::ostream& out) {
   out << "<table><tr><th>number</th><th>drought</th><th>chance of one this long</th>"
          "<th>chance in the next draw</th></tr>\n";
   for (std::size_t i = 0; i < 8; ++i) {
-    out << "<tr><td>" << longest[i].number << "</td><td>" << longest[i].draws << " draws</td><td>"
-        << ChanceText(longest[i].chance) << "</td><td>28.57 %</td></tr>\n";
+    out << "<tr><td>" << longest[i].number << "</td><td>" << DrawsText(longest[i].draws)
+        << "</td><td>" << ChanceText(longest[i].chance) << "</td><td>28.57 %</td></tr>\n";
   }
   out << "</table>\n";
 }
@@ -194,10 +194,9 @@ void WriteHtmlReport(const ChanceReport& report, std::ostream& out) {
   out << "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\">\n"
          "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
          "<title>Chance report: "
-      << Grouped(report.draws) << " draws</title>\n<style>" << kStyle
-      << "</style></head>\n<body>\n";
+      << DrawsText(report.draws) << "</title>\n<style>" << kStyle << "</style></head>\n<body>\n";
   out << "<header><h1>What the history shows once chance is accounted for</h1>\n<p class=\"lead\">"
-      << Grouped(report.draws) << " draws, " << EscapeHtml(DrawDate(0)) << " to "
+      << DrawsText(report.draws) << ", " << EscapeHtml(DrawDate(0)) << " to "
       << EscapeHtml(DrawDate(report.draws - 1))
       << ". Each section flags a bias only when chance alone would give one less than 5 % of "
          "the time, counting every test it looks at.</p>\n";

@@ -143,8 +143,8 @@ std::string DroughtChart(const GapTest& test) {
     const double y = plot.Y(drought.draws);
     svg.Rect(plot.left + (drought.number - 1) * slot + slot * 0.15, y, slot * 0.7, plot.bottom - y,
              drought.chance < 0.05 ? "bar outside" : "bar");
-    svg.Title(std::to_string(drought.number) + ": " + std::to_string(drought.draws) +
-              " draws, chance " + ChanceText(drought.chance));
+    svg.Title(std::to_string(drought.number) + ": " + DrawsText(drought.draws) + ", chance " +
+              ChanceText(drought.chance));
   }
   svg.Line(plot.left, plot.Y(five), plot.right, plot.Y(five), "expected");
   svg.Text(plot.right, plot.Y(five) - 3, "chance 5 % (" + std::to_string(five) + " draws)", "end",
@@ -173,7 +173,7 @@ std::string PairChart(const PairTest& test, int draws) {
   const int bins = last - first + 1;
   const double slot = plot.width() / bins;
   std::string curve;
-  const int label_every = static_cast<int>(TickStep(bins, 10));
+  const int label_every = std::max(1, static_cast<int>(TickStep(bins, 10)));
   for (int k = first; k <= last; ++k) {
     const double x = plot.left + (k - first) * slot;
     const double y = plot.Y(pairs_with[k]);

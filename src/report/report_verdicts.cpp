@@ -45,8 +45,10 @@ std::string GapName(int bin) {
 }  // namespace
 
 std::string PeriodName(const FrequencyTest& test, int total_draws) {
-  if (test.period == total_draws) return "all " + Grouped(total_draws) + " draws";
-  return "the last " + Grouped(test.period) + " draws";
+  if (test.period == total_draws) {
+    return total_draws == 1 ? "the only draw" : "all " + DrawsText(total_draws);
+  }
+  return "the last " + DrawsText(test.period);
 }
 
 Verdict JudgeFrequencies(const std::vector<FrequencyTest>& tests) {
@@ -58,19 +60,21 @@ Verdict JudgeFrequencies(const std::vector<FrequencyTest>& tests) {
     return a.uniformity.p_value < b.uniformity.p_value;
   });
   const double corrected = std::min(1.0, least->uniformity.p_value * tests.size());
-  const std::string periods = std::to_string(tests.size()) + " periods";
+  const std::string periods =
+      tests.size() == 1 ? "1 period" : std::to_string(tests.size()) + " periods";
   if (corrected < kLevel) {
     const int n = MostDeviating(*least);
     return {true, "The counts of " + PeriodName(*least, total) +
                       " are more uneven than chance makes them (chance " + ChanceText(corrected) +
                       " over the " + periods + "): most of all number " + std::to_string(n) +
-                      ", drawn " + std::to_string(least->counts[n]) + " times against " +
+                      ", drawn " + Grouped(least->counts[n]) + " times against " +
                       Fixed(least->expected, 1) + " expected."};
   }
   return {false, "No period's counts are more uneven than chance makes them: the most uneven, " +
                      PeriodName(*least, total) + ", comes out this uneven by chance " +
-                     ChanceText(least->uniformity.p_value) + " of the time, where one of " +
-                     periods + " would need less than " + ChanceText(kLevel / tests.size()) +
+                     ChanceText(least->uniformity.p_value) + " of the time, where " +
+                     (tests.size() == 1 ? "it" : "one of " + periods) + " would need less than " +
+                     ChanceText(kLevel / tests.size()) +
                      "; hot and cold numbers here are chance at work."};
 }
 
@@ -94,8 +98,8 @@ Verdict JudgeDroughts(const GapTest& test) {
                        [](const Drought& a, const Drought& b) { return a.draws < b.draws; });
   const double any_of_70 = 1.0 - std::pow(1.0 - longest->chance, kNumbers);
   return {false, "The longest drought is number " + std::to_string(longest->number) + "'s, " +
-                     std::to_string(longest->draws) + " draws (chance " +
-                     ChanceText(longest->chance) + " for one number, " + ChanceText(any_of_70) +
+                     DrawsText(longest->draws) + " (chance " + ChanceText(longest->chance) +
+                     " for one number, " + ChanceText(any_of_70) +
                      " that one of the 70 has one this long); yet in a fair draw its chance in "
                      "the next draw is still 2/7, about 28.57 %, as every number's is."};
 }
@@ -104,7 +108,7 @@ Verdict JudgePairs(const PairTest& test) {
   const std::string pair =
       std::to_string(test.max_pair[0]) + " and " + std::to_string(test.max_pair[1]);
   const std::string counts =
-      Grouped(test.max) + " draws against " + Fixed(test.expected, 1) + " expected";
+      DrawsText(test.max) + " against " + Fixed(test.expected, 1) + " expected";
   if (test.p_value < kLevel) {
     return {true, "The pair " + pair + ", drawn together in " + counts +
                       ", is more than chance explains even for the best of 2,415 pairs (chance " +
@@ -119,8 +123,9 @@ Verdict JudgeBacktest(const std::vector<BacktestResult>& results) {
   if (results.empty() || results.front().draws == 0) {
     return {false, "Not tested: the history holds no draw after its first 182."};
   }
-  const auto least = std::min_element(results.begin(), results.end(),
-                                      [](const auto& a, auto& b) { return a.p_value < b.p_value; });
+  const auto least =
+      std::min_element(results.begin(), results.end(),
+                       [](const auto& a, const auto& b) { return a.p_value < b.p_value; });
   const double corrected = std::min(1.0, least->p_value * results.size());
   const std::string hits = Fixed(least->mean_hits, 2) + " hits a draw against the " +
                            Fixed(least->expected_hits, 2) + " of random picks";

@@ -71,7 +71,7 @@ void WriteGaps(const ChanceReport& report, std::ostream& out) {
   std::string list;
   for (std::size_t i = 0; i < 5; ++i) {
     list += (i == 0 ? "" : ", ") + std::to_string(longest[i].number) + " (" +
-            std::to_string(longest[i].draws) + " draws, " + ChanceText(longest[i].chance) + ")";
+            DrawsText(longest[i].draws) + ", " + ChanceText(longest[i].chance) + ")";
   }
   WriteWrapped(out, "  Longest droughts: ", list, "    ");
   WriteVerdict(out, JudgeDroughts(gaps));
@@ -80,10 +80,9 @@ void WriteGaps(const ChanceReport& report, std::ostream& out) {
 void WritePairs(const ChanceReport& report, std::ostream& out) {
   const PairTest& pairs = report.pairs;
   out << "Pairs: the draws holding both numbers of each of the 2,415 pairs\n";
-  out << Row(
-      "  expected %.1f a pair; most: %d and %d, %s draws; p-value for the best of 2,415: %s\n",
-      pairs.expected, pairs.max_pair[0], pairs.max_pair[1], Grouped(pairs.max).c_str(),
-      PValueText(pairs.p_value).c_str());
+  out << Row("  expected %.1f a pair; most: %d and %d, %s; p-value for the best of 2,415: %s\n",
+             pairs.expected, pairs.max_pair[0], pairs.max_pair[1], DrawsText(pairs.max).c_str(),
+             PValueText(pairs.p_value).c_str());
   WriteVerdict(out, JudgePairs(pairs));
 }
 
@@ -118,7 +117,7 @@ void WriteGenerator(const ChanceReport& report, std::ostream& out) {
 }  // namespace
 
 void WriteTextReport(const ChanceReport& report, std::ostream& out) {
-  out << "Chance report: " << Grouped(report.draws) << " draws, " << DrawDate(0) << " to "
+  out << "Chance report: " << DrawsText(report.draws) << ", " << DrawDate(0) << " to "
       << DrawDate(report.draws - 1) << "\n";
   WriteWrapped(out, "", OverallVerdict(report).sentence, "");
   out << "\n";

@@ -119,6 +119,25 @@ TEST(ReportOutputTest, AShortHistoryReportsOnlyWhatItCanGive) {
   EXPECT_NE(page.find("no draw after its first 182"), std::string::npos);
 }
 
+TEST(ReportOutputTest, TheSmallestHistoriesGiveEveryFormWhole) {
+  for (const int draws : {1, 2, 7}) {
+    const std::vector<data::Draw> history = stores::Fair(draws, 43);
+    // The generator's part does not depend on the history, so it is left at no numbers here.
+    ChanceReport report;
+    report.draws = draws;
+    report.frequency = TestFrequencies(history);
+    report.gaps = TestGaps(history);
+    report.pairs = TestPairs(history);
+    report.backtest = RunBacktest(history, 69);
+    const std::string text = Written(report, WriteTextReport);
+    EXPECT_NE(text.find(draws == 1 ? "Chance report: 1 draw, " : "draws, "), std::string::npos)
+        << text;
+    EXPECT_NO_THROW(nlohmann::json::parse(Written(report, WriteJsonReport))) << draws;
+    const std::string page = Written(report, WriteHtmlReport);
+    EXPECT_NE(page.find("</html>"), std::string::npos) << draws;
+  }
+}
+
 TEST(ReportOutputTest, TextAndPageCarryEveryVerdict) {
   const ChanceReport& report = ReportOf(600, 41);
   const std::string text = Squeezed(Written(report, WriteTextReport));
