@@ -27,11 +27,22 @@
 
   function say(text) { statusLine.textContent = text; }
 
-  function enqueue(work) {
-    queue = queue.then(work).catch(error => {
+  let pending = 0;
+  let unpainted = false;
+  // Runs `work` after everything queued before it. Work that may change the picture says so;
+  // the picture is painted once the queue has run dry, not after every event in a burst.
+  function enqueue(work, changesPicture = false) {
+    pending++;
+    queue = queue.then(work).then(() => {
+      unpainted = unpainted || changesPicture;
+      if (pending === 1 && unpainted) {
+        unpainted = false;
+        paint();
+      }
+    }).catch(error => {
       console.error(error);
       say('The program stopped: ' + error);
-    });
+    }).finally(() => { pending--; });
     return queue;
   }
 
@@ -52,11 +63,8 @@
   // Calls an exported function that may wait for the browser's storage, then paints.
   function call(name, types, args) {
     return enqueue(async () => {
-      if (ended) return 0;
-      const result = await program.ccall(name, 'number', types, args, {async: true});
-      paint();
-      return result;
-    });
+      if (!ended) await program.ccall(name, 'number', types, args, {async: true});
+    }, true);
   }
 
   // Each desktop pixel takes a whole number of device pixels, so that none is blurred.
@@ -99,8 +107,7 @@
         if (ended) return;
         await program.ccall('keldo_mouse_move', null, ['number', 'number', 'number'], move,
                             {async: true});
-        paint();
-      });
+      }, true);
     });
     canvas.addEventListener('contextmenu', event => event.preventDefault());
     canvas.addEventListener('keydown', event => {
@@ -145,10 +152,9 @@
                                           ['string', 'number', 'number'],
                                           [file.name, at, bytes.length], {async: true});
         program._free(at);
-        paint();
         say(taken ? 'Loaded the draws of ' + file.name + '.' : '');
         canvas.focus();
-      });
+      }, true);
     });
     buttons[2].addEventListener('click', () => {
       canvas.toBlob(blob => download(blob, 'keldo-analyzer.png'), 'image/png');

@@ -1,6 +1,8 @@
 #include "platform/host/web_host.h"
 
 #include <array>
+#include <bit>
+#include <cstring>
 #include <utility>
 
 namespace platform {
@@ -10,7 +12,7 @@ void WebHost::MouseDown(Point at, int button) {
   if (button != kLeftButton) return;
   left_down_ = true;
   desktop_.MouseDown(at);
-  desktop_.Update();
+  Settle();
 }
 
 void WebHost::MouseUp(Point at, int button) {
@@ -18,7 +20,7 @@ void WebHost::MouseUp(Point at, int button) {
   if (button != kLeftButton || !left_down_) return;
   left_down_ = false;
   desktop_.MouseUp(at);
-  desktop_.Update();
+  Settle();
 }
 
 void WebHost::MouseMove(Point at, int buttons) {
@@ -29,7 +31,7 @@ void WebHost::MouseMove(Point at, int buttons) {
     return;
   }
   desktop_.MouseMove(at);
-  desktop_.Update();
+  Settle();
 }
 
 std::optional<Key> WebHost::KeyFor(std::string_view key, bool alt, bool shift) {
@@ -61,25 +63,39 @@ bool WebHost::KeyDown(std::string_view key, bool alt, bool shift) {
   const std::optional<Key> desktop_key = KeyFor(key, alt, shift);
   if (!desktop_key) return false;
   desktop_.KeyDown(*desktop_key);
-  desktop_.Update();
+  Settle();
   return true;
 }
 
 void WebHost::KeyUp(std::string_view key) {
   if (key != "Alt" || !std::exchange(alt_alone_, false)) return;
   desktop_.KeyDown(Key::kAlt);
-  desktop_.Update();
+  Settle();
 }
+
+void WebHost::Settle() {
+  desktop_.Update();
+  // The page never reads the drawing calls the desktop records for scripts and tests; left
+  // there, they would pile up for as long as the page stays open.
+  desktop_.recorder().Take();
+}
+
+// The words below are laid out red first only on a little-endian machine, as wasm is.
+static_assert(std::endian::native == std::endian::little);
 
 const std::vector<std::uint8_t>& WebHost::Frame() {
   const Bitmap& frame = desktop_.Compose();
-  rgba_.resize(frame.pixels().size() * 4);
+  const std::size_t count = frame.pixels().size();
+  rgba_.resize(count * 4);
+  // Whole pixels at a time: this runs after every event, and in the browser the byte-by-byte
+  // copy was most of a click's time.
+  const Color* in = frame.pixels().data();
   std::uint8_t* out = rgba_.data();
-  for (const Color& c : frame.pixels()) {
-    *out++ = c.r;
-    *out++ = c.g;
-    *out++ = c.b;
-    *out++ = 0xff;
+  for (std::size_t i = 0; i < count; ++i, out += 4) {
+    const std::uint32_t word = static_cast<std::uint32_t>(in[i].r) |
+                               static_cast<std::uint32_t>(in[i].g) << 8 |
+                               static_cast<std::uint32_t>(in[i].b) << 16 | 0xff000000U;
+    std::memcpy(out, &word, sizeof word);
   }
   return rgba_;
 }
