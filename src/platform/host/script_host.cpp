@@ -12,6 +12,7 @@
 
 #include "platform/gfx/image_files.h"
 #include "platform/host/desktop_state_json.h"
+#include "platform/host/window_picture.h"
 #include "platform/ui/dialog.h"
 
 namespace platform {
@@ -213,11 +214,16 @@ class ScriptCommands {
   }
 
   std::string KeyCommand(const Line& line) {
+    if (Lowered(line.args[0]) == "printscreen") {
+      PrintScreen(desktop_);
+      desktop_.Update();
+      return {};
+    }
     const std::optional<Key> key = ParseKey(line.args[0]);
     if (!key) {
       return "unknown key \"" + line.args[0] +
              "\" (known: Enter, Escape, Alt+F4, Tab, Shift+Tab, Space, Left, Right, Up, Down, F1, "
-             "F10, Alt)";
+             "F10, Alt, PrintScreen)";
     }
     desktop_.KeyDown(*key);
     desktop_.Update();

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/host/window_picture.h"
 #include "platform/host/window_scale.h"
 
 namespace platform {
@@ -168,6 +169,10 @@ bool Dispatch(Desktop& desktop, const SDL_Event& event, int scale) {
       desktop.MouseMove(at(event.motion.x, event.motion.y));
       return true;
     case SDL_KEYDOWN:
+      if (event.key.keysym.sym == SDLK_PRINTSCREEN) {
+        PrintScreen(desktop);
+        return true;
+      }
       if (const std::optional<Key> key = KeyOf(event.key)) {
         desktop.KeyDown(*key);
         return true;

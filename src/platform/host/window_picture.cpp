@@ -1,0 +1,120 @@
+#include "platform/host/window_picture.h"
+
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <string_view>
+
+#include "platform/gfx/bitmap.h"
+#include "platform/gfx/image_files.h"
+#include "platform/ui/dialog_template.h"
+
+namespace platform {
+namespace {
+
+std::string Environment(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr ? value : "";
+}
+
+// The folder the user-dirs file names, such as "$HOME/Pictures"; empty when it names none.
+std::filesystem::path FromUserDirs(const std::filesystem::path& home) {
+  const std::string config = Environment("XDG_CONFIG_HOME");
+  const std::filesystem::path file =
+      (config.empty() ? home / ".config" : std::filesystem::path(config)) / "user-dirs.dirs";
+  std::ifstream in(file);
+  constexpr std::string_view kKey = "XDG_PICTURES_DIR=";
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind(kKey, 0) != 0) continue;
+    std::string value = line.substr(kKey.size());
+    if (value.size() >= 2 && value.front() == '"' && value.back() == '"') {
+      value = value.substr(1, value.size() - 2);
+    }
+    constexpr std::string_view kHome = "$HOME";
+    if (value.rfind(kHome, 0) == 0) return home.string() + value.substr(kHome.size());
+    // The file's paths are absolute or relative to the home folder.
+    return home / value;
+  }
+  return {};
+}
+
+std::string TimeStamp() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+  return text;
+}
+
+std::filesystem::path FreeName(const std::filesystem::path& folder) {
+  const std::string stem = "keldo-analyzer-" + TimeStamp();
+  std::filesystem::path path = folder / (stem + ".png");
+  for (int n = 2; std::filesystem::exists(path); ++n) {
+    path = folder / (stem + "-" + std::to_string(n) + ".png");
+  }
+  return path;
+}
+
+DialogTemplate MessageBox(std::string caption, std::string text) {
+  constexpr int kWidth = 280;  // dialog units, two pixels each
+  return DialogTemplate{
+      .name = "PICTURE",
+      .caption = std::move(caption),
+      .x = 20,
+      .y = 70,
+      .width = kWidth,
+      .height = 62,
+      .system_menu = true,
+      .controls = {
+          DialogControl{DialogControlKind::kText, -1, std::move(text), 6, 6, kWidth - 12, 26},
+          DialogControl{DialogControlKind::kButton, 1, "OK", kWidth / 2 - 20, 38, 40, 18},
+      }};
+}
+
+}  // namespace
+
+std::filesystem::path PicturesFolder() {
+  const std::filesystem::path home = Environment("HOME");
+  std::error_code error;
+  for (const std::filesystem::path& folder :
+       {std::filesystem::path(Environment("XDG_PICTURES_DIR")), FromUserDirs(home)}) {
+    if (!folder.empty() && std::filesystem::is_directory(folder, error)) return folder;
+  }
+  return home.empty() ? std::filesystem::current_path(error) : home;
+}
+
+std::optional<std::filesystem::path> SaveFrontWindowPicture(Desktop& desktop,
+                                                            const std::filesystem::path& folder,
+                                                            std::string* error) {
+  Window* window = desktop.front_window();
+  if (window == nullptr) {
+    *error = "there is no window to take a picture of";
+    return std::nullopt;
+  }
+  const Bitmap& screen = desktop.Compose();
+  const Rect area = window->outer_rect().Intersect(screen.bounds());
+  Bitmap picture(area.Width(), area.Height(), Color{0, 0, 0});
+  picture.Blit(screen, Point{-area.left, -area.top});
+  const std::filesystem::path path = FreeName(folder);
+  if (!WritePng(picture, path.string(), error)) return std::nullopt;
+  return path;
+}
+
+void PrintScreen(Desktop& desktop) {
+  Window* owner = desktop.front_window();
+  if (owner == nullptr) return;
+  std::string error;
+  const std::optional<std::filesystem::path> saved =
+      SaveFrontWindowPicture(desktop, PicturesFolder(), &error);
+  if (saved) {
+    desktop.ShowDialog(
+        MessageBox("Picture Saved", "The picture of the window \"" + owner->caption() +
+                                        "\" is saved as " + saved->string()),
+        *owner);
+  } else {
+    desktop.ShowDialog(MessageBox("Picture Not Saved", "No picture was saved: " + error), *owner);
+  }
+}
+
+}  // namespace platform
