@@ -71,11 +71,13 @@ void ConjunctionWindow::OnLeftButtonDown(platform::Point client) {
   }
 }
 
-void ConjunctionWindow::Paint(platform::DeviceContext& dc) {
-  // The stored click is applied on every paint, so a period change keeps the clicked number.
+void ConjunctionWindow::ApplyPending() {
   if (auto clicked = ConjunctionClickNumber(state().conjunction_click_x)) {
     state().tested_number = *clicked;
   }
+}
+
+void ConjunctionWindow::Paint(platform::DeviceContext& dc) {
   const int tested_number = state().tested_number;
   dc.SetBkColor(app::kLightGray);
   app::DrawScreenPanel(dc);

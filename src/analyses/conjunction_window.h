@@ -10,6 +10,8 @@ class ConjunctionWindow : public app::MainWindow {
  public:
   ConjunctionWindow(app::Application& app, platform::Window& parent);
 
+  // The stored click is applied before every paint, so a period change keeps the clicked number.
+  void ApplyPending() override;
   void Paint(platform::DeviceContext& dc) override;
   void OnLeftButtonDown(platform::Point client) override;
 };

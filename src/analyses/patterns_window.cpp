@@ -56,8 +56,7 @@ void PatternsWindow::Paint(platform::DeviceContext& dc) {
 }
 
 void PatternsWindow::RedrawPatterns() {
-  platform::DeviceContext dc = GetDC();
-  dc.SetBkColor(app::kLightGray);
+  platform::DeviceContext dc = RedrawContext();
   app::AnalyzerState& shared = state();
   // A click at y = 18 selects nothing and stays pending, harmlessly.
   if (auto clicked = PatternsNumberAt(shared.click_y)) {

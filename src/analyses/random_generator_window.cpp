@@ -110,14 +110,18 @@ void RandomGeneratorWindow::Generate(int last) {
   state().random_set_size = last + 1;
 }
 
-void RandomGeneratorWindow::Paint(platform::DeviceContext& dc) {
-  app::DrawScreenFrame(dc, app::kMagenta);
+void RandomGeneratorWindow::ApplyPending() {
   app::AnalyzerState& shared = state();
   if (shared.random_count > kLastIndex) {
     shared.random_count -= kPendingOffset;
     Generate(shared.random_count);
   }
   app::SortRandomSet(shared.random_set, shared.random_count);
+}
+
+void RandomGeneratorWindow::Paint(platform::DeviceContext& dc) {
+  app::DrawScreenFrame(dc, app::kMagenta);
+  const app::AnalyzerState& shared = state();
   for (int i = 0; i <= kLastIndex; ++i) PaintPanel(dc, i, shared.random_set, shared.random_count);
 }
 

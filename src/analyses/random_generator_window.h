@@ -10,6 +10,8 @@ class RandomGeneratorWindow : public app::MainWindow {
  public:
   RandomGeneratorWindow(app::Application& app, platform::Window& parent);
 
+  // Generates a set whose size was chosen since the last paint, and sorts the set for display.
+  void ApplyPending() override;
   void Paint(platform::DeviceContext& dc) override;
   // The set sizes of the "Numbers to Generate" menu (201..209) and the "Generate New Random
   // Numbers" button (1022); everything else goes to the shared table.

@@ -84,8 +84,7 @@ void SkippingHabitWindow::Paint(platform::DeviceContext& dc) {
 }
 
 void SkippingHabitWindow::RedrawSkipTable() {
-  platform::DeviceContext dc = GetDC();
-  dc.SetBkColor(app::kLightGray);
+  platform::DeviceContext dc = RedrawContext();
   const app::AnalyzerState& shared = state();
   const std::array<int, 100> counts =
       CountSkips(app().store(), shared.tested_number, SkipWindowLength(shared.period));

@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 
 #include "app/application.h"
+#include "app/draw/colors.h"
 #include "app/draw/draw_bitmap.h"
 #include "app/shared_commands.h"
 #include "resources/command_ids.h"
@@ -66,6 +67,12 @@ void MainWindow::SetUpScreenFrame(std::string_view menu_name) {
   SetPosition(0, 0);
   SetSize(640, 480);
   AttachMenu(resources::LoadMenuResource(menu_name));
+}
+
+platform::DeviceContext MainWindow::RedrawContext() {
+  platform::DeviceContext dc = GetDC();
+  dc.SetBkColor(kLightGray);
+  return dc;
 }
 
 void MainWindow::Paint(platform::DeviceContext& dc) {

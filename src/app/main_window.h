@@ -38,6 +38,11 @@ class MainWindow : public platform::Window {
   // The frame every screen shares: caption bar only, at (0,0), 640 by 480, with its menu.
   void SetUpScreenFrame(std::string_view menu_name);
 
+  // The one way a screen redraws its changing part outside the paint pass (from its paint and on
+  // an internal command): a context of its own on the whole client area, so the drawing is done
+  // at once and not clipped to the rectangle being painted; texts are on light gray.
+  platform::DeviceContext RedrawContext();
+
  private:
   Application& app_;
   std::optional<platform::Bitmap> title_bitmap_;

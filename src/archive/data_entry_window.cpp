@@ -109,7 +109,7 @@ void DataEntryWindow::ApplyEntryClick() {
   if (!cell) return;
   const ToggleResult result = slots_.Toggle(cell->number);
   if (result != ToggleResult::kRefused) {
-    platform::DeviceContext dc = GetDC();
+    platform::DeviceContext dc = RedrawContext();
     // Light gray wipes the red frame of a number just deselected.
     DrawCellFrame(dc, *cell, result == ToggleResult::kSelected ? app::kRed : app::kLightGray);
   }
@@ -117,8 +117,7 @@ void DataEntryWindow::ApplyEntryClick() {
 }
 
 void DataEntryWindow::RedrawEntrySlots() {
-  platform::DeviceContext dc = GetDC();
-  dc.SetBkColor(app::kLightGray);
+  platform::DeviceContext dc = RedrawContext();
   for (int k = 0; k < EntrySlots::kSlots; ++k) {
     const platform::Point at = SlotBoxTextPosition(k);
     dc.SetTextColor(slots_.BoxColor(k));

@@ -126,14 +126,14 @@ void DateSelectorWindow::MoveSelection(int id) {
 void DateSelectorWindow::RedrawDatePanel() {
   app::DateSelectionState& selection = state().selection;
   const DatePanel panel = ComputeDatePanel(app().store(), selection, state().screen_state);
-  platform::DeviceContext dc = GetDC();
-  dc.SetBkColor(app::kLightGray);
-  app::DrawPanel(dc, 510, 99, 585, 110, 1, app::kLightGray);
-  dc.SetTextColor(app::kYellow);
-  dc.TextOut(kCenteredDatePosition.x, kCenteredDatePosition.y, panel.centered_date_text);
+  // The texts of the selection on display, for the screens opened from here.
   selection.selected_date_text = panel.selected_date_text;
   selection.selected_count_text = panel.selected_count_text;
 
+  platform::DeviceContext dc = RedrawContext();
+  app::DrawPanel(dc, 510, 99, 585, 110, 1, app::kLightGray);
+  dc.SetTextColor(app::kYellow);
+  dc.TextOut(kCenteredDatePosition.x, kCenteredDatePosition.y, panel.centered_date_text);
   dc.SetTextColor(app::kBlack);
   RedrawCalendar(dc, panel);
   for (const DatePanelBox& box : panel.boxes) {

@@ -678,6 +678,7 @@ void Desktop::PaintInvalid(Window& window) {
   window.erase_pending_ = false;
   if (clip.IsEmpty() || IsClosed(window)) return;
   if (erase) window.client_bitmap_.FillRect(clip, kLightGray);
+  window.ApplyPending();
   DeviceContext dc(window.client_bitmap_, clip, &recorder_, window.caption());
   window.Paint(dc);
 }

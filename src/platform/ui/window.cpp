@@ -61,6 +61,8 @@ DeviceContext Window::GetDC() {
 
 void Window::Close() { closing_ = true; }
 
+void Window::ApplyPending() {}
+
 void Window::Paint(DeviceContext&) {}
 
 bool Window::OnCommand(int) { return false; }

@@ -71,6 +71,10 @@ class Window {
 
   // Overridables. OnCommand returns false for an id it does not handle, which passes the
   // command to the parent.
+  //
+  // ApplyPending runs right before each Paint: a change that waits for the next paint (a click,
+  // a choice the paint shows) is applied there, so that Paint itself only draws.
+  virtual void ApplyPending();
   virtual void Paint(DeviceContext& dc);
   virtual bool OnCommand(int id);
   virtual void OnLeftButtonDown(Point client);
