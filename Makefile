@@ -43,7 +43,7 @@ build: setup
 
 release: setup
 	cmake -S . -B $(RELEASE_BUILD) -DCMAKE_BUILD_TYPE=Release -DKELDO_BUILD_TESTS=OFF \
-	  -DKELDO_BUILD_BENCH=OFF
+	  -DKELDO_BUILD_BENCH=OFF -DKELDO_WERROR=OFF
 	cmake --build $(RELEASE_BUILD) -j $(JOBS)
 
 # make install PREFIX=~/.local for one user; sudo make install for /usr/local; DESTDIR=DIR stages
@@ -57,8 +57,9 @@ uninstall:
 	  { echo "$(RELEASE_BUILD)/install_manifest.txt is missing: nothing was installed from here"; exit 1; }
 	xargs -d '\n' rm -fv -- < $(RELEASE_BUILD)/install_manifest.txt
 
-# The Debian package, in $(RELEASE_BUILD).
+# The Debian package, in $(RELEASE_BUILD); an older version's goes first, so no test takes it for this one.
 package: release
+	rm -f $(RELEASE_BUILD)/keldo-analyzer_*.deb
 	cd $(RELEASE_BUILD) && cpack -G DEB
 
 bench: build
