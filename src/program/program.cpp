@@ -31,14 +31,16 @@ int RunScript(platform::Desktop& desktop, app::Application& application, const s
   return host.Run(script, file);
 }
 
-// The desktop program may run once per user; a second start ends quietly. Sets `exit_code` when
-// the program must end at once.
+// The desktop program may run once per user; a second start ends at once and says why. The
+// lock lives in the user's data folder whichever store is used, so that every start of the
+// user's looks in the same place. Sets `exit_code` when the program must end at once.
 std::optional<platform::InstanceLock> AcquireInstance(std::optional<int>* exit_code) {
   platform::InstanceLock::Outcome outcome;
   std::string error;
-  std::optional<platform::InstanceLock> lock =
-      platform::InstanceLock::Acquire(kAppName, &outcome, &error);
+  std::optional<platform::InstanceLock> lock = platform::InstanceLock::Acquire(
+      data::DefaultStorePath().parent_path(), "instance", &outcome, &error);
   if (outcome == platform::InstanceLock::Outcome::kAlreadyRunning) {
+    std::cerr << kAppName << " is already running; this start ends.\n";
     *exit_code = 0;
   } else if (outcome == platform::InstanceLock::Outcome::kError) {
     std::cerr << kAppName << ": " << error << "\n";

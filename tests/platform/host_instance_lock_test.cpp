@@ -12,33 +12,21 @@
 #include <string>
 
 #include "platform/host/instance_lock.h"
+#include "support/temp_dir.h"
 
 namespace platform {
 namespace {
 
 using Outcome = InstanceLock::Outcome;
 
-// Each test gets its own program name, so that its lock and its directory under /tmp are its
-// own, and runs without $XDG_RUNTIME_DIR unless it sets one.
+// Each test locks in a fresh folder of its own.
 class InstanceLockTest : public testing::Test {
  protected:
-  InstanceLockTest()
-      : name_("keldo-lock-test-" + std::to_string(getpid()) + "-" +
-              testing::UnitTest::GetInstance()->current_test_info()->name()),
-        tmp_dir_("/tmp/" + name_ + "-" + std::to_string(geteuid())) {
-    if (const char* xdg = std::getenv("XDG_RUNTIME_DIR")) saved_xdg_ = xdg;
-    unsetenv("XDG_RUNTIME_DIR");
-  }
-  ~InstanceLockTest() override {
-    if (saved_xdg_) setenv("XDG_RUNTIME_DIR", saved_xdg_->c_str(), 1);
-    std::error_code ignored;
-    std::filesystem::remove_all(tmp_dir_, ignored);
-    std::filesystem::remove_all(tmp_dir_ + "-xdg", ignored);
-  }
+  InstanceLockTest() : folder_(dir_.path() / "data" / "keldo-analyzer") {}
 
   Outcome Try(std::optional<InstanceLock>* kept = nullptr, std::string* error = nullptr) {
     Outcome outcome = Outcome::kError;
-    std::optional<InstanceLock> lock = InstanceLock::Acquire(name_, &outcome, error);
+    std::optional<InstanceLock> lock = InstanceLock::Acquire(folder_, "instance", &outcome, error);
     if (kept != nullptr) *kept = std::move(lock);
     return outcome;
   }
@@ -52,9 +40,8 @@ class InstanceLockTest : public testing::Test {
     return WIFEXITED(status) ? static_cast<Outcome>(WEXITSTATUS(status)) : Outcome::kError;
   }
 
-  std::string name_;
-  std::string tmp_dir_;
-  std::optional<std::string> saved_xdg_;
+  test_support::TempDir dir_;
+  std::filesystem::path folder_;
 };
 
 TEST_F(InstanceLockTest, ASecondCopyFindsTheFirstRunning) {
@@ -63,10 +50,14 @@ TEST_F(InstanceLockTest, ASecondCopyFindsTheFirstRunning) {
   ASSERT_TRUE(lock.has_value());
   EXPECT_EQ(TryInChild(), Outcome::kAlreadyRunning);
 
+  // The folders it had to make are the user's alone.
+  for (const auto& made : {folder_, folder_.parent_path()}) {
+    struct stat info {};
+    ASSERT_EQ(stat(made.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0700u) << made;
+  }
   struct stat info {};
-  ASSERT_EQ(stat(tmp_dir_.c_str(), &info), 0);
-  EXPECT_EQ(info.st_mode & 07777, 0700u);
-  ASSERT_EQ(stat((tmp_dir_ + "/" + name_ + ".lock").c_str(), &info), 0);
+  ASSERT_EQ(stat((folder_ / "instance.lock").c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 07777, 0600u);
 
   lock.reset();
@@ -97,70 +88,66 @@ TEST_F(InstanceLockTest, TheLockGoesWithTheProcessThatHeldIt) {
   EXPECT_EQ(Try(), Outcome::kAcquired);
 }
 
-TEST_F(InstanceLockTest, RefusesADirectoryThatSomeoneElseCouldHavePlanted) {
+TEST_F(InstanceLockTest, RefusesAFolderSomeoneElseCouldWriteInto) {
   struct Planted {
     const char* what;
-    std::function<void(const std::string&)> plant;
+    std::function<void(const std::filesystem::path&)> plant;
+    const char* said;
     bool needs_root;
   };
   const Planted cases[] = {
-      {"open to others", [](const std::string& dir) { mkdir(dir.c_str(), 0755); }, false},
-      {"a link to our own directory",
-       [](const std::string& dir) {
-         mkdir((dir + "-target").c_str(), 0700);
-         if (symlink((dir + "-target").c_str(), dir.c_str()) != 0) FAIL() << "symlink";
+      {"writable by others",
+       [](const std::filesystem::path& dir) {
+         mkdir(dir.c_str(), 0777);
+         chmod(dir.c_str(), 0777);
        },
-       false},
+       "may be written by other users (mode 0777)", false},
+      {"writable by the group",
+       [](const std::filesystem::path& dir) {
+         mkdir(dir.c_str(), 0770);
+         chmod(dir.c_str(), 0770);
+       },
+       "chmod go-w", false},
       {"owned by another user",
-       [](const std::string& dir) {
+       [](const std::filesystem::path& dir) {
          mkdir(dir.c_str(), 0700);
          if (chown(dir.c_str(), 65534, 65534) != 0) FAIL() << "chown";
        },
-       true},
-      {"a plain file", [](const std::string& dir) { std::fclose(std::fopen(dir.c_str(), "w")); },
-       false},
+       "belongs to another user", true},
+      {"a plain file",
+       [](const std::filesystem::path& dir) { std::fclose(std::fopen(dir.c_str(), "w")); },
+       "is not a folder", false},
   };
+  std::filesystem::create_directories(folder_.parent_path());
   for (const Planted& c : cases) {
     if (c.needs_root && geteuid() != 0) continue;
+    SCOPED_TRACE(c.what);
     std::error_code ignored;
-    std::filesystem::remove_all(tmp_dir_, ignored);
-    std::filesystem::remove_all(tmp_dir_ + "-target", ignored);
-    c.plant(tmp_dir_);
+    std::filesystem::remove_all(folder_, ignored);
+    c.plant(folder_);
     std::string error;
     std::optional<InstanceLock> lock;
-    EXPECT_EQ(Try(&lock, &error), Outcome::kError) << c.what;
-    EXPECT_FALSE(lock.has_value()) << c.what;
-    EXPECT_NE(error.find(tmp_dir_), std::string::npos) << c.what << ": " << error;
-    EXPECT_FALSE(std::filesystem::exists(tmp_dir_ + "-target/" + name_ + ".lock")) << c.what;
-    std::filesystem::remove_all(tmp_dir_, ignored);
-    std::filesystem::remove_all(tmp_dir_ + "-target", ignored);
+    EXPECT_EQ(Try(&lock, &error), Outcome::kError);
+    EXPECT_FALSE(lock.has_value());
+    EXPECT_NE(error.find(folder_.string()), std::string::npos) << error;
+    EXPECT_NE(error.find(c.said), std::string::npos) << error;
+    EXPECT_FALSE(std::filesystem::exists(folder_ / "instance.lock"));
   }
 }
 
-TEST_F(InstanceLockTest, UsesTheRuntimeDirectoryOnlyWhenItIsPrivate) {
-  const std::string xdg = tmp_dir_ + "-xdg";
-  ASSERT_EQ(mkdir(xdg.c_str(), 0700), 0);
-  setenv("XDG_RUNTIME_DIR", xdg.c_str(), 1);
-  {
-    std::optional<InstanceLock> lock;
-    ASSERT_EQ(Try(&lock), Outcome::kAcquired);
-    EXPECT_TRUE(std::filesystem::exists(xdg + "/" + name_ + ".lock"));
-    EXPECT_FALSE(std::filesystem::exists(tmp_dir_));
-  }
-  ASSERT_EQ(chmod(xdg.c_str(), 0755), 0);
-  std::optional<InstanceLock> lock;
-  ASSERT_EQ(Try(&lock), Outcome::kAcquired);
-  EXPECT_TRUE(std::filesystem::exists(tmp_dir_ + "/" + name_ + ".lock"));
-}
-
-TEST_F(InstanceLockTest, RefusesANameThatIsNoFileName) {
+TEST_F(InstanceLockTest, RefusesANameThatIsNoFileNameAndAMissingFolder) {
   for (const char* name : {"", "..", "a/b"}) {
     Outcome outcome = Outcome::kAcquired;
     std::string error;
-    EXPECT_FALSE(InstanceLock::Acquire(name, &outcome, &error).has_value()) << name;
+    EXPECT_FALSE(InstanceLock::Acquire(folder_, name, &outcome, &error).has_value()) << name;
     EXPECT_EQ(outcome, Outcome::kError) << name;
     EXPECT_FALSE(error.empty()) << name;
   }
+  Outcome outcome = Outcome::kAcquired;
+  std::string error;
+  EXPECT_FALSE(InstanceLock::Acquire("", "instance", &outcome, &error).has_value());
+  EXPECT_EQ(outcome, Outcome::kError);
+  EXPECT_NE(error.find("HOME"), std::string::npos) << error;
 }
 
 }  // namespace

@@ -29,18 +29,24 @@ std::string ReadFile(const std::filesystem::path& path) {
 // as "env -u DISPLAY"), feeding `input` on standard input.
 class ProgramRun : public ::testing::Test {
  protected:
-  Outcome Run(const std::string& env, const std::string& arguments, const std::string& input = "") {
+  Outcome Run(const std::string& env, const std::string& arguments, const std::string& input = "",
+              bool with_runtime_dir = true) {
     const auto in = dir_.path() / "in.txt";
     const auto out = dir_.path() / "out.txt";
     const auto err = dir_.path() / "err.txt";
     std::ofstream(in) << input;
-    const std::string command = env + " XDG_RUNTIME_DIR=" + runtime().string() +
+    const std::string runtime_dir =
+        with_runtime_dir ? " XDG_RUNTIME_DIR=" + runtime().string() : std::string();
+    const std::string command = env + runtime_dir +
                                 " XDG_DATA_HOME=" + (dir_.path() / "data").string() + " " +
                                 KELDO_BINARY + " " + arguments + " <" + in.string() + " >" +
                                 out.string() + " 2>" + err.string();
     const int status = std::system(command.c_str());
     return Outcome{WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(out), ReadFile(err)};
   }
+
+  // The program's folder in the data home the runs are given.
+  std::filesystem::path data_folder() const { return dir_.path() / "data" / "keldo-analyzer"; }
 
   std::filesystem::path runtime() {
     const auto path = dir_.path() / "runtime";
@@ -60,25 +66,28 @@ TEST_F(ProgramRun, WithoutADisplaySaysWhichVariablesAndPointsToScripts) {
   EXPECT_NE(run.err.find("--script"), std::string::npos) << run.err;
 }
 
-TEST_F(ProgramRun, ASecondStartEndsAtOnceAndQuietly) {
+TEST_F(ProgramRun, ASecondStartEndsAtOnceSayingTheProgramIsRunning) {
   // This test process holds the lock, as a running copy would.
-  setenv("XDG_RUNTIME_DIR", runtime().c_str(), 1);
   platform::InstanceLock::Outcome outcome;
   std::string error;
-  auto lock = platform::InstanceLock::Acquire("keldo-analyzer", &outcome, &error);
+  auto lock = platform::InstanceLock::Acquire(data_folder(), "instance", &outcome, &error);
   ASSERT_EQ(outcome, platform::InstanceLock::Outcome::kAcquired) << error;
-  // A display is named, so only the lock can end this start.
-  Outcome run = Run("env DISPLAY=:999", "");
-  EXPECT_EQ(run.exit_code, 0);
-  EXPECT_EQ(run.out, "");
-  EXPECT_EQ(run.err, "");
+  // A display is named, so only the lock can end these starts; whether a runtime directory is
+  // set changes nothing of where the lock is looked for.
+  for (const char* env : {"env DISPLAY=:999", "env -u XDG_RUNTIME_DIR DISPLAY=:999"}) {
+    SCOPED_TRACE(env);
+    Outcome run =
+        Run(env, "", "", /*with_runtime_dir=*/std::string(env).find("-u") == std::string::npos);
+    EXPECT_EQ(run.exit_code, 0);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "keldo-analyzer is already running; this start ends.\n");
+  }
 }
 
 TEST_F(ProgramRun, AScriptRunsBesideARunningCopyAndPrintsState) {
-  setenv("XDG_RUNTIME_DIR", runtime().c_str(), 1);
   platform::InstanceLock::Outcome outcome;
   std::string error;
-  auto lock = platform::InstanceLock::Acquire("keldo-analyzer", &outcome, &error);
+  auto lock = platform::InstanceLock::Acquire(data_folder(), "instance", &outcome, &error);
   ASSERT_EQ(outcome, platform::InstanceLock::Outcome::kAcquired) << error;
   Outcome run = Run("env -u DISPLAY", "--seed 7 --script -", "press 1001\nstate\n");
   ASSERT_EQ(run.exit_code, 0) << run.err;

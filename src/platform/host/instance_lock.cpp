@@ -6,54 +6,65 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
+#include <cstdio>
 #include <cstring>
+#include <vector>
 
 namespace platform {
 namespace {
 
-std::string SystemError(const std::string& what, const std::string& path) {
-  return what + " " + path + ": " + std::strerror(errno);
+namespace fs = std::filesystem;
+
+std::string SystemError(const std::string& what, const fs::path& path) {
+  return what + " " + path.string() + ": " + std::strerror(errno);
 }
 
-// $XDG_RUNTIME_DIR counts only when it is what the standard promises: an absolute path to a
-// directory of ours that nobody else may enter.
-std::optional<std::string> XdgRuntimeDir() {
-  const char* value = std::getenv("XDG_RUNTIME_DIR");
-  if (value == nullptr || value[0] != '/') return std::nullopt;
-  struct stat info {};
-  if (stat(value, &info) != 0 || !S_ISDIR(info.st_mode)) return std::nullopt;
-  if (info.st_uid != geteuid() || (info.st_mode & 07777) != 0700) return std::nullopt;
-  return std::string(value);
+std::string OctalMode(mode_t mode) {
+  char text[8];
+  std::snprintf(text, sizeof text, "%04o", static_cast<unsigned>(mode & 07777));
+  return text;
 }
 
-// /tmp is shared: the directory must be one we made ourselves, or another user could have
-// planted it (or a link in its place) to read or block our lock.
-std::optional<std::string> PrivateTmpDir(std::string_view app_name, std::string* error) {
-  const std::string path =
-      "/tmp/" + std::string(app_name) + "-" + std::to_string(static_cast<long>(geteuid()));
-  if (mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) {
-    *error = SystemError("cannot create the directory", path);
-    return std::nullopt;
+bool CreateMissingFolders(const fs::path& folder, std::string* error) {
+  std::vector<fs::path> missing;
+  std::error_code code;
+  for (fs::path p = folder; !p.empty() && !fs::exists(p, code); p = p.parent_path()) {
+    missing.push_back(p);
+    if (p == p.parent_path()) break;
   }
+  for (auto it = missing.rbegin(); it != missing.rend(); ++it) {
+    if (mkdir(it->c_str(), 0700) != 0 && errno != EEXIST) {
+      *error = SystemError("cannot create the folder", *it);
+      return false;
+    }
+  }
+  return true;
+}
+
+// Whoever may write into the folder could put their own file at the lock's name.
+bool IsPrivateFolder(const fs::path& folder, std::string* error) {
   struct stat info {};
-  if (lstat(path.c_str(), &info) != 0) {
-    *error = SystemError("cannot inspect the directory", path);
-    return std::nullopt;
+  if (stat(folder.c_str(), &info) != 0) {
+    *error = SystemError("cannot inspect the folder", folder);
+    return false;
   }
   if (!S_ISDIR(info.st_mode)) {
-    *error = path + " is not a directory; remove it and start again";
-    return std::nullopt;
+    *error = folder.string() + " is not a folder; move it away so that the program can make it";
+    return false;
   }
   if (info.st_uid != geteuid()) {
-    *error = path + " belongs to another user; remove it and start again";
-    return std::nullopt;
+    *error = "the folder " + folder.string() +
+             " belongs to another user, who could keep this program from starting; it must be "
+             "yours";
+    return false;
   }
-  if ((info.st_mode & 077) != 0) {
-    *error = path + " may be entered by other users; remove it or make it mode 0700";
-    return std::nullopt;
+  if ((info.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
+    *error = "the folder " + folder.string() + " may be written by other users (mode " +
+             OctalMode(info.st_mode) + "), who could keep this program from starting; make it " +
+             "yours alone: chmod go-w " + folder.string();
+    return false;
   }
-  return path;
+  return true;
 }
 
 bool IsPlainName(std::string_view name) {
@@ -77,21 +88,23 @@ InstanceLock::~InstanceLock() {
   if (fd_ >= 0) close(fd_);
 }
 
-std::optional<InstanceLock> InstanceLock::Acquire(std::string_view app_name, Outcome* outcome,
-                                                  std::string* error) {
+std::optional<InstanceLock> InstanceLock::Acquire(const fs::path& folder, std::string_view name,
+                                                  Outcome* outcome, std::string* error) {
   Outcome ignored_outcome;
   std::string ignored_error;
   if (outcome == nullptr) outcome = &ignored_outcome;
   if (error == nullptr) error = &ignored_error;
   *outcome = Outcome::kError;
-  if (!IsPlainName(app_name)) {
-    *error = "the program name \"" + std::string(app_name) + "\" cannot name a lock file";
+  if (!IsPlainName(name)) {
+    *error = "the name \"" + std::string(name) + "\" cannot name a lock file";
     return std::nullopt;
   }
-  std::optional<std::string> dir = XdgRuntimeDir();
-  if (!dir) dir = PrivateTmpDir(app_name, error);
-  if (!dir) return std::nullopt;
-  const std::string path = *dir + "/" + std::string(app_name) + ".lock";
+  if (folder.empty()) {
+    *error = "there is no folder for the lock file: set HOME or XDG_DATA_HOME";
+    return std::nullopt;
+  }
+  if (!CreateMissingFolders(folder, error) || !IsPrivateFolder(folder, error)) return std::nullopt;
+  const fs::path path = folder / (std::string(name) + ".lock");
   const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
   if (fd < 0) {
     *error = SystemError("cannot open the lock file", path);
