@@ -183,9 +183,9 @@ std::optional<DateForm> ColumnSurvey::FindDateForm(int column, std::string* prob
   if (counts.month_first_evidence > 0 && counts.day_first_evidence == 0) {
     return DateForm::kMonthDayYear;
   }
-  *problem = "its dates may be read month first or day first, as on line " +
-             std::to_string(counts.example_line) + ": " + counts.example_text +
-             "\ngive --date-format MM/DD/YYYY or --date-format DD/MM/YYYY";
+  *problem = "the dates may be read month first or day first, as on line " +
+             std::to_string(counts.example_line) + " (" + counts.example_text +
+             "); give --date-format MM/DD/YYYY or --date-format DD/MM/YYYY";
   return std::nullopt;
 }
 

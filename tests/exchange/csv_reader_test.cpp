@@ -111,7 +111,7 @@ TEST_P(BadCsvs, StopWithTheLine) {
 INSTANTIATE_TEST_SUITE_P(
     Table, BadCsvs,
     ::testing::Values(BadCsv{"a,b\nc,\"open\nd,e\n", "line 2: a quote opened on this line"},
-                      BadCsv{std::string("a,b\nc,d\x00\x01,e\n", 14),
+                      BadCsv{std::string("a,b\nc,d\x00\x01,e\n", 12),
                              "line 2: holds the byte 0x00"},
                       BadCsv{"a\n\"" + std::string(2 * CsvReader::kMaxFieldBytes, 'x'),
                              "line 2: a field is longer than 1 MB"}));

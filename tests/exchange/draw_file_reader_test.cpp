@@ -117,9 +117,10 @@ TEST(DrawFileReader, SlashDatesThatCouldBeEitherWayAskForTheForm) {
   const std::string text = "01/02/1996," + Joined(DrawOfDay(0), ",") + "\n";
   const Reading unsure = ReadText(text);
   EXPECT_FALSE(unsure.ok);
-  EXPECT_NE(unsure.errors.find("line 1: 01/02/1996,"), std::string::npos) << unsure.errors;
-  EXPECT_NE(unsure.errors.find("--date-format MM/DD/YYYY or --date-format DD/MM/YYYY"),
-            std::string::npos);
+  EXPECT_EQ(unsure.errors,
+            "f.csv: the dates may be read month first or day first, as on line 1 (01/02/1996," +
+                Joined(DrawOfDay(0), ",") +
+                "); give --date-format MM/DD/YYYY or --date-format DD/MM/YYYY\n");
   LayoutChoices choices;
   choices.date_form = DateForm::kDayMonthYear;
   const Reading settled = ReadText(text, choices);
