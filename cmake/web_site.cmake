@@ -18,6 +18,8 @@ set_target_properties(keldo-web PROPERTIES OUTPUT_NAME keldo-analyzer SUFFIX .js
 target_link_options(keldo-web PRIVATE
   -lidbfs.js
   -sASYNCIFY
+  # A save waits for the browser deep in the program's calls; room for all of their frames.
+  -sASYNCIFY_STACK_SIZE=65536
   -sALLOW_MEMORY_GROWTH
   -sFORCE_FILESYSTEM
   -sENVIRONMENT=web

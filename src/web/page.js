@@ -55,7 +55,8 @@
     if (page.firstFrameMs === null) page.firstFrameMs = performance.now();
     if (!ended && program._keldo_quit()) {
       ended = true;
-      buttons.forEach(button => { button.disabled = true; });
+      // The store file and the picture can still be had; only loading needs a running program.
+      buttons[1].disabled = true;
       say('The program has ended. Reload the page to start it again.');
     }
   }

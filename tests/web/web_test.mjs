@@ -216,6 +216,12 @@ try {
           'a damaged store loaded through the page is refused in a message box and nothing is lost');
     fs.writeFileSync(path.join(scratch, 'refusal.png'), Buffer.from(refusal.split(',')[1], 'base64'));
 
+    const pictureFile = path.join(scratch, 'picture.png');
+    fs.writeFileSync(pictureFile, await download(page, 'save-picture'));
+    const pictureDifference = await compareCanvas(page, pictureFile);
+    check(pictureDifference === null, 'the saved picture is the screen, pixel for pixel',
+          pictureDifference);
+
     const second = await context.newPage();
     await second.goto(`${base}/index.html`);
     await second.waitForFunction(() => window.keldoPage && (window.keldoPage.started || window.keldoPage.refused));
