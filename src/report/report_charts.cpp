@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <utility>
 
 #include "report/chance_words.h"
 #include "report/svg_canvas.h"
@@ -136,7 +137,8 @@ std::string DroughtChart(const GapTest& test) {
   int one = five;
   while (DroughtChance(one) >= 0.01) ++one;
   SvgCanvas svg(720, 200, "Each number's current drought");
-  const Plot plot{56, 10, 712, 170, 0.0, std::max(longest, one) * 1.1 + 0.5};
+  // The right margin holds the labels of the two chance lines, clear of the bars.
+  const Plot plot{40, 10, 636, 170, 0.0, std::max(longest, one) * 1.1 + 0.5};
   DrawScale(svg, plot, 4);
   const double slot = plot.width() / kNumbers;
   for (const Drought& drought : test.droughts) {
@@ -146,12 +148,11 @@ std::string DroughtChart(const GapTest& test) {
     svg.Title(std::to_string(drought.number) + ": " + DrawsText(drought.draws) + ", chance " +
               ChanceText(drought.chance));
   }
-  svg.Line(plot.left, plot.Y(five), plot.right, plot.Y(five), "expected");
-  svg.Text(plot.right, plot.Y(five) - 3, "chance 5 % (" + std::to_string(five) + " draws)", "end",
-           "note");
-  svg.Line(plot.left, plot.Y(one), plot.right, plot.Y(one), "expected");
-  svg.Text(plot.right, plot.Y(one) - 3, "chance 1 % (" + std::to_string(one) + " draws)", "end",
-           "note");
+  for (const auto& [length, chance] : {std::pair{five, "5 %"}, std::pair{one, "1 %"}}) {
+    svg.Line(plot.left, plot.Y(length), plot.right, plot.Y(length), "expected");
+    svg.Text(plot.right + 4, plot.Y(length) - 2, std::string("chance ") + chance, "start", "note");
+    svg.Text(plot.right + 4, plot.Y(length) + 9, DrawsText(length), "start", "note");
+  }
   DrawNumberLabels(svg, plot, slot);
   return svg.Finish();
 }
