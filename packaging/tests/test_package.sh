@@ -42,6 +42,10 @@ done
 for file in "${expected[@]}"; do
   [ -f "$root/$file" ] || { echo "the package did not install /$file" >&2; exit 1; }
 done
+desktop-file-validate "$root/usr/share/applications/keldo-analyzer.desktop"
+# The menu entry starts the installed program by its path.
+grep -qx 'Exec=/usr/bin/keldo-analyzer' "$root/usr/share/applications/keldo-analyzer.desktop" ||
+  { echo "the menu entry does not start /usr/bin/keldo-analyzer" >&2; exit 1; }
 for size in 16 32 64 128 256; do
   file "$root/usr/share/icons/hicolor/${size}x${size}/apps/keldo-analyzer.png" |
     grep -q "PNG image data, $size x $size," || { echo "the ${size}x${size} icon has another size" >&2; exit 1; }
