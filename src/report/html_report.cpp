@@ -73,7 +73,8 @@ void WriteFrequencies(const ChanceReport& report, std::ostream& out) {
   out << "<section id=\"frequency\"><h2>Frequencies</h2>\n"
          "<p class=\"lead\">How often each number was drawn, for the program's periods and for "
          "all draws. In a fair draw a number's chance is 2/7, so its count should lie in the "
-         "shaded 95 % band; chance alone puts about 3.5 of the 70 numbers outside it.</p>\n";
+         "shaded 95 % band; chance alone puts about "
+      << Fixed(FrequencyTest::kOutsideByChance, 1) << " of the 70 numbers outside it.</p>\n";
   out << VerdictParagraph(JudgeFrequencies(report.frequency));
   out << "<p class=\"key\">" << Swatch("#4b6e9e", "count") << Swatch("#c0392b", "outside the band")
       << Swatch("#dbe7f5", "95 % band") << Swatch("#b7791f", "expected") << "</p>\n";

@@ -49,7 +49,8 @@ std::string Row(const char* format, auto... values) {
 void WriteFrequencies(const ChanceReport& report, std::ostream& out) {
   out << "Frequencies: each number's count against 2/7 of the draws, with its 95 % band\n";
   out << "  period                 expected  band           chi2 (69 df)  p-value  "
-         "outside the band (chance: 3.5)\n";
+         "outside the band (chance: "
+      << Fixed(FrequencyTest::kOutsideByChance, 1) << ")\n";
   for (const FrequencyTest& test : report.frequency) {
     const std::string band = Fixed(test.band_low, 1) + ".." + Fixed(test.band_high, 1);
     out << Row("  %-22s %8.1f  %-14s %12.1f  %-7s  %d\n", PeriodName(test, report.draws).c_str(),
