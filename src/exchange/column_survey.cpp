@@ -64,7 +64,10 @@ void ColumnSurvey::CountField(Column& column, const std::string& field, const Da
 }
 
 void ColumnSurvey::Add(const CsvRecord& record) {
-  if (IsBlank(record)) return;
+  if (IsBlank(record)) {
+    ++blank_records_;
+    return;
+  }
   ++records_;
   shapes_.resize(record.fields.size());
   bool dated = false;
@@ -192,7 +195,8 @@ std::optional<DateForm> ColumnSurvey::FindDateForm(int column, std::string* prob
 std::optional<DrawFileLayout> ColumnSurvey::Resolve(const LayoutChoices& choices,
                                                     std::string* problem) const {
   if (records_ == 0) {
-    *problem = "it holds no draws: it is empty";
+    *problem = blank_records_ == 0 ? "it holds no draws: it is empty"
+                                   : "it holds no draws: its rows hold only empty fields";
     return std::nullopt;
   }
   if (data_rows_ == 0) {

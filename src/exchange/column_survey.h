@@ -49,7 +49,8 @@ class ColumnSurvey {
   std::string JoinFields(const CsvRecord& record) const;
 
   char delimiter_;
-  int records_ = 0;
+  int records_ = 0;  // records with something in them
+  int blank_records_ = 0;
   bool header_ = false;
   int data_rows_ = 0;
   int dated_rows_ = 0;

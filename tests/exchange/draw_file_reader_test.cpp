@@ -198,6 +198,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadFile{"", "f.csv: it holds no draws: it is empty"},
         BadFile{"\n\r\n  \n", "f.csv: it holds no draws: it is empty"},
+        BadFile{",,,\n\"\",\n", "f.csv: it holds no draws: its rows hold only empty fields"},
         BadFile{"date,n1,n2\n", "f.csv: it holds no draws, only a line of column names"},
         BadFile{std::string("PK\x03\x04\x14\x00\x06\x00", 8) + "garbage",
                 "f.csv:1: holds the byte 0x03, which no text holds"},
