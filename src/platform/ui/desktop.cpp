@@ -74,11 +74,7 @@ Desktop::~Desktop() {
 
 Window& Desktop::MakeWindow(std::unique_ptr<Window> window) {
   Window& made = *window;
-  made.desktop_ = this;
-  const Rect client = made.client_rect();
-  made.client_bitmap_ = Bitmap(client.Width(), client.Height(), kLightGray);
-  made.invalid_ = Rect{};
-  made.InvalidateAll(true);
+  made.AttachToDesktop({}, *this);
   if (main_ == nullptr) main_ = &made;
   windows_.push_back(std::move(window));
   focus_ = &made;
@@ -237,12 +233,12 @@ void Desktop::WindowMouseDown(Window& window, Point p) {
 
 void Desktop::ClientMouseDown(Window& window, Point p) {
   if (PushButton* button = ButtonAt(window, p)) {
-    window.focused_button_ = button;
+    window.SetFocusedButton({}, button);
     button->set_pressed(true);
     capture_ = Capture{CaptureKind::kButton, &window, button, p, Point{}};
     return;
   }
-  window.focused_button_ = nullptr;
+  window.SetFocusedButton({}, nullptr);
   window.OnLeftButtonDown(ToClient(window, p));
 }
 
@@ -540,8 +536,8 @@ void Desktop::WindowKey(Key key) {
   if (key == Key::kAltF4 && window->style().system_menu) window->Close();
   if (key == Key::kTab || key == Key::kShiftTab)
     MoveButtonFocus(*window, key == Key::kTab ? 1 : -1);
-  if ((key == Key::kSpace || key == Key::kEnter) && window->focused_button_ != nullptr) {
-    window->OnCommand(window->focused_button_->id());
+  if ((key == Key::kSpace || key == Key::kEnter) && window->focused_button() != nullptr) {
+    window->OnCommand(window->focused_button()->id());
   }
 }
 
@@ -602,20 +598,29 @@ void Desktop::MoveButtonFocus(Window& window, int step) {
   if (buttons.empty()) return;
   const int count = static_cast<int>(buttons.size());
   const auto current = std::find_if(buttons.begin(), buttons.end(), [&window](const auto& b) {
-    return b.get() == window.focused_button_;
+    return b.get() == window.focused_button();
   });
   int index = current == buttons.end() ? (step > 0 ? -1 : count)
                                        : static_cast<int>(current - buttons.begin());
   index = (index + step + count) % count;
-  window.focused_button_ = buttons[static_cast<std::size_t>(index)].get();
+  window.SetFocusedButton({}, buttons[static_cast<std::size_t>(index)].get());
+}
+
+void Desktop::MenuReplaced(WindowOnly, const Window& window) {
+  if (menus_.window() == &window) menus_.CloseAll();
 }
 
 void Desktop::CloseDialog() {
+  ReleaseDialogInput();
+  dialogs_.pop_back();
+}
+
+void Desktop::ReleaseDialogInput() {
+  // A held dialog button or an open dialog system menu must not outlive its dialog.
   if (capture_.kind == CaptureKind::kDialogButton || capture_.kind == CaptureKind::kDialogDrag) {
     ReleaseCapture();
   }
   if (menus_.is_system_menu() && menus_.window() == nullptr) menus_.CloseAll();
-  dialogs_.pop_back();
 }
 
 // ---- Paint pass ----
@@ -642,7 +647,7 @@ void Desktop::DestroyWindows(const std::vector<Window*>& doomed) {
   std::stable_sort(order.begin(), order.end(),
                    [](const Window* a, const Window* b) { return Depth(*a) > Depth(*b); });
   for (Window* window : order) {
-    window->closing_ = true;
+    window->Close();
     window->OnDestroy();
   }
   auto is_doomed = [&doomed](const Window* w) {
@@ -654,11 +659,7 @@ void Desktop::DestroyWindows(const std::vector<Window*>& doomed) {
   if (capture_.window != nullptr && is_doomed(capture_.window)) ReleaseCapture();
   const auto dialog_goes = [&](const auto& dialog) { return is_doomed(&dialog->owner()); };
   if (std::any_of(dialogs_.begin(), dialogs_.end(), dialog_goes)) {
-    // A held dialog button or an open dialog system menu must not outlive its dialog.
-    if (capture_.kind == CaptureKind::kDialogButton || capture_.kind == CaptureKind::kDialogDrag) {
-      ReleaseCapture();
-    }
-    if (menus_.is_system_menu() && menus_.window() == nullptr) menus_.CloseAll();
+    ReleaseDialogInput();
     std::erase_if(dialogs_, dialog_goes);
   }
   if (main_ != nullptr && is_doomed(main_)) {
@@ -672,14 +673,12 @@ void Desktop::DestroyWindows(const std::vector<Window*>& doomed) {
 }
 
 void Desktop::PaintInvalid(Window& window) {
-  const Rect clip = window.invalid_.Intersect(window.client_bitmap_.bounds());
-  const bool erase = window.erase_pending_;
-  window.invalid_ = Rect{};
-  window.erase_pending_ = false;
-  if (clip.IsEmpty() || IsClosed(window)) return;
-  if (erase) window.client_bitmap_.FillRect(clip, kLightGray);
+  const Window::PendingPaint pending = window.TakePendingPaint({});
+  if (pending.clip.IsEmpty() || IsClosed(window)) return;
+  Bitmap& client = window.client_bitmap();
+  if (pending.erase) client.FillRect(pending.clip, kLightGray);
   window.ApplyPending();
-  DeviceContext dc(window.client_bitmap_, clip, &recorder_, window.caption());
+  DeviceContext dc(client, pending.clip, &recorder_, window.caption());
   window.Paint(dc);
 }
 
@@ -732,7 +731,7 @@ Layer Desktop::WindowLayer(Window& window) {
     const bool focused = chrome.active && window.focused_button() == button.get();
     layer.parts.push_back(ButtonPart(*button, client, focused));
   }
-  layer.content_changed = window.client_bitmap_.TakeChanged().Offset(client.left, client.top);
+  layer.content_changed = window.client_bitmap().TakeChanged().Offset(client.left, client.top);
   layer.paint = [this, &window, chrome](ChromePainter& painter) {
     ComposeWindow(painter, window, chrome);
   };

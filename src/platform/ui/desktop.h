@@ -105,6 +105,14 @@ class Desktop {
 
   DrawRecorder& recorder() { return recorder_; }
 
+  // The calls only a window makes on its desktop (see Window::DesktopOnly).
+  class WindowOnly {
+    friend class Window;
+    WindowOnly() = default;
+  };
+  // `window` has a new menu: its open pop-ups, which point into the old one, close.
+  void MenuReplaced(WindowOnly, const Window& window);
+
   // Geometry for scripts and tests, in desktop coordinates: where a menu bar pop-up title or
   // an item of an open pop-up stands. Null results mean there is no such thing on screen.
   std::optional<Rect> MenuBarItemRect(const Window& window, int index) const;
@@ -115,8 +123,6 @@ class Desktop {
   Rect MinimizedIconRect() const;
 
  private:
-  friend class Window;
-
   enum class CaptureKind { kNone, kButton, kDrag, kDialogButton, kDialogDrag };
   struct Capture {
     CaptureKind kind = CaptureKind::kNone;
@@ -159,6 +165,7 @@ class Desktop {
   void OpenHelpByKey();
   void MoveButtonFocus(Window& window, int step);
   void CloseDialog();
+  void ReleaseDialogInput();
 
   void DestroyClosedWindows();
   void DestroyWindows(const std::vector<Window*>& doomed);

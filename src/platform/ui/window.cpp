@@ -23,8 +23,7 @@ void Window::SetSize(int width, int height) {
 }
 
 void Window::AttachMenu(std::unique_ptr<Menu> menu) {
-  // Open pop-ups point into the old menu.
-  if (desktop_ != nullptr && desktop_->menus_.window() == this) desktop_->menus_.CloseAll();
+  if (desktop_ != nullptr) desktop_->MenuReplaced({}, *this);
   menu_ = std::move(menu);
   ResizeClient();
 }
@@ -60,6 +59,21 @@ DeviceContext Window::GetDC() {
 }
 
 void Window::Close() { closing_ = true; }
+
+void Window::AttachToDesktop(DesktopOnly, Desktop& desktop) {
+  desktop_ = &desktop;
+  const Rect client = client_rect();
+  client_bitmap_ = Bitmap(client.Width(), client.Height(), kLightGray);
+  invalid_ = Rect{};
+  InvalidateAll(true);
+}
+
+Window::PendingPaint Window::TakePendingPaint(DesktopOnly) {
+  const PendingPaint pending{invalid_.Intersect(client_bitmap_.bounds()), erase_pending_};
+  invalid_ = Rect{};
+  erase_pending_ = false;
+  return pending;
+}
 
 void Window::ApplyPending() {}
 

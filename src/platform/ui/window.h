@@ -80,9 +80,25 @@ class Window {
   virtual void OnLeftButtonDown(Point client);
   virtual void OnDestroy();
 
- private:
-  friend class Desktop;
+  // The calls only the desktop makes. Only Desktop can make the key, so nothing else can make
+  // the calls, and neither class reaches into the other's members.
+  class DesktopOnly {
+    friend class Desktop;
+    DesktopOnly() = default;
+  };
+  // The window becomes part of `desktop`: its client bitmap is made, light gray, and all of it
+  // waits for a paint that erases first.
+  void AttachToDesktop(DesktopOnly, Desktop& desktop);
+  void SetFocusedButton(DesktopOnly, PushButton* button) { focused_button_ = button; }
+  // The part of the client area waiting for a paint, and whether it is erased first; the window
+  // then has none waiting.
+  struct PendingPaint {
+    Rect clip;
+    bool erase = false;
+  };
+  PendingPaint TakePendingPaint(DesktopOnly);
 
+ private:
   Window* parent_;
   std::string caption_;
   WindowStyle style_;
