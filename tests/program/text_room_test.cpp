@@ -22,6 +22,7 @@
 #include "platform/ui/dialog_template.h"
 #include "platform/ui/word_wrap.h"
 #include "resources/dialog_resources.h"
+#include "resources/menu_resources.h"
 #include "support/program_fixture.h"
 
 namespace {
@@ -361,5 +362,54 @@ TEST(TextRoom, ButtonCaptionsFitTheirFaces) {
             << window->caption() << ": \"" << button->caption() << "\"";
       }
     }
+  }
+}
+
+// The right edge of each run of digits in `text`: where a right-aligned number ends.
+std::vector<int> NumberEnds(const std::string& text) {
+  const platform::Font& font = platform::SystemFont();
+  std::vector<int> ends;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const bool digit = std::isdigit(static_cast<unsigned char>(text[i])) != 0;
+    const bool next_digit =
+        i + 1 < text.size() && std::isdigit(static_cast<unsigned char>(text[i + 1])) != 0;
+    if (digit && !next_digit) ends.push_back(font.TextWidth(text.substr(0, i + 1)));
+  }
+  return ends;
+}
+
+void ExpectNumbersAlign(const std::string& menu, const platform::MenuTemplate& popup) {
+  std::vector<int> first;
+  std::string first_text;
+  for (const platform::MenuTemplate& item : popup.items) {
+    if (!item.items.empty()) ExpectNumbersAlign(menu, item);
+    // Only texts that start with a number, padded or not, are laid out as a column of numbers.
+    const std::size_t lead = item.text.find_first_not_of(' ');
+    if (lead == std::string::npos ||
+        std::isdigit(static_cast<unsigned char>(item.text[lead])) == 0) {
+      continue;
+    }
+    const std::vector<int> ends = NumberEnds(item.text);
+    if (first.empty()) {
+      first = ends;
+      first_text = item.text;
+      continue;
+    }
+    for (std::size_t i = 0; i < std::min(first.size(), ends.size()); ++i) {
+      EXPECT_EQ(ends[i], first[i])
+          << menu << ": \"" << item.text << "\" against \"" << first_text << "\"";
+    }
+  }
+}
+
+// Padded numbers in the menus ("  8" over "10", "  100 Draws" over "1000 Draws", the rows of
+// "Number to Test") end at one x, since two spaces stand for one digit.
+TEST(TextRoom, MenuNumbersLineUp) {
+  std::vector<std::string> names = {"menum", "menu_1", "menu_2", "menu_3"};
+  for (int i = 0; i <= 9; ++i) names.push_back("menu" + std::to_string(i));
+  for (const std::string& name : names) {
+    const platform::MenuTemplate* menu = resources::FindMenuTemplate(name);
+    ASSERT_NE(menu, nullptr) << name;
+    for (const platform::MenuTemplate& popup : menu->items) ExpectNumbersAlign(name, popup);
   }
 }
