@@ -6,9 +6,10 @@
 // error.
 //
 //   node tests/web/web_test.mjs SITE_DIR NATIVE_BINARY
-import {execFileSync} from 'node:child_process';
+import {execFileSync, spawn} from 'node:child_process';
 import fs from 'node:fs';
 import http from 'node:http';
+import net from 'node:net';
 import os from 'node:os';
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
@@ -38,20 +39,29 @@ function check(ok, what, detail = '') {
   if (!ok) failures++;
 }
 
-function serve(folder) {
-  const types = {'.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css',
-                 '.wasm': 'application/wasm'};
-  const server = http.createServer((request, response) => {
-    const name = new URL(request.url, 'http://x').pathname.replace(/^\/$/, '/index.html');
-    const file = path.join(path.resolve(folder), path.normalize(name));
-    if (!file.startsWith(path.resolve(folder)) || !fs.existsSync(file)) {
-      response.writeHead(404).end();
-      return;
-    }
-    response.writeHead(200, {'Content-Type': types[path.extname(file)] || 'application/octet-stream'});
-    response.end(fs.readFileSync(file));
+// Serves the site as `make serve` does: Python's http.server on 127.0.0.1, on a free port.
+async function serve(folder) {
+  const port = await new Promise(resolve => {
+    const probe = net.createServer().listen(0, '127.0.0.1', () => {
+      const {port} = probe.address();
+      probe.close(() => resolve(port));
+    });
   });
-  return new Promise(resolve => server.listen(0, '127.0.0.1', () => resolve(server)));
+  const server = spawn('python3', ['-m', 'http.server', '--bind', '127.0.0.1', '--directory',
+                                   folder, String(port)], {stdio: 'ignore'});
+  const base = `http://127.0.0.1:${port}`;
+  for (let tries = 0; tries < 100; tries++) {
+    const up = await new Promise(resolve => {
+      http.get(base + '/index.html', response => {
+        response.resume();
+        resolve(response.statusCode === 200);
+      }).on('error', () => resolve(false));
+    });
+    if (up) return {server, base};
+    await new Promise(resolve => setTimeout(resolve, 100));
+  }
+  server.kill();
+  throw new Error('python3 -m http.server did not start');
 }
 
 function scriptLines(steps) {
@@ -141,8 +151,7 @@ async function download(page, buttonId) {
 }
 
 const browser = await chromium.launch({executablePath: execFileSync('sh', ['-c', 'command -v chromium']).toString().trim()});
-const server = await serve(site);
-const base = `http://127.0.0.1:${server.address().port}`;
+const {server, base} = await serve(site);
 const consoleErrors = [];
 async function freshContext() {
   const context = await browser.newContext({viewport: {width: 1000, height: 620}, acceptDownloads: true});
@@ -233,7 +242,7 @@ try {
   check(consoleErrors.length === 0, 'no errors on the console', consoleErrors.join('\n     '));
 } finally {
   await browser.close();
-  server.close();
+  server.kill();
 }
 if (failures === 0) fs.rmSync(scratch, {recursive: true, force: true});
 else console.log('pictures and files kept in ' + scratch);
