@@ -1,18 +1,32 @@
 #include "app/message_box.h"
 
-#include <sstream>
+#include <algorithm>
+#include <iostream>
 #include <vector>
 
 #include "platform/gfx/font.h"
+#include "platform/ui/window.h"
+#include "platform/ui/window_frame.h"
+#include "platform/ui/word_wrap.h"
 
 namespace app {
 namespace {
 
+using platform::kDialogUnitPixels;
+using platform::WindowFrame;
+
 constexpr int kBoxWidth = 230;  // dialog units
+constexpr int kBoxX = (319 - kBoxWidth) / 2;
+constexpr int kBoxY = 30;
 constexpr int kMargin = 7;
 constexpr int kLineUnits = 8;  // one 16-pixel line
+constexpr int kParagraphGap = kLineUnits / 2;
 constexpr int kButtonWidth = 40;
 constexpr int kButtonHeight = 14;
+// The frame of a modal box around its client area, in pixels.
+constexpr int kSideFrame = WindowFrame::kModalBorder;
+constexpr int kTopFrame = WindowFrame::kModalBorder + WindowFrame::kCaptionHeight;
+constexpr char kCutNotice[] = "... (the whole message is on standard error)";
 
 std::vector<std::string> Paragraphs(const std::string& text) {
   std::vector<std::string> paragraphs;
@@ -30,52 +44,85 @@ std::vector<std::string> Paragraphs(const std::string& text) {
   return paragraphs;
 }
 
-// The number of lines a greedy word wrap gives within `width_pixels`.
-int WrappedLines(const std::string& text, int width_pixels) {
-  const platform::Font& font = platform::SystemFont();
-  std::istringstream words(text);
-  std::string word;
-  std::string line;
-  int lines = 0;
-  while (words >> word) {
-    std::string candidate = line;
-    if (!candidate.empty()) candidate += ' ';
-    candidate += word;
-    if (!line.empty() && font.TextWidth(candidate) > width_pixels) {
-      ++lines;
-      line = word;
-    } else {
-      line = candidate;
-    }
-  }
-  return lines + (line.empty() ? 0 : 1);
+int FloorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+int CeilDiv(int a, int b) { return -FloorDiv(-a, b); }
+
+// The dialog-unit offset from `origin` (pixels) that places a span of `length` units as near
+// `wanted` as the room from `low` to `high` (pixels) allows.
+int Place(int wanted, int length, int origin, int low, int high) {
+  const int first = CeilDiv(low - origin, kDialogUnitPixels);
+  const int last = FloorDiv(high - origin - length * kDialogUnitPixels, kDialogUnitPixels);
+  return std::max(first, std::min(wanted, last));
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += (text.empty() ? "" : "\n") + line;
+  return text;
 }
 
 }  // namespace
 
-platform::DialogTemplate MessageBoxTemplate(const std::string& caption, const std::string& text) {
-  platform::DialogTemplate box;
+MessageBoxLayout LayOutMessageBox(const std::string& caption, const std::string& text,
+                                  const platform::Rect& owner_client, int desktop_width,
+                                  int desktop_height) {
+  MessageBoxLayout layout;
+  platform::DialogTemplate& box = layout.box;
   box.caption = caption;
-  box.width = kBoxWidth;
-  box.x = (319 - kBoxWidth) / 2;
-  box.y = 30;
-  const int text_width = kBoxWidth - 2 * kMargin;
+  box.width = std::min(kBoxWidth, (desktop_width - 2 * kSideFrame) / kDialogUnitPixels);
+  box.x = Place(kBoxX, box.width, owner_client.left, kSideFrame, desktop_width - kSideFrame);
+  const int top_limit = CeilDiv(kTopFrame - owner_client.top, kDialogUnitPixels);
+  const int max_height =
+      FloorDiv(desktop_height - kSideFrame - owner_client.top, kDialogUnitPixels) - top_limit;
+  // Room for the paragraphs, each with the gap after it, once the margins and the button are
+  // counted.
+  const int room = max_height - 2 * kMargin - kButtonHeight;
+
+  const int text_width = box.width - 2 * kMargin;
+  const platform::Font& font = platform::SystemFont();
+  const std::vector<std::string> texts = Paragraphs(text);
+  std::vector<std::vector<std::string>> paragraphs;
+  int used = 0;
+  for (const std::string& paragraph : texts) {
+    paragraphs.push_back(platform::WrapText(paragraph, text_width * kDialogUnitPixels, font));
+    used += static_cast<int>(paragraphs.back().size()) * kLineUnits + kParagraphGap;
+  }
+  // Lines come off the end until the rest and the notice in place of the last line fit.
+  while (used > room && !paragraphs.empty()) {
+    layout.cut = true;
+    std::vector<std::string>& last = paragraphs.back();
+    last.pop_back();
+    used -= kLineUnits;
+    if (last.empty()) {
+      paragraphs.pop_back();
+      used -= kParagraphGap;
+    }
+  }
+  if (layout.cut && !paragraphs.empty()) paragraphs.back().back() = kCutNotice;
+
   int y = kMargin;
-  for (const std::string& paragraph : Paragraphs(text)) {
-    int height = WrappedLines(paragraph, text_width * platform::kDialogUnitPixels) * kLineUnits;
-    box.controls.push_back(
-        {platform::DialogControlKind::kText, -1, paragraph, kMargin, y, text_width, height});
-    y += height + kLineUnits / 2;
+  for (std::size_t i = 0; i < paragraphs.size(); ++i) {
+    const std::vector<std::string>& lines = paragraphs[i];
+    const int height = static_cast<int>(lines.size()) * kLineUnits;
+    // Only the cut paragraph is given as its lines, so that it wraps to what was counted.
+    const bool cut_here = layout.cut && i + 1 == paragraphs.size();
+    box.controls.push_back({platform::DialogControlKind::kText, -1,
+                            cut_here ? Joined(lines) : texts[i], kMargin, y, text_width, height});
+    y += height + kParagraphGap;
   }
   box.controls.push_back({platform::DialogControlKind::kButton, 1, "OK",
-                          (kBoxWidth - kButtonWidth) / 2, y, kButtonWidth, kButtonHeight});
+                          (box.width - kButtonWidth) / 2, y, kButtonWidth, kButtonHeight});
   box.height = y + kButtonHeight + kMargin;
-  return box;
+  box.y = Place(kBoxY, box.height, owner_client.top, kTopFrame, desktop_height - kSideFrame);
+  return layout;
 }
 
 void ShowMessageBox(platform::Desktop& desktop, platform::Window& owner, const std::string& caption,
                     const std::string& text) {
-  desktop.ShowDialog(MessageBoxTemplate(caption, text), owner);
+  MessageBoxLayout layout =
+      LayOutMessageBox(caption, text, owner.client_rect(), desktop.width(), desktop.height());
+  if (layout.cut) std::cerr << caption << ": " << text << "\n";
+  desktop.ShowDialog(layout.box, owner);
 }
 
 }  // namespace app

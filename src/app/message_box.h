@@ -2,13 +2,30 @@
 
 #include <string>
 
+#include "platform/gfx/rect.h"
 #include "platform/ui/desktop.h"
 #include "platform/ui/dialog_template.h"
 
 namespace app {
 
-// A modal message with an OK button, sized to its text; paragraphs are split at blank lines.
-platform::DialogTemplate MessageBoxTemplate(const std::string& caption, const std::string& text);
+// A message box laid out for the room it has.
+struct MessageBoxLayout {
+  platform::DialogTemplate box;
+  // Whether lines had to be left out; the box then says the whole text is on standard error.
+  bool cut = false;
+};
+
+// A modal message with an OK button, sized to its text; paragraphs are split at blank lines and
+// wrapped as every dialog wraps them (long paths break anywhere). The box, frame and caption
+// included, stays within a desktop of `desktop_width` by `desktop_height` for an owner whose
+// client area is `owner_client` (desktop pixels): it moves up or left when it must, and text
+// past the desktop's height is left out.
+MessageBoxLayout LayOutMessageBox(const std::string& caption, const std::string& text,
+                                  const platform::Rect& owner_client, int desktop_width,
+                                  int desktop_height);
+
+// Shows the box over `owner`; when text had to be left out, writes the whole message to
+// standard error.
 void ShowMessageBox(platform::Desktop& desktop, platform::Window& owner, const std::string& caption,
                     const std::string& text);
 

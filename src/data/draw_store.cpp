@@ -33,8 +33,17 @@ void WriteRow(std::vector<std::uint8_t>& image, int row, const Draw& draw) {
   std::memcpy(image.data() + static_cast<std::size_t>(row) * kRowSize, draw.data(), kRowSize);
 }
 
-std::string ArchiveRowName(int day_offset) {
-  return "archive row " + std::to_string(day_offset) + " (" + DateText(day_offset) + ")";
+// A draw as a user knows it: by its date and number.
+std::string DrawName(int day_offset) {
+  return "the draw of " + DateText(day_offset) + " (draw " + GroupedNumber(day_offset + 1) + ")";
+}
+
+// The counters in plain words: the place of the latest draw among the recent ones and the
+// completed rounds of them.
+std::string CountersText(int ring_head, int ring_wraps, int total) {
+  return "its first two bytes say it holds " + GroupedNumber(total) + " draws (" +
+         std::to_string(ring_wraps) + " rounds of " + std::to_string(DrawStore::kRingSlots) +
+         " and " + std::to_string(ring_head) + ")";
 }
 
 // Checks what row 0 and the size must agree on, before any draw is read.
@@ -46,23 +55,22 @@ std::string LayoutProblem(std::size_t size, int ring_head, int ring_wraps) {
   const auto rows = static_cast<long long>(size / kRowSize);
   if (rows < DrawStore::kLeadingRows) {
     return "it holds " + GroupedNumber(rows) + " rows, fewer than the " +
-           std::to_string(DrawStore::kLeadingRows) + " of the counters and the recent ring";
+           std::to_string(DrawStore::kLeadingRows) + " that come before the first draw";
   }
   if (ring_head < 1 || ring_head > DrawStore::kRingSlots) {
-    return "RingHead is " + std::to_string(ring_head) + ", outside 1.." +
-           std::to_string(DrawStore::kRingSlots);
+    return "its first byte, the place of the latest draw among the " +
+           std::to_string(DrawStore::kRingSlots) + " recent ones, is " + std::to_string(ring_head) +
+           ", outside 1.." + std::to_string(DrawStore::kRingSlots);
   }
   const int total = ring_wraps * DrawStore::kRingSlots + ring_head;
-  const std::string counters = "the counters (RingWraps " + std::to_string(ring_wraps) +
-                               ", RingHead " + std::to_string(ring_head) + ") give " +
-                               GroupedNumber(total) + " draws";
+  const std::string counters = CountersText(ring_head, ring_wraps, total);
   if (total > DrawStore::kMaxDraws) {
     return counters + ", more than the " + GroupedNumber(DrawStore::kMaxDraws) +
            " the calendar can date";
   }
   const long long archive_rows = rows - DrawStore::kLeadingRows;
   if (archive_rows != total) {
-    return counters + " but the archive holds " + GroupedNumber(archive_rows) + " rows";
+    return counters + " but it has rows for " + GroupedNumber(archive_rows);
   }
   return {};
 }
@@ -108,7 +116,7 @@ std::optional<DrawStore> DrawStore::FromImage(std::span<const std::uint8_t> imag
   for (int offset = 0; offset < total; ++offset) {
     const Draw draw = ReadRow(image, kLeadingRows + offset);
     if (!IsValidDraw(draw)) {
-      Fail(problem, ArchiveRowName(offset) + ": " + DrawProblem(draw));
+      Fail(problem, DrawName(offset) + ": " + DrawProblem(draw));
       return std::nullopt;
     }
     store.archive_.push_back(draw);
@@ -119,13 +127,13 @@ std::optional<DrawStore> DrawStore::FromImage(std::span<const std::uint8_t> imag
     const int draw_number = total - (ring_head - slot + kRingSlots) % kRingSlots;
     if (draw_number < 1) {
       if (draw != Draw{}) {
-        Fail(problem, "ring slot " + std::to_string(slot) +
-                          " holds numbers although no draw has reached it yet");
+        Fail(problem, "its copy of the recent draws holds numbers at place " +
+                          std::to_string(slot) + ", which no draw has reached yet");
         return std::nullopt;
       }
     } else if (draw != store.archive_[static_cast<std::size_t>(draw_number - 1)]) {
-      Fail(problem, "ring slot " + std::to_string(slot) + " differs from " +
-                        ArchiveRowName(draw_number - 1) + ", the draw it should hold");
+      Fail(problem, "its copy of the recent draws, at place " + std::to_string(slot) +
+                        ", differs from " + DrawName(draw_number - 1) + ", which it should repeat");
       return std::nullopt;
     }
     store.ring_[static_cast<std::size_t>(slot - 1)] = draw;

@@ -42,7 +42,7 @@ class DrawStore {
   static DrawStore Shipped();
   // Reads and checks an image: its size against the counters, every draw 20 distinct ascending
   // numbers 1..70, every ring slot equal to its archive row. On failure returns nothing and
-  // describes the first problem in `problem` ("archive row 17 (Wednesday November 22, 1995):
+  // describes the first problem in `problem` ("the draw of Wednesday November 22, 1995 (draw 18):
   // ..."), which may be null.
   static std::optional<DrawStore> FromImage(std::span<const std::uint8_t> image,
                                             std::string* problem);

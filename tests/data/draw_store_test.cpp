@@ -127,38 +127,44 @@ TEST(DrawStoreTest, FromImageNamesTheFirstProblem) {
       {"truncated by a byte", 420, [](auto& image) { image.pop_back(); },
        "the size, 12,059 bytes, is not a whole number of 20-byte rows"},
       {"truncated by a row", 420, [](auto& image) { image.resize(image.size() - 20); },
-       "the counters (RingWraps 2, RingHead 56) give 420 draws but the archive holds 419 rows"},
+       "its first two bytes say it holds 420 draws (2 rounds of 182 and 56) but it has rows for "
+       "419"},
       {"empty", 420, [](auto& image) { image.clear(); },
-       "it holds 0 rows, fewer than the 183 of the counters and the recent ring"},
+       "it holds 0 rows, fewer than the 183 that come before the first draw"},
       {"no ring", 420, [](auto& image) { image.resize(100 * 20); },
-       "it holds 100 rows, fewer than the 183 of the counters and the recent ring"},
-      {"head zero", 420, [](auto& image) { image[0] = 0; }, "RingHead is 0, outside 1..182"},
+       "it holds 100 rows, fewer than the 183 that come before the first draw"},
+      {"head zero", 420, [](auto& image) { image[0] = 0; },
+       "its first byte, the place of the latest draw among the 182 recent ones, is 0, outside "
+       "1..182"},
       {"head past the ring", 420, [](auto& image) { image[0] = 183; },
-       "RingHead is 183, outside 1..182"},
+       "its first byte, the place of the latest draw among the 182 recent ones, is 183, outside "
+       "1..182"},
       {"wraps too many", 420, [](auto& image) { image[1] = 3; },
-       "the counters (RingWraps 3, RingHead 56) give 602 draws but the archive holds 420 rows"},
+       "its first two bytes say it holds 602 draws (3 rounds of 182 and 56) but it has rows for "
+       "420"},
       {"beyond the calendar", 420, [](auto& image) { image[1] = 200; },
-       "the counters (RingWraps 200, RingHead 56) give 36,456 draws, more than the 32,763 the "
-       "calendar can date"},
+       "its first two bytes say it holds 36,456 draws (200 rounds of 182 and 56), more than the "
+       "32,763 the calendar can date"},
       {"flipped byte", 420,
        [](auto& image) {
          PutRow(image, 183 + 17, kFirstDraw);
          image[(183 + 17) * 20 + 2] ^= 0x80;
        },
-       "archive row 17 (Wednesday November 22, 1995): number 144 at position 3 is outside 1..70"},
+       "the draw of Wednesday November 22, 1995 (draw 18): number 144 at position 3 is outside "
+       "1..70"},
       {"swapped numbers", 420,
        [](auto& image) {
          Draw draw = kFirstDraw;
          std::swap(draw[4], draw[5]);
          PutRow(image, 183 + 17, draw);
        },
-       "archive row 17 (Wednesday November 22, 1995): numbers not in ascending order (24 after "
-       "26 at position 6)"},
+       "the draw of Wednesday November 22, 1995 (draw 18): numbers not in ascending order (24 "
+       "after 26 at position 6)"},
       {"ring differs from archive", 420, [](auto& image) { PutRow(image, 57, kFirstDraw); },
-       "ring slot 57 differs from archive row 238 (Sunday June 30, 1996), the draw it should "
-       "hold"},
+       "its copy of the recent draws, at place 57, differs from the draw of Sunday June 30, 1996 "
+       "(draw 239), which it should repeat"},
       {"unreached slot not empty", 5, [](auto& image) { PutRow(image, 100, kFirstDraw); },
-       "ring slot 100 holds numbers although no draw has reached it yet"},
+       "its copy of the recent draws holds numbers at place 100, which no draw has reached yet"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -43,7 +43,7 @@ DialogTemplate HelpDialog() {
       }};
 }
 
-TEST(WordWrapTest, BreaksAtSpacesWithinTheWidth) {
+TEST(WordWrapTest, BreaksAtSpacesAndLongWordsAnywhereWithinTheWidth) {
   const Font& font = SystemFont();
   const int word = font.TextWidth("word");
   const int two = font.TextWidth("word word");
@@ -56,9 +56,16 @@ TEST(WordWrapTest, BreaksAtSpacesWithinTheWidth) {
       {"word word", two, {"word word"}},
       {"word word", two - 1, {"word", "word"}},
       {"word   word  ", two, {"word word"}},
-      {"wordword word", word, {"wordword", "word"}},  // too long a word stands alone
       {"", 100, {}},
       {"   ", 100, {}},
+      {"word\nword", two, {"word", "word"}},
+      // A word wider than the line breaks after the last character that fits, or after the
+      // last '/' that fits when it has one, and nothing of it is lost.
+      {"wordword word", word, {"word", "word", "word"}},
+      {"ab wordwordwo", word, {"ab", "word", "word", "wo"}},
+      {"/a/bc/wordword", font.TextWidth("/a/bc/wordword") - 1, {"/a/bc/", "wordword"}},
+      {"x/wordwordword", word, {"x/", "word", "word", "word"}},
+      {"ww", 1, {"w", "w"}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(WrapText(c.text, c.width, font), c.lines) << '"' << c.text << "\" in " << c.width;

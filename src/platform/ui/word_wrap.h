@@ -8,9 +8,11 @@
 
 namespace platform {
 
-// Breaks `text` into lines no wider than `width` pixels, at spaces only: a word wider than
-// the whole line stands alone on its line (and is cut by the clip when drawn). Runs of spaces
-// between words collapse into the break.
+// Breaks `text` into lines no wider than `width` pixels, at spaces; runs of spaces between
+// words collapse into the break, and a newline always ends a line. A word wider than a whole
+// line (a long path) is broken too, after its last '/' that fits when it has one, else after
+// its last character that fits, so that nothing is ever cut off; only a single character wider
+// than the line stands alone on it.
 std::vector<std::string> WrapText(std::string_view text, int width, const Font& font);
 
 }  // namespace platform
