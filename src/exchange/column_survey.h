@@ -45,7 +45,8 @@ class ColumnSurvey {
   bool FindNumberColumns(const LayoutChoices& choices, DrawFileLayout& layout,
                          std::string* problem) const;
   std::optional<DateForm> FindDateForm(int column, std::string* problem) const;
-  bool Most(int count) const { return count * 2 > data_rows_; }
+  // Half the rows suffice, so that in a small file one bad row does not hide the layout.
+  bool Most(int count) const { return count > 0 && count * 2 >= data_rows_; }
   std::string JoinFields(const CsvRecord& record) const;
 
   char delimiter_;

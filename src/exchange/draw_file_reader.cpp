@@ -172,6 +172,7 @@ bool ReadDrawFile(const std::filesystem::path& file, const LayoutChoices& choice
 
   const DrawRowReader row_reader(*layout);
   DayTable days;
+  contents->header = layout->header;
   bool header_left = layout->header;
   CsvReader reader(layout->delimiter, [&](const CsvRecord& record) {
     if (IsBlank(record)) return;

@@ -20,6 +20,7 @@ struct DrawFileContents {
   std::vector<FileDraw> draws;  // one a day, by day
   int rows = 0;                 // rows of draws in the file
   int repeated_rows = 0;        // rows that repeat a day of the file with the same numbers
+  bool header = false;          // the first line named the columns and was skipped
 };
 
 // Files above this size are refused before anything is read: no history of this lottery comes

@@ -92,7 +92,8 @@ data::DrawStore ApplyImport(data::DrawStore store, const ImportPlan& plan) {
 
 std::string ImportSummary(const std::string& file, const DrawFileContents& contents,
                           const ImportPlan& plan) {
-  std::string text = file + ": " + Counted(contents.rows, "row", "rows") + " of draws.\n";
+  std::string text = file + ": " + Counted(contents.rows, "row", "rows") + " of draws" +
+                     (contents.header ? " after a line of column names" : "") + ".\n";
   if (plan.additions.empty()) {
     text += "  New draws: none.\n";
   } else {

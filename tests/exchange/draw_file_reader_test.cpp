@@ -180,6 +180,13 @@ INSTANTIATE_TEST_SUITE_P(
                "numbers"},
         BadRow{"," + Numbers(",", 20), "f.csv:4: column 1: no date"}));
 
+TEST(DrawFileReader, InASmallFileOneBadRowGetsItsOwnMessage) {
+  const Reading reading =
+      ReadText(fixtures::RowOf(0, DrawOfDay(0)) + "1995-11-06," + Numbers(",", 19) + "\n");
+  EXPECT_FALSE(reading.ok);
+  EXPECT_EQ(reading.errors, "f.csv:2: holds 19 numbers, a draw has 20\n");
+}
+
 struct BadFile {
   std::string text;
   const char* error;

@@ -141,7 +141,8 @@ TEST_F(Import, ADryRunSaysWhatWouldHappenAndWritesNothing) {
   const ImportResult dry = Run(CsvOfDays(425, 10) + fixtures::RowOf(420, other),
                                /*replace=*/true, /*dry_run=*/true);
   ASSERT_TRUE(dry.ok) << dry.errors;
-  EXPECT_NE(dry.summary.find("in.csv: 11 rows of draws.\n  New draws: 5, from Wednesday January  "
+  EXPECT_NE(dry.summary.find("in.csv: 11 rows of draws after a line of column names.\n  New draws: "
+                             "5, from Wednesday January  "
                              "8, 1997 to Sunday January 12, 1997.\n  Corrections: 1.\n"),
             std::string::npos)
       << dry.summary;
