@@ -1,7 +1,13 @@
 #include "program/program.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <fstream>
 #include <iostream>
+#include <optional>
+#include <sstream>
+#include <string>
 
 #include "app/application.h"
 #include "app/main_window.h"
@@ -19,16 +25,40 @@ namespace {
 
 constexpr char kAppName[] = "keldo-analyzer";
 
-int RunScript(platform::Desktop& desktop, app::Application& application, const std::string& file) {
+// A script as it is run: read whole before the program starts when it is a file (or standard
+// input redirected from one), so that drawing calls are recorded only for a script with a
+// `calls` line; a script streamed through a pipe cannot be read ahead and records from its start.
+struct Script {
+  std::string name;
+  std::optional<std::string> text;  // none for a streamed script, which is read from std::cin
+
+  bool UsesCalls() const { return !text || platform::ScriptHost::UsesCalls(*text); }
+};
+
+std::string ReadAll(std::istream& in) {
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// Nothing when the script file cannot be opened.
+std::optional<Script> ReadScript(const std::string& file) {
+  if (file == "-") {
+    struct stat input {};
+    const bool regular = fstat(STDIN_FILENO, &input) == 0 && S_ISREG(input.st_mode);
+    return Script{"standard input", regular ? std::optional(ReadAll(std::cin)) : std::nullopt};
+  }
+  std::ifstream in(file);
+  if (!in) return std::nullopt;
+  return Script{file, ReadAll(in)};
+}
+
+int RunScript(platform::Desktop& desktop, app::Application& application, const Script& script) {
   platform::ScriptHost host(
       desktop, [&application] { return application.StateJsonFields(); }, std::cout, std::cerr);
-  if (file == "-") return host.Run(std::cin, "standard input");
-  std::ifstream script(file);
-  if (!script) {
-    std::cerr << kAppName << ": cannot read the script " << file << "\n";
-    return 2;
-  }
-  return host.Run(script, file);
+  if (!script.text) return host.Run(std::cin, script.name);
+  std::istringstream lines(*script.text);
+  return host.Run(lines, script.name);
 }
 
 // The desktop program may run once per user; a second start ends at once and says why. The
@@ -70,15 +100,24 @@ int Main(int argc, char** argv) {
   std::optional<platform::InstanceLock> lock =
       options->script ? std::optional<platform::InstanceLock>() : AcquireInstance(&exit_code);
   if (exit_code) return *exit_code;
+  std::optional<Script> script;
+  if (options->script) {
+    script = ReadScript(*options->script);
+    if (!script) {
+      std::cerr << kAppName << ": cannot read the script " << *options->script << "\n";
+      return 2;
+    }
+  }
 
   StartedProgram started(StartOptions{.desktop_width = options->desktop_width,
                                       .desktop_height = options->desktop_height,
                                       .seed = options->seed,
                                       .store_path = options->store
                                                         ? std::filesystem::path(*options->store)
-                                                        : data::DefaultStorePath()});
+                                                        : data::DefaultStorePath(),
+                                      .record_calls = script && script->UsesCalls()});
   if (options->script) {
-    return RunScript(started.desktop(), started.application(), *options->script);
+    return RunScript(started.desktop(), started.application(), *script);
   }
   platform::SdlHostOptions host_options{
       .scale = options->scale, .icon = &started.icon(), .title = app::kMainCaption};

@@ -22,6 +22,7 @@ StartedProgram::StartedProgram(const StartOptions& options)
                    app::ApplicationOptions{.seed = options.seed,
                                            .store_path = options.store_path,
                                            .store_read_faults = options.store_read_faults}) {
+  desktop_.RecordCalls(options.record_calls);
   application_.Start();
   desktop_.Update();
 }

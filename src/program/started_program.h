@@ -18,6 +18,8 @@ struct StartOptions {
   std::optional<std::filesystem::path> store_path;
   // Makes reading the store file fail, for tests of passing system errors.
   data::ReadFaults store_read_faults = {};
+  // Records every drawing call from the first paint on, for a script that writes them.
+  bool record_calls = false;
 };
 
 // The program as every host starts it: the desktop, the program's icon registered on it, and

@@ -73,6 +73,7 @@ class ScriptHostTest : public testing::Test {
            ("keldo-script-test-" + std::to_string(getpid()) + "-" +
             testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(dir_);
+    desktop_.RecordCalls(true);
     window_ = static_cast<TestWindow*>(
         &desktop_.MakeWindow(SampleWindow(nullptr, "Main", kMainStyle, {101, 109, 602, 1000})));
     window_->on_command = [this](int id) {

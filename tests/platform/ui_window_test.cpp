@@ -62,6 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
 class PaintPassTest : public testing::Test {
  protected:
   PaintPassTest() {
+    desktop_.RecordCalls(true);
     window_ =
         static_cast<TestWindow*>(&desktop_.MakeWindow(SampleWindow(nullptr, "Main", kMainStyle)));
   }

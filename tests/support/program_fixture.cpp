@@ -10,8 +10,11 @@ namespace test_support {
 
 ProgramFixture::ProgramFixture(Options options)
     : store_path_(options.store_path.value_or(dir_.path() / "keldo-analyzer" / "draws.img")) {
-  program_ = std::make_unique<program::StartedProgram>(program::StartOptions{
-      .seed = options.seed, .store_path = store_path_, .store_read_faults = options.read_faults});
+  program_ = std::make_unique<program::StartedProgram>(
+      program::StartOptions{.seed = options.seed,
+                            .store_path = store_path_,
+                            .store_read_faults = options.read_faults,
+                            .record_calls = true});
 }
 
 ProgramFixture::~ProgramFixture() = default;

@@ -1,5 +1,7 @@
 #include "platform/gfx/draw_recorder.h"
 
+#include <ostream>
+#include <sstream>
 #include <utility>
 
 #include "platform/gfx/json_string.h"
@@ -83,21 +85,33 @@ void DrawRecorder::Record(std::string_view window, DrawCall call) {
 
 std::vector<WindowCalls> DrawRecorder::Take() { return std::exchange(groups_, {}); }
 
-std::string DrawRecorder::ToJson(const std::vector<WindowCalls>& groups) {
-  std::string out = "[";
+void DrawRecorder::WriteJson(std::ostream& out, const std::vector<WindowCalls>& groups) {
+  // Written out in pieces, so that a long record never stands in memory a second time as text.
+  constexpr std::size_t kPiece = 1 << 16;
+  std::string piece = "[";
   for (std::size_t g = 0; g < groups.size(); ++g) {
-    if (g > 0) out += ',';
-    out += "\n{\"window\":";
-    out += JsonString(groups[g].window);
-    out += ",\"calls\":[";
+    if (g > 0) piece += ',';
+    piece += "\n{\"window\":";
+    piece += JsonString(groups[g].window);
+    piece += ",\"calls\":[";
     for (std::size_t c = 0; c < groups[g].calls.size(); ++c) {
-      out += c > 0 ? ",\n" : "\n";
-      std::visit([&out](const auto& call) { AppendCall(out, call); }, groups[g].calls[c]);
+      piece += c > 0 ? ",\n" : "\n";
+      std::visit([&piece](const auto& call) { AppendCall(piece, call); }, groups[g].calls[c]);
+      if (piece.size() >= kPiece) {
+        out << piece;
+        piece.clear();
+      }
     }
-    out += "]}";
+    piece += "]}";
   }
-  out += "\n]\n";
-  return out;
+  piece += "\n]\n";
+  out << piece;
+}
+
+std::string DrawRecorder::ToJson(const std::vector<WindowCalls>& groups) {
+  std::ostringstream out;
+  WriteJson(out, groups);
+  return out.str();
 }
 
 }  // namespace platform

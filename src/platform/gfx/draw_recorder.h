@@ -1,5 +1,6 @@
 #pragma once
 
+#include <iosfwd>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -70,6 +71,8 @@ class DrawRecorder {
   // The groups as the JSON list that a script's `calls` writes. Strings are taken as Latin-1,
   // like the font, and every byte outside printable ASCII is written as a \u escape.
   static std::string ToJson(const std::vector<WindowCalls>& groups);
+  // The same JSON, written straight to `out`.
+  static void WriteJson(std::ostream& out, const std::vector<WindowCalls>& groups);
 
  private:
   std::vector<WindowCalls> groups_;

@@ -253,7 +253,8 @@ class ScriptCommands {
   std::string Calls(const Line& line) {
     if (std::string problem = PrepareFile(line.rest); !problem.empty()) return problem;
     std::ofstream file(line.rest, std::ios::binary | std::ios::trunc);
-    file << DrawRecorder::ToJson(desktop_.recorder().Take()) << "\n";
+    DrawRecorder::WriteJson(file, desktop_.recorder().Take());
+    file << "\n";
     file.close();
     if (!file) return "cannot write " + line.rest;
     return {};
@@ -273,6 +274,15 @@ std::string WithoutComment(const std::string& text) {
 ScriptHost::ScriptHost(Desktop& desktop, StateFields state_fields, std::ostream& out,
                        std::ostream& err)
     : desktop_(desktop), state_fields_(std::move(state_fields)), out_(out), err_(err) {}
+
+bool ScriptHost::UsesCalls(std::string_view script) {
+  std::istringstream lines{std::string(script)};
+  for (std::string text; std::getline(lines, text);) {
+    const std::string command = WithoutComment(text);
+    if (!command.empty() && Split(command).command == "calls") return true;
+  }
+  return false;
+}
 
 int ScriptHost::Run(std::istream& script, std::string_view script_name) {
   ScriptCommands commands(desktop_, state_fields_, out_);

@@ -19,6 +19,9 @@ class ScriptHost {
 
   ScriptHost(Desktop& desktop, StateFields state_fields, std::ostream& out, std::ostream& err);
 
+  // Whether a script's text has a `calls` line: only then need its drawing calls be recorded.
+  static bool UsesCalls(std::string_view script);
+
   // Runs every line; returns 0 when all ran (or the program ended), 2 at the first bad line,
   // after a message on `err` that names the script and line.
   int Run(std::istream& script, std::string_view script_name);

@@ -678,7 +678,7 @@ void Desktop::PaintInvalid(Window& window) {
   Bitmap& client = window.client_bitmap();
   if (pending.erase) client.FillRect(pending.clip, kLightGray);
   window.ApplyPending();
-  DeviceContext dc(client, pending.clip, &recorder_, window.caption());
+  DeviceContext dc(client, pending.clip, call_recorder(), window.caption());
   window.Paint(dc);
 }
 

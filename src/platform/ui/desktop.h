@@ -103,7 +103,12 @@ class Desktop {
   bool minimized() const { return minimized_; }
   void Restore() { minimized_ = false; }
 
+  // Drawing calls are recorded only when asked for (a script that writes them, tests): a
+  // recorder nobody empties grows with every paint.
+  void RecordCalls(bool on) { record_calls_ = on; }
   DrawRecorder& recorder() { return recorder_; }
+  // The recorder a drawing context records into; null while calls are not recorded.
+  DrawRecorder* call_recorder() { return record_calls_ ? &recorder_ : nullptr; }
 
   // The calls only a window makes on its desktop (see Window::DesktopOnly).
   class WindowOnly {
@@ -201,6 +206,7 @@ class Desktop {
   Bitmap framebuffer_;
   Compositor compositor_{framebuffer_, kDesktopTeal};
   DrawRecorder recorder_;
+  bool record_calls_ = false;
   bool quit_ = false;
   bool minimized_ = false;
 };

@@ -55,7 +55,7 @@ void Window::InvalidateRect(const Rect& client, bool erase) {
 
 DeviceContext Window::GetDC() {
   return DeviceContext(client_bitmap_, client_bitmap_.bounds(),
-                       desktop_ != nullptr ? &desktop_->recorder() : nullptr, caption_);
+                       desktop_ != nullptr ? desktop_->call_recorder() : nullptr, caption_);
 }
 
 void Window::Close() { closing_ = true; }
