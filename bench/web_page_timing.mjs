@@ -36,12 +36,18 @@ const browser = await chromium.launch({
   executablePath: execFileSync('sh', ['-c', 'command -v chromium']).toString().trim()});
 try {
   const firstFrames = [];
+  const runtimes = [];
+  const storages = [];
   for (let i = 0; i < loads; i++) {
     const context = await browser.newContext();
     const page = await context.newPage();
     await page.goto(url);
     await page.waitForFunction(() => window.keldoPage && window.keldoPage.started);
-    firstFrames.push(await page.evaluate(() => window.keldoPage.firstFrameMs));
+    const times = await page.evaluate(() => ({first: window.keldoPage.firstFrameMs,
+                                               ...window.keldoPage.marks}));
+    firstFrames.push(times.first);
+    runtimes.push(times.runtimeReadyMs);
+    storages.push(times.storageReadMs);
     await context.close();
   }
 
@@ -71,7 +77,9 @@ try {
     return {painted, shown};
   }, clicks);
   console.log(`load to first frame: median ${median(firstFrames).toFixed(1)} ms over ${loads} loads` +
-              ` (min ${Math.min(...firstFrames).toFixed(1)}, max ${Math.max(...firstFrames).toFixed(1)})`);
+              ` (min ${Math.min(...firstFrames).toFixed(1)}, max ${Math.max(...firstFrames).toFixed(1)});` +
+              ` runtime ready at ${median(runtimes).toFixed(1)} ms, storage read at` +
+              ` ${median(storages).toFixed(1)} ms`);
   console.log(`click to repainted canvas: median ${median(times.painted).toFixed(2)} ms over ${clicks}` +
               ` clicks; to the next animation frame: median ${median(times.shown).toFixed(2)} ms`);
 } finally {

@@ -20,9 +20,11 @@
   let queue = Promise.resolve();
   let pendingMove = null;
 
-  // What tests and measurements read: when the first frame was painted, and a promise of the
-  // moment every queued event has been handled and painted.
-  const page = {firstFrameMs: null, started: false, refused: false, idle: () => queue};
+  // What tests and measurements read: when the first frame was painted (and when the runtime
+  // was ready and the storage read before it), and a promise of the moment every queued event
+  // has been handled and painted. Times are milliseconds since the page began to load.
+  const page = {firstFrameMs: null, started: false, refused: false, idle: () => queue,
+                marks: {}};
   window.keldoPage = page;
 
   function say(text) { statusLine.textContent = text; }
@@ -192,7 +194,9 @@
   async function start() {
     fitCanvas();
     program = await loadRuntime();
+    page.marks.runtimeReadyMs = performance.now();
     await mountDataFolder();
+    page.marks.storageReadMs = performance.now();
     const seed = parseInt(params.get('seed'), 10);
     const hasSeed = Number.isInteger(seed) && seed >= 0;
     program.ccall('keldo_start', null, ['number', 'number'], [hasSeed ? 1 : 0, hasSeed ? seed : 0]);
