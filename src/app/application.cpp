@@ -4,7 +4,7 @@
 
 #include "app/main_window.h"
 #include "app/message_box.h"
-#include "platform/gfx/json_string.h"
+#include "platform/text/json_string.h"
 
 namespace app {
 

@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
+#include "platform/text/ascii_case.h"
 #include "resources/command_ids.h"
 #include "resources/resource_defect.h"
-#include "resources/resource_name.h"
 
 namespace resources {
 namespace {
@@ -291,7 +291,7 @@ constexpr std::array<HelpCommand, 16> kHelpCommands = {{
 
 const platform::DialogTemplate* FindDialogTemplate(std::string_view name) {
   for (const DialogTemplate& dialog : AllDialogs()) {
-    if (SameResourceName(dialog.name, name)) return &dialog;
+    if (platform::EqualIgnoringAsciiCase(dialog.name, name)) return &dialog;
   }
   return nullptr;
 }

@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
+#include "platform/text/ascii_case.h"
 #include "resources/command_ids.h"
 #include "resources/resource_defect.h"
-#include "resources/resource_name.h"
 
 namespace resources {
 namespace {
@@ -151,7 +151,7 @@ const std::vector<NamedMenu>& AllMenus() {
 
 const platform::MenuTemplate* FindMenuTemplate(std::string_view name) {
   for (const NamedMenu& entry : AllMenus()) {
-    if (SameResourceName(entry.name, name)) return &entry.menu;
+    if (platform::EqualIgnoringAsciiCase(entry.name, name)) return &entry.menu;
   }
   return nullptr;
 }

@@ -4,7 +4,7 @@
 #include <sstream>
 #include <utility>
 
-#include "platform/gfx/json_string.h"
+#include "platform/text/json_string.h"
 
 namespace platform {
 namespace {

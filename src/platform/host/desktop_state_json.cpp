@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/gfx/json_string.h"
+#include "platform/text/json_string.h"
 #include "platform/ui/dialog.h"
 
 namespace platform {

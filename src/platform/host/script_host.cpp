@@ -1,7 +1,6 @@
 #include "platform/host/script_host.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +12,7 @@
 #include "platform/gfx/image_files.h"
 #include "platform/host/desktop_state_json.h"
 #include "platform/host/window_picture.h"
+#include "platform/text/ascii_case.h"
 #include "platform/ui/dialog.h"
 
 namespace platform {
@@ -49,12 +49,6 @@ std::optional<int> ParseInt(const std::string& text) {
   return value;
 }
 
-std::string Lowered(std::string_view text) {
-  std::string lowered(text);
-  for (char& c : lowered) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return lowered;
-}
-
 std::optional<Key> ParseKey(const std::string& name) {
   static const std::map<std::string, Key> kKeys = {
       {"enter", Key::kEnter}, {"return", Key::kEnter}, {"escape", Key::kEscape},
@@ -63,7 +57,7 @@ std::optional<Key> ParseKey(const std::string& name) {
       {"up", Key::kUp},       {"down", Key::kDown},    {"shift+tab", Key::kShiftTab},
       {"f1", Key::kF1},       {"f10", Key::kF10},      {"alt", Key::kAlt},
   };
-  const auto found = kKeys.find(Lowered(name));
+  const auto found = kKeys.find(AsciiLowered(name));
   if (found == kKeys.end()) return std::nullopt;
   return found->second;
 }
@@ -214,7 +208,7 @@ class ScriptCommands {
   }
 
   std::string KeyCommand(const Line& line) {
-    if (Lowered(line.args[0]) == "printscreen") {
+    if (AsciiLowered(line.args[0]) == "printscreen") {
       PrintScreen(desktop_);
       desktop_.Update();
       return {};

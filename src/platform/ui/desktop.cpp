@@ -1,9 +1,9 @@
 #include "platform/ui/desktop.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "platform/gfx/font.h"
+#include "platform/text/ascii_case.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/menu_painter.h"
 
@@ -13,12 +13,6 @@ namespace {
 // The command of the system menu's only item; it never reaches a window's OnCommand.
 constexpr int kSystemClose = 0xF060;
 constexpr int kIconSize = 32;
-
-std::string Lowered(std::string_view name) {
-  std::string lowered(name);
-  for (char& c : lowered) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return lowered;
-}
 
 bool IsWithin(const Window& window, const Window& ancestor) {
   for (const Window* w = &window; w != nullptr; w = w->parent()) {
@@ -92,13 +86,13 @@ const Dialog* Desktop::active_dialog() const {
 }
 
 void Desktop::RegisterIcon(std::string_view name, Bitmap icon) {
-  std::string key = Lowered(name);
+  std::string key = AsciiLowered(name);
   if (program_icon_.empty()) program_icon_ = key;
   icons_[std::move(key)] = std::move(icon);
 }
 
 const Bitmap* Desktop::FindIcon(std::string_view name) const {
-  const auto found = icons_.find(Lowered(name));
+  const auto found = icons_.find(AsciiLowered(name));
   return found == icons_.end() ? nullptr : &found->second;
 }
 

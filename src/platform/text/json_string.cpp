@@ -1,4 +1,4 @@
-#include "platform/gfx/json_string.h"
+#include "platform/text/json_string.h"
 
 #include <cstdio>
 
