@@ -114,7 +114,7 @@ TEST_F(DialogTest, DrawsItsControlsInPlace) {
   EXPECT_EQ(frame.At(client.left + 4, client.top + 40), kBlack) << "black frame, left side";
   EXPECT_EQ(frame.At(client.left + 5, client.top + 40), kWhite);
   EXPECT_EQ(frame.At(client.left + 300, client.top + 4), kBlack) << "black frame, top side";
-  EXPECT_EQ(frame.At(dialog.outer_rect().left + 100, dialog.outer_rect().top + 8), kNavy)
+  EXPECT_EQ(frame.At(dialog.outer_rect().left + 100, dialog.outer_rect().top + 8), kActiveCaption)
       << "caption bar";
 
   // The centred text has ink on both halves of its box and none near its ends.

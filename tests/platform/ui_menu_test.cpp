@@ -73,7 +73,7 @@ TEST_F(MenuInputTest, ClickingATitleOpensItsPopupAndAnItemSendsItsCommand) {
   ASSERT_EQ(desktop_.open_menu_levels(), 1);
   const Rect title = *desktop_.MenuBarItemRect(*window_, 0);
   const Bitmap& frame = desktop_.Compose();
-  EXPECT_EQ(frame.At(title.left + 1, title.top + 1), kNavy) << "the open title is highlighted";
+  EXPECT_EQ(frame.At(title.left + 1, title.top + 1), kHighlight) << "the open title is highlighted";
   const Rect first = *desktop_.OpenMenuItemRect(0, 0);
   EXPECT_EQ(first.top, 40) << "the pop-up opens just below the bar";
   EXPECT_EQ(frame.At(first.left + 1, first.top + 1), kWhite);
@@ -98,7 +98,7 @@ TEST_F(MenuInputTest, CascadesOpenBesideTheirItemAndCloseOutsideTheirLineage) {
   ASSERT_EQ(desktop_.open_menu_levels(), 2);
   EXPECT_EQ(desktop_.OpenMenuItemRect(1, 0)->top, desktop_.OpenMenuItemRect(0, 1)->top);
   const Rect hovered = *desktop_.OpenMenuItemRect(0, 1);
-  EXPECT_EQ(desktop_.Compose().At(hovered.left + 2, hovered.top + 2), kNavy);
+  EXPECT_EQ(desktop_.Compose().At(hovered.left + 2, hovered.top + 2), kHighlight);
 
   Click(desktop_, Item(1, 1));
   EXPECT_EQ(window_->commands, std::vector<int>{605});

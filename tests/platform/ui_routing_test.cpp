@@ -113,13 +113,13 @@ TEST_F(RoutingTest, AButtonIsDrawnPressedWhileTheMouseIsHeldOnIt) {
   const Rect button = screen_->FindButton(1000)->rect().Offset(client.left, client.top);
   const Point edge{button.left + 1, button.top + 1};  // just inside the black outline
 
-  EXPECT_EQ(desktop_.Compose().At(edge.x, edge.y), kWhite);
+  EXPECT_EQ(desktop_.Compose().At(edge.x, edge.y), kFaceHighlight);
   desktop_.MouseDown(centre);
-  EXPECT_EQ(desktop_.Compose().At(edge.x, edge.y), kDarkGray);
+  EXPECT_EQ(desktop_.Compose().At(edge.x, edge.y), kFaceShadow);
   desktop_.MouseMove(Point{centre.x, centre.y + 100});
-  EXPECT_EQ(desktop_.Compose().At(edge.x, edge.y), kWhite) << "released look when off it";
+  EXPECT_EQ(desktop_.Compose().At(edge.x, edge.y), kFaceHighlight) << "released look when off it";
   desktop_.MouseMove(centre);
-  EXPECT_EQ(desktop_.Compose().At(edge.x, edge.y), kDarkGray);
+  EXPECT_EQ(desktop_.Compose().At(edge.x, edge.y), kFaceShadow);
   desktop_.MouseUp(centre);
   EXPECT_EQ(desktop_.Compose().At(edge.x, edge.y), kWhite);
 }

@@ -165,7 +165,7 @@ TEST_F(PaintPassTest, ComposeShowsTheClientBitmapAndButtonsOverIt) {
   EXPECT_EQ(frame.At(client.left + 300, client.top + 100), kLightGray);
   EXPECT_EQ(frame.At(button.left + 1, button.top), kBlack) << "outer line";
   EXPECT_EQ(frame.At(button.left + 2, button.top + 2), kWhite) << "light top-left edge";
-  EXPECT_EQ(frame.At(button.right - 2, button.bottom - 2), kDarkGray) << "dark bottom-right edge";
+  EXPECT_EQ(frame.At(button.right - 2, button.bottom - 2), kFaceShadow) << "dark bottom-right edge";
   EXPECT_EQ(window_->client_bitmap().At(button.left - client.left + 2, button.top - client.top + 2),
             kLightGray)
       << "buttons are not part of the client bitmap";
@@ -229,7 +229,7 @@ TEST_F(FrameBehaviourTest, DraggingTheCaptionMovesTheWindowLive) {
   Click(desktop_, ui_test::ButtonCentre(*main_, 1000));
   EXPECT_EQ(main_->commands, std::vector<int>{1000});
   EXPECT_EQ(desktop_.front_window(), &screen) << "a window stays in front of its parent";
-  EXPECT_EQ(desktop_.Compose().At(200, 10), kNavy) << "the clicked main window is active";
+  EXPECT_EQ(desktop_.Compose().At(200, 10), kActiveCaption) << "the clicked main window is active";
 }
 
 TEST_F(FrameBehaviourTest, ADraggedWindowKeepsItsCaptionOnTheDesktop) {
@@ -294,7 +294,7 @@ TEST_F(FrameBehaviourTest, MinimiseShowsTheIconUntilItIsClicked) {
   EXPECT_GT(icon.top, 400) << "bottom left";
   const Bitmap& frame = desktop_.Compose();
   EXPECT_EQ(frame.At(icon.left + 5, icon.top + 5), kRed);
-  EXPECT_EQ(frame.At(320, 200), kDesktopTeal) << "no window is shown";
+  EXPECT_EQ(frame.At(320, 200), kDesktopBackground) << "no window is shown";
 
   Click(desktop_, ui_test::ButtonCentre(*main_, 1000));
   EXPECT_TRUE(desktop_.minimized());

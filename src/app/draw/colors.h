@@ -1,24 +1,25 @@
 #pragma once
 
-#include "platform/gfx/color.h"
+#include "platform/gfx/palette.h"
 
 namespace app {
 
-// The colours every screen draws in; nothing else is drawn apart from the title picture.
-inline constexpr platform::Color kLightGray{192, 192, 192};
-inline constexpr platform::Color kRed{255, 0, 0};
-inline constexpr platform::Color kMagenta{255, 0, 255};
-inline constexpr platform::Color kDarkBlue{0, 0, 127};
-inline constexpr platform::Color kBlue{0, 0, 255};
-inline constexpr platform::Color kYellow{255, 255, 0};
-inline constexpr platform::Color kBlack{0, 0, 0};
-inline constexpr platform::Color kPurple{127, 0, 127};
-inline constexpr platform::Color kDarkGreen{0, 127, 0};
-inline constexpr platform::Color kDarkRed{127, 0, 0};
-inline constexpr platform::Color kGray{127, 127, 127};
-inline constexpr platform::Color kViolet{127, 0, 255};
-inline constexpr platform::Color kOrange{255, 127, 0};
-inline constexpr platform::Color kCyan{0, 255, 255};
-inline constexpr platform::Color kGreen{0, 255, 0};
+// The screens draw in the desktop's palette, by the names their layouts give; nothing else is
+// drawn apart from the title picture.
+using platform::kBlack;
+using platform::kBlue;
+using platform::kCyan;
+using platform::kDarkBlue;
+using platform::kDarkGreen;
+using platform::kDarkRed;
+using platform::kGray;
+using platform::kGreen;
+using platform::kLightGray;
+using platform::kMagenta;
+using platform::kOrange;
+using platform::kPurple;
+using platform::kRed;
+using platform::kViolet;
+using platform::kYellow;
 
 }  // namespace app

@@ -91,32 +91,32 @@ void ChromePainter::PushButtonFace(const Rect& r, std::string_view caption, bool
                                    bool strong, bool focused) {
   if (r.Intersect(clip_).IsEmpty()) return;
   // The outer line leaves its corner pixels out, which gives the button its rounded look.
-  HLine(r.left + 1, r.right - 1, r.top, kBlack);
-  HLine(r.left + 1, r.right - 1, r.bottom - 1, kBlack);
-  VLine(r.left, r.top + 1, r.bottom - 1, kBlack);
-  VLine(r.right - 1, r.top + 1, r.bottom - 1, kBlack);
+  HLine(r.left + 1, r.right - 1, r.top, kFrameLine);
+  HLine(r.left + 1, r.right - 1, r.bottom - 1, kFrameLine);
+  VLine(r.left, r.top + 1, r.bottom - 1, kFrameLine);
+  VLine(r.right - 1, r.top + 1, r.bottom - 1, kFrameLine);
   Rect inner = Inset(r, 1);
   if (strong) {
-    Outline(inner, kBlack);
+    Outline(inner, kFrameLine);
     inner = Inset(inner, 1);
   }
-  Fill(inner, kLightGray);
+  Fill(inner, kFace);
   Rect text_area = inner;
   if (pressed) {
-    HLine(inner.left, inner.right, inner.top, kDarkGray);
-    VLine(inner.left, inner.top, inner.bottom, kDarkGray);
+    HLine(inner.left, inner.right, inner.top, kFaceShadow);
+    VLine(inner.left, inner.top, inner.bottom, kFaceShadow);
     text_area = text_area.Offset(1, 1);
   } else {
-    Bevel(inner, 2, kWhite, kDarkGray);
+    Bevel(inner, 2, kFaceHighlight, kFaceShadow);
   }
   const Font& font = SystemFont();
-  CenteredText(text_area, caption, kBlack);
+  CenteredText(text_area, caption, kFaceText);
   if (focused) {
     const int width = font.TextWidth(caption);
     const int left = text_area.left + (text_area.Width() - width) / 2;
     const int top = text_area.top + (text_area.Height() - font.height()) / 2;
     Rect box = Rect::FromSize(left - 2, top, width + 4, font.height()).Intersect(Inset(inner, 2));
-    DottedOutline(box, kBlack);
+    DottedOutline(box, kFaceText);
   }
 }
 

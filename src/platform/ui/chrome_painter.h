@@ -6,15 +6,9 @@
 #include "platform/gfx/color.h"
 #include "platform/gfx/point.h"
 #include "platform/gfx/rect.h"
+#include "platform/ui/chrome_colors.h"
 
 namespace platform {
-
-inline constexpr Color kBlack{0, 0, 0};
-inline constexpr Color kWhite{255, 255, 255};
-inline constexpr Color kLightGray{192, 192, 192};
-inline constexpr Color kDarkGray{127, 127, 127};
-inline constexpr Color kNavy{0, 0, 127};
-inline constexpr Color kDesktopTeal{0, 127, 127};
 
 // Draws the desktop's own parts (frames, menus, buttons) straight into a bitmap, everything
 // limited to one clip rectangle, in the target's coordinates.

@@ -54,7 +54,7 @@ Point ToClient(const Window& window, Point p) {
 
 }  // namespace
 
-Desktop::Desktop(int width, int height) : framebuffer_(width, height, kDesktopTeal) {
+Desktop::Desktop(int width, int height) : framebuffer_(width, height, kDesktopBackground) {
   MenuTemplate system{"", 0, {MenuTemplate{"Close  Alt+F4", kSystemClose, {}, false}}, false};
   system_menu_ = Menu::FromTemplate(system);
 }
@@ -670,7 +670,7 @@ void Desktop::PaintInvalid(Window& window) {
   const Window::PendingPaint pending = window.TakePendingPaint({});
   if (pending.clip.IsEmpty() || IsClosed(window)) return;
   Bitmap& client = window.client_bitmap();
-  if (pending.erase) client.FillRect(pending.clip, kLightGray);
+  if (pending.erase) client.FillRect(pending.clip, kWindowBackground);
   window.ApplyPending();
   DeviceContext dc(client, pending.clip, call_recorder(), window.caption());
   window.Paint(dc);
@@ -812,13 +812,13 @@ void Desktop::ComposeMinimized(ChromePainter& painter) {
   if (const Bitmap* bitmap = FindIcon(program_icon_)) {
     painter.Blit(*bitmap, Point{icon.left, icon.top});
   } else {
-    painter.Fill(icon, kLightGray);
-    painter.Outline(icon, kBlack);
+    painter.Fill(icon, kFace);
+    painter.Outline(icon, kFrameLine);
   }
   if (main_ == nullptr) return;
   const int text_width = SystemFont().TextWidth(main_->caption());
   const int left = std::max(2, icon.left + (icon.Width() - text_width) / 2);
-  painter.Text(Point{left, icon.bottom + 4}, main_->caption(), kWhite);
+  painter.Text(Point{left, icon.bottom + 4}, main_->caption(), kIconText);
 }
 
 }  // namespace platform

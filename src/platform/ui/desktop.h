@@ -204,7 +204,7 @@ class Desktop {
   std::string program_icon_;
   Capture capture_;
   Bitmap framebuffer_;
-  Compositor compositor_{framebuffer_, kDesktopTeal};
+  Compositor compositor_{framebuffer_, kDesktopBackground};
   DrawRecorder recorder_;
   bool record_calls_ = false;
   bool quit_ = false;

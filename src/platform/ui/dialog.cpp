@@ -10,8 +10,6 @@
 namespace platform {
 namespace {
 
-constexpr Color kDialogBackground = kWhite;
-
 Rect ToPixels(int x, int y, int width, int height) {
   return Rect::FromSize(x * kDialogUnitPixels, y * kDialogUnitPixels, width * kDialogUnitPixels,
                         height * kDialogUnitPixels);
@@ -120,7 +118,7 @@ void Dialog::PaintControl(ChromePainter& painter, const Control& control) const 
       }
       break;
     case DialogControlKind::kBlackFrame:
-      painter.Outline(rect, kBlack);
+      painter.Outline(rect, kFrameLine);
       break;
     case DialogControlKind::kButton:
       break;
@@ -135,7 +133,7 @@ void Dialog::PaintText(ChromePainter& painter, const Control& control, bool cent
   for (const std::string& line : control.lines) {
     const int width = font.TextWidth(line);
     const int x = centred ? rect.left + (rect.Width() - width) / 2 : rect.left;
-    area.Text(Point{x, y}, line, kBlack);
+    area.Text(Point{x, y}, line, kDialogText);
     y += font.height();
   }
 }

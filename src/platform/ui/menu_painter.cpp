@@ -13,8 +13,8 @@ int BarItemWidth(const MenuItem& item) {
 }
 
 Color TextColor(const MenuItem& item, bool selected) {
-  if (item.grayed) return selected ? kLightGray : kDarkGray;
-  return selected ? kWhite : kBlack;
+  if (item.grayed) return selected ? kGrayedHighlightText : kGrayedText;
+  return selected ? kHighlightText : kMenuText;
 }
 
 }  // namespace
@@ -49,7 +49,7 @@ void MenuPainter::PaintBar(ChromePainter& painter, const Menu& bar, const Rect& 
   for (std::size_t i = 0; i < rects.size(); ++i) {
     const MenuItem& item = bar.items()[i];
     const bool selected = static_cast<int>(i) == highlighted;
-    if (selected) inside.Fill(rects[i], kNavy);
+    if (selected) inside.Fill(rects[i], kHighlight);
     inside.Text(Point{rects[i].left + kBarItemPadding, rects[i].top + 1}, item.text,
                 TextColor(item, selected));
   }
@@ -76,17 +76,17 @@ Rect MenuPainter::PopupItemRect(const Rect& popup_rect, int index) {
 void MenuPainter::PaintPopup(ChromePainter& painter, const Menu& popup, const Rect& rect,
                              int selected) {
   painter.Fill(Rect{rect.right, rect.top + kShadow, rect.right + kShadow, rect.bottom + kShadow},
-               kDarkGray);
+               kDropShadow);
   painter.Fill(Rect{rect.left + kShadow, rect.bottom, rect.right, rect.bottom + kShadow},
-               kDarkGray);
-  painter.Fill(rect, kWhite);
-  painter.Outline(rect, kBlack);
+               kDropShadow);
+  painter.Fill(rect, kMenuBackground);
+  painter.Outline(rect, kFrameLine);
   for (std::size_t i = 0; i < popup.items().size(); ++i) {
     const MenuItem& item = popup.items()[i];
     const Rect area = PopupItemRect(rect, static_cast<int>(i));
     const bool is_selected = static_cast<int>(i) == selected;
     const Color color = TextColor(item, is_selected);
-    if (is_selected) painter.Fill(area, kNavy);
+    if (is_selected) painter.Fill(area, kHighlight);
     ChromePainter inside = painter.Clipped(area);
     inside.Text(Point{area.left + kPopupTextMargin, area.top + 1}, item.text, color);
     if (item.popup) {

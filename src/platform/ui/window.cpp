@@ -63,7 +63,7 @@ void Window::Close() { closing_ = true; }
 void Window::AttachToDesktop(DesktopOnly, Desktop& desktop) {
   desktop_ = &desktop;
   const Rect client = client_rect();
-  client_bitmap_ = Bitmap(client.Width(), client.Height(), kLightGray);
+  client_bitmap_ = Bitmap(client.Width(), client.Height(), kWindowBackground);
   invalid_ = Rect{};
   InvalidateAll(true);
 }
@@ -92,7 +92,7 @@ void Window::ResizeClient() {
   if (client.Width() == client_bitmap_.width() && client.Height() == client_bitmap_.height()) {
     return;
   }
-  client_bitmap_ = Bitmap(client.Width(), client.Height(), kLightGray);
+  client_bitmap_ = Bitmap(client.Width(), client.Height(), kWindowBackground);
   invalid_ = Rect{};
   InvalidateAll(true);
 }

@@ -76,53 +76,53 @@ void WindowFrame::Paint(ChromePainter& painter, std::string_view title, bool act
   if (style_.caption) PaintCaption(painter, title, active);
   if (has_menu_) {
     const Rect menu = menu_bar();
-    painter.Fill(menu, kWhite);
-    painter.HLine(menu.left, menu.right, menu.bottom, kBlack);
+    painter.Fill(menu, kMenuBackground);
+    painter.HLine(menu.left, menu.right, menu.bottom, kFrameLine);
   }
 }
 
 void WindowFrame::PaintBorder(ChromePainter& painter, bool active) const {
-  painter.Outline(outer_, kBlack);
+  painter.Outline(outer_, kFrameLine);
   if (border_ <= 1) return;
   // A modal frame: a band in the caption colour between two black lines.
   const Rect band{outer_.left + 1, outer_.top + 1, outer_.right - 1, outer_.bottom - 1};
   for (int i = 0; i < border_ - 2; ++i) {
     painter.Outline(Rect{band.left + i, band.top + i, band.right - i, band.bottom - i},
-                    active ? kNavy : kLightGray);
+                    active ? kActiveBorder : kInactiveBorder);
   }
   const int inset = border_ - 1;
   painter.Outline(
       Rect{outer_.left + inset, outer_.top + inset, outer_.right - inset, outer_.bottom - inset},
-      kBlack);
+      kFrameLine);
 }
 
 void WindowFrame::PaintCaption(ChromePainter& painter, std::string_view title, bool active) const {
   const Rect bar = caption_bar();
-  painter.HLine(bar.left, bar.right, bar.bottom, kBlack);
+  painter.HLine(bar.left, bar.right, bar.bottom, kFrameLine);
   const Rect area = title_area();
-  painter.Fill(area, active ? kNavy : kDarkGray);
-  painter.CenteredText(area, title, kWhite);
+  painter.Fill(area, active ? kActiveCaption : kInactiveCaption);
+  painter.CenteredText(area, title, kCaptionText);
   if (style_.system_menu) PaintSystemBox(painter);
   if (style_.minimize_box) PaintMinimizeBox(painter);
 }
 
 void WindowFrame::PaintSystemBox(ChromePainter& painter) const {
   const Rect box = system_box();
-  painter.Fill(box, kLightGray);
-  painter.VLine(box.right, box.top, box.bottom, kBlack);
+  painter.Fill(box, kFace);
+  painter.VLine(box.right, box.top, box.bottom, kFrameLine);
   // The bar that stands for the system menu, with its shadow.
   const Rect bar = Rect::FromSize(box.left + 3, box.top + 7, 11, 4);
-  painter.Fill(bar.Offset(1, 1), kDarkGray);
-  painter.Fill(bar, kWhite);
-  painter.Outline(bar, kBlack);
+  painter.Fill(bar.Offset(1, 1), kFaceShadow);
+  painter.Fill(bar, kFaceHighlight);
+  painter.Outline(bar, kFrameLine);
 }
 
 void WindowFrame::PaintMinimizeBox(ChromePainter& painter) const {
   const Rect box = minimize_box();
-  painter.VLine(box.left - 1, box.top, box.bottom, kBlack);
-  painter.Fill(box, kLightGray);
-  painter.Bevel(box, 2, kWhite, kDarkGray);
-  painter.DownArrow(box, 4, kBlack);
+  painter.VLine(box.left - 1, box.top, box.bottom, kFrameLine);
+  painter.Fill(box, kFace);
+  painter.Bevel(box, 2, kFaceHighlight, kFaceShadow);
+  painter.DownArrow(box, 4, kFaceText);
 }
 
 }  // namespace platform
