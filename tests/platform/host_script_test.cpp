@@ -143,7 +143,8 @@ TEST_F(ScriptHostTest, DrivesMenusCascadesAndADialogAndWritesWhatItSaw) {
   const std::optional<Bitmap> shot = ReadPng(Path("desktop.png"));
   ASSERT_TRUE(shot.has_value());
   ASSERT_EQ(shot->bounds(), Rect::FromSize(0, 0, 640, 480));
-  EXPECT_EQ(shot->At(200, 5), kInactiveCaption) << "the owner's caption is inactive under its dialog";
+  EXPECT_EQ(shot->At(200, 5), kInactiveCaption)
+      << "the owner's caption is inactive under its dialog";
   EXPECT_EQ(shot->At(81 + 30, 79 - 15), kActiveCaption) << "the dialog's caption";
 
   const std::optional<Bitmap> client = ReadPng(Path("client.png"));
