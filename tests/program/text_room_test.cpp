@@ -2,8 +2,9 @@
 // a frame or panel line, nor runs past the window, in each of a set of states that reach the
 // longest texts (each screen, each period, numbers 1 and 70, the longest dates, the selectors
 // at their edges). The drawing calls of each window are replayed as pixel footprints: a text
-// whose ink is partly covered by something drawn later, or a line partly wiped by a text's
-// opaque cell, is out of its room. Wholly wiped texts are replacements and fine.
+// whose ink is partly covered by something drawn later, a frame partly wiped by a text's opaque
+// cell, or a text whose ink stands right against another colour's ink, is out of its room.
+// Wholly wiped texts are replacements and fine.
 
 #include <gtest/gtest.h>
 
@@ -68,6 +69,9 @@ struct Footprint {
       p = kNone;
     });
   }
+  Pixel PixelAt(int x, int y) const {
+    return pixels[static_cast<std::size_t>((y - bounds.top) * bounds.Width() + (x - bounds.left))];
+  }
   // A line drawn again in its own colour shows again where a text had cut it.
   void Restore(const Rect& area) {
     ForEach(area, [&](Pixel& p) {
@@ -128,29 +132,80 @@ Footprint TextFootprint(const platform::TextCall& t) {
   return f;
 }
 
-Footprint LineFootprint(const platform::LineCall& l, const Rect& r) {
-  return Footprint{.what = Describe(l),
+Footprint AreaFootprint(const std::string& what, const Rect& r, platform::Color color) {
+  return Footprint{.what = what,
                    .bounds = r,
                    .pixels = std::vector<Footprint::Pixel>(
                        static_cast<std::size_t>(r.Width() * r.Height()), Footprint::kShown),
                    .total = r.Width() * r.Height(),
                    .cut_by = "",
                    .is_text = false,
-                   .color = l.color};
+                   .color = color};
 }
 
-// The rectangles a Rectangle call paints: the fill and the pen's ring around its outline.
-std::vector<Rect> RectAreas(const platform::RectCall& r) {
+// The pen's ring around a Rectangle call's outline, as its four sides.
+std::vector<Rect> RectRing(const platform::RectCall& r) {
   const int back = r.width / 2;
   const Rect outer{std::min(r.left, r.right) - back, std::min(r.top, r.bottom) - back,
                    std::max(r.left, r.right) - 1 - back + r.width,
                    std::max(r.top, r.bottom) - 1 - back + r.width};
-  if (!r.hollow) return {outer};
   const int w = r.width;
   return {Rect{outer.left, outer.top, outer.right, outer.top + w},
           Rect{outer.left, outer.bottom - w, outer.right, outer.bottom},
-          Rect{outer.left, outer.top, outer.left + w, outer.bottom},
-          Rect{outer.right - w, outer.top, outer.right, outer.bottom}};
+          Rect{outer.left, outer.top + w, outer.left + w, outer.bottom - w},
+          Rect{outer.right - w, outer.top + w, outer.right, outer.bottom - w}};
+}
+
+// The rectangles a Rectangle call paints: the fill with the ring, or the ring alone.
+std::vector<Rect> RectAreas(const platform::RectCall& r) {
+  std::vector<Rect> ring = RectRing(r);
+  if (r.hollow) return ring;
+  return {Rect{ring[0].left, ring[0].top, ring[1].right, ring[1].bottom}};
+}
+
+std::string Describe(const platform::RectCall& r) {
+  return "frame (" + std::to_string(r.left) + "," + std::to_string(r.top) + ")-(" +
+         std::to_string(r.right) + "," + std::to_string(r.bottom) + ")";
+}
+
+// Texts whose ink stands right next to another text's ink or a frame of another colour, with
+// no blank pixel between: legible apart only by colour, if at all.
+std::vector<std::string> TouchFaults(const std::vector<Footprint>& shown, const Rect& client) {
+  auto at = [&client](int x, int y) { return static_cast<std::size_t>(y * client.Width() + x); };
+  // Which footprint shows each pixel last.
+  std::vector<int> owner(at(0, client.Height()), -1);
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    const Footprint& f = shown[i];
+    const Rect area = f.bounds.Intersect(client);
+    for (int y = area.top; y < area.bottom; ++y) {
+      for (int x = area.left; x < area.right; ++x) {
+        if (f.PixelAt(x, y) == Footprint::kShown) owner[at(x, y)] = static_cast<int>(i);
+      }
+    }
+  }
+  std::vector<std::string> faults;
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    const Footprint& f = shown[i];
+    if (!f.is_text) continue;
+    const Rect area = f.bounds.Intersect(client);
+    std::string touched;
+    for (int y = area.top; y < area.bottom && touched.empty(); ++y) {
+      for (int x = area.left; x < area.right && touched.empty(); ++x) {
+        if (owner[at(x, y)] != static_cast<int>(i)) continue;
+        for (int dy = -1; dy <= 1; ++dy) {
+          for (int dx = -1; dx <= 1; ++dx) {
+            if (!client.Contains(platform::Point{x + dx, y + dy})) continue;
+            const int other = owner[at(x + dx, y + dy)];
+            if (other < 0 || other == static_cast<int>(i)) continue;
+            const Footprint& o = shown[static_cast<std::size_t>(other)];
+            if (o.color != f.color) touched = o.what;
+          }
+        }
+      }
+    }
+    if (!touched.empty()) faults.push_back(f.what + " touches " + touched);
+  }
+  return faults;
 }
 
 // Replays one window's calls and names every text or frame line that ends up partly covered,
@@ -184,9 +239,16 @@ std::vector<std::string> RoomFaults(const std::vector<platform::DrawCall>& calls
       }
       cover_all(*r, Describe(*l), false);
       // A light-gray line erases; it is no frame of its own.
-      if (l->color != platform::kLightGray) shown.push_back(LineFootprint(*l, *r));
+      if (l->color != platform::kLightGray)
+        shown.push_back(AreaFootprint(Describe(*l), *r, l->color));
     } else if (const auto* rect = std::get_if<platform::RectCall>(&call)) {
       for (const Rect& area : RectAreas(*rect)) cover_all(area, "a rectangle", false);
+      // The pen's ring is a frame of its own, unless it only erases.
+      if (rect->pen != platform::kLightGray) {
+        for (const Rect& side : RectRing(*rect)) {
+          shown.push_back(AreaFootprint(Describe(*rect), side, rect->pen));
+        }
+      }
     } else if (const auto* b = std::get_if<platform::BitmapCall>(&call)) {
       cover_all(Rect::FromSize(b->x, b->y, b->w, b->h), "a picture", false);
     }
@@ -198,7 +260,43 @@ std::vector<std::string> RoomFaults(const std::vector<platform::DrawCall>& calls
     const std::string fault = f.what + " is cut by " + f.cut_by;
     if (named.insert(fault).second) faults.push_back(fault);
   }
+  for (std::string& fault : TouchFaults(shown, client)) faults.push_back(std::move(fault));
   return faults;
+}
+
+// The rules on drawings small enough to see each fault in.
+TEST(TextRoom, TheRulesFlagCutsNotchesOverrunsAndTouchesButNotReplacements) {
+  const platform::Color kBlue{0, 0, 255};
+  const platform::Color kRed{255, 0, 0};
+  const platform::Color kGray = platform::kLightGray;
+  const Rect client{0, 0, 100, 40};
+  using Calls = std::vector<platform::DrawCall>;
+  auto text = [&](int x, int y, const char* t) {
+    return platform::TextCall{x, y, t, kBlue, kGray};
+  };
+  auto vline = [&](int x, platform::Color c) {
+    return platform::LineCall{x, 0, x, 40, 1, platform::PenStyle::kSolid, c};
+  };
+  const int w88 = platform::SystemFont().TextWidth("88");
+  const struct {
+    const char* what;
+    Calls calls;
+    std::size_t faults;
+  } cases[] = {
+      {"apart", {vline(w88 + 4, kRed), text(0, 0, "88")}, 0},
+      {"past the window", {text(100 - w88 + 1, 0, "88")}, 1},
+      {"a notch in a frame", {vline(w88 - 2, kRed), text(0, 0, "88")}, 1},
+      {"a frame drawn again over its notch",
+       {vline(40, kRed), text(30, 0, " "), vline(40, kRed)},
+       0},
+      {"one text cut by another", {text(0, 0, "88"), text(w88 / 2, 0, "88")}, 1},
+      {"a longer text replaced", {text(0, 0, "8888"), text(0, 0, "        ")}, 0},
+      {"a longer text left standing", {text(0, 0, "8888"), text(0, 0, "    ")}, 1},
+      {"touching a frame", {vline(9, kRed), text(10, 0, "W")}, 1},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(RoomFaults(c.calls, client).size(), c.faults) << c.what;
+  }
 }
 
 struct Visit {
