@@ -100,6 +100,8 @@
       call('keldo_mouse_up', ['number', 'number', 'number'], [...desktopPoint(event), event.button]);
     });
     window.addEventListener('mousemove', event => {
+      // Outside the canvas only a drag matters to the desktop.
+      if (event.target !== canvas && event.buttons === 0) return;
       // Moves that pile up while the program is busy are sent as the last one only.
       const waiting = pendingMove !== null;
       pendingMove = [...desktopPoint(event), event.buttons];
