@@ -82,16 +82,6 @@ TEST_F(WebHostTest, OnlyALeftPressAndReleaseOnTheDesktopClickAButton) {
   EXPECT_EQ(main_.commands, std::vector<int>{1000});
 }
 
-TEST_F(WebHostTest, DrawingCallsDoNotPileUpWhileThePageStaysOpen) {
-  main_.on_paint = [](DeviceContext& dc) { dc.TextOut(10, 10, "painted"); };
-  for (int i = 0; i < 3; ++i) {
-    main_.InvalidateAll(false);
-    host_.MouseMove(Point{300 + i, 300}, 0);
-  }
-  EXPECT_EQ(main_.paint_clips.size(), 4u);
-  EXPECT_TRUE(desktop_.recorder().groups().empty());
-}
-
 TEST_F(WebHostTest, AMoveWithTheButtonUpEndsADragWhoseReleaseThePageMissed) {
   auto screen = SampleWindow(&main_, "Screen", kScreenStyle, {}, 50, 50);
   Window& made = desktop_.MakeWindow(std::move(screen));

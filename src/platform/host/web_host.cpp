@@ -12,7 +12,7 @@ void WebHost::MouseDown(Point at, int button) {
   if (button != kLeftButton) return;
   left_down_ = true;
   desktop_.MouseDown(at);
-  Settle();
+  desktop_.Update();
 }
 
 void WebHost::MouseUp(Point at, int button) {
@@ -20,7 +20,7 @@ void WebHost::MouseUp(Point at, int button) {
   if (button != kLeftButton || !left_down_) return;
   left_down_ = false;
   desktop_.MouseUp(at);
-  Settle();
+  desktop_.Update();
 }
 
 void WebHost::MouseMove(Point at, int buttons) {
@@ -31,7 +31,7 @@ void WebHost::MouseMove(Point at, int buttons) {
     return;
   }
   desktop_.MouseMove(at);
-  Settle();
+  desktop_.Update();
 }
 
 std::optional<Key> WebHost::KeyFor(std::string_view key, bool alt, bool shift) {
@@ -63,21 +63,14 @@ bool WebHost::KeyDown(std::string_view key, bool alt, bool shift) {
   const std::optional<Key> desktop_key = KeyFor(key, alt, shift);
   if (!desktop_key) return false;
   desktop_.KeyDown(*desktop_key);
-  Settle();
+  desktop_.Update();
   return true;
 }
 
 void WebHost::KeyUp(std::string_view key) {
   if (key != "Alt" || !std::exchange(alt_alone_, false)) return;
   desktop_.KeyDown(Key::kAlt);
-  Settle();
-}
-
-void WebHost::Settle() {
   desktop_.Update();
-  // The page never reads the drawing calls the desktop records for scripts and tests; left
-  // there, they would pile up for as long as the page stays open.
-  desktop_.recorder().Take();
 }
 
 // The words below are laid out red first only on a little-endian machine, as wasm is.

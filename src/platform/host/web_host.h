@@ -44,9 +44,6 @@ class WebHost {
   Desktop& desktop() { return desktop_; }
 
  private:
-  // After each event: the paint pass, then the recorded drawing calls dropped.
-  void Settle();
-
   Desktop& desktop_;
   // Whether the left button went down on the desktop and has not come up there yet.
   bool left_down_ = false;
