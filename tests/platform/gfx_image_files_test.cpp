@@ -151,6 +151,30 @@ class WritePngTest : public testing::Test {
       testing::TempDir() + "gfx_write_png_test-" + std::to_string(getpid()) + ".png";
 };
 
+// The decoded pixels of a PNG file, and whether it was written with a palette.
+struct ReadPicture {
+  Bitmap pixels;
+  bool palette = false;
+};
+
+ReadPicture ReadPng(const std::string& path) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  EXPECT_NE(png_image_begin_read_from_file(&image, path.c_str()), 0) << image.message;
+  ReadPicture read;
+  read.palette = (image.format & PNG_FORMAT_FLAG_COLORMAP) != 0;
+  image.format = PNG_FORMAT_RGB;
+  std::vector<std::uint8_t> rgb(PNG_IMAGE_SIZE(image));
+  EXPECT_NE(png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr), 0) << image.message;
+  const int width = static_cast<int>(image.width);
+  read.pixels = Bitmap(width, static_cast<int>(image.height));
+  for (std::size_t i = 0; i < rgb.size() / 3; ++i) {
+    read.pixels.Set(static_cast<int>(i) % width, static_cast<int>(i) / width,
+                    Color{rgb[3 * i], rgb[3 * i + 1], rgb[3 * i + 2]});
+  }
+  return read;
+}
+
 TEST_F(WritePngTest, WritesEveryPixelAsRgb) {
   Bitmap bitmap(3, 2, kPaper);
   for (int y = 0; y < 2; ++y) {
@@ -160,21 +184,25 @@ TEST_F(WritePngTest, WritesEveryPixelAsRgb) {
   }
   std::string error;
   ASSERT_TRUE(WritePng(bitmap, path_, &error)) << error;
+  EXPECT_EQ(ReadPng(path_).pixels, bitmap);
+}
 
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  ASSERT_NE(png_image_begin_read_from_file(&image, path_.c_str()), 0) << image.message;
-  image.format = PNG_FORMAT_RGB;
-  std::vector<std::uint8_t> rgb(PNG_IMAGE_SIZE(image));
-  ASSERT_NE(png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr), 0) << image.message;
-  ASSERT_EQ(image.width, 3u);
-  ASSERT_EQ(image.height, 2u);
-  Bitmap read(3, 2);
-  for (std::size_t i = 0; i < 6; ++i) {
-    read.Set(static_cast<int>(i % 3), static_cast<int>(i / 3),
-             Color{rgb[3 * i], rgb[3 * i + 1], rgb[3 * i + 2]});
+// Up to 256 colours go into a palette of as few bits a pixel as they need (1, 2, 4 or 8), more
+// are written as RGB; the pixels read back are the same either way.
+TEST_F(WritePngTest, APictureOfAtMost256ColoursHasAPaletteAndTheSamePixels) {
+  for (const int colors : {1, 2, 3, 4, 5, 16, 17, 255, 256, 257, 1000}) {
+    Bitmap bitmap(40, 30, kPaper);
+    for (int i = 0; i < 40 * 30; ++i) {
+      const int c = i % colors;
+      bitmap.Set(i % 40, i / 40,
+                 Color{static_cast<std::uint8_t>(c), static_cast<std::uint8_t>(c >> 8), 200});
+    }
+    std::string error;
+    ASSERT_TRUE(WritePng(bitmap, path_, &error)) << error;
+    const ReadPicture read = ReadPng(path_);
+    EXPECT_EQ(read.pixels, bitmap) << colors << " colours";
+    EXPECT_EQ(read.palette, colors <= 256) << colors << " colours";
   }
-  EXPECT_EQ(read, bitmap);
 }
 
 TEST_F(WritePngTest, ReportsAPlaceItCannotWrite) {
