@@ -57,7 +57,8 @@ uninstall:
 	  { echo "$(RELEASE_BUILD)/install_manifest.txt is missing: nothing was installed from here"; exit 1; }
 	xargs -d '\n' rm -fv -- < $(RELEASE_BUILD)/install_manifest.txt
 
-# The Debian package, in $(RELEASE_BUILD); an older version's goes first, so no test takes it for this one.
+# The Debian package, in $(RELEASE_BUILD); an older version's goes first, so that no test takes
+# it for this one.
 package: release
 	rm -f $(RELEASE_BUILD)/keldo-analyzer_*.deb
 	cd $(RELEASE_BUILD) && cpack -G DEB
