@@ -141,7 +141,10 @@ class AltAlone {
   bool Released(const SDL_Event& event) {
     if (event.type == SDL_KEYDOWN && event.key.repeat == 0) {
       alone_ = IsAlt(event.key.keysym.sym);
-    } else if (event.type == SDL_MOUSEBUTTONDOWN) {
+    } else if (event.type == SDL_MOUSEBUTTONDOWN ||
+               (event.type == SDL_WINDOWEVENT &&
+                event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)) {
+      // A click, or Alt+Tab to another program, makes the Alt part of something else.
       alone_ = false;
     } else if (event.type == SDL_KEYUP && IsAlt(event.key.keysym.sym)) {
       return std::exchange(alone_, false);
