@@ -67,23 +67,38 @@ async function serve(folder) {
 function scriptLines(steps) {
   return steps.map(step => {
     if (step.click) return `mouse ${step.click[0]} ${step.click[1]}`;
+    if (step.client) return `click ${step.client[0]} ${step.client[1]}`;
     if (step.drag) return `drag ${step.drag.join(' ')}`;
     if (step.key) return `key ${step.key}`;
     throw new Error('unknown step ' + JSON.stringify(step));
   });
 }
 
-// Runs the steps in the native program with an empty data folder; returns its data folder.
+// Runs the steps in the native program with an empty data folder; returns the folder it ran in
+// (its pictures, its data folder, and what it printed as state.json).
 function runNative(name, steps, outputs) {
   const folder = fs.mkdtempSync(path.join(scratch, 'native-'));
   const script = path.join(folder, 'script.txt');
   fs.writeFileSync(script, [...scriptLines(steps), ...outputs].join('\n') + '\n');
-  execFileSync(nativeBinary, ['--script', script, '--seed', String(kSeed)], {
+  const out = execFileSync(nativeBinary, ['--script', script, '--seed', String(kSeed)], {
     cwd: folder,
     env: {...process.env, XDG_DATA_HOME: path.join(folder, 'data')},
-    stdio: ['ignore', 'ignore', 'inherit'],
+    stdio: ['ignore', 'pipe', 'inherit'],
   });
+  fs.writeFileSync(path.join(folder, 'state.json'), out);
   return folder;
+}
+
+// The steps with client points turned into desktop points: the native program, run up to each
+// such step, says where the front window's client area then is.
+function inDesktopPoints(steps) {
+  return steps.map((step, i) => {
+    if (!step.client) return step;
+    const folder = runNative('where', steps.slice(0, i), ['state']);
+    const state = JSON.parse(fs.readFileSync(path.join(folder, 'state.json'), 'utf8'));
+    const [left, top] = state.windows[state.windows.length - 1].client;
+    return {click: [left + step.client[0], top + step.client[1]]};
+  });
 }
 
 async function openPage(context, base) {
@@ -176,7 +191,7 @@ try {
     }
     const context = await freshContext();
     const page = await openPage(context, base);
-    await runInPage(page, sequence.steps);
+    await runInPage(page, inDesktopPoints(sequence.steps));
     const difference = await compareCanvas(page, path.join(native, 'shot.png'));
     check(difference === null, 'same pixels as the native program: ' + sequence.name, difference);
     await context.close();
