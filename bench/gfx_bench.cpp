@@ -6,10 +6,10 @@
 #include "app/draw/colors.h"
 #include "app/draw/draw_line.h"
 #include "app/draw/draw_panel.h"
-#include "app/draw/number_to_width.h"
 #include "platform/gfx/bitmap.h"
 #include "platform/gfx/device_context.h"
 #include "platform/gfx/image_files.h"
+#include "platform/text/number_to_width.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ void PaintBusyScreen(platform::DeviceContext& dc) {
   }
   dc.SetTextColor(app::kDarkBlue);
   for (int i = 0; i < 200; ++i) {
-    dc.TextOut(8 + 64 * (i % 10), 4 + 20 * (i / 10), "No." + app::NumberToWidth(i, 4));
+    dc.TextOut(8 + 64 * (i % 10), 4 + 20 * (i / 10), "No." + platform::NumberToWidth(i, 4));
   }
 }
 

@@ -4,7 +4,7 @@
 
 #include "analyses/recent_period.h"
 #include "app/chart/chart_scale.h"
-#include "app/draw/number_to_width.h"
+#include "platform/text/number_to_width.h"
 
 namespace analyses {
 namespace {
@@ -43,7 +43,7 @@ void BuildTicks(ConjunctionAnalysis& result) {
     const int h = k * result.scale;
     const int value = result.min + k;
     if (value % result.step != 0 || h >= kLabelHeight) continue;
-    result.ticks.push_back(app::ScaleTick{h, value, true, app::NumberToWidth(value, 3)});
+    result.ticks.push_back(app::ScaleTick{h, value, true, platform::NumberToWidth(value, 3)});
   }
 }
 
@@ -68,10 +68,10 @@ ConjunctionAnalysis AnalyzeConjunction(const data::DrawStore& store, int tested_
   BuildTicks(result);
   PlaceBars(result);
   result.title = std::string(PeriodCaption(period));
-  result.tested_number_text = app::NumberToWidth(tested_number, 2);
-  result.drawn_text = app::NumberToWidth(result.drawn, 3);
+  result.tested_number_text = platform::NumberToWidth(tested_number, 2);
+  result.drawn_text = platform::NumberToWidth(result.drawn, 3);
   result.times_text = result.drawn == 1 ? "Time" : "Times";
-  result.min_label = app::NumberToWidth(result.min, 3);
+  result.min_label = platform::NumberToWidth(result.min, 3);
   return result;
 }
 

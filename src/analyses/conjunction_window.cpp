@@ -8,7 +8,6 @@
 #include "app/draw/colors.h"
 #include "app/draw/draw_line.h"
 #include "app/draw/draw_panel.h"
-#include "app/draw/invalidate_chart_area.h"
 #include "resources/command_ids.h"
 
 namespace analyses {
@@ -65,7 +64,7 @@ ConjunctionWindow::ConjunctionWindow(app::Application& app, platform::Window& pa
 void ConjunctionWindow::OnLeftButtonDown(platform::Point client) {
   if (ConjunctionNumberAt(client.x, client.y)) {
     state().conjunction_click_x = client.x;
-    app::InvalidateChartArea(*this);
+    InvalidateChartArea();
   } else {
     state().conjunction_click_x = kNoConjunctionClick;
   }

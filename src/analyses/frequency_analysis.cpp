@@ -2,7 +2,7 @@
 
 #include "analyses/recent_period.h"
 #include "app/chart/chart_scale.h"
-#include "app/draw/number_to_width.h"
+#include "platform/text/number_to_width.h"
 
 namespace analyses {
 namespace {
@@ -38,7 +38,7 @@ void BuildTicks(FrequencyAnalysis& result) {
     tick.height = k * result.chart_scale;
     tick.value = result.min + k;
     tick.labelled = tick.value % result.label_every == 0;
-    if (tick.labelled) tick.label = app::NumberToWidth(tick.value, 3);
+    if (tick.labelled) tick.label = platform::NumberToWidth(tick.value, 3);
     result.ticks.push_back(std::move(tick));
   }
 }
@@ -59,7 +59,7 @@ FrequencyAnalysis AnalyzeFrequency(const data::DrawStore& store, int period) {
   result.chart_scale = ChartScaleFor(result.max, result.min);
   result.label_every = app::LabelStep(result.chart_scale);
   BuildTicks(result);
-  result.min_label = app::NumberToWidth(result.min, 3);
+  result.min_label = platform::NumberToWidth(result.min, 3);
   PlaceBars(result);
   result.title = std::string(PeriodCaption(period));
   return result;

@@ -8,7 +8,7 @@
 #include "app/draw/colors.h"
 #include "app/draw/draw_line.h"
 #include "app/draw/draw_panel.h"
-#include "app/draw/number_to_width.h"
+#include "platform/text/number_to_width.h"
 #include "resources/command_ids.h"
 
 namespace analyses {
@@ -32,7 +32,7 @@ void PaintRatingScale(platform::DeviceContext& dc) {
   dc.SetTextColor(app::kDarkBlue);
   for (int k = 0; k <= 10; ++k) {
     const int h = kPixelsPerRating * k;
-    const std::string label = app::NumberToWidth(k, 2);
+    const std::string label = platform::NumberToWidth(k, 2);
     dc.TextOut(17, 347 - h, label);
     dc.TextOut(614, 347 - h, label);
     if (k == 0) continue;

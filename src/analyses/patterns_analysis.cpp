@@ -1,6 +1,6 @@
 #include "analyses/patterns_analysis.h"
 
-#include "app/draw/number_to_width.h"
+#include "platform/text/number_to_width.h"
 
 namespace analyses {
 
@@ -10,7 +10,7 @@ std::optional<int> PatternsNumberAt(int click_y) {
 }
 
 std::string IndicatedNumberText(int tested_number) {
-  return app::NumberToWidth(tested_number, 2) + " ";
+  return platform::NumberToWidth(tested_number, 2) + " ";
 }
 
 PatternsAnalysis AnalyzePatterns(const data::DrawStore& store, int tested_number) {

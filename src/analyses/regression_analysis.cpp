@@ -5,8 +5,8 @@
 #include <cstdio>
 
 #include "analyses/recent_period.h"
-#include "app/draw/number_to_width.h"
 #include "data/period_tables.h"
+#include "platform/text/number_to_width.h"
 
 namespace analyses {
 namespace {
@@ -97,7 +97,7 @@ RegressionAnalysis AnalyzeRegression(const data::DrawStore& store, int tested_nu
     WriteTexts(period);
     PlaceLine(p, period);
   }
-  result.tested_number_text = app::NumberToWidth(tested_number, 2);
+  result.tested_number_text = platform::NumberToWidth(tested_number, 2);
   return result;
 }
 

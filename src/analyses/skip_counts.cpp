@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "analyses/recent_period.h"
-#include "app/draw/number_to_width.h"
 #include "data/period_tables.h"
+#include "platform/text/number_to_width.h"
 
 namespace analyses {
 namespace {
@@ -66,7 +66,7 @@ std::string SkipDrawCountText(const data::DrawStore& store) {
 }
 
 std::string SkipTestedNumberText(int tested_number) {
-  return app::NumberToWidth(tested_number, 2) + "  ";
+  return platform::NumberToWidth(tested_number, 2) + "  ";
 }
 
 }  // namespace analyses

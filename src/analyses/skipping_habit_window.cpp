@@ -10,8 +10,8 @@
 #include "app/draw/draw_frame.h"
 #include "app/draw/draw_line.h"
 #include "app/draw/draw_panel.h"
-#include "app/draw/number_to_width.h"
 #include "data/period_tables.h"
+#include "platform/text/number_to_width.h"
 #include "resources/command_ids.h"
 
 namespace analyses {
@@ -41,7 +41,7 @@ void PaintCells(platform::DeviceContext& dc, const std::array<int, 100>& counts)
       const int count = counts[static_cast<std::size_t>(10) * r + c];
       // A count past three digits, possible only in a store grown far beyond the shipped one,
       // keeps all its digits rather than showing a wrong number.
-      if (count > 0) dc.TextOut(40 * c + 147, 30 * r + 70, app::NumberToWidth(count, 3));
+      if (count > 0) dc.TextOut(40 * c + 147, 30 * r + 70, platform::NumberToWidth(count, 3));
     }
   }
 }

@@ -7,6 +7,7 @@
 
 #include "app/analyzer_state.h"
 #include "platform/gfx/bitmap.h"
+#include "platform/gfx/rect.h"
 #include "platform/ui/window.h"
 
 namespace app {
@@ -14,6 +15,10 @@ namespace app {
 class Application;
 
 inline constexpr char kMainCaption[] = "Tarvel 'Keldo' Lottery Analyzer";
+
+// The part of a screen that commands repaint, (3,3) to (637,394) with right and bottom one past
+// the edge, as the platform's rectangles are: pixels x 3..636 by y 3..393.
+inline constexpr platform::Rect kChartArea{3, 3, 637, 394};
 
 // The main window, and the base of every screen's window: all of them answer the one shared
 // command table. A screen overrides Paint and, where it has them, its clicks and its own command
@@ -31,6 +36,10 @@ class MainWindow : public platform::Window {
 
   Application& app() const { return app_; }
   AnalyzerState& state() const;
+
+  // Asks for a paint of the chart area without erasing it first; the paint draws its own
+  // background panel.
+  void InvalidateChartArea() { InvalidateRect(kChartArea, /*erase=*/false); }
 
  protected:
   MainWindow(Application& app, platform::Window* parent, std::string caption);

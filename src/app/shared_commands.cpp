@@ -2,7 +2,6 @@
 
 #include "app/application.h"
 #include "app/command_table.h"
-#include "app/draw/invalidate_chart_area.h"
 #include "app/main_window.h"
 #include "resources/command_ids.h"
 #include "resources/dialog_resources.h"
@@ -107,7 +106,7 @@ void RedrawForNewSelection(MainWindow& window) {
   if (window.state().screen_state == kSkippingHabitScreen) {
     window.app().SendInternalCommand(resources::kRedrawSkipTable);
   } else {
-    InvalidateChartArea(window);
+    window.InvalidateChartArea();
   }
 }
 
@@ -131,7 +130,7 @@ void SetPeriodFromMenu(MainWindow& window, int id) {
 
 void SetPeriodFromButton(MainWindow& window, int id) {
   window.state().period = resources::kPeriodButtons.Offset(id) + 1;
-  InvalidateChartArea(window);
+  window.InvalidateChartArea();
 }
 
 void ShowAbout(MainWindow& window, int /*id*/) { ShowDialogResource(window, "ABOUT"); }

@@ -8,9 +8,9 @@
 #include "app/draw/draw_frame.h"
 #include "app/draw/draw_line.h"
 #include "app/draw/draw_panel.h"
-#include "app/draw/number_to_width.h"
 #include "app/message_box.h"
 #include "archive/date_selection.h"
+#include "platform/text/number_to_width.h"
 #include "resources/command_ids.h"
 
 namespace archive {
@@ -29,7 +29,7 @@ void DrawCellFrame(platform::DeviceContext& dc, const EntryCell& cell, platform:
 void PaintGridRow(platform::DeviceContext& dc, int row, const EntrySlots& slots) {
   for (int column = 0; column < kGridColumns; ++column) {
     const EntryCell cell = EntryCellOf(kGridRows * column + row + 1);
-    dc.TextOut(cell.text_position.x, cell.text_position.y, app::NumberToWidth(cell.number, 2));
+    dc.TextOut(cell.text_position.x, cell.text_position.y, platform::NumberToWidth(cell.number, 2));
     if (slots.Contains(cell.number)) DrawCellFrame(dc, cell, app::kRed);
   }
 }

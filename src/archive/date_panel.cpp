@@ -1,7 +1,7 @@
 #include "archive/date_panel.h"
 
-#include "app/draw/number_to_width.h"
 #include "data/calendar.h"
+#include "platform/text/number_to_width.h"
 
 namespace archive {
 
@@ -40,7 +40,7 @@ DatePanelBox MakeBox(int i, int number) {
   const int dx = 40 * (i % 5);
   const int dy = 40 * (i / 5);
   DatePanelBox box;
-  box.text = " " + app::NumberToWidth(number, 2) + " ";
+  box.text = " " + platform::NumberToWidth(number, 2) + " ";
   box.text_position = {381 + dx, 136 + dy};
   box.frame_from = {374 + dx, 125 + dy};
   box.frame_to = {410 + dx, 161 + dy};

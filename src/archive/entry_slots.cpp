@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "app/draw/colors.h"
-#include "app/draw/number_to_width.h"
+#include "platform/text/number_to_width.h"
 
 namespace archive {
 
@@ -68,7 +68,7 @@ data::Draw EntrySlots::ToDraw() const {
   return draw;
 }
 
-std::string EntrySlots::BoxText(int k) const { return app::NumberToWidth(Slot(k), 3) + " "; }
+std::string EntrySlots::BoxText(int k) const { return platform::NumberToWidth(Slot(k), 3) + " "; }
 
 platform::Color EntrySlots::BoxColor(int k) const {
   return Slot(k) > 0 ? app::kPurple : app::kDarkGreen;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/chart/chart_scale.h"
-#include "app/draw/number_to_width.h"
+#include "platform/text/number_to_width.h"
 
 namespace archive {
 
@@ -43,9 +43,9 @@ void BuildTicks(FrequencyChartAnalysis& chart) {
     if (t >= kHighestTick) continue;
     const bool labelled = value % chart.label_step == 0;
     chart.ticks.push_back(
-        {t, value, labelled, labelled ? app::NumberToWidth(value, 4) : std::string()});
+        {t, value, labelled, labelled ? platform::NumberToWidth(value, 4) : std::string()});
   }
-  chart.min_label = app::NumberToWidth(chart.min_count, 4);
+  chart.min_label = platform::NumberToWidth(chart.min_count, 4);
 }
 
 void BuildBars(FrequencyChartAnalysis& chart) {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/draw/number_to_width.h"
 #include "data/calendar.h"
+#include "platform/text/number_to_width.h"
 
 namespace archive {
 
@@ -28,7 +28,7 @@ TrendGraph AnalyzeTrend(const data::DrawStore& store, int selected_draw, int dra
       graph.span > kMostPlottedDraws ? selected_draw + kMostPlottedDraws - 1 : draw_limit - 1;
   graph.span_text = SpanText(graph.span);
   graph.last_plotted_text = data::WideDateText(graph.last_plotted);
-  graph.tested_number_text = app::NumberToWidth(tested_number, 2);
+  graph.tested_number_text = platform::NumberToWidth(tested_number, 2);
 
   // A limit past the store would read rows that do not exist.
   const int end = std::min({draw_limit, store.total_draws(), selected_draw + kMostPlottedDraws});

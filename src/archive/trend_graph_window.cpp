@@ -4,9 +4,9 @@
 #include "app/draw/colors.h"
 #include "app/draw/draw_line.h"
 #include "app/draw/draw_panel.h"
-#include "app/draw/number_to_width.h"
 #include "archive/date_selection.h"
 #include "archive/trend_graph_analysis.h"
+#include "platform/text/number_to_width.h"
 #include "resources/command_ids.h"
 
 namespace archive {
@@ -36,7 +36,7 @@ void PaintGrid(platform::DeviceContext& dc) {
   for (int k = 1; k <= 9; ++k) {
     app::DrawLine(dc, 8, zero + 18 * k, 610, zero + 18 * k, PenStyle::kDot, 1, app::kYellow);
     app::DrawLine(dc, 8, zero - 18 * k, 610, zero - 18 * k, PenStyle::kDot, 1, app::kYellow);
-    const std::string step = app::NumberToWidth(k, 2);
+    const std::string step = platform::NumberToWidth(k, 2);
     dc.TextOut(613, 212 - 18 * k, "+" + step);
     dc.TextOut(616, 212 + 18 * k, "-" + step);
   }

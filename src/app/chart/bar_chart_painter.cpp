@@ -4,7 +4,7 @@
 
 #include "app/draw/colors.h"
 #include "app/draw/draw_line.h"
-#include "app/draw/number_to_width.h"
+#include "platform/text/number_to_width.h"
 
 namespace app {
 namespace {
@@ -25,7 +25,7 @@ void BarChartPainter::PaintNumberAxis(platform::Color digit_color, int highlight
            PenStyle::kSolid, 3, kDarkGreen);
   for (int n = 1; n <= kNumbers; ++n) {
     dc_.SetTextColor(n == highlighted ? kYellow : digit_color);
-    const std::string digits = NumberToWidth(n, 2);
+    const std::string digits = platform::NumberToWidth(n, 2);
     const int x = BarX(n) - 4;
     dc_.TextOut(x, kUpperDigitY, digits.substr(0, 1));
     dc_.TextOut(x, kLowerDigitY, digits.substr(1, 1));

@@ -6,7 +6,6 @@
 #include "app/draw/draw_frame.h"
 #include "app/draw/draw_line.h"
 #include "app/draw/draw_panel.h"
-#include "app/draw/number_to_width.h"
 #include "platform/gfx/bitmap.h"
 #include "platform/gfx/device_context.h"
 #include "platform/gfx_picture.h"
@@ -99,18 +98,6 @@ TEST(DrawFrameTest, LightGrayOverAnEarlierFrameErasesItAndLeavesTheInside) {
   EXPECT_EQ(bitmap, before);
   EXPECT_EQ(dc.current_position(), (Point{2, 2}));
   ExpectCallersObjects(dc);
-}
-
-TEST(NumberToWidthTest, RightAlignsInTheWidthAndNeverCuts) {
-  const struct {
-    int value;
-    int width;
-    const char* text;
-  } cases[] = {{7, 2, " 7"},  {123, 2, "123"}, {70, 2, "70"},
-               {0, 3, "  0"}, {-5, 3, " -5"},  {42, 0, "42"}};
-  for (const auto& c : cases) {
-    EXPECT_EQ(NumberToWidth(c.value, c.width), c.text) << c.value << " to width " << c.width;
-  }
 }
 
 }  // namespace

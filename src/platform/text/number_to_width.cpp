@@ -1,6 +1,6 @@
-#include "app/draw/number_to_width.h"
+#include "platform/text/number_to_width.h"
 
-namespace app {
+namespace platform {
 
 std::string NumberToWidth(int value, int width) {
   std::string digits = std::to_string(value);
@@ -8,4 +8,4 @@ std::string NumberToWidth(int value, int width) {
   return std::string(static_cast<std::size_t>(width) - digits.size(), ' ') + digits;
 }
 
-}  // namespace app
+}  // namespace platform
