@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -30,7 +32,9 @@ constexpr char kAppName[] = "keldo-analyzer";
 // `calls` line; a script streamed through a pipe cannot be read ahead and records from its start.
 struct Script {
   std::string name;
-  std::optional<std::string> text;  // none for a streamed script, which is read from std::cin
+  std::optional<std::string> text;  // none for a streamed script
+  // A file too large to read ahead, streamed from its path; else streamed from std::cin.
+  std::string streamed_file;
 
   bool UsesCalls() const { return !text || platform::ScriptHost::UsesCalls(*text); }
 };
@@ -41,24 +45,42 @@ std::string ReadAll(std::istream& in) {
   return text.str();
 }
 
-// Nothing when the script file cannot be opened.
-std::optional<Script> ReadScript(const std::string& file) {
+// Larger scripts are streamed, so that a huge file cannot take the memory of its whole.
+constexpr off_t kReadAheadBytes = off_t{16} << 20;
+
+// Nothing, with the reason in `problem`, when the script cannot be read.
+std::optional<Script> ReadScript(const std::string& file, std::string* problem) {
   if (file == "-") {
     struct stat input {};
-    const bool regular = fstat(STDIN_FILENO, &input) == 0 && S_ISREG(input.st_mode);
-    return Script{"standard input", regular ? std::optional(ReadAll(std::cin)) : std::nullopt};
+    const bool regular = fstat(STDIN_FILENO, &input) == 0 && S_ISREG(input.st_mode) &&
+                         input.st_size <= kReadAheadBytes;
+    return Script{"standard input", regular ? std::optional(ReadAll(std::cin)) : std::nullopt, {}};
   }
+  *problem = platform::ScriptHost::UnreadableScript(file);
+  if (!problem->empty()) return std::nullopt;
   std::ifstream in(file);
-  if (!in) return std::nullopt;
-  return Script{file, ReadAll(in)};
+  if (!in) {
+    *problem = std::strerror(errno);
+    return std::nullopt;
+  }
+  struct stat status {};
+  if (::stat(file.c_str(), &status) != 0 || !S_ISREG(status.st_mode) ||
+      status.st_size > kReadAheadBytes) {
+    return Script{file, std::nullopt, file};
+  }
+  return Script{file, ReadAll(in), {}};
 }
 
 int RunScript(platform::Desktop& desktop, app::Application& application, const Script& script) {
   platform::ScriptHost host(
       desktop, [&application] { return application.StateJsonFields(); }, std::cout, std::cerr);
-  if (!script.text) return host.Run(std::cin, script.name);
-  std::istringstream lines(*script.text);
-  return host.Run(lines, script.name);
+  if (script.text) {
+    std::istringstream lines(*script.text);
+    return host.Run(lines, script.name);
+  }
+  if (script.streamed_file.empty()) return host.Run(std::cin, script.name);
+  std::ifstream file(script.streamed_file);
+  return host.Run(file, script.name);
 }
 
 // The desktop program may run once per user; a second start ends at once and says why. The
@@ -102,9 +124,11 @@ int Main(int argc, char** argv) {
   if (exit_code) return *exit_code;
   std::optional<Script> script;
   if (options->script) {
-    script = ReadScript(*options->script);
+    std::string problem;
+    script = ReadScript(*options->script, &problem);
     if (!script) {
-      std::cerr << kAppName << ": cannot read the script " << *options->script << "\n";
+      std::cerr << kAppName << ": cannot read the script " << *options->script << ": " << problem
+                << "\n";
       return 2;
     }
   }

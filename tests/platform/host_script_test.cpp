@@ -183,6 +183,7 @@ struct BadLine {
   int line;
   const char* text;
   std::size_t states_before = 0;
+  const char* said = "";  // a part of the message, when it matters
 };
 
 TEST_F(ScriptHostTest, ABadLineStopsTheScriptWithItsPlaceNamed) {
@@ -196,6 +197,17 @@ TEST_F(ScriptHostTest, ABadLineStopsTheScriptWithItsPlaceNamed) {
       {"drag 1 2 3\n", 1, "drag 1 2 3"},
       {"key Hyper\n", 1, "key Hyper"},
       {"shot\n", 1, "shot"},
+      // Numbers out of their field's range, which would overflow once offset.
+      {"click 2147483647 0\n", 1, "click 2147483647 0", 0,
+       "a coordinate must be a whole number from -32768 to 32767, not \"2147483647\""},
+      {"mouse 0 -32769\n", 1, "mouse 0 -32769"},
+      {"drag 0 0 0 99999999999\n", 1, "drag 0 0 0 99999999999"},
+      {"press 65536\n", 1, "press 65536", 0,
+       "an id must be a whole number from 0 to 65535, not \"65536\""},
+      {"menu -1\n", 1, "menu -1"},
+      // Control characters are shown escaped, never sent raw to a terminal.
+      {"state\n\x1b[2Jfly\a 1\n", 2, "\\x1B[2Jfly\\x07 1", 1,
+       "unknown command \"\\x1B[2Jfly\\x07\""},
       {"state\nshot no-such-folder/x.png\n", 2, "shot no-such-folder/x.png", 1},
   };
   for (const BadLine& c : cases) {
@@ -206,6 +218,8 @@ TEST_F(ScriptHostTest, ABadLineStopsTheScriptWithItsPlaceNamed) {
     const std::string place = "test.script:" + std::to_string(c.line) + ": ";
     EXPECT_EQ(message.rfind(place, 0), 0u) << message;
     EXPECT_NE(message.find(": " + std::string(c.text) + "\n"), std::string::npos) << message;
+    EXPECT_NE(message.find(c.said), std::string::npos) << message;
+    EXPECT_EQ(message.find('\x1b'), std::string::npos) << "no raw escape character";
     EXPECT_EQ(Lines(out_.str()).size(), c.states_before)
         << "nothing after the bad line runs: " << c.script;
   }
@@ -213,6 +227,45 @@ TEST_F(ScriptHostTest, ABadLineStopsTheScriptWithItsPlaceNamed) {
   EXPECT_NE(err_.str().find("the folder no-such-folder does not exist"), std::string::npos)
       << err_.str();
   EXPECT_FALSE(std::filesystem::exists("no-such-folder")) << "a shot makes no folders";
+}
+
+TEST_F(ScriptHostTest, ALineLongerThan64KiBIsABadLineAndNotEchoed) {
+  const std::string fits(64 * 1024 - 1, ' ');
+  EXPECT_EQ(Run("state\n" + fits + "x\nstate\n"), 2) << "a full-length line is read whole";
+  EXPECT_NE(err_.str().find("test.script:2: unknown command \"x\""), std::string::npos)
+      << err_.str().substr(0, 300);
+  err_.str("");
+  EXPECT_EQ(Run("state\n" + std::string(64 * 1024 + 1, 'y') + "\nstate\n"), 2);
+  EXPECT_EQ(err_.str(), "test.script:2: the line is longer than 64 KiB\n");
+}
+
+TEST_F(ScriptHostTest, PressFindsOnlyDialogButtonsAUserCanSee) {
+  struct Case {
+    const char* what;
+    int dialog_y;
+    int button_y;
+    bool visible;
+  };
+  const Case cases[] = {
+      {"inside the box", 20, 36, true},
+      {"below the box's client area", 20, 70, false},
+      {"below the desktop", 230, 36, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DialogTemplate dialog = HelpTemplate();
+    dialog.y = c.dialog_y;
+    dialog.controls.back().y = c.button_y;
+    desktop_.ShowDialog(dialog, *window_);
+    err_.str("");
+    EXPECT_EQ(Run("press 1\n"), c.visible ? 0 : 2) << err_.str();
+    EXPECT_EQ(desktop_.active_dialog() == nullptr, c.visible) << "a visible OK closes the box";
+    if (!c.visible) {
+      EXPECT_NE(err_.str().find("no visible button has the id 1"), std::string::npos);
+      desktop_.KeyDown(Key::kEscape);
+    }
+    ASSERT_EQ(desktop_.active_dialog(), nullptr);
+  }
 }
 
 TEST_F(ScriptHostTest, PressLooksForTheButtonInTheDialogWhenOneIsOpen) {

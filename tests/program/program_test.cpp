@@ -1,11 +1,13 @@
 // The program as a user starts it: the real executable, its command line, its environment.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/host/instance_lock.h"
 #include "support/temp_dir.h"
@@ -122,6 +124,34 @@ INSTANTIATE_TEST_SUITE_P(Lines, BadScripts,
                          ::testing::Values(BadLine{"# fine\nfly 1 2\nstate\n", "input:2:"},
                                            BadLine{"press 4711\nstate\n", "input:1:"},
                                            BadLine{"press 1000\nmenu 110\nstate\n", "input:2:"}));
+
+TEST_F(ProgramRun, AScriptThatCannotBeReadIsNamedWithTheReason) {
+  const std::filesystem::path folder = dir_.path() / "a-folder";
+  std::filesystem::create_directory(folder);
+  struct Case {
+    std::string script;
+    std::string reason;
+  };
+  std::vector<Case> cases = {
+      {folder.string(), "it is a folder"},
+      {"/dev/zero", "it is a device"},
+      {(dir_.path() / "missing.txt").string(), "No such file or directory"},
+  };
+  if (geteuid() != 0) {  // permissions do not stop root
+    const std::filesystem::path locked = dir_.path() / "locked.txt";
+    std::ofstream(locked) << "state\n";
+    std::filesystem::permissions(locked, std::filesystem::perms::none);
+    cases.push_back({locked.string(), "Permission denied"});
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    Outcome run = Run("env -u DISPLAY", "--script " + c.script);
+    EXPECT_EQ(run.exit_code, 2);
+    EXPECT_EQ(run.err,
+              "keldo-analyzer: cannot read the script " + c.script + ": " + c.reason + "\n");
+    EXPECT_EQ(run.out, "");
+  }
+}
 
 TEST_F(ProgramRun, ABadArgumentShowsTheUsage) {
   Outcome run = Run("env -u DISPLAY", "--scale 99");

@@ -1,7 +1,13 @@
 #include "platform/host/script_host.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -46,6 +52,29 @@ std::optional<int> ParseInt(const std::string& text) {
   int value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+// The range of a script's numbers: ids are 16-bit as the resources have them, and coordinates
+// stay far enough inside int that adding a window's offset can never overflow.
+struct NumberField {
+  const char* name;
+  int lowest;
+  int highest;
+};
+constexpr NumberField kIdField{"an id", 0, 65535};
+constexpr NumberField kCoordinateField{"a coordinate", -32768, 32767};
+
+// The number, or nothing with what is wrong in `problem`.
+std::optional<int> ParseField(const std::string& text, const NumberField& field,
+                              std::string* problem) {
+  const std::optional<int> value = ParseInt(text);
+  if (!value || *value < field.lowest || *value > field.highest) {
+    *problem = std::string(field.name) + " must be a whole number from " +
+               std::to_string(field.lowest) + " to " + std::to_string(field.highest) + ", not \"" +
+               text + "\"";
+    return std::nullopt;
+  }
   return value;
 }
 
@@ -112,14 +141,19 @@ class ScriptCommands {
   }
 
  private:
-  std::optional<std::vector<int>> Numbers(const Line& line) {
+  std::optional<std::vector<int>> Coordinates(const Line& line, std::string* problem) {
     std::vector<int> numbers;
     for (const std::string& arg : line.args) {
-      const std::optional<int> value = ParseInt(arg);
+      const std::optional<int> value = ParseField(arg, kCoordinateField, problem);
       if (!value) return std::nullopt;
       numbers.push_back(*value);
     }
     return numbers;
+  }
+
+  // Whether a click at `at` lands where a user can see it: inside `area` and on the desktop.
+  bool Visible(Point at, const Rect& area) const {
+    return area.Contains(at) && Rect{0, 0, desktop_.width(), desktop_.height()}.Contains(at);
   }
 
   void Click(Point p) {
@@ -128,20 +162,23 @@ class ScriptCommands {
   }
 
   std::string Press(const Line& line) {
-    const std::optional<int> id = ParseInt(line.args[0]);
-    if (!id) return "the button id must be a number";
+    std::string problem;
+    const std::optional<int> id = ParseField(line.args[0], kIdField, &problem);
+    if (!id) return problem;
     if (desktop_.minimized()) return "no button is visible while the program is minimised";
     std::optional<Point> at;
+    Rect client;
     if (const Dialog* dialog = desktop_.active_dialog()) {
       const PushButton* button = dialog->FindButton(*id);
-      const Rect client = dialog->client_rect();
+      client = dialog->client_rect();
       if (button != nullptr) at = Centre(button->rect().Offset(client.left, client.top));
     } else if (const Window* window = desktop_.front_window()) {
       const PushButton* button = window->FindButton(*id);
-      const Rect client = window->client_rect();
+      client = window->client_rect();
       if (button != nullptr) at = Centre(button->rect().Offset(client.left, client.top));
-      if (at && !client.Contains(*at)) at.reset();
     }
+    // A button off its window or off the desktop cannot be clicked by a user.
+    if (at && !Visible(*at, client)) at.reset();
     if (!at) return "no visible button has the id " + std::to_string(*id);
     Click(*at);
     desktop_.Update();
@@ -149,8 +186,9 @@ class ScriptCommands {
   }
 
   std::string MenuCommand(const Line& line) {
-    const std::optional<int> id = ParseInt(line.args[0]);
-    if (!id) return "the menu command id must be a number";
+    std::string problem;
+    const std::optional<int> id = ParseField(line.args[0], kIdField, &problem);
+    if (!id) return problem;
     const Window* window = desktop_.front_window();
     const std::vector<int> path = window != nullptr && window->menu() != nullptr
                                       ? window->menu()->PathTo(*id)
@@ -177,8 +215,9 @@ class ScriptCommands {
   }
 
   std::string Click(const Line& line) {
-    const std::optional<std::vector<int>> xy = Numbers(line);
-    if (!xy) return "the coordinates must be numbers";
+    std::string problem;
+    const std::optional<std::vector<int>> xy = Coordinates(line, &problem);
+    if (!xy) return problem;
     const Window* window = desktop_.front_window();
     if (window == nullptr) return "there is no window to click in";
     const Rect client = window->client_rect();
@@ -188,16 +227,18 @@ class ScriptCommands {
   }
 
   std::string Mouse(const Line& line) {
-    const std::optional<std::vector<int>> xy = Numbers(line);
-    if (!xy) return "the coordinates must be numbers";
+    std::string problem;
+    const std::optional<std::vector<int>> xy = Coordinates(line, &problem);
+    if (!xy) return problem;
     Click(Point{(*xy)[0], (*xy)[1]});
     desktop_.Update();
     return {};
   }
 
   std::string Drag(const Line& line) {
-    const std::optional<std::vector<int>> xy = Numbers(line);
-    if (!xy) return "the coordinates must be numbers";
+    std::string problem;
+    const std::optional<std::vector<int>> xy = Coordinates(line, &problem);
+    if (!xy) return problem;
     const Point from{(*xy)[0], (*xy)[1]};
     const Point to{(*xy)[2], (*xy)[3]};
     desktop_.MouseDown(from);
@@ -259,6 +300,46 @@ class ScriptCommands {
   std::ostream& out_;
 };
 
+// Longer lines are no script a person wrote; reading stops before one can exhaust memory.
+constexpr std::size_t kMaxLineBytes = std::size_t{64} * 1024;
+
+enum class LineRead { kLine, kEnd, kTooLong };
+
+// Reads one line (without its newline) of at most kMaxLineBytes.
+LineRead ReadScriptLine(std::istream& in, std::string* line) {
+  line->clear();
+  std::streambuf* buffer = in.rdbuf();
+  for (;;) {
+    const int c = buffer->sbumpc();
+    if (c == std::char_traits<char>::eof()) {
+      in.setstate(std::ios::eofbit);
+      return line->empty() ? LineRead::kEnd : LineRead::kLine;
+    }
+    if (c == '\n') return LineRead::kLine;
+    if (line->size() == kMaxLineBytes) return LineRead::kTooLong;
+    line->push_back(static_cast<char>(c));
+  }
+}
+
+// A rejected line as the message shows it: control characters escaped, so that they can
+// neither hide nor garble what is printed, and a long line shortened.
+std::string Shown(std::string_view text) {
+  constexpr std::size_t kShownBytes = 200;
+  std::string shown;
+  for (const char c : text.substr(0, kShownBytes)) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7F) {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
+      shown += escaped;
+    } else {
+      shown += c;
+    }
+  }
+  if (text.size() > kShownBytes) shown += "...";
+  return shown;
+}
+
 std::string WithoutComment(const std::string& text) {
   return Trimmed(std::string_view(text).substr(0, text.find('#')));
 }
@@ -278,16 +359,34 @@ bool ScriptHost::UsesCalls(std::string_view script) {
   return false;
 }
 
+std::string ScriptHost::UnreadableScript(const std::string& path) {
+  struct stat status {};
+  if (::stat(path.c_str(), &status) != 0) return std::strerror(errno);
+  if (S_ISDIR(status.st_mode)) return "it is a folder";
+  if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode)) return "it is a device";
+  if (S_ISSOCK(status.st_mode)) return "it is a socket";
+  if (::access(path.c_str(), R_OK) != 0) return std::strerror(errno);
+  return {};
+}
+
 int ScriptHost::Run(std::istream& script, std::string_view script_name) {
   ScriptCommands commands(desktop_, state_fields_, out_);
   desktop_.Update();
   std::string text;
-  for (int number = 1; !desktop_.quit() && std::getline(script, text); ++number) {
+  for (int number = 1; !desktop_.quit(); ++number) {
+    const LineRead read = ReadScriptLine(script, &text);
+    if (read == LineRead::kEnd) break;
+    if (read == LineRead::kTooLong) {
+      err_ << script_name << ":" << number << ": the line is longer than " << kMaxLineBytes / 1024
+           << " KiB\n";
+      return 2;
+    }
     const std::string command = WithoutComment(text);
     if (command.empty()) continue;
     const std::string problem = commands.Run(Split(command));
     if (!problem.empty()) {
-      err_ << script_name << ":" << number << ": " << problem << ": " << Trimmed(text) << "\n";
+      err_ << script_name << ":" << number << ": " << Shown(problem) << ": " << Shown(Trimmed(text))
+           << "\n";
       return 2;
     }
   }

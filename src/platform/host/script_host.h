@@ -23,8 +23,14 @@ class ScriptHost {
   static bool UsesCalls(std::string_view script);
 
   // Runs every line; returns 0 when all ran (or the program ended), 2 at the first bad line,
-  // after a message on `err` that names the script and line.
+  // after a message on `err` that names the script and line. A line longer than 64 KiB is bad,
+  // numbers outside their field's range are bad, and the rejected line is shown with its
+  // control characters escaped.
   int Run(std::istream& script, std::string_view script_name);
+
+  // Why the file at `path` cannot be a script (it is missing or not readable, or is a folder,
+  // a device or a socket), in words; empty when it can be read. A named pipe can.
+  static std::string UnreadableScript(const std::string& path);
 
  private:
   Desktop& desktop_;
