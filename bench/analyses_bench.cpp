@@ -7,6 +7,8 @@
 #include "analyses/regression_analysis.h"
 #include "analyses/skip_counts.h"
 #include "app/random_set.h"
+#include "bench_program.h"
+#include "data/draw_store.h"
 
 namespace {
 
@@ -49,6 +51,23 @@ void BM_CountSkipsAllDraws(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_CountSkipsAllDraws);
+
+// The table for each period, on the shipped history and on a store grown to the calendar's end:
+// a short period scans back only as far as its window needs.
+void BM_CountSkips(benchmark::State& state) {
+  static const data::DrawStore grown = [] {
+    data::DrawStore store = data::DrawStore::Shipped();
+    bench::Grow(store, data::DrawStore::kMaxDraws);
+    return store;
+  }();
+  const data::DrawStore& store =
+      state.range(1) == data::DrawStore::kMaxDraws ? grown : ShippedStore();
+  const int window = analyses::SkipWindowLength(static_cast<int>(state.range(0)));
+  for (auto _ : state) benchmark::DoNotOptimize(analyses::CountSkips(store, 1, window));
+}
+BENCHMARK(BM_CountSkips)
+    ->ArgNames({"period", "draws"})
+    ->ArgsProduct({{1, 5, 6}, {data::DrawStore::kShippedDraws, data::DrawStore::kMaxDraws}});
 
 void BM_GenerateAndSortRandomSet(benchmark::State& state) {
   app::TimeSeededRandom source(1u);

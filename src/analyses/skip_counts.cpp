@@ -36,16 +36,28 @@ std::array<int, 100> CountSkips(const data::DrawStore& store, int tested_number,
   std::array<int, 100> counts{};
   const int last_row = store.total_draws() - 1;
   const int window = window_length == 1 ? last_row : window_length;
-  int next_after_hit = 0;
-  for (int row = 0; row <= last_row; ++row) {
+  // Rows from here on are in the window; a window longer than the archive takes it all.
+  const int first_counted = std::max(last_row - window + 1, 0);
+  const auto hit = [&](int row) {
     const data::Draw& draw = store.ArchiveRow(row);
-    if (std::find(draw.begin(), draw.end(), tested_number) == draw.end()) continue;
-    const int gap = row - next_after_hit;
-    next_after_hit = row + 1;
-    if (row > last_row - window) CountGap(gap, counts);
+    return std::find(draw.begin(), draw.end(), tested_number) != draw.end();
+  };
+  // From the newest row back, only as far as the hit before the window, whose row ends the gap
+  // of the window's oldest hit; a gap is the misses between two hits.
+  int newest = -1;
+  int later = -1;  // the hit met just before, one row nearer the present
+  int row = last_row;
+  for (; row >= 0; --row) {
+    if (!hit(row)) continue;
+    if (later < 0) newest = row;
+    if (later >= first_counted) CountGap(later - row - 1, counts);
+    later = row;
+    if (row < first_counted) break;
   }
+  // With no hit before it, the oldest hit's gap runs from the first row.
+  if (row < 0 && later >= first_counted) CountGap(later, counts);
   // The current run of misses belongs in every period's table.
-  if (next_after_hit < last_row + 1) CountGap(last_row + 1 - next_after_hit, counts);
+  if (newest + 1 < last_row + 1) CountGap(last_row - newest, counts);
   return counts;
 }
 

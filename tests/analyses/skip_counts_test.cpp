@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <random>
 #include <set>
+#include <vector>
 
 #include "analyses/store_fixture.h"
 
@@ -54,6 +57,50 @@ TEST(SkipCountsTest, GapsOfTheWindowAndTheOpenGap) {
     const data::DrawStore store = c.hits.empty() ? never : ArchiveHitting(c.hits);
     const auto counts = CountSkips(store, kTested, SkipWindowLength(c.period));
     EXPECT_EQ(NonZeroCells(counts), c.cells);
+  }
+}
+
+// The count as it was first written: every row from the oldest on, whatever the window. The
+// table now scans back only as far as its window needs and must give the same figures.
+std::array<int, 100> WholeArchiveCount(const data::DrawStore& store, int tested, int length) {
+  std::array<int, 100> counts{};
+  const int last_row = store.total_draws() - 1;
+  const int window = length == 1 ? last_row : length;
+  int next_after_hit = 0;
+  for (int row = 0; row <= last_row; ++row) {
+    const data::Draw& draw = store.ArchiveRow(row);
+    if (std::find(draw.begin(), draw.end(), tested) == draw.end()) continue;
+    if (row > last_row - window)
+      ++counts[static_cast<std::size_t>(std::min(row - next_after_hit, 99))];
+    next_after_hit = row + 1;
+  }
+  if (next_after_hit < last_row + 1) {
+    ++counts[static_cast<std::size_t>(std::min(last_row + 1 - next_after_hit, 99))];
+  }
+  return counts;
+}
+
+TEST(SkipCountsTest, GivesTheWholeArchiveScansFiguresForEveryNumberAndPeriod) {
+  // Rare and common numbers, archives shorter and longer than the windows, and one lone draw.
+  std::mt19937 random(1995);
+  for (const int rows : {1, 5, 100, 181, 182, 183, 500}) {
+    std::vector<data::Draw> draws;
+    for (int row = 0; row < rows; ++row) {
+      // Number 70 only now and then, so that its gaps are long.
+      const bool with_70 = random() % 40 == 0;
+      std::vector<int> numbers = fixtures::Numbers(1, 69);
+      std::shuffle(numbers.begin(), numbers.end(), random);
+      numbers.resize(with_70 ? 19 : 20);
+      if (with_70) numbers.push_back(70);
+      draws.push_back(fixtures::DrawWith(numbers));
+    }
+    const data::DrawStore store = fixtures::StoreOf(draws);
+    for (int number = 1; number <= 70; ++number) {
+      for (const int length : {182, 91, 42, 21, 7, 1, 0}) {
+        ASSERT_EQ(CountSkips(store, number, length), WholeArchiveCount(store, number, length))
+            << rows << " rows, number " << number << ", window " << length;
+      }
+    }
   }
 }
 
