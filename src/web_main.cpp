@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "data/draw_store.h"
 #include "program/web_program.h"
 
 namespace {
@@ -70,6 +71,12 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* keldo_store_file() {
   return StoreBytes().data();
 }
 EMSCRIPTEN_KEEPALIVE int keldo_store_file_size() { return static_cast<int>(StoreBytes().size()); }
+
+// The page hands over at most this many bytes of a picked file: one more than any store, so that
+// a far larger file is refused as too large without ever being read whole.
+EMSCRIPTEN_KEEPALIVE int keldo_store_file_read_limit() {
+  return static_cast<int>(data::DrawStore::kMaxImageBytes + 1);
+}
 
 EMSCRIPTEN_KEEPALIVE int keldo_load_store_file(const char* name, const std::uint8_t* bytes,
                                                int size) {

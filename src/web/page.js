@@ -149,7 +149,8 @@
       const file = storeInput.files[0];
       storeInput.value = '';
       if (!file) return;
-      const bytes = new Uint8Array(await file.arrayBuffer());
+      const bytes = new Uint8Array(
+          await file.slice(0, program._keldo_store_file_read_limit()).arrayBuffer());
       enqueue(async () => {
         const at = program._malloc(Math.max(1, bytes.length));
         program.HEAPU8.set(bytes, at);

@@ -240,6 +240,19 @@ try {
           'a damaged store loaded through the page is refused in a message box and nothing is lost');
     fs.writeFileSync(path.join(scratch, 'refusal.png'), Buffer.from(refusal.split(',')[1], 'base64'));
 
+    // A file far larger than any store is refused as such, without the page reading it whole.
+    await page.setInputFiles('#store-file', {name: 'film.mp4', mimeType: 'video/mp4',
+                                             buffer: Buffer.alloc(40 * 1024 * 1024, 7)});
+    await page.waitForFunction(b => document.getElementById('screen').toDataURL() !== b, before);
+    await idle(page);
+    const tooLarge = await page.evaluate(() => document.getElementById('screen').toDataURL());
+    fs.writeFileSync(path.join(scratch, 'too-large.png'), Buffer.from(tooLarge.split(',')[1], 'base64'));
+    await page.keyboard.press('Enter');
+    await idle(page);
+    check(await page.evaluate(() => document.getElementById('screen').toDataURL()) === before &&
+              (await download(page, 'download-store')).equals(saved),
+          'a file far larger than any store is refused and nothing is lost');
+
     const pictureFile = path.join(scratch, 'picture.png');
     fs.writeFileSync(pictureFile, await download(page, 'save-picture'));
     const pictureDifference = await compareCanvas(page, pictureFile);

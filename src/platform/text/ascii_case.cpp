@@ -11,12 +11,15 @@ char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A
 
 std::string AsciiLowered(std::string_view text) {
   std::string lowered(text);
-  std::ranges::transform(lowered, lowered.begin(), AsciiLower);
+  std::transform(lowered.begin(), lowered.end(), lowered.begin(), AsciiLower);
   return lowered;
 }
 
+// The iterator forms rather than std::ranges: the browser build's standard library (emscripten
+// 3.1.6) has no std::ranges algorithms.
 bool EqualIgnoringAsciiCase(std::string_view a, std::string_view b) {
-  return std::ranges::equal(a, b, [](char x, char y) { return AsciiLower(x) == AsciiLower(y); });
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                    [](char x, char y) { return AsciiLower(x) == AsciiLower(y); });
 }
 
 }  // namespace platform
