@@ -48,7 +48,7 @@ void PaintScale(platform::DeviceContext& dc, const ConjunctionAnalysis& analysis
 }  // namespace
 
 ConjunctionWindow::ConjunctionWindow(app::Application& app, platform::Window& parent)
-    : app::MainWindow(app, &parent, "Conjunction Analyzer") {
+    : app::ScreenWindow(app, &parent, "Conjunction Analyzer") {
   state().screen_state = app::kConjunctionScreen;
   AddButton(resources::PeriodButton(1), "6 Months", 7, 395, 104, 40);
   AddButton(resources::PeriodButton(2), "3 Months", 111, 395, 104, 40);

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "app/main_window.h"
+#include "app/screen_window.h"
 
 namespace analyses {
 
 // Screen 3: how often every other number was drawn together with the tested number in the
 // chosen recent period; a click on a number's column makes it the tested number.
-class ConjunctionWindow : public app::MainWindow {
+class ConjunctionWindow : public app::ScreenWindow {
  public:
   ConjunctionWindow(app::Application& app, platform::Window& parent);
 

@@ -43,7 +43,7 @@ void PaintScale(platform::DeviceContext& dc, const FrequencyAnalysis& analysis) 
 }  // namespace
 
 FrequencyAnalyzerWindow::FrequencyAnalyzerWindow(app::Application& app, platform::Window& parent)
-    : app::MainWindow(app, &parent, "Frequency Analyzer") {
+    : app::ScreenWindow(app, &parent, "Frequency Analyzer") {
   state().screen_state = app::kFrequencyAnalyzerScreen;
   AddButton(resources::PeriodButton(1), "6 Months", 7, 395, 104, 40);
   AddButton(resources::PeriodButton(2), "3 Months", 111, 395, 104, 40);

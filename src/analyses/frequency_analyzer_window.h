@@ -1,12 +1,12 @@
 #pragma once
 
-#include "app/main_window.h"
+#include "app/screen_window.h"
 
 namespace analyses {
 
 // Screen 1: how often each number was drawn in the chosen recent period, as bars over the
 // number axis with a scale on both sides.
-class FrequencyAnalyzerWindow : public app::MainWindow {
+class FrequencyAnalyzerWindow : public app::ScreenWindow {
  public:
   FrequencyAnalyzerWindow(app::Application& app, platform::Window& parent);
 

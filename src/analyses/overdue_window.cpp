@@ -44,7 +44,7 @@ void PaintRatingScale(platform::DeviceContext& dc) {
 }  // namespace
 
 OverdueWindow::OverdueWindow(app::Application& app, platform::Window& parent)
-    : app::MainWindow(app, &parent, "'OVERDUE' Chart") {
+    : app::ScreenWindow(app, &parent, "'OVERDUE' Chart") {
   state().screen_state = app::kOverdueScreen;
   AddButton(resources::kLeaveFirstLevelButton, "Exit", 7, 395, 625, 40);
   state().period = 1;

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "app/main_window.h"
+#include "app/screen_window.h"
 
 namespace analyses {
 
 // Screen 4: a 0 to 10 rating of how far each number has fallen behind its expected share of the
 // recent draws, as bars over the number axis.
-class OverdueWindow : public app::MainWindow {
+class OverdueWindow : public app::ScreenWindow {
  public:
   OverdueWindow(app::Application& app, platform::Window& parent);
 

@@ -16,7 +16,7 @@ using platform::PenStyle;
 }  // namespace
 
 PatternsWindow::PatternsWindow(app::Application& app, platform::Window& parent)
-    : app::MainWindow(app, &parent, "Patterns") {
+    : app::ScreenWindow(app, &parent, "Patterns") {
   state().screen_state = app::kPatternsScreen;
   AddButton(resources::kLeaveFirstLevelButton, "Exit", 7, 395, 625, 40);
   state().click_y = kNoPendingClick;
@@ -36,7 +36,7 @@ bool PatternsWindow::OnCommand(int id) {
   static constexpr app::CommandEntry<void (PatternsWindow::*)()> kCommands[] = {
       {resources::OneCommand(resources::kRedrawPatterns), &PatternsWindow::RedrawPatterns},
   };
-  return app::RunCommand(kCommands, *this, id) || app::MainWindow::OnCommand(id);
+  return app::RunCommand(kCommands, *this, id) || app::ScreenWindow::OnCommand(id);
 }
 
 void PatternsWindow::Paint(platform::DeviceContext& dc) {

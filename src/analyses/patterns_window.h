@@ -1,12 +1,12 @@
 #pragma once
 
-#include "app/main_window.h"
+#include "app/screen_window.h"
 
 namespace analyses {
 
 // Screen 6: every number's draws over the last 182 draws as rows of short strokes, the
 // indicated number in yellow; a click on a row makes its number the indicated one.
-class PatternsWindow : public app::MainWindow {
+class PatternsWindow : public app::ScreenWindow {
  public:
   PatternsWindow(app::Application& app, platform::Window& parent);
 

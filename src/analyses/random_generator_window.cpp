@@ -72,7 +72,7 @@ void PaintPanel(platform::DeviceContext& dc, int i, const app::RandomSet& set, i
 }  // namespace
 
 RandomGeneratorWindow::RandomGeneratorWindow(app::Application& app, platform::Window& parent)
-    : app::MainWindow(app, &parent, "Random Numbers Generator") {
+    : app::ScreenWindow(app, &parent, "Random Numbers Generator") {
   state().screen_state = app::kRandomGeneratorScreen;
   AddButton(resources::kGenerateButton, "Generate New Random Numbers", 7, 386, 410, 50);
   AddButton(resources::kLeaveFirstLevelButton, "Exit", 417, 386, 215, 50);
@@ -89,7 +89,7 @@ bool RandomGeneratorWindow::OnCommand(int id) {
       {resources::kRandomCountCommands, &RandomGeneratorWindow::ChooseCount},
       {resources::OneCommand(resources::kGenerateButton), &RandomGeneratorWindow::GenerateNew},
   };
-  return app::RunCommand(kCommands, *this, id) || app::MainWindow::OnCommand(id);
+  return app::RunCommand(kCommands, *this, id) || app::ScreenWindow::OnCommand(id);
 }
 
 void RandomGeneratorWindow::ChooseCount(int id) {

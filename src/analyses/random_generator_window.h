@@ -1,12 +1,12 @@
 #pragma once
 
-#include "app/main_window.h"
+#include "app/screen_window.h"
 
 namespace analyses {
 
 // Screen 10: a set of 2 to 10 distinct random numbers 1..70, shown ascending as large dot-matrix
 // digits, one number to a framed panel.
-class RandomGeneratorWindow : public app::MainWindow {
+class RandomGeneratorWindow : public app::ScreenWindow {
  public:
   RandomGeneratorWindow(app::Application& app, platform::Window& parent);
 

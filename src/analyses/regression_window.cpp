@@ -67,7 +67,7 @@ void PaintPeriod(platform::DeviceContext& dc, const PeriodRegression& period,
 }  // namespace
 
 RegressionWindow::RegressionWindow(app::Application& app, platform::Window& parent)
-    : app::MainWindow(app, &parent, "Regression Analyzer") {
+    : app::ScreenWindow(app, &parent, "Regression Analyzer") {
   state().screen_state = app::kRegressionScreen;
   AddButton(resources::kNumberDownButton, "Number DOWN", 7, 395, 208, 40);
   AddButton(resources::kNumberUpButton, "Number UP", 215, 395, 208, 40);

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "app/main_window.h"
+#include "app/screen_window.h"
 
 namespace analyses {
 
 // Screen 2: the draws of the tested number over the last 182 draws, with a least-squares trend
 // line and its figures for each of five nested periods.
-class RegressionWindow : public app::MainWindow {
+class RegressionWindow : public app::ScreenWindow {
  public:
   RegressionWindow(app::Application& app, platform::Window& parent);
 

@@ -58,7 +58,7 @@ void PaintPeriodHeader(platform::DeviceContext& dc, const data::DrawStore& store
 }  // namespace
 
 SkippingHabitWindow::SkippingHabitWindow(app::Application& app, platform::Window& parent)
-    : app::MainWindow(app, &parent, "Skipping Habit Table") {
+    : app::ScreenWindow(app, &parent, "Skipping Habit Table") {
   state().screen_state = app::kSkippingHabitScreen;
   AddButton(resources::kNumberDownButton, "Number DN", 7, 395, 208, 40);
   AddButton(resources::kNumberUpButton, "Number UP", 215, 395, 208, 40);
@@ -71,7 +71,7 @@ bool SkippingHabitWindow::OnCommand(int id) {
   static constexpr app::CommandEntry<void (SkippingHabitWindow::*)()> kCommands[] = {
       {resources::OneCommand(resources::kRedrawSkipTable), &SkippingHabitWindow::RedrawSkipTable},
   };
-  return app::RunCommand(kCommands, *this, id) || app::MainWindow::OnCommand(id);
+  return app::RunCommand(kCommands, *this, id) || app::ScreenWindow::OnCommand(id);
 }
 
 void SkippingHabitWindow::Paint(platform::DeviceContext& dc) {

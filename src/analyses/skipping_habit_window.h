@@ -1,12 +1,12 @@
 #pragma once
 
-#include "app/main_window.h"
+#include "app/screen_window.h"
 
 namespace analyses {
 
 // Screen 9: how many draws the tested number skipped between its drawings in the chosen period,
 // counted over the whole archive, as a 10 by 10 table of gap lengths.
-class SkippingHabitWindow : public app::MainWindow {
+class SkippingHabitWindow : public app::ScreenWindow {
  public:
   SkippingHabitWindow(app::Application& app, platform::Window& parent);
 

@@ -1,7 +1,6 @@
 #include "app/main_window.h"
 
 #include "app/application.h"
-#include "app/draw/colors.h"
 #include "app/draw/draw_bitmap.h"
 #include "app/shared_commands.h"
 #include "resources/command_ids.h"
@@ -38,11 +37,10 @@ constexpr platform::Point kTitlePosition{206, 55};
 
 }  // namespace
 
-MainWindow::MainWindow(Application& app, platform::Window* parent, std::string caption)
-    : platform::Window(parent, std::move(caption)), app_(app) {}
+MainWindow::MainWindow(Application& app) : ScreenWindow(app, nullptr, kMainCaption) {}
 
 std::unique_ptr<MainWindow> MainWindow::Create(Application& app) {
-  std::unique_ptr<MainWindow> main(new MainWindow(app, nullptr, kMainCaption));
+  std::unique_ptr<MainWindow> main(new MainWindow(app));
   for (const MainButton& b : kMainButtons) {
     main->AddButton(b.id, b.caption, b.x, b.y, b.width, b.height);
   }
@@ -60,26 +58,9 @@ std::unique_ptr<MainWindow> MainWindow::Create(Application& app) {
   return main;
 }
 
-AnalyzerState& MainWindow::state() const { return app_.state(); }
-
-void MainWindow::SetUpScreenFrame(std::string_view menu_name) {
-  SetStyle(platform::WindowStyle{.caption = true, .system_menu = false, .minimize_box = false});
-  SetPosition(0, 0);
-  SetSize(640, 480);
-  AttachMenu(resources::LoadMenuResource(menu_name));
-}
-
-platform::DeviceContext MainWindow::RedrawContext() {
-  platform::DeviceContext dc = GetDC();
-  dc.SetBkColor(kLightGray);
-  return dc;
-}
-
 void MainWindow::Paint(platform::DeviceContext& dc) {
   if (title_bitmap_) DrawBitmap(dc, kTitlePosition.x, kTitlePosition.y, *title_bitmap_);
 }
-
-bool MainWindow::OnCommand(int id) { return RunSharedCommand(*this, id); }
 
 void MainWindow::OnDestroy() { title_bitmap_.reset(); }
 

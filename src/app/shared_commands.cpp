@@ -2,7 +2,7 @@
 
 #include "app/application.h"
 #include "app/command_table.h"
-#include "app/main_window.h"
+#include "app/screen_window.h"
 #include "resources/command_ids.h"
 #include "resources/dialog_resources.h"
 
@@ -29,27 +29,27 @@ void SetGoItems(platform::Window& selector, bool enabled) {
   EnableItems(selector, resources::kGoForwardCommands, enabled);
 }
 
-void OpenScreen(MainWindow& parent, int screen_state) {
+void OpenScreen(ScreenWindow& parent, int screen_state) {
   Application& app = parent.app();
-  std::unique_ptr<MainWindow> screen = app.screens().Create(screen_state, app, parent);
+  std::unique_ptr<ScreenWindow> screen = app.screens().Create(screen_state, app, parent);
   if (screen) app.desktop().MakeWindow(std::move(screen));
 }
 
-void ShowDialogResource(MainWindow& owner, std::string_view name) {
+void ShowDialogResource(ScreenWindow& owner, std::string_view name) {
   owner.app().desktop().ShowDialog(resources::DialogResource(name), owner);
 }
 
-void EnterChildScreen(MainWindow& main, int button) {
+void EnterChildScreen(ScreenWindow& main, int button) {
   if (main.state().screen_state != kMainScreen) return;
   SetMainMenuItems(main, false);
   OpenScreen(main, ScreenOfButton(button));
 }
 
-void ExitProgram(MainWindow& main, int /*id*/) {
+void ExitProgram(ScreenWindow& main, int /*id*/) {
   if (main.state().screen_state == kMainScreen) main.Close();
 }
 
-void LeaveFirstLevel(MainWindow& screen, int /*id*/) {
+void LeaveFirstLevel(ScreenWindow& screen, int /*id*/) {
   AnalyzerState& state = screen.state();
   if (IsSecondLevelScreen(state.screen_state)) return;
   if (screen.parent() != nullptr) SetMainMenuItems(*screen.parent(), true);
@@ -79,7 +79,7 @@ const SecondLevel* FindSecondLevel(int screen_state) {
   return nullptr;
 }
 
-void OpenSecondLevel(MainWindow& selector, int /*id*/) {
+void OpenSecondLevel(ScreenWindow& selector, int /*id*/) {
   const int screen_state = selector.state().screen_state;
   const SecondLevel* level = FindSecondLevel(screen_state);
   if (level == nullptr || level->selector != screen_state) return;
@@ -88,7 +88,7 @@ void OpenSecondLevel(MainWindow& selector, int /*id*/) {
   OpenScreen(selector, level->screen);
 }
 
-void LeaveSecondLevel(MainWindow& screen, int /*id*/) {
+void LeaveSecondLevel(ScreenWindow& screen, int /*id*/) {
   AnalyzerState& state = screen.state();
   platform::Window* selector = screen.parent();
   if (!IsSecondLevelScreen(state.screen_state) || selector == nullptr) return;
@@ -102,7 +102,7 @@ void LeaveSecondLevel(MainWindow& screen, int /*id*/) {
 
 // After the tested number or the period changed: the skipping table recounts at once, every
 // other screen repaints its chart area.
-void RedrawForNewSelection(MainWindow& window) {
+void RedrawForNewSelection(ScreenWindow& window) {
   if (window.state().screen_state == kSkippingHabitScreen) {
     window.app().SendInternalCommand(resources::kRedrawSkipTable);
   } else {
@@ -110,7 +110,7 @@ void RedrawForNewSelection(MainWindow& window) {
   }
 }
 
-void StepTestedNumber(MainWindow& window, int id) {
+void StepTestedNumber(ScreenWindow& window, int id) {
   int& number = window.state().tested_number;
   number += id == resources::kNumberUpButton ? 1 : -1;
   if (number < 1) number = 70;
@@ -118,32 +118,32 @@ void StepTestedNumber(MainWindow& window, int id) {
   RedrawForNewSelection(window);
 }
 
-void SetTestedNumber(MainWindow& window, int id) {
+void SetTestedNumber(ScreenWindow& window, int id) {
   window.state().tested_number = resources::kNumberCommands.Offset(id) + 1;
   RedrawForNewSelection(window);
 }
 
-void SetPeriodFromMenu(MainWindow& window, int id) {
+void SetPeriodFromMenu(ScreenWindow& window, int id) {
   window.state().period = resources::kPeriodCommands.Offset(id) + 1;
   RedrawForNewSelection(window);
 }
 
-void SetPeriodFromButton(MainWindow& window, int id) {
+void SetPeriodFromButton(ScreenWindow& window, int id) {
   window.state().period = resources::kPeriodButtons.Offset(id) + 1;
   window.InvalidateChartArea();
 }
 
-void ShowAbout(MainWindow& window, int /*id*/) { ShowDialogResource(window, "ABOUT"); }
+void ShowAbout(ScreenWindow& window, int /*id*/) { ShowDialogResource(window, "ABOUT"); }
 
-void ShowHelp(MainWindow& window, int id) {
+void ShowHelp(ScreenWindow& window, int id) {
   ShowDialogResource(window, resources::HelpDialogFor(id));
 }
 
 // An internal command is meant for the screen in front; one that screen does not own ends here
 // rather than reaching the screens beneath.
-void DropInternalCommand(MainWindow& /*window*/, int /*id*/) {}
+void DropInternalCommand(ScreenWindow& /*window*/, int /*id*/) {}
 
-using SharedCommand = CommandEntry<void (*)(MainWindow&, int)>;
+using SharedCommand = CommandEntry<void (*)(ScreenWindow&, int)>;
 
 constexpr SharedCommand kSharedCommands[] = {
     {resources::kScreenButtons, &EnterChildScreen},
@@ -165,7 +165,7 @@ constexpr SharedCommand kSharedCommands[] = {
 
 }  // namespace
 
-bool RunSharedCommand(MainWindow& window, int id) {
+bool RunSharedCommand(ScreenWindow& window, int id) {
   return RunCommand(kSharedCommands, window, id);
 }
 

@@ -65,7 +65,7 @@ void PaintSlotFrames(platform::DeviceContext& dc) {
 }  // namespace
 
 DataEntryWindow::DataEntryWindow(app::Application& app, platform::Window& parent)
-    : app::MainWindow(app, &parent, "Enter New Data") {
+    : app::ScreenWindow(app, &parent, "Enter New Data") {
   state().screen_state = app::kDataEntryScreen;
   AddButton(resources::kSaveNewDataButton, "Save New Data and Exit", 360, 4, 273, 70);
   AddButton(resources::kLeaveSecondLevelButton, "Exit without Saving", 360, 366, 273, 70);
@@ -94,7 +94,7 @@ bool DataEntryWindow::OnCommand(int id) {
       {resources::OneCommand(resources::kSaveNewDataButton), &DataEntryWindow::SaveNewDataAndExit},
       {resources::OneCommand(resources::kApplyEntryClick), &DataEntryWindow::ApplyEntryClick},
   };
-  return app::RunCommand(kCommands, *this, id) || app::MainWindow::OnCommand(id);
+  return app::RunCommand(kCommands, *this, id) || app::ScreenWindow::OnCommand(id);
 }
 
 void DataEntryWindow::OnLeftButtonDown(platform::Point client) {
@@ -137,7 +137,7 @@ void DataEntryWindow::SaveNewDataAndExit() {
                         "The draw was not saved. " + error);
     return;
   }
-  app::MainWindow::OnCommand(resources::kLeaveSecondLevelButton);
+  app::ScreenWindow::OnCommand(resources::kLeaveSecondLevelButton);
   // The selector beneath is in front again: show it the draw just stored, or the draws another
   // copy saved.
   FollowStore(state().selection, app().store().total_draws());

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "app/main_window.h"
+#include "app/screen_window.h"
 #include "archive/entry_slots.h"
 
 namespace archive {
 
 // Screen 13, over the entry date selector: the numbers of the selected draw, or of the next
 // one, picked by left clicks on a grid of 1..70 and saved with "Save New Data and Exit".
-class DataEntryWindow : public app::MainWindow {
+class DataEntryWindow : public app::ScreenWindow {
  public:
   DataEntryWindow(app::Application& app, platform::Window& parent);
 

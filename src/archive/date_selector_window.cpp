@@ -75,7 +75,7 @@ void RedrawCalendar(platform::DeviceContext& dc, const DatePanel& panel) {
 
 DateSelectorWindow::DateSelectorWindow(app::Application& app, platform::Window& parent,
                                        std::string caption)
-    : app::MainWindow(app, &parent, std::move(caption)) {}
+    : app::ScreenWindow(app, &parent, std::move(caption)) {}
 
 void DateSelectorWindow::AddSelectorButtons(std::string view_caption, bool has_first_entered_draw) {
   AddButton(resources::kOpenSecondLevelButton, std::move(view_caption), 318, 310, 310, 60);
@@ -113,7 +113,7 @@ bool DateSelectorWindow::OnCommand(int id) {
       {resources::OneCommand(resources::kRedrawDatePanel),
        [](DateSelectorWindow& w, int) { w.RedrawDatePanel(); }},
   };
-  return app::RunCommand(kCommands, *this, id) || app::MainWindow::OnCommand(id);
+  return app::RunCommand(kCommands, *this, id) || app::ScreenWindow::OnCommand(id);
 }
 
 void DateSelectorWindow::MoveSelection(int id) {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/main_window.h"
+#include "app/screen_window.h"
 
 namespace archive {
 
@@ -10,7 +10,7 @@ namespace archive {
 // the navigation buttons and menus, and redrawing the panel's changing part on internal command
 // 11115. The selection lives in the shared state, where the screen opened over a selector reads
 // it.
-class DateSelectorWindow : public app::MainWindow {
+class DateSelectorWindow : public app::ScreenWindow {
  public:
   void Paint(platform::DeviceContext& dc) override;
   bool OnCommand(int id) override;

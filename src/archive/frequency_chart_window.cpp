@@ -44,7 +44,7 @@ void PaintCountAxis(platform::DeviceContext& dc, const FrequencyChartAnalysis& c
 }  // namespace
 
 FrequencyChartWindow::FrequencyChartWindow(app::Application& app, platform::Window& parent)
-    : app::MainWindow(app, &parent, "Frequency Chart") {
+    : app::ScreenWindow(app, &parent, "Frequency Chart") {
   state().screen_state = app::kFrequencyChartScreen;
   AddButton(resources::kLeaveSecondLevelButton, "Exit", 403, 396, 230, 40);
   SetUpScreenFrame("menu_1");

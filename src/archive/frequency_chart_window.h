@@ -1,12 +1,12 @@
 #pragma once
 
-#include "app/main_window.h"
+#include "app/screen_window.h"
 
 namespace archive {
 
 // Screen 11, over the chart date selector: how often each number was drawn from the first draw
 // up to the selected one, as bars rising from the least drawn number's count.
-class FrequencyChartWindow : public app::MainWindow {
+class FrequencyChartWindow : public app::ScreenWindow {
  public:
   FrequencyChartWindow(app::Application& app, platform::Window& parent);
 

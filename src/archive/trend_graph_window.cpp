@@ -53,7 +53,7 @@ void PaintTrendLine(platform::DeviceContext& dc, const TrendGraph& graph) {
 }  // namespace
 
 TrendGraphWindow::TrendGraphWindow(app::Application& app, platform::Window& parent)
-    : app::MainWindow(app, &parent, "Trend Graph") {
+    : app::ScreenWindow(app, &parent, "Trend Graph") {
   state().screen_state = app::kTrendGraphScreen;
   AddButton(resources::kNumberDownButton, "Number DN", 7, 395, 208, 40);
   AddButton(resources::kNumberUpButton, "Number UP", 215, 395, 208, 40);

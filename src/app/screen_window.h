@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "app/analyzer_state.h"
+#include "platform/gfx/rect.h"
+#include "platform/ui/window.h"
+
+namespace app {
+
+class Application;
+
+// The part of a screen that commands repaint, (3,3) to (637,394) with right and bottom one past
+// the edge, as the platform's rectangles are: pixels x 3..636 by y 3..393.
+inline constexpr platform::Rect kChartArea{3, 3, 637, 394};
+
+// The base of the main window and of every screen's window: all of them reach the application
+// and answer the one shared command table. A screen overrides Paint and, where it has them, its
+// clicks and its own command table, which it runs before the shared one (app/command_table.h).
+class ScreenWindow : public platform::Window {
+ public:
+  bool OnCommand(int id) override;
+
+  Application& app() const { return app_; }
+  AnalyzerState& state() const;
+
+  // Asks for a paint of the chart area without erasing it first; the paint draws its own
+  // background panel.
+  void InvalidateChartArea() { InvalidateRect(kChartArea, /*erase=*/false); }
+
+ protected:
+  ScreenWindow(Application& app, platform::Window* parent, std::string caption);
+
+  // The frame every screen shares: caption bar only, at (0,0), 640 by 480, with its menu.
+  void SetUpScreenFrame(std::string_view menu_name);
+
+  // The one way a screen redraws its changing part outside the paint pass (from its paint and on
+  // an internal command): a context of its own on the whole client area, so the drawing is done
+  // at once and not clipped to the rectangle being painted; texts are on light gray.
+  platform::DeviceContext RedrawContext();
+
+ private:
+  Application& app_;
+};
+
+}  // namespace app
