@@ -383,6 +383,9 @@ TEST_P(TextRoom, EveryTextStaysInItsRoom) {
     auto& calls = by_window[group.window];
     calls.insert(calls.end(), group.calls.begin(), group.calls.end());
   }
+  // A state whose window drew nothing recorded would pass unseen.
+  ASSERT_NE(program.desktop().front_window(), nullptr);
+  ASSERT_FALSE(by_window[program.desktop().front_window()->caption()].empty());
   for (const platform::Window* window : program.desktop().windows()) {
     const auto found = by_window.find(window->caption());
     if (found == by_window.end()) continue;
