@@ -1,5 +1,6 @@
 // The program as a user starts it: the real executable, its command line, its environment.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -151,6 +152,26 @@ TEST_F(ProgramRun, AScriptThatCannotBeReadIsNamedWithTheReason) {
               "keldo-analyzer: cannot read the script " + c.script + ": " + c.reason + "\n");
     EXPECT_EQ(run.out, "");
   }
+}
+
+TEST_F(ProgramRun, ANamedPipeAtTheStorePathIsRefusedAtOnceAndSaid) {
+  const std::filesystem::path folder = dir_.path() / "data" / "keldo-analyzer";
+  std::filesystem::create_directories(folder);
+  ASSERT_EQ(::mkfifo((folder / "pipe").c_str(), 0600), 0);
+  std::filesystem::create_symlink(folder / "pipe", folder / "draws.img");
+  // Opening the pipe to read it would wait for a writer forever; the timeout ends such a start.
+  Outcome run = Run("timeout 20 env -u DISPLAY", "--script -", "state\n");
+  ASSERT_EQ(run.exit_code, 0) << run.err;
+  const nlohmann::json state = nlohmann::json::parse(run.out);
+  ASSERT_TRUE(state["dialog"].is_object());
+  std::string message;
+  for (const auto& text : state["dialog"]["texts"]) message += text.get<std::string>() + " ";
+  EXPECT_NE(message.find("it is a link to a named pipe (FIFO), not a file of draws"),
+            std::string::npos)
+      << message;
+  EXPECT_EQ(state["total_draws"], 420);
+  EXPECT_TRUE(std::filesystem::is_fifo(folder / "pipe"));
+  EXPECT_TRUE(std::filesystem::is_symlink(folder / "draws.img"));
 }
 
 TEST_F(ProgramRun, ABadArgumentShowsTheUsage) {
