@@ -34,13 +34,16 @@ data::DrawStore StoreKeeper::LoadAtStart(std::string* warning) {
       saving_off_reason_ = outcome.message;
       *warning = outcome.message + "\n\nThe file was left as it is. " + kOnShippedDraws +
                  " Saving is off until the program is started again, so that the draws in the "
-                 "file are never written over.";
+                 "file are never written over. Once the file can be read, start the program "
+                 "again to see its draws.";
       break;
     case data::LoadOutcome::Kind::kDamaged: {
       std::string moved_error;
       if (auto moved = data::MoveAsideDamaged(*path_, &moved_error)) {
         *warning = outcome.message + "\n\nThe damaged file was kept as " + moved->string() + ". " +
-                   kOnShippedDraws;
+                   kOnShippedDraws +
+                   " Draws you save now go to a new file; the kept one stays "
+                   "for you to restore from a copy of your own or to delete.";
       } else {
         // The next save tries again; it never writes over the damaged file.
         *warning = outcome.message + "\n\n" + moved_error + " " + kOnShippedDraws +
