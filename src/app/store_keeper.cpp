@@ -100,10 +100,6 @@ StoreKeeper::EntrySave StoreKeeper::SaveEntry(const data::DrawStore& shown, int 
       save.result = EntrySave::Result::kSaved;
       save.store = update.now.store;
       save.message = update.warning;
-      if (update.damaged_moved_aside) {
-        save.message = "A damaged file of draws stood where the draws are saved; it was kept as " +
-                       update.damaged_moved_aside->string() + ". " + save.message;
-      }
       break;
     case data::StoreFileUpdate::Result::kNotWritten:
       if (history_changed) {
@@ -114,6 +110,10 @@ StoreKeeper::EntrySave StoreKeeper::SaveEntry(const data::DrawStore& shown, int 
       break;
     case data::StoreFileUpdate::Result::kFailed:
       break;
+  }
+  if (update.damaged_moved_aside) {
+    save.message = "A damaged file of draws stood where the draws are saved; it was kept as " +
+                   update.damaged_moved_aside->string() + ".\n\n" + save.message;
   }
   return save;
 }

@@ -286,6 +286,21 @@ TEST(Persistence, OnceADamagedFileThatStayedIsGoneSavingWorksAgain) {
   EXPECT_EQ(saved.store->total_draws(), 421);
 }
 
+TEST(Persistence, ADamagedFileFoundAtASaveIsKeptAsideAndTheUserTold) {
+  ProgramFixture program;
+  fs::create_directories(program.store_path().parent_path());
+  WriteBytes(program.store_path(), {'j', 'u', 'n', 'k'});
+  SaveNextDraw(program, kNewDraw);
+  const json state = program.State();
+  EXPECT_EQ(state["total_draws"], 421);
+  const std::string message = DialogText(state);
+  EXPECT_TRUE(Contains(message, "it was kept as " + program.store_path().string() + ".damaged-"))
+      << message;
+  const data::LoadOutcome saved = data::LoadStoreFile(program.store_path());
+  ASSERT_EQ(saved.kind, data::LoadOutcome::Kind::kLoaded) << saved.message;
+  EXPECT_EQ(saved.store->total_draws(), 421);
+}
+
 TEST(Persistence, AReadErrorIsNoDamageAndTurnsSavingOff) {
   test_support::TempDir dir;
   const fs::path path = SaveGrownStore(dir.path(), 720);
