@@ -7,8 +7,6 @@
 #include "app/chart/bar_chart_painter.h"
 #include "app/draw/colors.h"
 #include "app/draw/draw_line.h"
-#include "app/draw/draw_panel.h"
-#include "resources/command_ids.h"
 
 namespace analyses {
 namespace {
@@ -50,12 +48,7 @@ void PaintScale(platform::DeviceContext& dc, const ConjunctionAnalysis& analysis
 ConjunctionWindow::ConjunctionWindow(app::Application& app, platform::Window& parent)
     : app::ScreenWindow(app, &parent, "Conjunction Analyzer") {
   state().screen_state = app::kConjunctionScreen;
-  AddButton(resources::PeriodButton(1), "6 Months", 7, 395, 104, 40);
-  AddButton(resources::PeriodButton(2), "3 Months", 111, 395, 104, 40);
-  AddButton(resources::PeriodButton(3), "6 Weeks", 215, 395, 104, 40);
-  AddButton(resources::PeriodButton(4), "3 Weeks", 319, 395, 104, 40);
-  AddButton(resources::PeriodButton(5), "1 Weeks", 423, 395, 104, 40);
-  AddButton(resources::kLeaveFirstLevelButton, "Exit", 527, 395, 105, 40);
+  AddPeriodButtons("1 Weeks");
   state().period = 1;
   state().conjunction_click_x = kNoConjunctionClick;
   SetUpScreenFrame("menu3");
@@ -79,10 +72,8 @@ void ConjunctionWindow::ApplyPending() {
 void ConjunctionWindow::Paint(platform::DeviceContext& dc) {
   const int tested_number = state().tested_number;
   dc.SetBkColor(app::kLightGray);
-  app::DrawScreenPanel(dc);
   app::BarChartPainter chart(dc, kLayout);
-  chart.PaintNumberAxis(app::kDarkRed, tested_number);
-  chart.PaintVerticalAxes();
+  chart.PaintChrome(app::kDarkRed, tested_number);
 
   const ConjunctionAnalysis analysis =
       AnalyzeConjunction(app().store(), tested_number, state().period);

@@ -5,8 +5,6 @@
 #include "app/chart/bar_chart_painter.h"
 #include "app/draw/colors.h"
 #include "app/draw/draw_line.h"
-#include "app/draw/draw_panel.h"
-#include "resources/command_ids.h"
 
 namespace analyses {
 namespace {
@@ -45,22 +43,15 @@ void PaintScale(platform::DeviceContext& dc, const FrequencyAnalysis& analysis) 
 FrequencyAnalyzerWindow::FrequencyAnalyzerWindow(app::Application& app, platform::Window& parent)
     : app::ScreenWindow(app, &parent, "Frequency Analyzer") {
   state().screen_state = app::kFrequencyAnalyzerScreen;
-  AddButton(resources::PeriodButton(1), "6 Months", 7, 395, 104, 40);
-  AddButton(resources::PeriodButton(2), "3 Months", 111, 395, 104, 40);
-  AddButton(resources::PeriodButton(3), "6 Weeks", 215, 395, 104, 40);
-  AddButton(resources::PeriodButton(4), "3 Weeks", 319, 395, 104, 40);
-  AddButton(resources::PeriodButton(5), "1 Week", 423, 395, 104, 40);
-  AddButton(resources::kLeaveFirstLevelButton, "Exit", 527, 395, 105, 40);
+  AddPeriodButtons("1 Week");
   state().period = 1;
   SetUpScreenFrame("menu1");
 }
 
 void FrequencyAnalyzerWindow::Paint(platform::DeviceContext& dc) {
   dc.SetBkColor(app::kLightGray);
-  app::DrawScreenPanel(dc);
   app::BarChartPainter chart(dc, kLayout);
-  chart.PaintNumberAxis(app::kYellow);
-  chart.PaintVerticalAxes();
+  chart.PaintChrome(app::kYellow);
 
   const FrequencyAnalysis analysis = AnalyzeFrequency(app().store(), state().period);
   dc.SetTextColor(app::kDarkRed);

@@ -7,7 +7,6 @@
 #include "app/chart/bar_chart_painter.h"
 #include "app/draw/colors.h"
 #include "app/draw/draw_line.h"
-#include "app/draw/draw_panel.h"
 #include "platform/text/number_to_width.h"
 #include "resources/command_ids.h"
 
@@ -53,10 +52,8 @@ OverdueWindow::OverdueWindow(app::Application& app, platform::Window& parent)
 
 void OverdueWindow::Paint(platform::DeviceContext& dc) {
   dc.SetBkColor(app::kLightGray);
-  app::DrawScreenPanel(dc);
   app::BarChartPainter chart(dc, kLayout);
-  chart.PaintNumberAxis(app::kYellow);
-  chart.PaintVerticalAxes();
+  chart.PaintChrome(app::kYellow);
   const OverdueAnalysis analysis = AnalyzeOverdue(app().store());
   PaintRatingScale(dc);
   chart.PaintBars(analysis.bars);

@@ -69,9 +69,7 @@ void PaintPeriod(platform::DeviceContext& dc, const PeriodRegression& period,
 RegressionWindow::RegressionWindow(app::Application& app, platform::Window& parent)
     : app::ScreenWindow(app, &parent, "Regression Analyzer") {
   state().screen_state = app::kRegressionScreen;
-  AddButton(resources::kNumberDownButton, "Number DOWN", 7, 395, 208, 40);
-  AddButton(resources::kNumberUpButton, "Number UP", 215, 395, 208, 40);
-  AddButton(resources::kLeaveFirstLevelButton, "Exit", 423, 395, 209, 40);
+  AddNumberButtons("Number DOWN", resources::kLeaveFirstLevelButton);
   state().period = 1;
   SetUpScreenFrame("menu2");
 }

@@ -60,9 +60,7 @@ void PaintPeriodHeader(platform::DeviceContext& dc, const data::DrawStore& store
 SkippingHabitWindow::SkippingHabitWindow(app::Application& app, platform::Window& parent)
     : app::ScreenWindow(app, &parent, "Skipping Habit Table") {
   state().screen_state = app::kSkippingHabitScreen;
-  AddButton(resources::kNumberDownButton, "Number DN", 7, 395, 208, 40);
-  AddButton(resources::kNumberUpButton, "Number UP", 215, 395, 208, 40);
-  AddButton(resources::kLeaveFirstLevelButton, "Exit", 423, 395, 209, 40);
+  AddNumberButtons("Number DN", resources::kLeaveFirstLevelButton);
   state().period = 1;
   SetUpScreenFrame("menu9");
 }

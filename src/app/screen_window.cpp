@@ -3,6 +3,7 @@
 #include "app/application.h"
 #include "app/draw/colors.h"
 #include "app/shared_commands.h"
+#include "resources/command_ids.h"
 #include "resources/menu_resources.h"
 
 namespace app {
@@ -19,6 +20,21 @@ void ScreenWindow::SetUpScreenFrame(std::string_view menu_name) {
   SetPosition(0, 0);
   SetSize(640, 480);
   AttachMenu(resources::LoadMenuResource(menu_name));
+}
+
+void ScreenWindow::AddPeriodButtons(std::string last_period_caption) {
+  AddButton(resources::PeriodButton(1), "6 Months", 7, 395, 104, 40);
+  AddButton(resources::PeriodButton(2), "3 Months", 111, 395, 104, 40);
+  AddButton(resources::PeriodButton(3), "6 Weeks", 215, 395, 104, 40);
+  AddButton(resources::PeriodButton(4), "3 Weeks", 319, 395, 104, 40);
+  AddButton(resources::PeriodButton(5), std::move(last_period_caption), 423, 395, 104, 40);
+  AddButton(resources::kLeaveFirstLevelButton, "Exit", 527, 395, 105, 40);
+}
+
+void ScreenWindow::AddNumberButtons(std::string down_caption, int exit_id) {
+  AddButton(resources::kNumberDownButton, std::move(down_caption), 7, 395, 208, 40);
+  AddButton(resources::kNumberUpButton, "Number UP", 215, 395, 208, 40);
+  AddButton(exit_id, "Exit", 423, 395, 209, 40);
 }
 
 platform::DeviceContext ScreenWindow::RedrawContext() {

@@ -35,6 +35,13 @@ class ScreenWindow : public platform::Window {
   // The frame every screen shares: caption bar only, at (0,0), 640 by 480, with its menu.
   void SetUpScreenFrame(std::string_view menu_name);
 
+  // The row of buttons along the bottom of the frequency and conjunction analyzers: Period 1..5,
+  // the last one captioned `last_period_caption`, and "Exit".
+  void AddPeriodButtons(std::string last_period_caption);
+  // The row along the bottom of the screens that step the tested number: down, up, and the exit
+  // `exit_id`.
+  void AddNumberButtons(std::string down_caption, int exit_id);
+
   // The one way a screen redraws its changing part outside the paint pass (from its paint and on
   // an internal command): a context of its own on the whole client area, so the drawing is done
   // at once and not clipped to the rectangle being painted; texts are on light gray.

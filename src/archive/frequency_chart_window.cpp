@@ -4,7 +4,6 @@
 #include "app/chart/bar_chart_painter.h"
 #include "app/draw/colors.h"
 #include "app/draw/draw_line.h"
-#include "app/draw/draw_panel.h"
 #include "archive/date_selection.h"
 #include "archive/frequency_chart_analysis.h"
 #include "resources/command_ids.h"
@@ -52,11 +51,9 @@ FrequencyChartWindow::FrequencyChartWindow(app::Application& app, platform::Wind
 
 void FrequencyChartWindow::Paint(platform::DeviceContext& dc) {
   dc.SetBkColor(app::kLightGray);
-  app::DrawScreenPanel(dc);
   app::BarChartPainter painter(dc, kLayout);
-  painter.PaintNumberAxis(app::kYellow);
+  painter.PaintChrome(app::kYellow);
   PaintTexts(dc, state().selection.selected_count_text);
-  painter.PaintVerticalAxes();
 
   const FrequencyChartAnalysis chart =
       AnalyzeFrequencyChart(app().store(), state().selection.selected_draw);

@@ -55,9 +55,7 @@ void PaintTrendLine(platform::DeviceContext& dc, const TrendGraph& graph) {
 TrendGraphWindow::TrendGraphWindow(app::Application& app, platform::Window& parent)
     : app::ScreenWindow(app, &parent, "Trend Graph") {
   state().screen_state = app::kTrendGraphScreen;
-  AddButton(resources::kNumberDownButton, "Number DN", 7, 395, 208, 40);
-  AddButton(resources::kNumberUpButton, "Number UP", 215, 395, 208, 40);
-  AddButton(resources::kLeaveSecondLevelButton, "Exit", 423, 395, 209, 40);
+  AddNumberButtons("Number DN", resources::kLeaveSecondLevelButton);
   SetUpScreenFrame("menu_2");
 }
 

@@ -4,6 +4,7 @@
 
 #include "app/draw/colors.h"
 #include "app/draw/draw_line.h"
+#include "app/draw/draw_panel.h"
 #include "platform/text/number_to_width.h"
 
 namespace app {
@@ -19,6 +20,12 @@ constexpr int kUpperDigitY = 363;
 constexpr int kLowerDigitY = 376;
 
 }  // namespace
+
+void BarChartPainter::PaintChrome(platform::Color digit_color, int highlighted) {
+  DrawScreenPanel(dc_);
+  PaintNumberAxis(digit_color, highlighted);
+  PaintVerticalAxes();
+}
 
 void BarChartPainter::PaintNumberAxis(platform::Color digit_color, int highlighted) {
   DrawLine(dc_, layout_.number_axis_left, kAxisY, layout_.number_axis_right, kAxisY,

@@ -33,15 +33,17 @@ class BarChartPainter {
 
   int BarX(int number) const { return layout_.first_bar_x + 8 * (number - 1); }
 
-  // The axis line and, under it, each number's two digits one above the other, in
-  // `digit_color`; the `highlighted` number (0 for none) in yellow.
-  void PaintNumberAxis(platform::Color digit_color, int highlighted = 0);
-  void PaintVerticalAxes();
+  // The screen's panel, the number axis with each number's two digits one above the other under
+  // it, in `digit_color` and the `highlighted` number (0 for none) in yellow, and the vertical
+  // axes.
+  void PaintChrome(platform::Color digit_color, int highlighted = 0);
   // Every bar but the `skipped` number's (0 for none). A bar of no height is a one-pixel stub
   // below the baseline. Bars are painted so that each lies over the guides that cross it.
   void PaintBars(const ChartBars& bars, int skipped = 0);
 
  private:
+  void PaintNumberAxis(platform::Color digit_color, int highlighted);
+  void PaintVerticalAxes();
   void PaintBar(const ChartBars& bars, int number, int guide_x);
 
   platform::DeviceContext& dc_;
