@@ -38,6 +38,10 @@ struct Rect {
   constexpr Rect Offset(int dx, int dy) const {
     return Rect{left + dx, top + dy, right + dx, bottom + dy};
   }
+  // Smaller by `by` pixels on every side (larger for a negative `by`).
+  constexpr Rect Shrunken(int by) const {
+    return Rect{left + by, top + by, right - by, bottom - by};
+  }
 
   friend constexpr bool operator==(const Rect&, const Rect&) = default;
 };

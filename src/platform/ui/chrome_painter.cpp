@@ -3,14 +3,6 @@
 #include "platform/gfx/font.h"
 
 namespace platform {
-namespace {
-
-constexpr Rect Inset(const Rect& r, int by) {
-  return Rect{r.left + by, r.top + by, r.right - by, r.bottom - by};
-}
-
-}  // namespace
-
 ChromePainter::ChromePainter(Bitmap& target, const Rect& clip)
     : target_(target), clip_(clip.Intersect(target.bounds())) {}
 
@@ -49,7 +41,7 @@ void ChromePainter::DottedOutline(const Rect& r, Color c) {
 
 void ChromePainter::Bevel(const Rect& r, int depth, Color light, Color dark) {
   for (int i = 0; i < depth; ++i) {
-    const Rect ring = Inset(r, i);
+    const Rect ring = r.Shrunken(i);
     if (ring.IsEmpty()) return;
     HLine(ring.left, ring.right - 1, ring.top, light);
     VLine(ring.left, ring.top, ring.bottom - 1, light);
@@ -95,10 +87,10 @@ void ChromePainter::PushButtonFace(const Rect& r, std::string_view caption, bool
   HLine(r.left + 1, r.right - 1, r.bottom - 1, kFrameLine);
   VLine(r.left, r.top + 1, r.bottom - 1, kFrameLine);
   VLine(r.right - 1, r.top + 1, r.bottom - 1, kFrameLine);
-  Rect inner = Inset(r, 1);
+  Rect inner = r.Shrunken(1);
   if (strong) {
     Outline(inner, kFrameLine);
-    inner = Inset(inner, 1);
+    inner = inner.Shrunken(1);
   }
   Fill(inner, kFace);
   Rect text_area = inner;
@@ -115,7 +107,7 @@ void ChromePainter::PushButtonFace(const Rect& r, std::string_view caption, bool
     const int width = font.TextWidth(caption);
     const int left = text_area.left + (text_area.Width() - width) / 2;
     const int top = text_area.top + (text_area.Height() - font.height()) / 2;
-    Rect box = Rect::FromSize(left - 2, top, width + 4, font.height()).Intersect(Inset(inner, 2));
+    Rect box = Rect::FromSize(left - 2, top, width + 4, font.height()).Intersect(inner.Shrunken(2));
     DottedOutline(box, kFaceText);
   }
 }

@@ -12,10 +12,7 @@ Rect WindowFrame::OuterFor(const Rect& client, const WindowStyle& style, bool ha
               client.bottom + border};
 }
 
-Rect WindowFrame::Inner() const {
-  return Rect{outer_.left + border_, outer_.top + border_, outer_.right - border_,
-              outer_.bottom - border_};
-}
+Rect WindowFrame::Inner() const { return outer_.Shrunken(border_); }
 
 Rect WindowFrame::caption_bar() const {
   if (!style_.caption) return Rect{};
@@ -85,15 +82,10 @@ void WindowFrame::PaintBorder(ChromePainter& painter, bool active) const {
   painter.Outline(outer_, kFrameLine);
   if (border_ <= 1) return;
   // A modal frame: a band in the caption colour between two black lines.
-  const Rect band{outer_.left + 1, outer_.top + 1, outer_.right - 1, outer_.bottom - 1};
-  for (int i = 0; i < border_ - 2; ++i) {
-    painter.Outline(Rect{band.left + i, band.top + i, band.right - i, band.bottom - i},
-                    active ? kActiveBorder : kInactiveBorder);
+  for (int i = 1; i < border_ - 1; ++i) {
+    painter.Outline(outer_.Shrunken(i), active ? kActiveBorder : kInactiveBorder);
   }
-  const int inset = border_ - 1;
-  painter.Outline(
-      Rect{outer_.left + inset, outer_.top + inset, outer_.right - inset, outer_.bottom - inset},
-      kFrameLine);
+  painter.Outline(outer_.Shrunken(border_ - 1), kFrameLine);
 }
 
 void WindowFrame::PaintCaption(ChromePainter& painter, std::string_view title, bool active) const {
