@@ -53,6 +53,31 @@ TEST(BitmapTest, FillRectCoversExactlyTheClippedAreaAtEveryWidth) {
   }
 }
 
+TEST(BitmapTest, SetBitsWritesTheSetBitsOfARowInsideTheClipOnly) {
+  const Rect clip{3, 0, 20, 2};
+  for (const int x : {-17, -5, 0, 2, 3, 10, 19, 25}) {
+    for (const std::uint16_t bits : {0x8001, 0xffff, 0x0f0f, 0x4000, 0x0000}) {
+      Bitmap written(24, 2, kPaper);
+      written.TakeChanged();
+      written.SetBits(x, 1, bits, kInk, clip);
+      Bitmap expected(24, 2, kPaper);
+      expected.TakeChanged();
+      for (int i = 0; i < 16; ++i) {
+        if ((bits & (0x8000u >> i)) != 0 && clip.Contains(Point{x + i, 1})) {
+          expected.Set(x + i, 1, kInk);
+        }
+      }
+      EXPECT_EQ(gfx_test::Picture(written), gfx_test::Picture(expected)) << x << " " << bits;
+      EXPECT_EQ(written.TakeChanged(), expected.TakeChanged()) << x << " " << bits;
+    }
+  }
+  Bitmap outside_rows(24, 2, kPaper);
+  outside_rows.TakeChanged();
+  outside_rows.SetBits(4, 0, 0xffff, kInk, Rect{0, 1, 24, 2});
+  outside_rows.SetBits(4, 5, 0xffff, kInk, Rect{0, 0, 24, 10});
+  EXPECT_EQ(outside_rows.TakeChanged(), Rect{});
+}
+
 TEST(BitmapTest, KeepsTheRectangleOfEveryWriteUntilTaken) {
   Bitmap bitmap(40, 30, kPaper);
   EXPECT_EQ(bitmap.TakeChanged(), bitmap.bounds()) << "a new bitmap has changed everywhere";

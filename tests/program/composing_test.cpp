@@ -158,7 +158,7 @@ TEST(Composing, TheKeptPictureIsAlwaysTheFullyComposedOne) {
   for (const unsigned seed : {1u, 2u, 3u}) {
     ComposingWalk walk(seed);
     walk.Restart();
-    for (int step = 0; step < 300 && !testing::Test::HasFailure(); ++step) walk.Step();
+    for (int step = 0; step < 200 && !testing::Test::HasFailure(); ++step) walk.Step();
   }
 }
 

@@ -1,6 +1,7 @@
 #include "platform/gfx/bitmap.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstring>
 
@@ -55,6 +56,29 @@ void Bitmap::FillRect(const Rect& r, Color c, const Rect& clip) {
   FillRow(first, area.Width(), c);
   const std::size_t bytes = static_cast<std::size_t>(area.Width()) * sizeof(Color);
   for (int y = area.top + 1; y < area.bottom; ++y) std::memcpy(Row(y) + area.left, first, bytes);
+}
+
+void Bitmap::SetBits(int x, int y, std::uint16_t bits, Color c, const Rect& clip) {
+  const Rect area = clip.Intersect(bounds());
+  if (y < area.top || y >= area.bottom) return;
+  // Leave out the columns outside the area, then write what is left in one go.
+  constexpr int kBits = 16;
+  if (x < area.left)
+    bits = area.left - x >= kBits ? 0
+                                  : static_cast<std::uint16_t>(bits & (0xffffu >> (area.left - x)));
+  if (x + kBits > area.right) {
+    const int keep = area.right - x;
+    bits = keep <= 0 ? 0 : static_cast<std::uint16_t>(bits & ~(0xffffu >> keep));
+  }
+  if (bits == 0) return;
+  MarkChanged(x + std::countl_zero(bits), y, x + kBits - std::countr_zero(bits), y + 1);
+  uniform_ = false;
+  Color* row = Row(y) + x;
+  while (bits != 0) {
+    const int column = std::countl_zero(bits);
+    row[column] = c;
+    bits = static_cast<std::uint16_t>(bits & ~(0x8000u >> column));
+  }
 }
 
 void Bitmap::Blit(const Bitmap& src, Point at, const Rect& clip) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "platform/gfx/color.h"
@@ -36,6 +37,9 @@ class Bitmap {
       uniform_ = false;
     }
   }
+  // Sets the pixels of row `y` from column `x` on whose bits are set in `bits`, the most
+  // significant bit first (a row of a glyph), limited to the bitmap and `clip`.
+  void SetBits(int x, int y, std::uint16_t bits, Color c, const Rect& clip);
   // Fills the part of `r` that lies inside both the bitmap and `clip`.
   void FillRect(const Rect& r, Color c, const Rect& clip);
   void FillRect(const Rect& r, Color c) { FillRect(r, c, bounds()); }

@@ -1,6 +1,5 @@
 #include "platform/gfx/bitmap_font.h"
 
-#include <bit>
 
 namespace platform {
 
@@ -19,14 +18,8 @@ void BitmapFont::DrawGlyph(Bitmap& target, Point at, const FontTable::Glyph& gly
                            const Rect& clip) const {
   const int rows = table_->height < FontTable::kMaxHeight ? table_->height : FontTable::kMaxHeight;
   for (int row = 0; row < rows; ++row) {
-    const int y = at.y + row;
-    if (y < clip.top || y >= clip.bottom) continue;
-    for (std::uint16_t bits = glyph.rows[static_cast<std::size_t>(row)]; bits != 0;) {
-      const int column = std::countl_zero(bits);
-      bits = static_cast<std::uint16_t>(bits & ~(0x8000u >> column));
-      const Point p{at.x + glyph.left + column, y};
-      if (clip.Contains(p)) target.Set(p.x, p.y, color);
-    }
+    target.SetBits(at.x + glyph.left, at.y + row, glyph.rows[static_cast<std::size_t>(row)], color,
+                   clip);
   }
 }
 
