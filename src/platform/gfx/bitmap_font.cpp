@@ -1,6 +1,5 @@
 #include "platform/gfx/bitmap_font.h"
 
-
 namespace platform {
 
 void BitmapFont::DrawText(Bitmap& target, Point at, std::string_view text, Color color,
