@@ -227,6 +227,17 @@ std::string CheckReportValues(const CLI::App& command, const TextValues& text,
   return {};
 }
 
+// An empty name (an unset variable in a user's script) would otherwise mean the data folder's
+// store, so an import meant for another file would change the user's own draws.
+bool StoreGivenEmpty(const CLI::App& app, const TextValues& text) {
+  if (!text.store.empty()) return false;
+  if (app.count("--store") > 0) return true;
+  for (const CLI::App* command : app.get_subcommands()) {
+    if (command->count("--store") > 0) return true;
+  }
+  return false;
+}
+
 // Desktop options before a subcommand would be silently ignored; say so instead.
 std::string CheckNoDesktopOptions(const CLI::App& app, const std::string& command) {
   for (const char* name : {"--script", "--scale", "--desktop", "--seed"}) {
@@ -288,6 +299,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
     if (problem.empty()) problem = CheckNoDesktopOptions(app, "report");
     if (problem.empty()) problem = CheckReportValues(report_command, text, options.report_options);
   }
+  if (problem.empty() && StoreGivenEmpty(app, text)) problem = "--store needs the name of a file";
   if (!problem.empty()) return UsageError(problem, app);
   if (!text.store.empty()) options.store = text.store;
   ParsedCommandLine parsed;

@@ -103,7 +103,10 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCommandLine{{"export", "--format", "xml"}, "--format needs csv or json"},
                       BadCommandLine{{"export", "--scale", "2"}, "--scale"},
                       BadCommandLine{{"--seed", "3", "export"}, "--seed is for the desktop"},
-                      BadCommandLine{{"export", "a", "b"}, "b"}));
+                      BadCommandLine{{"export", "a", "b"}, "b"},
+                      BadCommandLine{{"--store", ""}, "--store needs the name of a file"},
+                      BadCommandLine{{"import", "a.csv", "--store", ""}, "--store needs"},
+                      BadCommandLine{{"report", "--store", ""}, "--store needs"}));
 
 }  // namespace
 }  // namespace program
