@@ -105,6 +105,14 @@ std::string DayText(int day) { return (day < 10 ? " " : "") + std::to_string(day
 
 std::string DateText(int day_offset) { return JoinDate(day_offset, " "); }
 
+std::string PlainDateText(int day_offset) {
+  std::string text = DateText(day_offset);
+  text.erase(
+      std::unique(text.begin(), text.end(), [](char a, char b) { return a == ' ' && b == ' '; }),
+      text.end());
+  return text;
+}
+
 std::string DateField(int day_offset) {
   std::string text = DateText(day_offset);
   text.resize(std::max(text.size(), kDateFieldWidth), ' ');

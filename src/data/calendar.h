@@ -45,5 +45,7 @@ std::string CenteredDateText(int day_offset);  // DateText centred to 50 or 51 c
 std::string DrawCountText(int day_offset);     // DateField + " (420 Draws)"
 std::string MonthTitle(int year, int month);   // "        November  1995        "
 std::string WideDateText(int day_offset);      // "Saturday  December 28, 1996"
+// DateText without the screens' padding of the day, for messages: "Sunday November 5, 1995".
+std::string PlainDateText(int day_offset);
 
 }  // namespace data

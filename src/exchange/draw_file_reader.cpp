@@ -132,7 +132,7 @@ class DayTable {
       ++contents->repeated_rows;
     } else {
       errors->Add(line, date_column,
-                  data::DateText(row.day_offset) + " is also on line " +
+                  data::PlainDateText(row.day_offset) + " is also on line " +
                       std::to_string(lines_[day]) + ", with other numbers");
     }
   }

@@ -52,10 +52,10 @@ void DrawRowReader::ReadDay(const CsvRecord& record, RowReading& reading) const 
   const int offset = *OffsetOfDate(*date);
   if (offset < 0) {
     reading.problems.push_back(
-        {named, Quoted(text) + " is before the first draw, " + data::DateText(0)});
+        {named, Quoted(text) + " is before the first draw, " + data::PlainDateText(0)});
   } else if (offset >= data::DrawStore::kMaxDraws) {
     reading.problems.push_back({named, Quoted(text) + " is after the last day of the calendar, " +
-                                           data::DateText(data::DrawStore::kMaxDraws - 1)});
+                                           data::PlainDateText(data::DrawStore::kMaxDraws - 1)});
   } else {
     reading.day_offset = offset;
   }

@@ -32,14 +32,14 @@ void CheckNoGap(const ImportPlan& plan, ImportErrors* errors) {
     expected = draw.day_offset + 1;
   }
   if (missing.empty()) return;
-  std::string text = "the new draws would leave " +
-                     Counted(static_cast<long long>(missing.size()), "day", "days") +
-                     " without a draw after " +
-                     (plan.draws_before > 0 ? data::DateText(plan.draws_before - 1) : "the start") +
-                     ", the store's last draw, so none can be added: ";
+  std::string text =
+      "the new draws would leave " +
+      Counted(static_cast<long long>(missing.size()), "day", "days") + " without a draw after " +
+      (plan.draws_before > 0 ? data::PlainDateText(plan.draws_before - 1) : "the start") +
+      ", the store's last draw, so none can be added: ";
   for (std::size_t i = 0; i < missing.size() && i < kListedMissingDays; ++i) {
     if (i > 0) text += "; ";
-    text += data::DateText(missing[i]);
+    text += data::PlainDateText(missing[i]);
   }
   if (missing.size() > kListedMissingDays) {
     text += "; and " +
@@ -70,9 +70,10 @@ ImportPlan PlanImport(const data::DrawStore& store, const DrawFileContents& cont
   if (!replace) {
     for (const Correction& correction : plan.corrections) {
       errors->Add(correction.line, 0,
-                  data::DateText(correction.day_offset) + " is in the store with other numbers, " +
-                      NumbersText(correction.stored) + "; the file has " +
-                      NumbersText(correction.imported) + "; give --replace to correct it");
+                  data::PlainDateText(correction.day_offset) +
+                      " is in the store with other numbers, " + NumbersText(correction.stored) +
+                      "; the file has " + NumbersText(correction.imported) +
+                      "; give --replace to correct it");
     }
   }
   return plan;
@@ -98,8 +99,8 @@ std::string ImportSummary(const std::string& file, const DrawFileContents& conte
     text += "  New draws: none.\n";
   } else {
     text += "  New draws: " + data::GroupedNumber(static_cast<long long>(plan.additions.size())) +
-            ", from " + data::DateText(plan.additions.front().day_offset) + " to " +
-            data::DateText(plan.additions.back().day_offset) + ".\n";
+            ", from " + data::PlainDateText(plan.additions.front().day_offset) + " to " +
+            data::PlainDateText(plan.additions.back().day_offset) + ".\n";
   }
   text += "  Corrections: " +
           (plan.corrections.empty()
@@ -107,7 +108,7 @@ std::string ImportSummary(const std::string& file, const DrawFileContents& conte
                : data::GroupedNumber(static_cast<long long>(plan.corrections.size()))) +
           ".\n";
   for (const Correction& correction : plan.corrections) {
-    text += "    " + data::DateText(correction.day_offset) + " (line " +
+    text += "    " + data::PlainDateText(correction.day_offset) + " (line " +
             std::to_string(correction.line) + "): " + NumbersText(correction.stored) + " -> " +
             NumbersText(correction.imported) + "\n";
   }

@@ -1,11 +1,8 @@
 #include "report/chance_words.h"
 
-#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
-
-#include "data/calendar.h"
 
 namespace report {
 
@@ -36,14 +33,6 @@ std::string Grouped(long long count) {
 
 std::string DrawsText(long long count) {
   return Grouped(count) + (count == 1 ? " draw" : " draws");
-}
-
-std::string DrawDate(int day_offset) {
-  std::string text = data::DateText(day_offset);
-  text.erase(
-      std::unique(text.begin(), text.end(), [](char a, char b) { return a == ' ' && b == ' '; }),
-      text.end());
-  return text;
 }
 
 std::string Capitalise(std::string_view text) {

@@ -14,10 +14,6 @@ std::string Fixed(double value, int decimals);
 // A count with its thousands grouped: "1,000,000".
 std::string Grouped(long long count);
 
-// The date of draw `day_offset` without the screens' padding of the day:
-// "Sunday November 5, 1995".
-std::string DrawDate(int day_offset);
-
 // The text with its first letter in capitals.
 std::string Capitalise(std::string_view text);
 

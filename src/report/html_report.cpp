@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "data/calendar.h"
 #include "report/chance_words.h"
 #include "report/report_charts.h"
 #include "report/report_verdicts.h"
@@ -145,7 +146,8 @@ void WriteBacktest(const ChanceReport& report, std::ostream& out) {
     const BacktestResult& first = report.backtest.front();
     out << "<p class=\"lead\">For each of " << Grouped(first.draws)
         << " draws after the first 182, " << first.picks
-        << " numbers were picked by each rating from the 182 draws before it: hot (most drawn), "
+        << (first.picks == 1 ? " number was" : " numbers were")
+        << " picked by each rating from the 182 draws before it: hot (most drawn), "
            "cold (least drawn) and overdue (the 'OVERDUE' Chart's rating), ties to the lower "
            "number. Bars are the mean hits a draw with their 95 % intervals; the dashed line is "
            "what random picks average.</p>\n";
@@ -197,8 +199,8 @@ void WriteHtmlReport(const ChanceReport& report, std::ostream& out) {
          "<title>Chance report: "
       << DrawsText(report.draws) << "</title>\n<style>" << kStyle << "</style></head>\n<body>\n";
   out << "<header><h1>What the history shows once chance is accounted for</h1>\n<p class=\"lead\">"
-      << DrawsText(report.draws) << ", " << EscapeHtml(DrawDate(0)) << " to "
-      << EscapeHtml(DrawDate(report.draws - 1))
+      << DrawsText(report.draws) << ", " << EscapeHtml(data::PlainDateText(0)) << " to "
+      << EscapeHtml(data::PlainDateText(report.draws - 1))
       << ". Each section flags a bias only when chance alone would give one less than 5 % of "
          "the time, counting every test it looks at.</p>\n";
   const Verdict overall = OverallVerdict(report);

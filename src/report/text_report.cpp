@@ -5,6 +5,7 @@
 #include <sstream>
 #include <string>
 
+#include "data/calendar.h"
 #include "report/chance_words.h"
 #include "report/report_verdicts.h"
 
@@ -90,8 +91,8 @@ void WritePairs(const ChanceReport& report, std::ostream& out) {
 void WriteBacktest(const ChanceReport& report, std::ostream& out) {
   const int picks = report.backtest.empty() ? 0 : report.backtest.front().picks;
   const int tested = report.backtest.empty() ? 0 : report.backtest.front().draws;
-  out << "Backtest: " << picks
-      << " numbers picked by each rating from the 182 draws before each of " << Grouped(tested)
+  out << "Backtest: " << picks << (picks == 1 ? " number" : " numbers")
+      << " picked by each rating from the 182 draws before each of " << Grouped(tested)
       << " draws\n";
   if (tested > 0) {
     out << "  rating    mean hits  95 % interval  random picks  p-value\n";
@@ -118,8 +119,8 @@ void WriteGenerator(const ChanceReport& report, std::ostream& out) {
 }  // namespace
 
 void WriteTextReport(const ChanceReport& report, std::ostream& out) {
-  out << "Chance report: " << DrawsText(report.draws) << ", " << DrawDate(0) << " to "
-      << DrawDate(report.draws - 1) << "\n";
+  out << "Chance report: " << DrawsText(report.draws) << ", " << data::PlainDateText(0) << " to "
+      << data::PlainDateText(report.draws - 1) << "\n";
   WriteWrapped(out, "", OverallVerdict(report).sentence, "");
   out << "\n";
   WriteFrequencies(report, out);

@@ -80,6 +80,8 @@ TEST(CalendarTest, TellingDaysGiveTheirDatesAndTexts) {
   }
   EXPECT_EQ(FirstColumnOfMonth(2000, 3), 4);
   EXPECT_EQ(WideDateText(419), "Saturday  December 28, 1996");
+  EXPECT_EQ(PlainDateText(0), "Sunday November 5, 1995");
+  EXPECT_EQ(PlainDateText(419), "Saturday December 28, 1996");
   EXPECT_EQ(kWeekdayNames[static_cast<std::size_t>(WeekdayOfOffset(419))], "Saturday");
 }
 

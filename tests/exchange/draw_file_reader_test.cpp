@@ -176,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadRow{"11/07/1995," + Numbers(",", 20),
                "f.csv:4: column 1: \"11/07/1995\" is not a date of the form YYYY-MM-DD"},
         BadRow{"1995-11-05," + Numbers(",", 20),
-               "f.csv:4: column 1: Sunday November  5, 1995 is also on line 2, with other "
+               "f.csv:4: column 1: Sunday November 5, 1995 is also on line 2, with other "
                "numbers"},
         BadRow{"," + Numbers(",", 20), "f.csv:4: column 1: no date"}));
 

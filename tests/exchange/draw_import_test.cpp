@@ -93,7 +93,7 @@ TEST_F(Import, AGapIsRefusedListingTheMissingDays) {
   const ImportResult result = Run(CsvOfDays(430, 2) + CsvOfDays(455, 1, false));
   EXPECT_FALSE(result.ok);
   EXPECT_NE(result.errors.find("in.csv:4: the new draws would leave 23 days without a draw after "
-                               "Tuesday January  7, 1997, the store's last draw, so none can be "
+                               "Tuesday January 7, 1997, the store's last draw, so none can be "
                                "added: Friday January 10, 1997; Saturday January 11, 1997;"),
             std::string::npos)
       << result.errors;
@@ -110,7 +110,7 @@ TEST_F(Import, CorrectionsNeedReplaceAndAreListedEitherWay) {
 
   const ImportResult refused = Run(csv);
   EXPECT_FALSE(refused.ok);
-  EXPECT_NE(refused.errors.find("in.csv:1: Monday January  6, 1997 is in the store with other "
+  EXPECT_NE(refused.errors.find("in.csv:1: Monday January 6, 1997 is in the store with other "
                                 "numbers, "),
             std::string::npos)
       << refused.errors;
@@ -120,7 +120,7 @@ TEST_F(Import, CorrectionsNeedReplaceAndAreListedEitherWay) {
 
   const ImportResult replaced = Run(csv, /*replace=*/true);
   ASSERT_TRUE(replaced.ok) << replaced.errors;
-  EXPECT_NE(replaced.summary.find("Corrections: 1.\n    Monday January  6, 1997 (line 1): "),
+  EXPECT_NE(replaced.summary.find("Corrections: 1.\n    Monday January 6, 1997 (line 1): "),
             std::string::npos)
       << replaced.summary;
   const data::LoadOutcome after = data::LoadStoreFile(store());
@@ -226,7 +226,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "in.csv:5: column 1: \"1996-02-30\" is not a day of the calendar"},
         BadInput{"one day twice with other numbers",
                  CsvOfDays(430, 3) + Row("1997-01-09", kNumbers),
-                 "in.csv:5: column 1: Thursday January  9, 1997 is also on line 3, with other "
+                 "in.csv:5: column 1: Thursday January 9, 1997 is also on line 3, with other "
                  "numbers"},
         BadInput{"a gap", CsvOfDays(430, 1) + CsvOfDays(432, 1, false),
                  "in.csv:3: the new draws would leave 1 day without a draw"},

@@ -138,6 +138,21 @@ TEST(ReportOutputTest, TheSmallestHistoriesGiveEveryFormWhole) {
   }
 }
 
+TEST(ReportOutputTest, OnePickIsOneNumber) {
+  const std::vector<data::Draw> history = stores::Fair(200, 44);
+  for (const int picks : {1, 2}) {
+    ChanceReport report;
+    report.draws = 200;
+    report.backtest = RunBacktest(history, picks);
+    const std::string text = Written(report, WriteTextReport);
+    const std::string page = Written(report, WriteHtmlReport);
+    const std::string numbers = picks == 1 ? "1 number" : "2 numbers";
+    EXPECT_NE(text.find("Backtest: " + numbers + " picked by each rating"), std::string::npos)
+        << text;
+    EXPECT_NE(page.find(numbers + (picks == 1 ? " was" : " were") + " picked"), std::string::npos);
+  }
+}
+
 TEST(ReportOutputTest, TextAndPageCarryEveryVerdict) {
   const ChanceReport& report = ReportOf(600, 41);
   const std::string text = Squeezed(Written(report, WriteTextReport));
