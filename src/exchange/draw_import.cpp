@@ -66,6 +66,11 @@ ImportResult Failure(std::string errors) {
   return result;
 }
 
+// A list of bad rows alone leaves the user asking whether the good ones went in.
+std::string RefusalText(const ImportErrors& errors) {
+  return errors.Text() + "Nothing was imported: the store is as it was.\n";
+}
+
 // A dry run reads the store without the lock and changes no file, not even a damaged one.
 ImportResult DryRun(const ImportRequest& request, const DrawFileContents& contents,
                     ImportErrors& errors) {
@@ -73,7 +78,7 @@ ImportResult DryRun(const ImportRequest& request, const DrawFileContents& conten
   const std::optional<data::DrawStore> store = ReadCurrentStore(request.store, &error);
   if (!store) return Failure(error + "\n");
   const ImportPlan plan = PlanImport(*store, contents, request.replace, &errors);
-  if (!errors.empty()) return Failure(errors.Text());
+  if (!errors.empty()) return Failure(RefusalText(errors));
   ImportResult result;
   result.ok = true;
   result.summary =
@@ -87,7 +92,7 @@ ImportResult ImportDraws(const ImportRequest& request) {
   ImportErrors errors(request.file.string());
   DrawFileContents contents;
   if (!ReadDrawFile(request.file, request.choices, &contents, &errors)) {
-    return Failure(errors.Text());
+    return Failure(RefusalText(errors));
   }
   if (request.dry_run) return DryRun(request, contents, errors);
 
@@ -99,7 +104,7 @@ ImportResult ImportDraws(const ImportRequest& request) {
   const data::StoreFileUpdate update =
       data::UpdateStoreFile(request.store, [&](const data::StoreOnDisk& found) {
         const ImportPlan plan = PlanImport(found.store, contents, request.replace, &errors);
-        if (!errors.empty()) return data::StoreChange::Refuse(errors.Text());
+        if (!errors.empty()) return data::StoreChange::Refuse(RefusalText(errors));
         result.summary = ImportSummary(request.file.string(), contents, plan);
         if (plan.changes_nothing()) return data::StoreChange{};
         std::string error;

@@ -79,7 +79,7 @@ TEST_F(Import, ExportThenImportIntoAnEmptyFolderGivesTheSameStoreFile) {
 TEST_F(Import, NewDaysExtendTheStoreAndTheSummarySaysFromWhichDayToWhich) {
   const ImportResult result = Run(CsvOfDays(420, 5));
   ASSERT_TRUE(result.ok) << result.errors;
-  EXPECT_NE(result.summary.find("New draws: 5, from Sunday December 29, 1996 to Thursday January  "
+  EXPECT_NE(result.summary.find("New draws: 5, from Sunday December 29, 1996 to Thursday January "
                                 "2, 1997."),
             std::string::npos)
       << result.summary;
@@ -142,7 +142,7 @@ TEST_F(Import, ADryRunSaysWhatWouldHappenAndWritesNothing) {
                                /*replace=*/true, /*dry_run=*/true);
   ASSERT_TRUE(dry.ok) << dry.errors;
   EXPECT_NE(dry.summary.find("in.csv: 11 rows of draws after a line of column names.\n  New draws: "
-                             "5, from Wednesday January  "
+                             "5, from Wednesday January "
                              "8, 1997 to Sunday January 12, 1997.\n  Corrections: 1.\n"),
             std::string::npos)
       << dry.summary;
@@ -159,9 +159,11 @@ TEST_F(Import, OneBadRowAmongManyGoodOnesWritesNothing) {
   csv.replace(csv.rfind(",") + 1, std::string::npos, "71\n");
   const ImportResult result = Run(csv);
   EXPECT_FALSE(result.ok);
-  EXPECT_TRUE(result.errors.ends_with("/in.csv:101: column 21: 71 is outside 1..70\n"))
+  EXPECT_TRUE(
+      result.errors.ends_with("/in.csv:101: column 21: 71 is outside 1..70\n"
+                              "Nothing was imported: the store is as it was.\n"))
       << result.errors;
-  EXPECT_EQ(std::count(result.errors.begin(), result.errors.end(), '\n'), 1);
+  EXPECT_EQ(std::count(result.errors.begin(), result.errors.end(), '\n'), 2);
   EXPECT_EQ(ReadText(store()), before);
   EXPECT_TRUE(Backups().empty());
 }
@@ -195,6 +197,7 @@ TEST_P(BadInputs, EndWithExitCodeOneAndTheStoreUntouched) {
   const int status = std::system(command.c_str());
   EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 1);
   EXPECT_NE(ReadText(err).find(GetParam().message), std::string::npos) << ReadText(err);
+  EXPECT_TRUE(ReadText(err).ends_with("Nothing was imported: the store is as it was.\n"));
   EXPECT_EQ(ReadText(store()), before);
   EXPECT_TRUE(Backups().empty());
 }
