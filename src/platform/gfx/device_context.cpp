@@ -148,7 +148,9 @@ void DeviceContext::MoveTo(int x, int y) { position_ = Point{x, y}; }
 
 void DeviceContext::LineTo(int x, int y) {
   const Point to{x, y};
-  Record(LineCall{position_.x, position_.y, x, y, pen_.width, pen_.style, pen_.color});
+  if (recording()) {
+    Record(LineCall{position_.x, position_.y, x, y, pen_.width, pen_.style, pen_.color});
+  }
   const bool straight = position_.x == to.x || position_.y == to.y;
   if (pen_.style == PenStyle::kDot || !straight) {
     WalkLine(position_, to, PenPlotter(*target_, clip_, pen_));
@@ -159,7 +161,9 @@ void DeviceContext::LineTo(int x, int y) {
 }
 
 void DeviceContext::Rectangle(int left, int top, int right, int bottom) {
-  Record(RectCall{left, top, right, bottom, pen_.width, pen_.color, brush_.color, brush_.hollow});
+  if (recording()) {
+    Record(RectCall{left, top, right, bottom, pen_.width, pen_.color, brush_.color, brush_.hollow});
+  }
   const Rect r{std::min(left, right), std::min(top, bottom), std::max(left, right),
                std::max(top, bottom)};
   if (r.IsEmpty()) return;
@@ -172,7 +176,7 @@ void DeviceContext::Rectangle(int left, int top, int right, int bottom) {
 }
 
 void DeviceContext::TextOut(int x, int y, std::string_view text) {
-  Record(TextCall{x, y, std::string(text), text_color_, bk_color_});
+  if (recording()) Record(TextCall{x, y, std::string(text), text_color_, bk_color_});
   const Font& font = SystemFont();
   if (bk_mode_ == BackgroundMode::kOpaque) {
     // The cells of a text sit side by side, so they fill as one rectangle.
@@ -182,7 +186,7 @@ void DeviceContext::TextOut(int x, int y, std::string_view text) {
 }
 
 void DeviceContext::BitBlt(int x, int y, const Bitmap& source) {
-  Record(BitmapCall{x, y, source.width(), source.height()});
+  if (recording()) Record(BitmapCall{x, y, source.width(), source.height()});
   target_->Blit(source, Point{x, y}, clip_);
 }
 

@@ -67,6 +67,9 @@ class DeviceContext {
   Bitmap& target() { return *target_; }
 
  private:
+  // A call is made into a record only when there is a recorder: most contexts have none, and a
+  // text's copy costs more than drawing it.
+  bool recording() const { return recorder_ != nullptr; }
   void Record(DrawCall call);
 
   Bitmap* target_;
