@@ -1,16 +1,15 @@
 #include "archive/chart_date_window.h"
 
-#include "app/application.h"
-#include "archive/date_selection.h"
+#include "app/screen_state.h"
 
 namespace archive {
 
 ChartDateWindow::ChartDateWindow(app::Application& app, platform::Window& parent)
-    : DateSelectorWindow(app, parent, "Frequency Chart - Select Date") {
-  state().screen_state = app::kChartDateScreen;
-  AddSelectorButtons("View Chart", true);
-  state().selection = StartSelection(app::kChartDateScreen, app.store().total_draws());
-  SetUpScreenFrame("menu5");
-}
+    : DateSelectorWindow(app, parent,
+                         {.screen_state = app::kChartDateScreen,
+                          .caption = "Frequency Chart - Select Date",
+                          .view_caption = "View Chart",
+                          .has_first_entered_draw = true,
+                          .menu = "menu5"}) {}
 
 }  // namespace archive

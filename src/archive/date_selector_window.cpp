@@ -74,8 +74,13 @@ void RedrawCalendar(platform::DeviceContext& dc, const DatePanel& panel) {
 }  // namespace
 
 DateSelectorWindow::DateSelectorWindow(app::Application& app, platform::Window& parent,
-                                       std::string caption)
-    : app::ScreenWindow(app, &parent, std::move(caption)) {}
+                                       const SelectorKind& kind)
+    : app::ScreenWindow(app, &parent, kind.caption) {
+  state().screen_state = kind.screen_state;
+  AddSelectorButtons(kind.view_caption, kind.has_first_entered_draw);
+  state().selection = StartSelection(kind.screen_state, app.store().total_draws());
+  SetUpScreenFrame(kind.menu);
+}
 
 void DateSelectorWindow::AddSelectorButtons(std::string view_caption, bool has_first_entered_draw) {
   AddButton(resources::kOpenSecondLevelButton, std::move(view_caption), 318, 310, 310, 60);

@@ -10,6 +10,15 @@ namespace archive {
 // the navigation buttons and menus, and redrawing the panel's changing part on internal command
 // 11115. The selection lives in the shared state, where the screen opened over a selector reads
 // it.
+// What sets one selector apart from the others.
+struct SelectorKind {
+  int screen_state;
+  const char* caption;
+  const char* view_caption;  // the button that opens the screen over the selector
+  bool has_first_entered_draw;
+  const char* menu;
+};
+
 class DateSelectorWindow : public app::ScreenWindow {
  public:
   void Paint(platform::DeviceContext& dc) override;
@@ -21,13 +30,14 @@ class DateSelectorWindow : public app::ScreenWindow {
   void RedrawDatePanel();
 
  protected:
-  DateSelectorWindow(app::Application& app, platform::Window& parent, std::string caption);
+  // Sets the screen state, adds the buttons, starts the selection and sets up the frame.
+  DateSelectorWindow(app::Application& app, platform::Window& parent, const SelectorKind& kind);
 
+ private:
   // The buttons, in the order every selector creates them; the entry selector has no "First
   // Entered Draw" and its "Last Entered Draw" spans both columns.
   void AddSelectorButtons(std::string view_caption, bool has_first_entered_draw);
 
- private:
   // A navigation button or menu item: moves the selection and redraws the panel.
   void MoveSelection(int command);
 };

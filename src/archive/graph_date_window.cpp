@@ -1,16 +1,15 @@
 #include "archive/graph_date_window.h"
 
-#include "app/application.h"
-#include "archive/date_selection.h"
+#include "app/screen_state.h"
 
 namespace archive {
 
 GraphDateWindow::GraphDateWindow(app::Application& app, platform::Window& parent)
-    : DateSelectorWindow(app, parent, "Archives - Trend Graph Select Date") {
-  state().screen_state = app::kGraphDateScreen;
-  AddSelectorButtons("View Graph", true);
-  state().selection = StartSelection(app::kGraphDateScreen, app.store().total_draws());
-  SetUpScreenFrame("menu8");
-}
+    : DateSelectorWindow(app, parent,
+                         {.screen_state = app::kGraphDateScreen,
+                          .caption = "Archives - Trend Graph Select Date",
+                          .view_caption = "View Graph",
+                          .has_first_entered_draw = true,
+                          .menu = "menu8"}) {}
 
 }  // namespace archive
