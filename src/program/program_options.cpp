@@ -239,10 +239,15 @@ bool StoreGivenEmpty(const CLI::App& app, const TextValues& text) {
 }
 
 // Desktop options before a subcommand would be silently ignored; say so instead.
-std::string CheckNoDesktopOptions(const CLI::App& app, const std::string& command) {
+// A command with an option of the same name (report's --seed) takes it only after its name.
+std::string CheckNoDesktopOptions(const CLI::App& app, const CLI::App& command) {
   for (const char* name : {"--script", "--scale", "--desktop", "--seed"}) {
-    if (app.count(name) > 0)
-      return std::string(name) + " is for the desktop program, not " + command;
+    if (app.count(name) == 0) continue;
+    if (command.get_option_no_throw(name) != nullptr) {
+      return std::string(name) + " goes after the command's name: keldo-analyzer " +
+             command.get_name() + " " + name + " ...";
+    }
+    return std::string(name) + " is for the desktop program, not " + command.get_name();
   }
   return {};
 }
@@ -288,15 +293,15 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
   std::string problem = CheckDesktopValues(app, text, options);
   if (import_command.parsed()) {
     options.command = Command::kImport;
-    if (problem.empty()) problem = CheckNoDesktopOptions(app, "import");
+    if (problem.empty()) problem = CheckNoDesktopOptions(app, import_command);
     if (problem.empty()) problem = CheckImportValues(import_command, text, options.import);
   } else if (export_command.parsed()) {
     options.command = Command::kExport;
-    if (problem.empty()) problem = CheckNoDesktopOptions(app, "export");
+    if (problem.empty()) problem = CheckNoDesktopOptions(app, export_command);
     if (problem.empty()) problem = CheckExportValues(options.export_options);
   } else if (report_command.parsed()) {
     options.command = Command::kReport;
-    if (problem.empty()) problem = CheckNoDesktopOptions(app, "report");
+    if (problem.empty()) problem = CheckNoDesktopOptions(app, report_command);
     if (problem.empty()) problem = CheckReportValues(report_command, text, options.report_options);
   }
   if (problem.empty() && StoreGivenEmpty(app, text)) problem = "--store needs the name of a file";

@@ -103,6 +103,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCommandLine{{"export", "--format", "xml"}, "--format needs csv or json"},
                       BadCommandLine{{"export", "--scale", "2"}, "--scale"},
                       BadCommandLine{{"--seed", "3", "export"}, "--seed is for the desktop"},
+                      BadCommandLine{{"--seed", "3", "report"},
+                                     "--seed goes after the command's name: keldo-analyzer report "
+                                     "--seed"},
                       BadCommandLine{{"export", "a", "b"}, "b"},
                       BadCommandLine{{"--store", ""}, "--store needs the name of a file"},
                       BadCommandLine{{"import", "a.csv", "--store", ""}, "--store needs"},
