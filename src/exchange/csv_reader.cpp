@@ -24,6 +24,20 @@ std::size_t FindControlByte(std::string_view text) {
   return std::string_view::npos;
 }
 
+// What a file that starts so is instead of a CSV file, said so that the user knows what to do;
+// empty when it may be one.
+std::string NotCsvFile(std::string_view start) {
+  if (start.starts_with("\xFF\xFE") || start.starts_with("\xFE\xFF")) {
+    return "is written in UTF-16, not as a CSV file of plain text; save it as CSV (UTF-8) and "
+           "import that";
+  }
+  if (start.starts_with("PK\x03\x04")) {
+    return "is a ZIP archive, such as a spreadsheet (.xlsx, .ods), not a CSV file; save it as CSV "
+           "from the spreadsheet program and import that";
+  }
+  return {};
+}
+
 }  // namespace
 
 CsvReader::CsvReader(char delimiter, RecordHandler handler) : handler_(std::move(handler)) {
@@ -84,6 +98,7 @@ bool CsvReader::Feed(std::string_view bytes) {
     if (bytes.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
       bytes.remove_prefix(kByteOrderMark.size());
     }
+    if (const std::string what = NotCsvFile(bytes); !what.empty()) return Stop(1, what);
   }
   while (!bytes.empty()) {
     if (!line_open_) ++line_;
@@ -95,7 +110,8 @@ bool CsvReader::Feed(std::string_view bytes) {
     if (const std::size_t bad = FindControlByte(piece); bad != std::string_view::npos) {
       char hex[8];
       std::snprintf(hex, sizeof hex, "0x%02X", static_cast<unsigned char>(piece[bad]));
-      return Stop(line_, std::string("holds the byte ") + hex + ", which no text holds");
+      return Stop(line_, std::string("holds the byte ") + hex +
+                             ", which no text file holds; is it the right file?");
     }
     // A record starts on the first line that holds anything after the last one ended.
     if (record_.line == 0 && piece.find_first_not_of(" \t\r\n") != std::string_view::npos) {

@@ -208,7 +208,21 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{",,,\n\"\",\n", "f.csv: it holds no draws: its rows hold only empty fields"},
         BadFile{"date,n1,n2\n", "f.csv: it holds no draws, only a line of column names"},
         BadFile{std::string("PK\x03\x04\x14\x00\x06\x00", 8) + "garbage",
-                "f.csv:1: holds the byte 0x03, which no text holds"},
+                "f.csv:1: is a ZIP archive, such as a spreadsheet (.xlsx, .ods), not a CSV file; "
+                "save it as CSV from the spreadsheet program and import that"},
+        BadFile{std::string("\xFF\xFE"
+                            "1\x00"
+                            "9\x00",
+                            6),
+                "f.csv:1: is written in UTF-16, not as a CSV file of plain text; save it as CSV "
+                "(UTF-8) and import that"},
+        BadFile{std::string("\xFE\xFF\x00"
+                            "1",
+                            4),
+                "f.csv:1: is written in UTF-16, not as a CSV file of plain text; save it as CSV "
+                "(UTF-8) and import that"},
+        BadFile{std::string("1995-11-05,\x1e", 12),
+                "f.csv:1: holds the byte 0x1E, which no text file holds; is it the right file?"},
         BadFile{"1995-11-05,\"3 4\n", "f.csv:1: a quote opened on this line is never closed"},
         BadFile{"a,b,c\n1,2,3\n",
                 "f.csv: no column holds dates (YYYY-MM-DD, MM/DD/YYYY, DD/MM/YYYY, DD.MM.YYYY or "
