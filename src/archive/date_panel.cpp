@@ -42,8 +42,8 @@ DatePanelBox MakeBox(int i, int number) {
   DatePanelBox box;
   box.text = " " + platform::NumberToWidth(number, 2) + " ";
   box.text_position = {381 + dx, 136 + dy};
-  box.frame_from = {374 + dx, 125 + dy};
-  box.frame_to = {410 + dx, 161 + dy};
+  box.frame_from = DateBoxFrameFrom(i);
+  box.frame_to = DateBoxFrameTo(i);
   return box;
 }
 
@@ -71,6 +71,9 @@ DatePanel ComputeDatePanel(const data::DrawStore& store, const app::DateSelectio
   }
   return panel;
 }
+
+platform::Point DateBoxFrameFrom(int i) { return {374 + 40 * (i % 5), 125 + 40 * (i / 5)}; }
+platform::Point DateBoxFrameTo(int i) { return {410 + 40 * (i % 5), 161 + 40 * (i / 5)}; }
 
 DatePrompt PromptFor(int screen_state) {
   switch (screen_state) {

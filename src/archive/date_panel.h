@@ -42,6 +42,10 @@ struct DatePanel {
   std::array<DatePanelBox, 20> boxes;
 };
 
+// The frame of box i = 0..19 of the numbers, five to a row.
+platform::Point DateBoxFrameFrom(int i);
+platform::Point DateBoxFrameTo(int i);
+
 inline constexpr platform::Point kCenteredDatePosition{320, 96};
 inline constexpr platform::Point kMonthTitlePosition{82, 24};
 

@@ -11,6 +11,7 @@
 #include "archive/date_panel.h"
 #include "archive/date_selection.h"
 #include "data/calendar.h"
+#include "data/draw.h"
 #include "resources/command_ids.h"
 
 namespace archive {
@@ -34,10 +35,10 @@ void PaintTitleAndPrompt(platform::DeviceContext& dc, int screen_state) {
 }
 
 void PaintNumberBoxes(platform::DeviceContext& dc) {
-  for (int i = 0; i < 20; ++i) {
-    const int dx = 40 * (i % 5);
-    const int dy = 40 * (i / 5);
-    app::DrawFrame(dc, 374 + dx, 125 + dy, 410 + dx, 161 + dy, 3, app::kBlue);
+  for (int i = 0; i < data::kNumbersPerDraw; ++i) {
+    const platform::Point from = DateBoxFrameFrom(i);
+    const platform::Point to = DateBoxFrameTo(i);
+    app::DrawFrame(dc, from.x, from.y, to.x, to.y, 3, app::kBlue);
   }
 }
 
