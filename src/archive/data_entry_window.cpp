@@ -98,7 +98,8 @@ bool DataEntryWindow::OnCommand(int id) {
 }
 
 void DataEntryWindow::OnLeftButtonDown(platform::Point client) {
-  if (client.x <= 44 || client.x >= 317 || client.y <= 41 || client.y >= 412) return;
+  // A click beside the grid is ignored and leaves the pending one as it was.
+  if (!EntryCellAt(client.x, client.y)) return;
   state().click_x = client.x;
   state().click_y = client.y;
   app().SendInternalCommand(resources::kApplyEntryClick);
