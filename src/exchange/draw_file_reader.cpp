@@ -112,6 +112,14 @@ std::optional<DrawFileLayout> FindLayout(std::string_view bytes, const LayoutCho
     const CsvReader& reader = trials.front()->reader;
     errors->Add(reader.problem_line(), 0, reader.problem());
   } else {
+    // With the user's delimiter the likelier mistake is the delimiter, not the columns.
+    if (choices.delimiter) {
+      closest_problem +=
+          "; or is " +
+          (*choices.delimiter == '\t' ? std::string("tab")
+                                      : "'" + std::string(1, *choices.delimiter) + "'") +
+          ", the --delimiter given, not the file's?";
+    }
     errors->Add(0, 0, closest_problem);
   }
   return std::nullopt;

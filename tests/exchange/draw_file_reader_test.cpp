@@ -113,6 +113,18 @@ TEST(DrawFileReader, TheUsersColumnsSettleAnAmbiguousFile) {
   EXPECT_EQ(settled.contents.draws[4].draw, DrawOfDay(4));
 }
 
+TEST(DrawFileReader, AWrongDelimiterGivenIsNamedAsTheLikelyCause) {
+  const std::string text = "1996-02-01;" + Joined(DrawOfDay(0), ";") + "\n";
+  LayoutChoices choices;
+  choices.delimiter = ',';
+  const Reading wrong = ReadText(text, choices);
+  EXPECT_FALSE(wrong.ok);
+  EXPECT_TRUE(wrong.errors.ends_with("; or is ',', the --delimiter given, not the file's?\n"))
+      << wrong.errors;
+  choices.delimiter = ';';
+  EXPECT_TRUE(ReadText(text, choices).ok);
+}
+
 TEST(DrawFileReader, SlashDatesThatCouldBeEitherWayAskForTheForm) {
   const std::string text = "01/02/1996," + Joined(DrawOfDay(0), ",") + "\n";
   const Reading unsure = ReadText(text);
