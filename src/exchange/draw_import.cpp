@@ -14,7 +14,6 @@
 #include "data/store_file.h"
 #include "data/store_file_update.h"
 #include "exchange/atomic_file.h"
-#include "exchange/current_store.h"
 #include "exchange/draw_file_reader.h"
 #include "exchange/import_plan.h"
 
@@ -71,18 +70,25 @@ std::string RefusalText(const ImportErrors& errors) {
   return errors.Text() + "Nothing was imported: the store is as it was.\n";
 }
 
-// A dry run reads the store without the lock and changes no file, not even a damaged one.
+// A dry run reads the store without the lock and changes no file, not even a damaged one; it
+// plans against what the real import would start from, so that it tells the same outcome.
 ImportResult DryRun(const ImportRequest& request, const DrawFileContents& contents,
                     ImportErrors& errors) {
-  std::string error;
-  const std::optional<data::DrawStore> store = ReadCurrentStore(request.store, &error);
-  if (!store) return Failure(error + "\n");
-  const ImportPlan plan = PlanImport(*store, contents, request.replace, &errors);
+  data::LoadOutcome found = data::LoadStoreFile(request.store);
+  if (found.kind == data::LoadOutcome::Kind::kUnreadable) return Failure(found.message + "\n");
+  const bool damaged = found.kind == data::LoadOutcome::Kind::kDamaged;
+  const data::DrawStore store = found.store ? std::move(*found.store) : data::DrawStore::Shipped();
+  const ImportPlan plan = PlanImport(store, contents, request.replace, &errors);
   if (!errors.empty()) return Failure(RefusalText(errors));
   ImportResult result;
   result.ok = true;
-  result.summary =
-      ImportSummary(request.file.string(), contents, plan) + "Dry run: nothing was written.\n";
+  result.summary = ImportSummary(request.file.string(), contents, plan);
+  if (damaged) {
+    result.summary += found.message + " The import would keep it aside as " +
+                      request.store.filename().string() +
+                      ".damaged-DATE-TIME and start from the built-in history.\n";
+  }
+  result.summary += "Dry run: nothing was written.\n";
   return result;
 }
 
@@ -132,11 +138,12 @@ ImportResult ImportDraws(const ImportRequest& request) {
     case data::StoreFileUpdate::Result::kWritten:
       result.summary += "The store " + request.store.string() + " now holds " +
                         data::GroupedNumber(draws_after) + " draws.\n";
-      result.summary += backup
-                            ? "The store before the import is kept as " + backup->string() + ".\n"
-                            : std::string(
-                                  "There was no store file before: the program had "
-                                  "used its built-in history.\n");
+      if (backup) {
+        result.summary += "The store before the import is kept as " + backup->string() + ".\n";
+      } else if (!update.damaged_moved_aside) {
+        result.summary +=
+            "There was no store file before: the program had used its built-in history.\n";
+      }
       if (!update.warning.empty()) result.summary += update.warning + "\n";
       break;
   }

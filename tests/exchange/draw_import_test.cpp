@@ -152,6 +152,30 @@ TEST_F(Import, ADryRunSaysWhatWouldHappenAndWritesNothing) {
   EXPECT_TRUE(Backups().empty());
 }
 
+TEST_F(Import, ADamagedStoreIsKeptAsideAndTheDryRunSaysSoToo) {
+  SaveStoreOf(430);
+  std::string damaged = ReadText(store());
+  damaged[damaged.size() / 2] ^= 0x01;
+  WriteText(store(), damaged);
+  const std::string csv = CsvOfDays(420, 5);
+  const ImportResult dry = Run(csv, /*replace=*/false, /*dry_run=*/true);
+  ASSERT_TRUE(dry.ok) << dry.errors;
+  EXPECT_NE(dry.summary.find("New draws: 5, from Sunday December 29, 1996"), std::string::npos)
+      << dry.summary;
+  EXPECT_NE(dry.summary.find("are damaged"), std::string::npos) << dry.summary;
+  EXPECT_NE(dry.summary.find("The import would keep it aside as draws.img.damaged-DATE-TIME and "
+                             "start from the built-in history.\nDry run: nothing was written.\n"),
+            std::string::npos)
+      << dry.summary;
+  EXPECT_EQ(ReadText(store()), damaged);
+
+  const ImportResult real = Run(csv);
+  ASSERT_TRUE(real.ok) << real.errors;
+  EXPECT_NE(real.summary.find("The store file was damaged and is kept as "), std::string::npos);
+  EXPECT_EQ(real.summary.find("There was no store file before"), std::string::npos) << real.summary;
+  EXPECT_EQ(data::LoadStoreFile(store()).store->total_draws(), 425);
+}
+
 TEST_F(Import, OneBadRowAmongManyGoodOnesWritesNothing) {
   SaveStoreOf(430);
   const std::string before = ReadText(store());
