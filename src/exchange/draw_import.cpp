@@ -70,6 +70,13 @@ std::string RefusalText(const ImportErrors& errors) {
   return errors.Text() + "Nothing was imported: the store is as it was.\n";
 }
 
+// After a refused or failed update: a damaged store was moved aside all the same.
+std::string NotImportedText(const data::StoreFileUpdate& update) {
+  if (!update.damaged_moved_aside) return "Nothing was imported: the store is as it was.\n";
+  return "Nothing was imported. The store file was damaged and is kept as " +
+         update.damaged_moved_aside->string() + "; the program uses its built-in history.\n";
+}
+
 // A dry run reads the store without the lock and changes no file, not even a damaged one; it
 // plans against what the real import would start from, so that it tells the same outcome.
 ImportResult DryRun(const ImportRequest& request, const DrawFileContents& contents,
@@ -110,13 +117,13 @@ ImportResult ImportDraws(const ImportRequest& request) {
   const data::StoreFileUpdate update =
       data::UpdateStoreFile(request.store, [&](const data::StoreOnDisk& found) {
         const ImportPlan plan = PlanImport(found.store, contents, request.replace, &errors);
-        if (!errors.empty()) return data::StoreChange::Refuse(RefusalText(errors));
+        if (!errors.empty()) return data::StoreChange::Refuse(errors.Text());
         result.summary = ImportSummary(request.file.string(), contents, plan);
         if (plan.changes_nothing()) return data::StoreChange{};
         std::string error;
         if (found.version.present()) {
           backup = KeepBackup(request.store, &error);
-          if (!backup) return data::StoreChange::Refuse(error + " Nothing was imported.\n");
+          if (!backup) return data::StoreChange::Refuse(error + "\n");
         }
         data::DrawStore updated = ApplyImport(found.store, plan);
         draws_after = updated.total_draws();
@@ -130,9 +137,9 @@ ImportResult ImportDraws(const ImportRequest& request) {
   }
   switch (update.result) {
     case data::StoreFileUpdate::Result::kFailed:
-      return Failure(update.message + " Nothing was imported.\n");
+      return Failure(update.message + "\n" + NotImportedText(update));
     case data::StoreFileUpdate::Result::kNotWritten:
-      if (!update.message.empty()) return Failure(update.message);
+      if (!update.message.empty()) return Failure(update.message + NotImportedText(update));
       result.summary += "Nothing to write: the store already holds every draw of the file.\n";
       break;
     case data::StoreFileUpdate::Result::kWritten:

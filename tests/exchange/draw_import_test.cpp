@@ -169,6 +169,13 @@ TEST_F(Import, ADamagedStoreIsKeptAsideAndTheDryRunSaysSoToo) {
       << dry.summary;
   EXPECT_EQ(ReadText(store()), damaged);
 
+  const ImportResult refused = Run(CsvOfDays(421, 5));
+  EXPECT_FALSE(refused.ok);
+  EXPECT_TRUE(refused.errors.ends_with("; the program uses its built-in history.\n"))
+      << refused.errors;
+  ASSERT_FALSE(fs::exists(store())) << "the damaged file was moved aside all the same";
+  WriteText(store(), damaged);
+
   const ImportResult real = Run(csv);
   ASSERT_TRUE(real.ok) << real.errors;
   EXPECT_NE(real.summary.find("The store file was damaged and is kept as "), std::string::npos);
