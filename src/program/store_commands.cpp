@@ -61,12 +61,16 @@ int RunExport(const ProgramOptions& options, const std::filesystem::path& store_
   return 0;
 }
 
+// Reading the shipped history when the store named is missing would answer another question
+// (a mistyped name would export or report 420 draws that are not the user's).
+bool NamedStoreMissing(const ProgramOptions& options, const std::filesystem::path& store_path) {
+  if (!options.store) return false;
+  std::error_code error;  // set when the path cannot be looked at; reading it then says why
+  return !std::filesystem::exists(store_path, error) && !error;
+}
+
 int RunReport(const ProgramOptions& options, const std::filesystem::path& store_path,
               std::ostream& out, std::ostream& err) {
-  // A report on the shipped history when the named file is missing would answer another question.
-  if (options.store && !std::filesystem::exists(store_path)) {
-    return Failed(err, "there is no store file at " + store_path.string());
-  }
   std::string error;
   std::optional<data::DrawStore> store = exchange::ReadCurrentStore(store_path, &error);
   if (!store) return Failed(err, error);
@@ -101,9 +105,12 @@ int RunStoreCommand(const ProgramOptions& options, std::ostream& out, std::ostre
     case Command::kImport:
       return RunImport(options, store_path, out, err);
     case Command::kExport:
-      return RunExport(options, store_path, out, err);
     case Command::kReport:
-      return RunReport(options, store_path, out, err);
+      if (NamedStoreMissing(options, store_path)) {
+        return Failed(err, "there is no store file at " + store_path.string());
+      }
+      return options.command == Command::kExport ? RunExport(options, store_path, out, err)
+                                                 : RunReport(options, store_path, out, err);
     case Command::kDesktop:
       break;
   }

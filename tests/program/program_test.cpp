@@ -200,6 +200,14 @@ TEST_F(ProgramRun, ExportWithNoSavedStoreGivesTheShippedHistory) {
   EXPECT_EQ(draws[0]["numbers"][19], 70);
 }
 
+TEST_F(ProgramRun, ExportOfANamedStoreThatIsMissingIsRefused) {
+  const auto missing = dir_.path() / "mistyped.img";
+  Outcome run = Run("", "export --store " + missing.string());
+  EXPECT_EQ(run.exit_code, 1);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, "keldo-analyzer: there is no store file at " + missing.string() + "\n");
+}
+
 TEST_F(ProgramRun, ExportRefusesADamagedStoreAndLeavesItAlone) {
   const auto store = dir_.path() / "odd.img";
   std::ofstream(store) << "not a store";
