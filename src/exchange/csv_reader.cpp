@@ -31,6 +31,11 @@ std::string NotCsvFile(std::string_view start) {
     return "is written in UTF-16, not as a CSV file of plain text; save it as CSV (UTF-8) and "
            "import that";
   }
+  // No CSV of draws starts a line with a bracket; the program's own JSON export does.
+  const std::size_t first = start.find_first_not_of(" \t\r\n");
+  if (first != std::string_view::npos && (start[first] == '[' || start[first] == '{')) {
+    return "is JSON, not CSV; import reads CSV files (export --format csv writes one)";
+  }
   if (start.starts_with("PK\x03\x04")) {
     return "is a ZIP archive, such as a spreadsheet (.xlsx, .ods), not a CSV file; save it as CSV "
            "from the spreadsheet program and import that";

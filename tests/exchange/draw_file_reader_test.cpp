@@ -233,6 +233,9 @@ INSTANTIATE_TEST_SUITE_P(
                             4),
                 "f.csv:1: is written in UTF-16, not as a CSV file of plain text; save it as CSV "
                 "(UTF-8) and import that"},
+        BadFile{"[\n  {\"date\": \"1995-11-05\", \"numbers\": [3, 15]}\n]\n",
+                "f.csv:1: is JSON, not CSV; import reads CSV files (export --format csv writes "
+                "one)"},
         BadFile{std::string("1995-11-05,\x1e", 12),
                 "f.csv:1: holds the byte 0x1E, which no text file holds; is it the right file?"},
         BadFile{"1995-11-05,\"3 4\n", "f.csv:1: a quote opened on this line is never closed"},
