@@ -136,26 +136,23 @@ DeviceContext::DeviceContext(Bitmap& target, const Rect& clip, DrawRecorder* rec
       recorder_(recorder),
       window_name_(std::move(window_name)) {}
 
-Pen DeviceContext::SelectPen(const Pen& pen) { return std::exchange(pen_, pen); }
-Brush DeviceContext::SelectBrush(const Brush& brush) { return std::exchange(brush_, brush); }
-Color DeviceContext::SetTextColor(Color c) { return std::exchange(text_color_, c); }
-Color DeviceContext::SetBkColor(Color c) { return std::exchange(bk_color_, c); }
-BackgroundMode DeviceContext::SetBkMode(BackgroundMode mode) {
-  return std::exchange(bk_mode_, mode);
+void DeviceContext::LineTo(int x, int y) { Stroke(position_, Point{x, y}, pen_); }
+
+void DeviceContext::Line(int x1, int y1, int x2, int y2, const Pen& pen) {
+  Stroke(Point{x1, y1}, Point{x2, y2}, pen);
 }
 
-void DeviceContext::MoveTo(int x, int y) { position_ = Point{x, y}; }
-
-void DeviceContext::LineTo(int x, int y) {
-  const Point to{x, y};
+// Takes the start as a value rather than reading position_ back, which would wait on the
+// store that just set it.
+void DeviceContext::Stroke(Point from, Point to, const Pen& pen) {
   if (recording()) {
-    Record(LineCall{position_.x, position_.y, x, y, pen_.width, pen_.style, pen_.color});
+    Record(LineCall{from.x, from.y, to.x, to.y, pen.width, pen.style, pen.color});
   }
-  const bool straight = position_.x == to.x || position_.y == to.y;
-  if (pen_.style == PenStyle::kDot || !straight) {
-    WalkLine(position_, to, PenPlotter(*target_, clip_, pen_));
-  } else if (position_ != to) {
-    StampRun(*target_, clip_, pen_, position_, LastPathPixel(position_, to));
+  const bool straight = from.x == to.x || from.y == to.y;
+  if (pen.style == PenStyle::kDot || !straight) {
+    WalkLine(from, to, PenPlotter(*target_, clip_, pen));
+  } else if (from != to) {
+    StampRun(*target_, clip_, pen, from, LastPathPixel(from, to));
   }
   position_ = to;
 }

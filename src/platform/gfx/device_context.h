@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/gfx/bitmap.h"
 #include "platform/gfx/color.h"
@@ -44,11 +45,13 @@ class DeviceContext {
   DeviceContext& operator=(const DeviceContext&) = delete;
 
   // Selecting returns the previous object, so that a caller can select it back.
-  Pen SelectPen(const Pen& pen);
-  Brush SelectBrush(const Brush& brush);
-  Color SetTextColor(Color c);
-  Color SetBkColor(Color c);
-  BackgroundMode SetBkMode(BackgroundMode mode);
+  // Defined here: callers select a pen around nearly every line, and a call that copies the
+  // odd-sized objects through memory stalls on reading back what it just wrote.
+  Pen SelectPen(const Pen& pen) { return std::exchange(pen_, pen); }
+  Brush SelectBrush(const Brush& brush) { return std::exchange(brush_, brush); }
+  Color SetTextColor(Color c) { return std::exchange(text_color_, c); }
+  Color SetBkColor(Color c) { return std::exchange(bk_color_, c); }
+  BackgroundMode SetBkMode(BackgroundMode mode) { return std::exchange(bk_mode_, mode); }
 
   const Pen& pen() const { return pen_; }
   const Brush& brush() const { return brush_; }
@@ -57,8 +60,11 @@ class DeviceContext {
   Point current_position() const { return position_; }
   const Rect& clip() const { return clip_; }
 
-  void MoveTo(int x, int y);
+  void MoveTo(int x, int y) { position_ = Point{x, y}; }
   void LineTo(int x, int y);
+  // MoveTo(x1, y1) and LineTo(x2, y2) with `pen` in place of the selected one, which stays
+  // selected: drawn and recorded as those two calls with `pen` selected around them would be.
+  void Line(int x1, int y1, int x2, int y2, const Pen& pen);
   void Rectangle(int left, int top, int right, int bottom);
   // Writes every character of `text`; callers pass exactly the characters they mean to write.
   void TextOut(int x, int y, std::string_view text);
@@ -71,6 +77,7 @@ class DeviceContext {
   // text's copy costs more than drawing it.
   bool recording() const { return recorder_ != nullptr; }
   void Record(DrawCall call);
+  void Stroke(Point from, Point to, const Pen& pen);
 
   Bitmap* target_;
   Rect clip_;
