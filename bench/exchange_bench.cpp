@@ -11,8 +11,8 @@
 #include <random>
 #include <string>
 
+#include "data/atomic_file.h"
 #include "data/draw_store.h"
-#include "exchange/atomic_file.h"
 #include "exchange/draw_export.h"
 #include "exchange/draw_file_reader.h"
 #include "exchange/draw_import.h"
@@ -60,7 +60,7 @@ const fs::path& FullCalendarCsv() {
   static const fs::path file = [] {
     const fs::path path = folder.path() / "full.csv";
     std::string error;
-    exchange::WriteFileAtomically(
+    data::WriteFileAtomically(
         path, exchange::ExportDraws(FullCalendar(), exchange::ExportFormat::kCsv), &error);
     return path;
   }();
@@ -115,7 +115,7 @@ void BM_ExportFullCalendar(benchmark::State& state) {
     const std::string text = exchange::ExportDraws(store, format);
     if (to_file) {
       std::string error;
-      if (!exchange::WriteFileAtomically(folder.path() / "out", text, &error)) {
+      if (!data::WriteFileAtomically(folder.path() / "out", text, &error)) {
         state.SkipWithError(error.c_str());
       }
     }

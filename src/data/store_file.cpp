@@ -9,13 +9,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 
 #include "data/file_descriptor.h"
 #include "data/grouped_number.h"
 #include "data/rename_no_replace.h"
 #include "data/store_check_value.h"
 #include "data/store_file_writer.h"
+#include "data/time_stamp.h"
 
 namespace data {
 
@@ -105,15 +105,6 @@ std::optional<std::vector<std::uint8_t>> ReadSmallFile(int fd, int injected_erro
     }
     bytes.insert(bytes.end(), buffer, buffer + count);
   }
-}
-
-std::string TimeStamp() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
-  return text;
 }
 
 }  // namespace

@@ -8,8 +8,10 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string_view>
 #include <vector>
 
+#include "data/atomic_file.h"
 #include "data/file_descriptor.h"
 #include "data/store_check_value.h"
 
@@ -131,14 +133,9 @@ class AtomicSave {
   }
 
   bool WriteTemporary(const std::vector<std::uint8_t>& image, std::string* error) {
-    std::size_t written = 0;
-    while (written < image.size()) {
-      const ssize_t count = ::write(fd_.get(), image.data() + written, image.size() - written);
-      if (count < 0 && errno == EINTR) continue;
-      if (count < 0) {
-        return Fail(error, "Could not write the draws to " + temporary_ + ": " + ErrnoText() + ".");
-      }
-      written += static_cast<std::size_t>(count);
+    const std::string_view bytes(reinterpret_cast<const char*>(image.data()), image.size());
+    if (!WriteAll(fd_.get(), bytes)) {
+      return Fail(error, "Could not write the draws to " + temporary_ + ": " + ErrnoText() + ".");
     }
     return Done(SaveStep::kWriteTemporary, error);
   }
@@ -167,8 +164,7 @@ class AtomicSave {
   }
 
   bool SyncDirectory(std::string* error) {
-    FileDescriptor folder(::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (folder.get() < 0 || ::fsync(folder.get()) != 0) {
+    if (!SyncFolder(folder_)) {
       return Fail(error, "The draws were written to " + target_.string() +
                              ", but flushing the folder " + folder_.string() + " to disk failed: " +
                              ErrnoText() + "; they may be lost if the computer stops now.");

@@ -5,15 +5,15 @@
 
 #include <cerrno>
 #include <cstring>
-#include <ctime>
 #include <fstream>
 #include <optional>
 #include <sstream>
 
+#include "data/atomic_file.h"
 #include "data/grouped_number.h"
 #include "data/store_file.h"
 #include "data/store_file_update.h"
-#include "exchange/atomic_file.h"
+#include "data/time_stamp.h"
 #include "exchange/draw_file_reader.h"
 #include "exchange/import_plan.h"
 
@@ -24,20 +24,11 @@ namespace fs = std::filesystem;
 
 constexpr int kMaxBackupNames = 100;
 
-std::string TimeStamp() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
-  return text;
-}
-
 // Keeps the store file as it is now under a new name beside it, never replacing a file: a hard
 // link (to the file a symbolic link leads to) costs nothing and keeps the old content when the
 // new store is renamed over it; where links are not possible, a copy.
 std::optional<fs::path> KeepBackup(const fs::path& store, std::string* error) {
-  const std::string base = store.filename().string() + ".before-import-" + TimeStamp();
+  const std::string base = store.filename().string() + ".before-import-" + data::TimeStamp();
   for (int attempt = 1; attempt <= kMaxBackupNames; ++attempt) {
     const fs::path backup =
         store.parent_path() / (attempt == 1 ? base : base + "-" + std::to_string(attempt));
@@ -48,7 +39,8 @@ std::optional<fs::path> KeepBackup(const fs::path& store, std::string* error) {
     std::ifstream in(store, std::ios::binary);
     std::stringstream bytes;
     bytes << in.rdbuf();
-    if (in && !fs::exists(backup) && WriteFileAtomically(backup, bytes.str(), error)) return backup;
+    if (in && !fs::exists(backup) && data::WriteFileAtomically(backup, bytes.str(), error))
+      return backup;
     if (error->empty()) {
       *error = "Could not keep a copy of " + store.string() + " as " + backup.string() + ".";
     }

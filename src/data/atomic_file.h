@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace exchange {
+namespace data {
 
 // Writes `content` to `path` so that a reader sees either the old file or the whole new one: a
 // temporary file beside it, flushed to disk, renamed over it, the folder flushed. The new file
@@ -13,4 +13,12 @@ namespace exchange {
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view content,
                          std::string* error);
 
-}  // namespace exchange
+// Writes all of `content` to `fd`, writing again after a short write or an interruption. False
+// with errno set when the system refuses.
+bool WriteAll(int fd, std::string_view content);
+
+// Flushes `folder`'s list of names to disk, so that a file just renamed into it survives a
+// crash. False with errno set when the folder cannot be opened or flushed.
+bool SyncFolder(const std::filesystem::path& folder);
+
+}  // namespace data

@@ -1,4 +1,4 @@
-#include "exchange/atomic_file.h"
+#include "data/atomic_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <cstring>
 
-namespace exchange {
+namespace data {
 namespace {
 
 bool Fail(std::string* error, const std::string& what) {
@@ -22,6 +22,8 @@ mode_t DefaultFileMode() {
   return 0666 & ~mask;
 }
 
+}  // namespace
+
 bool WriteAll(int fd, std::string_view content) {
   while (!content.empty()) {
     const ssize_t count = ::write(fd, content.data(), content.size());
@@ -32,7 +34,15 @@ bool WriteAll(int fd, std::string_view content) {
   return true;
 }
 
-}  // namespace
+bool SyncFolder(const std::filesystem::path& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool synced = ::fsync(fd) == 0;
+  const int saved_errno = errno;
+  ::close(fd);
+  errno = saved_errno;
+  return synced;
+}
 
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view content,
                          std::string* error) {
@@ -50,14 +60,11 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view con
     ::unlink(temporary.c_str());
     return false;
   }
-  const int folder_fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  const bool synced = folder_fd >= 0 && ::fsync(folder_fd) == 0;
-  if (folder_fd >= 0) ::close(folder_fd);
-  if (!synced) {
+  if (!SyncFolder(folder)) {
     return Fail(error, path.string() + " was written, but flushing the folder " + folder.string() +
                            " to disk failed");
   }
   return true;
 }
 
-}  // namespace exchange
+}  // namespace data
