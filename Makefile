@@ -9,10 +9,10 @@ WEB_BUILD ?= build-web
 PORT ?= 8000
 WEB_FLAGS ?=
 
-.PHONY: run test check build setup bench lint clean release install uninstall package web serve web-test
+.PHONY: run test check build setup setup-run bench lint clean release install uninstall package web serve web-test
 
 # Builds the program alone (no tests, no benchmarks) and starts it.
-run: setup
+run: setup-run
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BUILD) -j $(JOBS) --target keldo-analyzer
 	$(BUILD)/keldo-analyzer
@@ -41,7 +41,7 @@ build: setup
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELDO_WERROR=ON
 	cmake --build $(BUILD) -j $(JOBS)
 
-release: setup
+release: setup-run
 	cmake -S . -B $(RELEASE_BUILD) -DCMAKE_BUILD_TYPE=Release -DKELDO_BUILD_TESTS=OFF \
 	  -DKELDO_BUILD_BENCH=OFF -DKELDO_WERROR=OFF
 	cmake --build $(RELEASE_BUILD) -j $(JOBS)
@@ -74,6 +74,10 @@ lint:
 
 setup:
 	./scripts/setup.sh
+
+# Only what building and running the program needs: no browser, toolchain for the page or linters.
+setup-run:
+	./scripts/setup.sh run
 
 # The program as a web page, with Debian's emscripten, into $(WEB_BUILD)/site/. Its linker runs
 # node, which finds its packages only through NODE_PATH.

@@ -1,17 +1,29 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing need, and the test-only npm
 # packages of tests/node. Safe to run again: it installs only what is missing.
+#   scripts/setup.sh        everything: the tests, the web page, the package, the benchmarks
+#   scripts/setup.sh run    only what building and running the program needs (make run, install)
 set -euo pipefail
 
+# Building the program: its libraries, and what configuring the tests' folder looks for.
 packages=(
-  build-essential cmake pkg-config git clang-format clang-tidy
+  build-essential cmake pkg-config git
   libpng-dev libsdl2-dev
+  # the command line, CSV reading for import, the chance report's distributions
+  libcli11-dev libcsv-dev libboost-math-dev
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
-  xvfb xdotool imagemagick
-  # import and export: the command line and CSV reading
-  libcli11-dev libcsv-dev
-  # the chance report: distributions
-  libboost-math-dev
+)
+profile="${1:-all}"
+case "$profile" in
+  run | all) ;;
+  *)
+    echo "usage: $0 [run]" >&2
+    exit 2
+    ;;
+esac
+[ "$profile" = all ] && packages+=(
+  # the checks of make test, the real-window test and picture comparison
+  clang-format clang-tidy xvfb xdotool imagemagick
   # the web page: the toolchain, a server, and the browser its tests drive
   emscripten python3 chromium
   # installing and packaging: the .deb and the checks of its files
@@ -20,7 +32,7 @@ packages=(
   valgrind time
 )
 # Node.js may come with the machine rather than from Debian; take Debian's only when none is there.
-command -v npm >/dev/null 2>&1 || packages+=(nodejs npm)
+[ "$profile" = all ] && ! command -v npm >/dev/null 2>&1 && packages+=(nodejs npm)
 
 install_packages() {
   local apt_line="apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $*"
@@ -55,4 +67,5 @@ done
 if [ ${#missing[@]} -ne 0 ]; then
   install_packages "${missing[@]}"
 fi
-install_node_packages
+[ "$profile" = all ] && install_node_packages
+exit 0
