@@ -49,6 +49,12 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view con
   const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
   std::string temporary = (folder / ("." + path.filename().string() + ".tmp-XXXXXX")).string();
   const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+  if (fd < 0 && errno == ENOENT) {
+    // Most often a mistyped folder: say that, not how the temporary file failed.
+    *error =
+        "Could not write " + path.string() + ": the folder " + folder.string() + " does not exist.";
+    return false;
+  }
   if (fd < 0) return Fail(error, "Could not create a temporary file in " + folder.string());
   bool written = ::fchmod(fd, DefaultFileMode()) == 0 && WriteAll(fd, content) && ::fsync(fd) == 0;
   if (!written) Fail(error, "Could not write " + temporary);

@@ -29,8 +29,22 @@ int Failed(std::ostream& err, const std::string& message) {
   return 1;
 }
 
+// The folder of a store file named on the command line is the user's to provide: making it
+// would quietly put the draws under a mistyped name. Only the data folder is made when missing.
+bool NamedStoreFolderMissing(const ProgramOptions& options,
+                             const std::filesystem::path& store_path) {
+  if (!options.store || !store_path.has_parent_path()) return false;
+  std::error_code error;  // set when the folder cannot be looked at; the import then says why
+  return !std::filesystem::exists(store_path.parent_path(), error) && !error;
+}
+
 int RunImport(const ProgramOptions& options, const std::filesystem::path& store_path,
               std::ostream& out, std::ostream& err) {
+  if (NamedStoreFolderMissing(options, store_path)) {
+    return Failed(err, "the folder " + store_path.parent_path().string() +
+                           " of the store file does not exist; make it first or give another "
+                           "--store\nNothing was imported: the store is as it was.");
+  }
   const exchange::ImportResult result =
       exchange::ImportDraws(exchange::ImportRequest{.file = options.import.file,
                                                     .store = store_path,

@@ -205,6 +205,8 @@ struct BadInput {
   const char* name;
   std::string text;
   const char* message;
+  // Names a store file in a folder that does not exist instead of the saved store.
+  bool mistyped_folder = false;
 };
 
 std::string Row(const std::string& date, const std::string& numbers) {
@@ -223,14 +225,17 @@ TEST_P(BadInputs, EndWithExitCodeOneAndTheStoreUntouched) {
     fs::resize_file(file(), std::uintmax_t{1} << 30);  // sparse: costs no disk
   }
   const fs::path err = dir_.path() / "err.txt";
+  const fs::path mistyped = dir_.path() / "mistyped" / "folder";
+  const fs::path target = GetParam().mistyped_folder ? mistyped / "draws.img" : store();
   const std::string command = std::string(KELDO_BINARY) + " import " + file().string() +
-                              " --store " + store().string() + " >/dev/null 2>" + err.string();
+                              " --store " + target.string() + " >/dev/null 2>" + err.string();
   const int status = std::system(command.c_str());
   EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 1);
   EXPECT_NE(ReadText(err).find(GetParam().message), std::string::npos) << ReadText(err);
   EXPECT_TRUE(ReadText(err).ends_with("Nothing was imported: the store is as it was.\n"));
   EXPECT_EQ(ReadText(store()), before);
   EXPECT_TRUE(Backups().empty());
+  EXPECT_FALSE(fs::exists(mistyped.parent_path()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -265,7 +270,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"a gap", CsvOfDays(430, 1) + CsvOfDays(432, 1, false),
                  "in.csv:3: the new draws would leave 1 day without a draw"},
         BadInput{"far beyond the calendar", CsvOfDays(430, 3) + Row("3000-01-01", kNumbers),
-                 "in.csv:5: column 1: \"3000-01-01\" is after the last day of the calendar"}),
+                 "in.csv:5: column 1: \"3000-01-01\" is after the last day of the calendar"},
+        BadInput{"a store in a folder that does not exist", CsvOfDays(430, 3),
+                 "/mistyped/folder of the store file does not exist", true}),
     [](const ::testing::TestParamInfo<BadInput>& info) {
       std::string name;
       for (char c : std::string(info.param.name))

@@ -208,6 +208,15 @@ TEST_F(ProgramRun, ExportOfANamedStoreThatIsMissingIsRefused) {
   EXPECT_EQ(run.err, "keldo-analyzer: there is no store file at " + missing.string() + "\n");
 }
 
+TEST_F(ProgramRun, ExportIntoAFolderThatDoesNotExistIsRefusedAndMakesNoFolder) {
+  const auto folder = dir_.path() / "mistyped" / "folder";
+  Outcome run = Run("", "export " + (folder / "out.csv").string());
+  EXPECT_EQ(run.exit_code, 1);
+  EXPECT_EQ(run.err, "keldo-analyzer: Could not write " + (folder / "out.csv").string() +
+                         ": the folder " + folder.string() + " does not exist.\n");
+  EXPECT_FALSE(std::filesystem::exists(dir_.path() / "mistyped"));
+}
+
 TEST_F(ProgramRun, ExportRefusesADamagedStoreAndLeavesItAlone) {
   const auto store = dir_.path() / "odd.img";
   std::ofstream(store) << "not a store";
