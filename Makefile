@@ -58,8 +58,8 @@ uninstall:
 	xargs -d '\n' rm -fv -- < $(RELEASE_BUILD)/install_manifest.txt
 
 # The Debian package, in $(RELEASE_BUILD); an older version's goes first, so that no test takes
-# it for this one.
-package: release
+# it for this one. CPack's dependency list needs dpkg-dev and file, which only the full setup has.
+package: setup release
 	rm -f $(RELEASE_BUILD)/keldo-analyzer_*.deb
 	cd $(RELEASE_BUILD) && cpack -G DEB
 
