@@ -37,6 +37,14 @@ class Bitmap {
       uniform_ = false;
     }
   }
+  // For a caller that writes many single pixels it has clipped itself: sets a pixel known to
+  // lie inside the bitmap, and then reports the rectangle the pixels span, once.
+  void SetInside(int x, int y, Color c) { pixels_[Index(x, y)] = c; }
+  void MarkWritten(const Rect& r) {
+    if (r.IsEmpty()) return;
+    MarkChanged(r);
+    uniform_ = false;
+  }
   // Sets the pixels of row `y` from column `x` on whose bits are set in `bits`, the most
   // significant bit first (a row of a glyph), limited to the bitmap and `clip`.
   void SetBits(int x, int y, std::uint16_t bits, Color c, const Rect& clip);

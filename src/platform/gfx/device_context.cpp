@@ -1,6 +1,7 @@
 #include "platform/gfx/device_context.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <utility>
 
@@ -67,9 +68,21 @@ class PenPlotter {
     previous_ = p;
   }
 
+  // Reports the pixels written to the bitmap; call once the path is walked.
+  void Finish() {
+    if (plotted_.left < plotted_.right) target_->MarkWritten(plotted_);
+  }
+
  private:
+  // The clip lies inside the bitmap, so a pixel inside it needs no other check, and the changed
+  // rectangle is widened here and reported once instead of at every pixel.
   void Plot(Point p) {
-    if (clip_.Contains(p)) target_->Set(p.x, p.y, pen_.color);
+    if (!clip_.Contains(p)) return;
+    target_->SetInside(p.x, p.y, pen_.color);
+    plotted_.left = std::min(plotted_.left, p.x);
+    plotted_.top = std::min(plotted_.top, p.y);
+    plotted_.right = std::max(plotted_.right, p.x + 1);
+    plotted_.bottom = std::max(plotted_.bottom, p.y + 1);
   }
 
   // Paints the square around `p`; after a neighbouring square only the strips it adds, which
@@ -98,6 +111,7 @@ class PenPlotter {
   Pen pen_;
   int width_;
   Point previous_{};
+  Rect plotted_{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
 };
 
 // Paints a solid pen along a straight run of path pixels from `a` to `b`, both included, in one
@@ -150,7 +164,9 @@ void DeviceContext::Stroke(Point from, Point to, const Pen& pen) {
   }
   const bool straight = from.x == to.x || from.y == to.y;
   if (pen.style == PenStyle::kDot || !straight) {
-    WalkLine(from, to, PenPlotter(*target_, clip_, pen));
+    PenPlotter plotter(*target_, clip_, pen);
+    WalkLine(from, to, plotter);
+    plotter.Finish();
   } else if (from != to) {
     StampRun(*target_, clip_, pen, from, LastPathPixel(from, to));
   }
@@ -166,7 +182,9 @@ void DeviceContext::Rectangle(int left, int top, int right, int bottom) {
   if (r.IsEmpty()) return;
   if (!brush_.hollow) target_->FillRect(r, brush_.color, clip_);
   if (pen_.style == PenStyle::kDot) {
-    WalkOutline(r, PenPlotter(*target_, clip_, pen_));
+    PenPlotter plotter(*target_, clip_, pen_);
+    WalkOutline(r, plotter);
+    plotter.Finish();
   } else {
     StampOutline(*target_, clip_, pen_, r);
   }
