@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "data/calendar.h"
 #include "data/draw_store.h"
@@ -68,6 +69,26 @@ std::optional<std::string> ReadBoundedFile(const std::filesystem::path& path, st
   }
 }
 
+// A first line "sep=X", which spreadsheets write and read to keep the delimiter X, names the
+// delimiter and is no record: it is taken out, its line break kept so that lines keep their
+// numbers. Returns X, or nothing when the file has no such line.
+std::optional<char> TakeSeparatorLine(std::string* bytes) {
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  constexpr std::string_view kKey = "sep=";
+  const std::size_t start =
+      std::string_view(*bytes).starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
+  const std::string_view rest = std::string_view(*bytes).substr(start);
+  if (rest.size() < kKey.size() + 1 || !rest.starts_with(kKey)) return std::nullopt;
+  const char delimiter = rest[kKey.size()];
+  const std::string_view after = rest.substr(kKey.size() + 1);
+  const bool line_ends = after.empty() || after.starts_with('\n') || after.starts_with("\r\n");
+  if (delimiter == '\n' || delimiter == '\r' || delimiter == '"' || !line_ends) {
+    return std::nullopt;
+  }
+  bytes->erase(start, kKey.size() + 1);
+  return delimiter;
+}
+
 // One way of splitting the file into fields, surveyed in full.
 struct DelimiterTrial {
   explicit DelimiterTrial(char delimiter)
@@ -80,6 +101,7 @@ struct DelimiterTrial {
 // Tries every candidate delimiter (or the one given) and keeps the layout of the one that splits
 // the file into dates and numbers; when none does, says why for the one that came closest.
 std::optional<DrawFileLayout> FindLayout(std::string_view bytes, const LayoutChoices& choices,
+                                         const std::string& delimiter_source,
                                          ImportErrors* errors) {
   std::vector<std::unique_ptr<DelimiterTrial>> trials;
   if (choices.delimiter) {
@@ -118,7 +140,7 @@ std::optional<DrawFileLayout> FindLayout(std::string_view bytes, const LayoutCho
           "; or is " +
           (*choices.delimiter == '\t' ? std::string("tab")
                                       : "'" + std::string(1, *choices.delimiter) + "'") +
-          ", the --delimiter given, not the file's?";
+          ", " + delimiter_source + ", not the file's?";
     }
     errors->Add(0, 0, closest_problem);
   }
@@ -170,12 +192,20 @@ bool IsBlank(const CsvRecord& record) {
 bool ReadDrawFile(const std::filesystem::path& file, const LayoutChoices& choices,
                   DrawFileContents* contents, ImportErrors* errors) {
   std::string why;
-  const std::optional<std::string> bytes = ReadBoundedFile(file, &why);
+  std::optional<std::string> bytes = ReadBoundedFile(file, &why);
   if (!bytes) {
     errors->Add(0, 0, why);
     return false;
   }
-  const std::optional<DrawFileLayout> layout = FindLayout(*bytes, choices, errors);
+  LayoutChoices settled = choices;
+  std::string delimiter_source = "the --delimiter given";
+  const std::optional<char> named = TakeSeparatorLine(&*bytes);
+  if (named && !choices.delimiter) {
+    settled.delimiter = named;
+    delimiter_source = "the one its first line names";
+  }
+  const std::optional<DrawFileLayout> layout =
+      FindLayout(*bytes, settled, delimiter_source, errors);
   if (!layout) return false;
 
   const DrawRowReader row_reader(*layout);

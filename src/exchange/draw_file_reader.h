@@ -27,7 +27,8 @@ struct DrawFileContents {
 // near it.
 inline constexpr std::size_t kMaxDrawFileBytes = std::size_t{64} << 20;
 
-// Reads a CSV file of draws: finds the delimiter, a header line, the date and number columns and
+// Reads a CSV file of draws: finds the delimiter (named by a first line "sep=X" when there is
+// one, as spreadsheets write it), a header line, the date and number columns and
 // the date form (each unless `choices` settles it), then reads every row. All or nothing: on any
 // problem returns false with every error in `errors`; two rows for one day with other numbers
 // are an error too.

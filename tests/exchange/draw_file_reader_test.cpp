@@ -57,6 +57,10 @@ std::string Layout(const std::string& name) {
     } else if (name == "text dates, byte-order mark") {
       text += (day == 0 ? "\xEF\xBB\xBF" : "") + std::string("\"") + data::DateText(day) + "\"," +
               Joined(draw, ",") + "\n";
+    } else if (name == "a spreadsheet's sep= line, header, text dates") {
+      // The dates hold commas: only the first line says the delimiter is the semicolon.
+      if (day == 0) text += "sep=;\r\nDate;" + Joined(draw, ";") + "\r\n";
+      text += data::DateText(day) + ";" + Joined(draw, ";") + "\r\n";
     } else {
       text += fixtures::RowOf(day, draw);
     }
@@ -82,7 +86,15 @@ INSTANTIATE_TEST_SUITE_P(Table, Layouts,
                          ::testing::Values("ISO, 20 columns, no header",
                                            "semicolons, one field, extra columns",
                                            "tabs, dashes, day first", "dots, quoted commas",
-                                           "text dates, byte-order mark"));
+                                           "text dates, byte-order mark",
+                                           "a spreadsheet's sep= line, header, text dates"));
+
+TEST(DrawFileReader, ASepLineIsNoRecordAndLeavesTheLineNumbers) {
+  const std::string rows = CsvOfDays(0, 2, false);
+  const Reading reading = ReadText("sep=,\n" + rows + "1995-11-07,1,2\n");
+  EXPECT_FALSE(reading.ok);
+  EXPECT_NE(reading.errors.find("f.csv:4: holds 2 numbers"), std::string::npos) << reading.errors;
+}
 
 TEST(DrawFileReader, RowsComeInAnyOrderAndRepeatsOfADayAreCounted) {
   const std::string rows = CsvOfDays(0, 3, false);
