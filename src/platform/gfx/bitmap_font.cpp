@@ -1,5 +1,7 @@
 #include "platform/gfx/bitmap_font.h"
 
+#include <cstdint>
+
 namespace platform {
 
 void BitmapFont::DrawText(Bitmap& target, Point at, std::string_view text, Color color,
@@ -17,8 +19,9 @@ void BitmapFont::DrawGlyph(Bitmap& target, Point at, const FontTable::Glyph& gly
                            const Rect& clip) const {
   const int rows = table_->height < FontTable::kMaxHeight ? table_->height : FontTable::kMaxHeight;
   for (int row = 0; row < rows; ++row) {
-    target.SetBits(at.x + glyph.left, at.y + row, glyph.rows[static_cast<std::size_t>(row)], color,
-                   clip);
+    // Most glyphs have blank rows above and below; they need no call at all.
+    const std::uint16_t bits = glyph.rows[static_cast<std::size_t>(row)];
+    if (bits != 0) target.SetBits(at.x + glyph.left, at.y + row, bits, color, clip);
   }
 }
 
