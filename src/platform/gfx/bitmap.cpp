@@ -48,8 +48,12 @@ void Bitmap::FillRect(const Rect& r, Color c, const Rect& clip) {
   uniform_color_ = c;
   if (area.Width() <= kByHand) {
     // A narrow strip, such as a wide pen's edge, is quicker pixel by pixel than row copies.
-    for (int y = area.top; y < area.bottom; ++y)
-      std::fill(Row(y) + area.left, Row(y) + area.right, c);
+    // The row pointer and stride are kept in locals: a pixel's bytes may alias the bitmap's
+    // own members, which would otherwise be read again after every pixel.
+    Color* row = Row(area.top) + area.left;
+    const std::ptrdiff_t stride = width_;
+    const int width = area.Width();
+    for (int y = area.top; y < area.bottom; ++y, row += stride) std::fill(row, row + width, c);
     return;
   }
   Color* first = Row(area.top) + area.left;
