@@ -272,7 +272,9 @@ std::string VersionText() { return std::string(kProgramName) + " " + KELDO_VERSI
 ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
   ProgramOptions options;
   TextValues text;
-  CLI::App app("Looks at the history of a daily lottery of 20 numbers from 1 to 70.", kProgramName);
+  CLI::App app(
+      VersionText() + ": looks at the history of a daily lottery of 20 numbers from 1 to 70.",
+      kProgramName);
   app.set_version_flag("--version", VersionText(), "Print the program's name and version and exit");
   app.require_subcommand(0, 1);
   AddDesktopOptions(app, text);

@@ -65,6 +65,7 @@ TEST(ProgramOptions, HelpAndVersionPrintAndEndWithSuccess) {
   EXPECT_EQ(help.exit_code, 0);
   EXPECT_NE(help.output.find("--scale"), std::string::npos);
   EXPECT_NE(help.output.find("export"), std::string::npos);
+  EXPECT_EQ(help.output.rfind(VersionText(), 0), 0U) << "the help starts with the version";
   ParsedCommandLine export_help = Parse({"export", "-h"});
   EXPECT_EQ(export_help.exit_code, 0);
   EXPECT_NE(export_help.output.find("--format"), std::string::npos);
