@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "data/draw_fixtures.h"
+#include "data/file_contents.h"
 #include "data/store_file_writer.h"
 #include "data/temp_folder.h"
 
@@ -20,30 +21,14 @@ namespace data {
 namespace {
 
 namespace fs = std::filesystem;
+using fixtures::FileBytes;
+using fixtures::FolderNames;
 using fixtures::ImageOf;
 using fixtures::RandomDraws;
 using fixtures::ScopedEnvironment;
 using fixtures::StoreOf;
 using fixtures::TempFolder;
-
-std::vector<std::uint8_t> FileBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteFile(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
-  std::ofstream out(path, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(bytes.data()),
-            static_cast<std::streamsize>(bytes.size()));
-}
-
-std::set<std::string> FolderNames(const fs::path& folder) {
-  std::set<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) {
-    names.insert(entry.path().filename().string());
-  }
-  return names;
-}
+using fixtures::WriteFile;
 
 TEST(StoreFileTest, DefaultPathFollowsTheDataHomeRules) {
   struct Case {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "data/draw_fixtures.h"
+#include "data/file_contents.h"
 #include "data/store_lock.h"
 #include "data/temp_folder.h"
 
@@ -18,28 +19,12 @@ namespace data {
 namespace {
 
 namespace fs = std::filesystem;
+using fixtures::FileBytes;
+using fixtures::FolderNames;
 using fixtures::RandomDraws;
 using fixtures::StoreOf;
 using fixtures::TempFolder;
-
-std::vector<std::uint8_t> FileBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteFile(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
-  std::ofstream out(path, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(bytes.data()),
-            static_cast<std::streamsize>(bytes.size()));
-}
-
-std::set<std::string> FolderNames(const fs::path& folder) {
-  std::set<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) {
-    names.insert(entry.path().filename().string());
-  }
-  return names;
-}
+using fixtures::WriteFile;
 
 StoreChangeFunction WriteStore(const DrawStore& store, StoreOnDisk* seen = nullptr) {
   return [store, seen](const StoreOnDisk& found) {
