@@ -11,6 +11,7 @@
 
 #include "platform/gfx/device_context.h"
 #include "platform/host/script_host.h"
+#include "platform/png_reading.h"
 #include "platform/ui/chrome_painter.h"
 #include "platform/ui/desktop.h"
 #include "platform/ui/dialog.h"
@@ -22,23 +23,6 @@ namespace {
 using ui_test::kMainStyle;
 using ui_test::SampleWindow;
 using ui_test::TestWindow;
-
-std::optional<Bitmap> ReadPng(const std::string& path) {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  if (png_image_begin_read_from_file(&image, path.c_str()) == 0) return std::nullopt;
-  image.format = PNG_FORMAT_RGB;
-  std::vector<png_byte> bytes(PNG_IMAGE_SIZE(image));
-  if (png_image_finish_read(&image, nullptr, bytes.data(), 0, nullptr) == 0) return std::nullopt;
-  Bitmap bitmap(static_cast<int>(image.width), static_cast<int>(image.height));
-  for (int y = 0; y < bitmap.height(); ++y) {
-    for (int x = 0; x < bitmap.width(); ++x) {
-      const png_byte* p = &bytes[3 * (static_cast<std::size_t>(y) * image.width + x)];
-      bitmap.Set(x, y, Color{p[0], p[1], p[2]});
-    }
-  }
-  return bitmap;
-}
 
 std::string ReadText(const std::string& path) {
   std::ifstream file(path);

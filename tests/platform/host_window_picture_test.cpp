@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/host/window_picture.h"
+#include "platform/png_reading.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui_test_window.h"
 #include "support/temp_dir.h"
@@ -18,23 +19,6 @@ namespace {
 
 using ui_test::kScreenStyle;
 using ui_test::SampleWindow;
-
-std::optional<Bitmap> ReadPng(const std::filesystem::path& path) {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  if (png_image_begin_read_from_file(&image, path.c_str()) == 0) return std::nullopt;
-  image.format = PNG_FORMAT_RGB;
-  std::vector<png_byte> bytes(PNG_IMAGE_SIZE(image));
-  if (png_image_finish_read(&image, nullptr, bytes.data(), 0, nullptr) == 0) return std::nullopt;
-  Bitmap bitmap(static_cast<int>(image.width), static_cast<int>(image.height));
-  for (int y = 0; y < bitmap.height(); ++y) {
-    for (int x = 0; x < bitmap.width(); ++x) {
-      const png_byte* p = &bytes[3 * (static_cast<std::size_t>(y) * image.width + x)];
-      bitmap.Set(x, y, Color{p[0], p[1], p[2]});
-    }
-  }
-  return bitmap;
-}
 
 // Sets environment variables for one test and puts the old values back after it.
 class Environment {
