@@ -11,22 +11,13 @@
 #include <vector>
 
 #include "platform/host/instance_lock.h"
+#include "support/program_outcome.h"
 #include "support/temp_dir.h"
 
 namespace {
 
-struct Outcome {
-  int exit_code = -1;
-  std::string out;
-  std::string err;
-};
-
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using test_support::Outcome;
+using test_support::ReadFile;
 
 // Runs the program with `arguments` and the environment prefix `env` (a shell fragment such
 // as "env -u DISPLAY"), feeding `input` on standard input.

@@ -10,24 +10,15 @@
 #include "report/chance_report.h"
 #include "report/json_report.h"
 #include "report/report_stores.h"
+#include "support/program_outcome.h"
 #include "support/store_images.h"
 #include "support/temp_dir.h"
 
 namespace report {
 namespace {
 
-struct Outcome {
-  int exit_code = -1;
-  std::string out;
-  std::string err;
-};
-
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using test_support::Outcome;
+using test_support::ReadFile;
 
 class ReportCommandTest : public ::testing::Test {
  protected:
