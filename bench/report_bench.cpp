@@ -9,12 +9,12 @@
 #include "data/draw_store.h"
 #include "report/backtest.h"
 #include "report/chance_report.h"
-#include "report/frequency_test.h"
-#include "report/gap_test.h"
-#include "report/generator_test.h"
+#include "report/frequency_statistic.h"
+#include "report/gap_statistic.h"
+#include "report/generator_statistic.h"
 #include "report/html_report.h"
 #include "report/json_report.h"
-#include "report/pair_test.h"
+#include "report/pair_statistic.h"
 #include "report/text_report.h"
 
 namespace {

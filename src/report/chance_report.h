@@ -6,10 +6,10 @@
 #include "data/draw.h"
 #include "data/draw_store.h"
 #include "report/backtest.h"
-#include "report/frequency_test.h"
-#include "report/gap_test.h"
-#include "report/generator_test.h"
-#include "report/pair_test.h"
+#include "report/frequency_statistic.h"
+#include "report/gap_statistic.h"
+#include "report/generator_statistic.h"
+#include "report/pair_statistic.h"
 
 namespace report {
 

@@ -5,9 +5,9 @@
 
 #include "report/backtest.h"
 #include "report/chance_model.h"
-#include "report/frequency_test.h"
-#include "report/gap_test.h"
-#include "report/pair_test.h"
+#include "report/frequency_statistic.h"
+#include "report/gap_statistic.h"
+#include "report/pair_statistic.h"
 
 namespace report {
 

@@ -10,12 +10,12 @@
 #include "analyses/overdue_analysis.h"
 #include "report/backtest.h"
 #include "report/chance_report.h"
-#include "report/frequency_test.h"
-#include "report/gap_test.h"
-#include "report/pair_test.h"
+#include "report/frequency_statistic.h"
+#include "report/gap_statistic.h"
+#include "report/pair_statistic.h"
 #include "report/report_stores.h"
 #include "report/sliding_bands.h"
-#include "report/uniformity_test.h"
+#include "report/uniformity_statistic.h"
 #include "support/store_images.h"
 
 namespace report {

@@ -1,4 +1,4 @@
-#include "report/uniformity_test.h"
+#include "report/uniformity_statistic.h"
 
 #include <boost/math/distributions/chi_squared.hpp>
 

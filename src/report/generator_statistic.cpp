@@ -1,4 +1,4 @@
-#include "report/generator_test.h"
+#include "report/generator_statistic.h"
 
 #include "app/random_set.h"
 

@@ -1,4 +1,4 @@
-#include "report/pair_test.h"
+#include "report/pair_statistic.h"
 
 #include <algorithm>
 #include <boost/math/distributions/binomial.hpp>

@@ -6,7 +6,7 @@
 
 #include "data/draw.h"
 #include "report/chance_model.h"
-#include "report/uniformity_test.h"
+#include "report/uniformity_statistic.h"
 
 namespace report {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "report/chance_model.h"
-#include "report/uniformity_test.h"
+#include "report/uniformity_statistic.h"
 
 namespace report {
 

@@ -1,4 +1,4 @@
-#include "report/frequency_test.h"
+#include "report/frequency_statistic.h"
 
 #include <algorithm>
 #include <cmath>
