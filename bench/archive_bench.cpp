@@ -1,29 +1,11 @@
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <array>
-#include <cstdio>
-#include <cstdlib>
-#include <numeric>
-#include <random>
-#include <string>
-
 #include "archive/frequency_chart_analysis.h"
 #include "archive/trend_graph_analysis.h"
 #include "data/draw_store.h"
+#include "random_store.h"
 
 namespace {
-
-// Twenty distinct numbers drawn uniformly, as the lottery does, from a fixed seed.
-data::Draw RandomDraw(std::mt19937& generator) {
-  std::array<std::uint8_t, data::kHighestNumber> numbers{};
-  std::iota(numbers.begin(), numbers.end(), std::uint8_t{1});
-  std::shuffle(numbers.begin(), numbers.end(), generator);
-  data::Draw draw{};
-  std::copy_n(numbers.begin(), draw.size(), draw.begin());
-  std::sort(draw.begin(), draw.end());
-  return draw;
-}
 
 const data::DrawStore& ShippedStore() {
   static const data::DrawStore store = data::DrawStore::Shipped();
@@ -34,14 +16,7 @@ const data::DrawStore& ShippedStore() {
 const data::DrawStore& FullStore() {
   static const data::DrawStore store = [] {
     data::DrawStore grown = data::DrawStore::Shipped();
-    std::mt19937 generator(1995);
-    std::string problem;
-    while (grown.total_draws() < data::DrawStore::kMaxDraws) {
-      if (!grown.StoreDraw(data::DrawStore::kNewDrawSlot, RandomDraw(generator), &problem)) {
-        std::fprintf(stderr, "growing the store failed: %s\n", problem.c_str());
-        std::abort();
-      }
-    }
+    bench::Grow(grown, data::DrawStore::kMaxDraws);
     return grown;
   }();
   return store;

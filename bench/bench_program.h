@@ -1,7 +1,5 @@
 #pragma once
 
-#include <algorithm>
-#include <cstdint>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -11,26 +9,10 @@
 #include "platform/host/script_host.h"
 #include "platform/ui/desktop.h"
 #include "program/all_screens.h"
+#include "random_store.h"
 #include "resources/image_resources.h"
 
 namespace bench {
-
-// Twenty numbers on from 20 * row around the circle 1..70, ascending.
-inline data::Draw RotatingDraw(int row) {
-  data::Draw draw{};
-  for (int j = 0; j < data::kNumbersPerDraw; ++j) {
-    draw[static_cast<std::size_t>(j)] = static_cast<std::uint8_t>((20 * row + j) % 70 + 1);
-  }
-  std::sort(draw.begin(), draw.end());
-  return draw;
-}
-
-// Enters draws until the store holds `total_draws`.
-inline void Grow(data::DrawStore& store, int total_draws) {
-  for (int row = store.total_draws(); row < total_draws; ++row) {
-    store.StoreDraw(data::DrawStore::kNewDrawSlot, RotatingDraw(row), nullptr);
-  }
-}
 
 // The whole program with every screen, started with no display, a fixed seed and the shipped
 // history (nothing is written), driven by script lines.

@@ -28,15 +28,18 @@ class MeasuredBlocks {
 
 // Times `body` as one iteration of a benchmark that uses manual time, so that its set-up and
 // undo steps stay out of the figure; under callgrind only the body's instructions count.
+// Returns the seconds the body took.
 template <typename Body>
-void Measure(benchmark::State& state, Body&& body) {
+double Measure(benchmark::State& state, Body&& body) {
   CALLGRIND_TOGGLE_COLLECT;
   const auto start = std::chrono::steady_clock::now();
   body();
   const auto end = std::chrono::steady_clock::now();
   CALLGRIND_TOGGLE_COLLECT;
   MeasuredBlocks::Get().Add();
-  state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+  const double seconds = std::chrono::duration<double>(end - start).count();
+  state.SetIterationTime(seconds);
+  return seconds;
 }
 
 }  // namespace bench

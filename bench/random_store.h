@@ -1,0 +1,44 @@
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <numeric>
+#include <random>
+#include <string>
+
+#include "data/draw.h"
+#include "data/draw_store.h"
+
+namespace bench {
+
+// The seed of every long store the benchmarks grow, so that each run measures the same draws.
+inline constexpr std::uint32_t kStoreSeed = 1995;
+
+// Twenty distinct numbers drawn uniformly, as the lottery does. Random draws, not a pattern:
+// with every count equal, the charts are flat and cheaper than on any real history.
+inline data::Draw RandomDraw(std::mt19937& generator) {
+  std::array<std::uint8_t, data::kHighestNumber> numbers{};
+  std::iota(numbers.begin(), numbers.end(), std::uint8_t{1});
+  std::shuffle(numbers.begin(), numbers.end(), generator);
+  data::Draw draw{};
+  std::copy_n(numbers.begin(), draw.size(), draw.begin());
+  std::sort(draw.begin(), draw.end());
+  return draw;
+}
+
+// Enters seeded random draws until the store holds `total_draws`.
+inline void Grow(data::DrawStore& store, int total_draws) {
+  std::mt19937 generator(kStoreSeed);
+  std::string problem;
+  while (store.total_draws() < total_draws) {
+    if (!store.StoreDraw(data::DrawStore::kNewDrawSlot, RandomDraw(generator), &problem)) {
+      std::fprintf(stderr, "growing the store failed: %s\n", problem.c_str());
+      std::abort();
+    }
+  }
+}
+
+}  // namespace bench
