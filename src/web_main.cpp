@@ -63,6 +63,13 @@ EMSCRIPTEN_KEEPALIVE void keldo_key_up(const char* key) { Program()->host().KeyU
 
 // The composed desktop, RGBA, keldo_width() * keldo_height() * 4 bytes.
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* keldo_frame() { return Program()->host().Frame().data(); }
+// Where the last keldo_frame() changed the picture: left, top, width and height for `which`
+// 0..3; a width of 0 when nothing changed.
+EMSCRIPTEN_KEEPALIVE int keldo_frame_changed(int which) {
+  const platform::Rect& r = Program()->host().frame_changed();
+  const int parts[4] = {r.left, r.top, r.Width(), r.Height()};
+  return which >= 0 && which < 4 ? parts[which] : 0;
+}
 
 // The store file for download: keldo_store_file() fills it, keldo_store_file_size() says how
 // long it is.

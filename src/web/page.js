@@ -53,7 +53,11 @@
     const height = program._keldo_height();
     const pixels = new Uint8ClampedArray(
         program.HEAPU8.buffer, program._keldo_frame(), width * height * 4);
-    context.putImageData(new ImageData(pixels, width, height), 0, 0);
+    // Only the part the program composed again is copied to the canvas.
+    const changed = [0, 1, 2, 3].map(which => program._keldo_frame_changed(which));
+    if (changed[2] > 0 && changed[3] > 0) {
+      context.putImageData(new ImageData(pixels, width, height), 0, 0, ...changed);
+    }
     if (page.firstFrameMs === null) page.firstFrameMs = performance.now();
     if (!ended && program._keldo_quit()) {
       ended = true;

@@ -138,17 +138,40 @@ TEST_F(WebHostTest, AltOpensTheMenuBarOnlyWhenLetGoAlone) {
   }
 }
 
-TEST_F(WebHostTest, FrameIsTheComposedDesktopAsOpaqueRgba) {
-  const Bitmap composed = desktop_.Compose();
-  const std::vector<std::uint8_t>& frame = host_.Frame();
-  ASSERT_EQ(frame.size(), composed.pixels().size() * 4);
-  bool same = true;
+bool IsOpaqueRgbaOf(const std::vector<std::uint8_t>& frame, const Bitmap& composed) {
+  if (frame.size() != composed.pixels().size() * 4) return false;
   for (std::size_t i = 0; i < composed.pixels().size(); ++i) {
     const Color c = composed.pixels()[i];
-    same = same && frame[i * 4] == c.r && frame[i * 4 + 1] == c.g && frame[i * 4 + 2] == c.b &&
-           frame[i * 4 + 3] == 0xff;
+    if (frame[i * 4] != c.r || frame[i * 4 + 1] != c.g || frame[i * 4 + 2] != c.b ||
+        frame[i * 4 + 3] != 0xff) {
+      return false;
+    }
   }
-  EXPECT_TRUE(same);
+  return true;
+}
+
+TEST_F(WebHostTest, FrameIsTheComposedDesktopAsOpaqueRgba) {
+  const Bitmap composed = desktop_.Compose();
+  EXPECT_TRUE(IsOpaqueRgbaOf(host_.Frame(), composed));
+  EXPECT_EQ(host_.frame_changed(), composed.bounds());
+}
+
+// Only what was composed again is converted and reported; the rest of the frame stays right.
+TEST_F(WebHostTest, AFrameAfterAChangeConvertsAndReportsOnlyThatChange) {
+  host_.Frame();
+  Window& front = *desktop_.front_window();
+  {
+    DeviceContext dc = front.GetDC();
+    dc.SelectBrush(Brush{Color{10, 200, 30}});
+    dc.SelectPen(Pen{PenStyle::kSolid, 1, Color{250, 5, 5}});
+    dc.Rectangle(3, 5, 20, 9);
+  }
+  const std::vector<std::uint8_t>& frame = host_.Frame();
+  const Rect client = front.client_rect();
+  EXPECT_EQ(host_.frame_changed(), (Rect{3, 5, 20, 9}.Offset(client.left, client.top)));
+  EXPECT_TRUE(IsOpaqueRgbaOf(frame, desktop_.Compose()));
+  host_.Frame();
+  EXPECT_TRUE(host_.frame_changed().IsEmpty());
 }
 
 }  // namespace

@@ -75,20 +75,57 @@ void WebHost::KeyUp(std::string_view key) {
 
 // The words below are laid out red first only on a little-endian machine, as wasm is.
 static_assert(std::endian::native == std::endian::little);
+static_assert(sizeof(Color) == 3, "the frame's pixels are packed RGB bytes");
+
+namespace {
+
+// Converts `count` packed RGB pixels to opaque RGBA. Four pixels are twelve bytes, read as three
+// words and written as four: this runs after every event, and pixel by pixel it was most of a
+// click's time in the browser.
+void RgbToRgba(const std::uint8_t* in, std::size_t count, std::uint8_t* out) {
+  constexpr std::uint32_t kOpaque = 0xff000000U;
+  std::size_t i = 0;
+  for (; i + 4 <= count; i += 4, in += 12, out += 16) {
+    std::uint32_t a = 0;
+    std::uint32_t b = 0;
+    std::uint32_t c = 0;
+    std::memcpy(&a, in, 4);
+    std::memcpy(&b, in + 4, 4);
+    std::memcpy(&c, in + 8, 4);
+    const std::uint32_t words[4] = {a | kOpaque, (a >> 24 | b << 8) | kOpaque,
+                                    (b >> 16 | c << 16) | kOpaque, c >> 8 | kOpaque};
+    std::memcpy(out, words, sizeof words);
+  }
+  for (; i < count; ++i, in += 3, out += 4) {
+    const std::uint32_t word = static_cast<std::uint32_t>(in[0]) |
+                               static_cast<std::uint32_t>(in[1]) << 8 |
+                               static_cast<std::uint32_t>(in[2]) << 16 | kOpaque;
+    std::memcpy(out, &word, sizeof word);
+  }
+}
+
+}  // namespace
 
 const std::vector<std::uint8_t>& WebHost::Frame() {
+  const std::size_t before = rgba_.size();
   const Bitmap& frame = desktop_.Compose();
   const std::size_t count = frame.pixels().size();
-  rgba_.resize(count * 4);
-  // Whole pixels at a time: this runs after every event, and in the browser the byte-by-byte
-  // copy was most of a click's time.
-  const Color* in = frame.pixels().data();
-  std::uint8_t* out = rgba_.data();
-  for (std::size_t i = 0; i < count; ++i, out += 4) {
-    const std::uint32_t word = static_cast<std::uint32_t>(in[i].r) |
-                               static_cast<std::uint32_t>(in[i].g) << 8 |
-                               static_cast<std::uint32_t>(in[i].b) << 16 | 0xff000000U;
-    std::memcpy(out, &word, sizeof word);
+  std::vector<Rect> changes = desktop_.composed_changes();
+  if (before != count * 4) {
+    // A new or resized picture is converted whole.
+    rgba_.resize(count * 4);
+    changes = {frame.bounds()};
+  }
+  frame_changed_ = Rect{};
+  const auto* pixels = reinterpret_cast<const std::uint8_t*>(frame.pixels().data());
+  const auto width = static_cast<std::size_t>(frame.width());
+  for (const Rect& r : changes) {
+    frame_changed_ = frame_changed_.Union(r);
+    for (int y = r.top; y < r.bottom; ++y) {
+      const std::size_t first =
+          static_cast<std::size_t>(y) * width + static_cast<std::size_t>(r.left);
+      RgbToRgba(pixels + first * 3, static_cast<std::size_t>(r.Width()), rgba_.data() + first * 4);
+    }
   }
   return rgba_;
 }

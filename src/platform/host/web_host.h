@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/gfx/point.h"
+#include "platform/gfx/rect.h"
 #include "platform/ui/desktop.h"
 
 namespace platform {
@@ -36,7 +37,11 @@ class WebHost {
   void KeyUp(std::string_view key);
 
   // The composed desktop as RGBA bytes, row by row, as the canvas's image data holds them.
+  // Only what the desktop composed again since the last call is converted again.
   const std::vector<std::uint8_t>& Frame();
+  // The part of the picture the last Frame() changed, for a page that copies only that much to
+  // its canvas; empty when nothing changed.
+  const Rect& frame_changed() const { return frame_changed_; }
 
   // The desktop key a page key stands for, if any (Alt alone is KeyUp's).
   static std::optional<Key> KeyFor(std::string_view key, bool alt, bool shift);
@@ -50,6 +55,7 @@ class WebHost {
   // Whether Alt went down and nothing else has been pressed since.
   bool alt_alone_ = false;
   std::vector<std::uint8_t> rgba_;
+  Rect frame_changed_;
 };
 
 }  // namespace platform
