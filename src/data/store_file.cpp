@@ -16,6 +16,7 @@
 #include "data/store_check_value.h"
 #include "data/store_file_writer.h"
 #include "data/time_stamp.h"
+#include "data/write_target.h"
 
 namespace data {
 
@@ -58,16 +59,6 @@ LoadOutcome Unreadable(const fs::path& path, const std::string& reason) {
 LoadOutcome Damaged(const fs::path& path, const std::string& problem) {
   return Outcome(LoadOutcome::Kind::kDamaged,
                  "The saved draws in " + path.string() + " are damaged: " + problem + ".");
-}
-
-// What stands at the path, in words, for anything that is not a regular file.
-std::string KindOfFile(mode_t mode) {
-  if (S_ISDIR(mode)) return "a folder";
-  if (S_ISFIFO(mode)) return "a named pipe (FIFO)";
-  if (S_ISCHR(mode)) return "a character device";
-  if (S_ISBLK(mode)) return "a block device";
-  if (S_ISSOCK(mode)) return "a socket";
-  return "not a regular file";
 }
 
 // The first folder of the path that is a file, when one is: nothing can be saved below it.
@@ -123,6 +114,12 @@ LoadOutcome LoadStoreFile(const fs::path& path, const ReadFaults& faults) {
   // The type is checked before the file is opened, and opening never waits, so that a named
   // pipe or a device at the path can neither block start-up nor be read from.
   struct stat status {};
+  std::string problem;
+  // A link someone else put in a shared folder is not followed, not even for reading.
+  if (::lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode) &&
+      !FollowLinksSafely(path, &problem)) {
+    return Unreadable(path, problem);
+  }
   if (::stat(path.c_str(), &status) != 0) {
     if (errno == ENOENT) return {};
     if (errno == ENOTDIR) {
@@ -154,7 +151,6 @@ LoadOutcome LoadStoreFile(const fs::path& path, const ReadFaults& faults) {
   if (!S_ISREG(status.st_mode)) {
     return Unreadable(path, "it is " + KindOfFile(status.st_mode) + ", not a file of draws");
   }
-  std::string problem;
   bool too_large = false;
   std::optional<std::vector<std::uint8_t>> image =
       ReadSmallFile(fd.get(), faults.read_error, &problem, &too_large);

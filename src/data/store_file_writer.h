@@ -6,44 +6,30 @@
 #include <string>
 #include <vector>
 
+#include "data/atomic_file.h"
 #include "data/draw_store.h"
 
 namespace data {
-
-// The steps of a save, in the order it takes them.
-enum class SaveStep {
-  kCreateDirectory,
-  kCreateTemporary,
-  kWriteTemporary,
-  kSyncTemporary,
-  kCloseTemporary,
-  kRenameOverTarget,
-  kSyncDirectory,
-};
-
-// Makes a save stop, as if its next step had failed, right after `stop_after`; for tests that
-// show a stopped save leaves either the old or the new file and no temporary file.
-struct SaveFaults {
-  std::optional<SaveStep> stop_after = {};
-};
 
 // Creates `folder` and any missing folders above it, private to the user (mode 0700) as the XDG
 // rules ask. False with a message when a folder cannot be made or a file stands in the way.
 bool CreatePrivateFolders(const std::filesystem::path& folder, std::string* error);
 
 // Where a save of `path` writes: the file a symbolic link there finally leads to (which need not
-// exist yet), else `path` itself. False with a message when the links loop or cannot be read.
+// exist yet), else `path` itself. False with a message when the links loop, cannot be read, or
+// are refused by the rule of write_target.h (a link someone else put in a shared folder).
 bool ResolveStoreTarget(const std::filesystem::path& path, std::filesystem::path* target,
                         std::string* error);
 
 // The bytes a save writes for `store`: its image with the check value (store_check_value.h).
 std::vector<std::uint8_t> StoreFileBytes(const DrawStore& store);
 
-// Writes the whole store atomically: a temporary file ".<name>.tmp-XXXXXX" in the target's
-// folder (the link's target when `path` is a symbolic link, so the link stays), with the old
-// file's permissions, flushed to disk, renamed over the old file, then the folder flushed.
-// Creates the store's folder when missing. On failure nothing is left half-written, the
-// temporary file is removed, and `error` says what failed and where. A failure while flushing
+// Writes the whole store atomically by the rule of write_target.h (WriteFileAtomically into the
+// target's folder, the link's target when `path` is a symbolic link, so the link stays), with
+// the old file's permissions. Only a regular file is ever written: a read-only file, a named
+// pipe or a device at the path is refused and left as it is. Creates the store's folder when
+// missing. On failure nothing is left half-written, the temporary file is removed, and `error`
+// says what failed and where. A failure while flushing
 // the folder comes after the rename: the new file is then in place (`*in_place`, when given,
 // says so) but may not survive a crash. A store with no draws is refused, since it could not be
 // loaded back.

@@ -9,11 +9,11 @@
 #include <optional>
 #include <sstream>
 
-#include "data/atomic_file.h"
 #include "data/grouped_number.h"
 #include "data/store_file.h"
 #include "data/store_file_update.h"
 #include "data/time_stamp.h"
+#include "data/user_file.h"
 #include "exchange/draw_file_reader.h"
 #include "exchange/import_plan.h"
 
@@ -39,11 +39,15 @@ std::optional<fs::path> KeepBackup(const fs::path& store, std::string* error) {
     std::ifstream in(store, std::ios::binary);
     std::stringstream bytes;
     bytes << in.rdbuf();
-    if (in && !fs::exists(backup) && data::WriteFileAtomically(backup, bytes.str(), error))
-      return backup;
-    if (error->empty()) {
-      *error = "Could not keep a copy of " + store.string() + " as " + backup.string() + ".";
+    if (!in) {
+      *error = "Could not keep a copy of " + store.string() + " as " + backup.string() +
+               ": it could not be read.";
+      return std::nullopt;
     }
+    if (data::WriteUserFile(backup, bytes.str(), error, data::WriteMode::kCreateNew)) {
+      return backup;
+    }
+    if (errno == EEXIST) continue;
     return std::nullopt;
   }
   *error = "Could not keep a copy of " + store.string() + ": " + std::to_string(kMaxBackupNames) +

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <fstream>
 #include <iostream>
@@ -109,6 +110,9 @@ std::optional<platform::InstanceLock> AcquireInstance(std::optional<int>* exit_c
 }  // namespace
 
 int Main(int argc, char** argv) {
+  // A write past the shell's file size limit (ulimit -f) then fails with EFBIG, which the
+  // writers report and clean up after, instead of ending the program with no word.
+  std::signal(SIGXFSZ, SIG_IGN);
   ParsedCommandLine command_line = ParseCommandLine(argc, argv);
   if (!command_line.options) {
     std::cout << command_line.output;

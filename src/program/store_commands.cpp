@@ -5,8 +5,8 @@
 #include <sstream>
 
 #include "app/random_set.h"
-#include "data/atomic_file.h"
 #include "data/store_file.h"
+#include "data/user_file.h"
 #include "exchange/current_store.h"
 #include "exchange/draw_export.h"
 #include "exchange/draw_import.h"
@@ -69,7 +69,7 @@ int RunExport(const ProgramOptions& options, const std::filesystem::path& store_
     out << text << std::flush;
     return out ? 0 : Failed(err, "could not write the draws to standard output");
   }
-  if (!data::WriteFileAtomically(options.export_options.file, text, &error)) {
+  if (!data::WriteUserFile(options.export_options.file, text, &error)) {
     return Failed(err, error);
   }
   return 0;
@@ -95,7 +95,7 @@ int RunReport(const ProgramOptions& options, const std::filesystem::path& store_
   if (request.html) {
     std::ostringstream page;
     report::WriteHtmlReport(chance, page);
-    if (!data::WriteFileAtomically(*request.html, page.str(), &error)) {
+    if (!data::WriteUserFile(*request.html, page.str(), &error)) {
       return Failed(err, error);
     }
   }

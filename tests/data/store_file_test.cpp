@@ -228,8 +228,7 @@ TEST(StoreFileTest, FailedSaveSaysWhatFailedAndWhere) {
   const fs::path occupied = folder.path() / "draws.img";
   fs::create_directory(occupied);
   EXPECT_FALSE(SaveStoreFile(occupied, store, &error));
-  EXPECT_EQ(error.rfind("Could not replace " + occupied.string() + " with ", 0), 0u) << error;
-  EXPECT_NE(error.find(": Is a directory."), std::string::npos) << error;
+  EXPECT_EQ(error, "Could not write " + occupied.string() + ": it is a folder, not a file.");
   EXPECT_EQ(FolderNames(folder.path()), (std::set<std::string>{"blocker", "draws.img"}));
 
   EXPECT_FALSE(SaveStoreFile(folder.path() / "empty.img", DrawStore{}, &error));

@@ -71,33 +71,54 @@ std::optional<PalettePicture> ToPalette(const Bitmap& bitmap) {
 
 }  // namespace
 
-bool WritePng(const Bitmap& bitmap, const std::string& path, std::string* error) {
+std::optional<std::vector<std::uint8_t>> EncodePng(const Bitmap& bitmap, std::string* error) {
   static_assert(sizeof(Color) == 3, "pixels are handed to libpng as packed RGB bytes");
   const auto fail = [&](const std::string& why) {
-    if (error != nullptr) *error = "cannot write the picture " + path + ": " + why;
-    return false;
+    if (error != nullptr) *error = why;
+    return std::nullopt;
   };
   if (bitmap.width() == 0 || bitmap.height() == 0) return fail("the picture is empty");
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
   image.width = static_cast<png_uint_32>(bitmap.width());
   image.height = static_cast<png_uint_32>(bitmap.height());
-  bool ok = false;
   // A picture of few colours is written with a palette, which libpng packs into as few bits a
   // pixel as the colours need: far less to compress, so quicker and smaller, the same pixels.
-  if (const std::optional<PalettePicture> palette = ToPalette(bitmap)) {
+  const std::optional<PalettePicture> palette = ToPalette(bitmap);
+  const void* pixels = nullptr;
+  const void* colormap = nullptr;
+  if (palette) {
     image.format = PNG_FORMAT_RGB_COLORMAP;
     image.colormap_entries = static_cast<png_uint_32>(palette->colors);
-    ok = png_image_write_to_file(&image, path.c_str(), 0, palette->indices.data(), 0,
-                                 palette->palette.data()) != 0;
+    pixels = palette->indices.data();
+    colormap = palette->palette.data();
   } else {
     image.format = PNG_FORMAT_RGB;
-    const auto* rgb = reinterpret_cast<const std::uint8_t*>(bitmap.pixels().data());
-    ok = png_image_write_to_file(&image, path.c_str(), 0, rgb, 0, nullptr) != 0;
+    pixels = bitmap.pixels().data();
   }
+  // The bound is what the pixels take uncompressed, so one pass always fits.
+  std::vector<std::uint8_t> bytes(PNG_IMAGE_PNG_SIZE_MAX(image));
+  png_alloc_size_t size = bytes.size();
+  const bool ok =
+      png_image_write_to_memory(&image, bytes.data(), &size, 0, pixels, 0, colormap) != 0;
   const std::string message = image.message;
   png_image_free(&image);
-  return ok ? true : fail(message);
+  if (!ok) return fail(message);
+  bytes.resize(size);
+  return bytes;
+}
+
+bool WritePng(const Bitmap& bitmap, const std::string& path, std::string* error,
+              data::WriteMode mode) {
+  std::string why;
+  const std::optional<std::vector<std::uint8_t>> bytes = EncodePng(bitmap, &why);
+  if (!bytes) {
+    if (error != nullptr) *error = "cannot make the picture " + path + ": " + why;
+    return false;
+  }
+  return data::WriteUserFile(
+      path, std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), error,
+      mode);
 }
 
 }  // namespace platform

@@ -9,12 +9,12 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <optional>
 #include <sstream>
 #include <vector>
 
+#include "data/user_file.h"
 #include "platform/gfx/image_files.h"
 #include "platform/host/desktop_state_json.h"
 #include "platform/host/window_picture.h"
@@ -287,11 +287,11 @@ class ScriptCommands {
 
   std::string Calls(const Line& line) {
     if (std::string problem = PrepareFile(line.rest); !problem.empty()) return problem;
-    std::ofstream file(line.rest, std::ios::binary | std::ios::trunc);
-    DrawRecorder::WriteJson(file, desktop_.recorder().Take());
-    file << "\n";
-    file.close();
-    if (!file) return "cannot write " + line.rest;
+    std::ostringstream json;
+    DrawRecorder::WriteJson(json, desktop_.recorder().Take());
+    json << "\n";
+    std::string error;
+    if (!data::WriteUserFile(line.rest, json.str(), &error)) return error;
     return {};
   }
 
@@ -340,6 +340,12 @@ std::string Shown(std::string_view text) {
   return shown;
 }
 
+// A problem as a line's message shows it: the line follows it, so a closing full stop goes.
+std::string WithoutFullStop(std::string problem) {
+  if (problem.ends_with('.')) problem.pop_back();
+  return problem;
+}
+
 std::string WithoutComment(const std::string& text) {
   return Trimmed(std::string_view(text).substr(0, text.find('#')));
 }
@@ -384,9 +390,13 @@ int ScriptHost::Run(std::istream& script, std::string_view script_name) {
     const std::string command = WithoutComment(text);
     if (command.empty()) continue;
     const std::string problem = commands.Run(Split(command));
+    // A program that talks to the script through a pipe waits for each answer before it sends
+    // the next line: what a command wrote must not wait in a buffer.
+    out_.flush();
     if (!problem.empty()) {
-      err_ << script_name << ":" << number << ": " << Shown(problem) << ": " << Shown(Trimmed(text))
-           << "\n";
+      err_ << script_name << ":" << number << ": " << Shown(WithoutFullStop(problem)) << ": "
+           << Shown(Trimmed(text)) << "\n"
+           << std::flush;
       return 2;
     }
   }

@@ -1,5 +1,6 @@
 #include "platform/host/window_picture.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
@@ -47,13 +48,13 @@ std::string TimeStamp() {
   return text;
 }
 
-std::filesystem::path FreeName(const std::filesystem::path& folder) {
-  const std::string stem = "keldo-analyzer-" + TimeStamp();
-  std::filesystem::path path = folder / (stem + ".png");
-  for (int n = 2; std::filesystem::exists(path); ++n) {
-    path = folder / (stem + "-" + std::to_string(n) + ".png");
-  }
-  return path;
+// Bounds the names tried, so that a folder full of pictures of one second ends with a message.
+constexpr int kMaxPictureNames = 1000;
+
+// The picture's name for the `n`th try: "keldo-analyzer-YYYYMMDD-HHMMSS.png", then "-2", ...
+std::filesystem::path PictureName(const std::filesystem::path& folder, const std::string& stem,
+                                  int n) {
+  return folder / (n == 1 ? stem + ".png" : stem + "-" + std::to_string(n) + ".png");
 }
 
 DialogTemplate MessageBox(std::string caption, std::string text) {
@@ -96,14 +97,23 @@ std::optional<std::filesystem::path> SaveFrontWindowPicture(Desktop& desktop,
   const Rect area = window->outer_rect().Intersect(screen.bounds());
   Bitmap picture(area.Width(), area.Height(), Color{0, 0, 0});
   picture.Blit(screen, Point{-area.left, -area.top});
-  const std::filesystem::path path = FreeName(folder);
-  if (!WritePng(picture, path.string(), error)) return std::nullopt;
-  return path;
+  // Only a name nothing stands at is written, not even a link leading nowhere: in a folder others
+  // can write, anyone could have put one at the predictable name.
+  const std::string stem = "keldo-analyzer-" + TimeStamp();
+  for (int n = 1; n <= kMaxPictureNames; ++n) {
+    const std::filesystem::path path = PictureName(folder, stem, n);
+    if (WritePng(picture, path.string(), error, data::WriteMode::kCreateNew)) return path;
+    if (errno != EEXIST) return std::nullopt;
+  }
+  *error = "every name from " + PictureName(folder, stem, 1).string() + " to " +
+           PictureName(folder, stem, kMaxPictureNames).filename().string() + " is taken";
+  return std::nullopt;
 }
 
 void PrintScreen(Desktop& desktop) {
   Window* owner = desktop.front_window();
-  if (owner == nullptr) return;
+  // A minimised program shows no window to take, and a dialog would wait unseen.
+  if (owner == nullptr || desktop.minimized()) return;
   std::string error;
   const std::optional<std::filesystem::path> saved =
       SaveFrontWindowPicture(desktop, PicturesFolder(), &error);
