@@ -7,14 +7,14 @@
 #include <vector>
 
 #include "data/draw_store.h"
-#include "report/backtest.h"
+#include "report/backtest/backtest_statistic.h"
 #include "report/chance_report.h"
-#include "report/frequency_statistic.h"
-#include "report/gap_statistic.h"
-#include "report/generator_statistic.h"
+#include "report/frequency/frequency_statistic.h"
+#include "report/gaps/gap_statistic.h"
+#include "report/generator/generator_statistic.h"
 #include "report/html_report.h"
 #include "report/json_report.h"
-#include "report/pair_statistic.h"
+#include "report/pairs/pair_statistic.h"
 #include "report/text_report.h"
 
 namespace {

@@ -9,9 +9,9 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config git
   libpng-dev libsdl2-dev
-  # the command line, CSV reading for import, the chance report's distributions
-  libcli11-dev libcsv-dev libboost-math-dev
-  libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
+  # the command line, CSV reading for import, the chance report's distributions and JSON
+  libcli11-dev libcsv-dev libboost-math-dev nlohmann-json3-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
 )
 profile="${1:-all}"
 case "$profile" in

@@ -1,5 +1,11 @@
 #include "report/chance_report.h"
 
+#include "report/backtest/backtest_section.h"
+#include "report/frequency/frequency_section.h"
+#include "report/gaps/gap_section.h"
+#include "report/generator/generator_section.h"
+#include "report/pairs/pair_section.h"
+
 namespace report {
 
 std::vector<data::Draw> DrawsOf(const data::DrawStore& store) {
@@ -20,6 +26,16 @@ ChanceReport BuildChanceReport(std::span<const data::Draw> draws, const ReportSe
   report.backtest = RunBacktest(draws, settings.picks);
   report.generator = TestGenerator(settings.seed);
   return report;
+}
+
+std::vector<std::unique_ptr<ReportSection>> SectionsOf(const ChanceReport& report) {
+  std::vector<std::unique_ptr<ReportSection>> sections;
+  sections.push_back(std::make_unique<FrequencySection>(report.frequency, report.draws));
+  sections.push_back(std::make_unique<GapSection>(report.gaps));
+  sections.push_back(std::make_unique<PairSection>(report.pairs, report.draws));
+  sections.push_back(std::make_unique<BacktestSection>(report.backtest));
+  sections.push_back(std::make_unique<GeneratorSection>(report.generator));
+  return sections;
 }
 
 }  // namespace report

@@ -1,15 +1,17 @@
 #pragma once
 
+#include <memory>
 #include <span>
 #include <vector>
 
 #include "data/draw.h"
 #include "data/draw_store.h"
-#include "report/backtest.h"
-#include "report/frequency_statistic.h"
-#include "report/gap_statistic.h"
-#include "report/generator_statistic.h"
-#include "report/pair_statistic.h"
+#include "report/backtest/backtest_statistic.h"
+#include "report/frequency/frequency_statistic.h"
+#include "report/gaps/gap_statistic.h"
+#include "report/generator/generator_statistic.h"
+#include "report/pairs/pair_statistic.h"
+#include "report/report_section.h"
 
 namespace report {
 
@@ -32,5 +34,9 @@ struct ChanceReport {
 std::vector<data::Draw> DrawsOf(const data::DrawStore& store);
 
 ChanceReport BuildChanceReport(std::span<const data::Draw> draws, const ReportSettings& settings);
+
+// The sections of the report in the order every form shows them, each reading its figures from
+// `report`, which must outlive them.
+std::vector<std::unique_ptr<ReportSection>> SectionsOf(const ChanceReport& report);
 
 }  // namespace report

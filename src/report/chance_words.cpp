@@ -3,6 +3,9 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <numeric>
+
+#include "report/chance_model.h"
 
 namespace report {
 
@@ -42,6 +45,21 @@ std::string Capitalise(std::string_view text) {
   }
   return result;
 }
+
+namespace {
+
+std::string FractionText(int numerator, int denominator) {
+  const int common = std::gcd(numerator, denominator);
+  return std::to_string(numerator / common) + "/" + std::to_string(denominator / common);
+}
+
+}  // namespace
+
+std::string ShareText() { return FractionText(kDrawn, kNumbers); }
+
+std::string MissShareText() { return FractionText(kNumbers - kDrawn, kNumbers); }
+
+std::string SharePercentText() { return Fixed(100.0 * kShare, 2) + " %"; }
 
 std::string PValueText(double p_value) {
   if (p_value < 1e-16) return "<1e-16";

@@ -20,6 +20,13 @@ std::string Capitalise(std::string_view text);
 // "1 draw", "2 draws", "1,000 draws".
 std::string DrawsText(long long count);
 
+// A number's chance in one draw as a fraction, "2/7", and the chance of missing it, "5/7".
+std::string ShareText();
+std::string MissShareText();
+
+// A number's chance in one draw in percent: "28.57 %".
+std::string SharePercentText();
+
 // A p-value for a table: three significant digits, or "<1e-16" when it is all but zero.
 std::string PValueText(double p_value);
 

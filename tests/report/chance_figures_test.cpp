@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "analyses/overdue_analysis.h"
-#include "report/backtest.h"
+#include "report/backtest/backtest_statistic.h"
+#include "report/backtest/sliding_bands.h"
 #include "report/chance_report.h"
-#include "report/frequency_statistic.h"
-#include "report/gap_statistic.h"
-#include "report/pair_statistic.h"
+#include "report/frequency/frequency_statistic.h"
+#include "report/gaps/gap_statistic.h"
+#include "report/pairs/pair_statistic.h"
 #include "report/report_stores.h"
-#include "report/sliding_bands.h"
 #include "report/uniformity_statistic.h"
 #include "support/store_images.h"
 

@@ -6,9 +6,14 @@
 #include <vector>
 
 #include "analyses/frequency_analysis.h"
+#include "report/backtest/backtest_section.h"
 #include "report/chance_report.h"
+#include "report/frequency/frequency_section.h"
+#include "report/gaps/gap_section.h"
+#include "report/generator/generator_section.h"
+#include "report/overall_verdict.h"
+#include "report/pairs/pair_section.h"
 #include "report/report_stores.h"
-#include "report/report_verdicts.h"
 
 namespace report {
 namespace {

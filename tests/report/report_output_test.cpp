@@ -9,11 +9,16 @@
 #include <string>
 #include <vector>
 
+#include "report/backtest/backtest_section.h"
 #include "report/chance_report.h"
+#include "report/frequency/frequency_section.h"
+#include "report/gaps/gap_section.h"
+#include "report/generator/generator_section.h"
 #include "report/html_report.h"
 #include "report/json_report.h"
+#include "report/overall_verdict.h"
+#include "report/pairs/pair_section.h"
 #include "report/report_stores.h"
-#include "report/report_verdicts.h"
 #include "report/svg_canvas.h"
 #include "report/text_report.h"
 

@@ -1,4 +1,4 @@
-#include "report/frequency_statistic.h"
+#include "report/frequency/frequency_statistic.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "report/sliding_bands.h"
+#include "report/backtest/sliding_bands.h"
 
 #include "data/period_tables.h"
 

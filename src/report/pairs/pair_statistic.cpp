@@ -1,4 +1,4 @@
-#include "report/pair_statistic.h"
+#include "report/pairs/pair_statistic.h"
 
 #include <algorithm>
 #include <boost/math/distributions/binomial.hpp>

@@ -1,4 +1,4 @@
-#include "report/gap_statistic.h"
+#include "report/gaps/gap_statistic.h"
 
 #include <algorithm>
 #include <boost/math/distributions/geometric.hpp>

@@ -1,4 +1,4 @@
-#include "report/generator_statistic.h"
+#include "report/generator/generator_statistic.h"
 
 #include "app/random_set.h"
 

@@ -1,4 +1,4 @@
-#include "report/backtest.h"
+#include "report/backtest/backtest_statistic.h"
 
 #include <algorithm>
 #include <array>
@@ -7,8 +7,8 @@
 #include <numeric>
 
 #include "analyses/overdue_analysis.h"
+#include "report/backtest/sliding_bands.h"
 #include "report/chance_model.h"
-#include "report/sliding_bands.h"
 
 namespace report {
 namespace {

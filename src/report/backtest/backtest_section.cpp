@@ -1,0 +1,125 @@
+#include "report/backtest/backtest_section.h"
+
+#include <algorithm>
+#include <string>
+
+#include "report/backtest/backtest_chart.h"
+#include "report/backtest/sliding_bands.h"
+#include "report/chance_words.h"
+#include "report/html_layout.h"
+#include "report/text_layout.h"
+
+namespace report {
+namespace {
+
+bool Tested(const std::vector<BacktestResult>& results) {
+  return !results.empty() && results.front().draws > 0;
+}
+
+std::string RatingsText(std::size_t ratings) {
+  static constexpr const char* kSmall[] = {"no", "one", "two", "three", "four", "five"};
+  return ratings < std::size(kSmall) ? kSmall[ratings] : std::to_string(ratings);
+}
+
+}  // namespace
+
+const BacktestResult& LeastLikely(const std::vector<BacktestResult>& results) {
+  return *std::min_element(results.begin(), results.end(),
+                           [](const auto& a, const auto& b) { return a.p_value < b.p_value; });
+}
+
+Verdict JudgeBacktest(const std::vector<BacktestResult>& results) {
+  if (!Tested(results)) {
+    return {false, "Not tested: the history holds no draw after its first " +
+                       std::to_string(SlidingBands::kWindow) + "."};
+  }
+  const BacktestResult& least = LeastLikely(results);
+  const double corrected = std::min(1.0, least.p_value * results.size());
+  const std::string hits = Fixed(least.mean_hits, 2) + " hits a draw against the " +
+                           Fixed(least.expected_hits, 2) + " of random picks";
+  if (corrected < kLevel) {
+    const bool better = least.mean_hits > least.expected_hits;
+    return {true, Capitalise(RatingName(least.rating)) + " picks do " +
+                      (better ? "better" : "worse") + " than random picks: " + hits + " (chance " +
+                      ChanceText(corrected) + " over the " + RatingsText(results.size()) +
+                      " ratings)."};
+  }
+  std::string each;
+  for (std::size_t i = 0; i < results.size(); ++i) {
+    each += (i == 0 ? "" : i + 1 == results.size() ? " and " : ", ");
+    each += std::string(RatingName(results[i].rating)) + " " + Fixed(results[i].mean_hits, 2);
+  }
+  return {false, "No rating picks better than random: " + each + " hits a draw against the " +
+                     Fixed(results.front().expected_hits, 2) +
+                     " of random picks, all within chance."};
+}
+
+void BacktestSection::WriteText(std::ostream& out) const {
+  const int picks = results_.empty() ? 0 : results_.front().picks;
+  const int tested = results_.empty() ? 0 : results_.front().draws;
+  out << "Backtest: " << picks << (picks == 1 ? " number" : " numbers")
+      << " picked by each rating from the " << SlidingBands::kWindow << " draws before each of "
+      << Grouped(tested) << " draws\n";
+  if (tested > 0) {
+    out << "  rating    mean hits  95 % interval  random picks  p-value\n";
+    for (const BacktestResult& result : results_) {
+      const std::string interval = Fixed(result.low, 2) + ".." + Fixed(result.high, 2);
+      out << Row("  %-8s  %9.3f  %-13s  %12.3f  %s\n",
+                 std::string(RatingName(result.rating)).c_str(), result.mean_hits, interval.c_str(),
+                 result.expected_hits, PValueText(result.p_value).c_str());
+    }
+  }
+  WriteVerdict(out, JudgeBacktest(results_));
+}
+
+void BacktestSection::WriteHtml(std::ostream& out) const {
+  out << "<section id=\"backtest\"><h2>Backtest of the ratings</h2>\n";
+  const bool tested = Tested(results_);
+  if (tested) {
+    const BacktestResult& first = results_.front();
+    out << "<p class=\"lead\">For each of " << Grouped(first.draws) << " draws after the first "
+        << SlidingBands::kWindow << ", " << first.picks
+        << (first.picks == 1 ? " number was" : " numbers were")
+        << " picked by each rating from the " << SlidingBands::kWindow
+        << " draws before it: hot (most drawn), cold (least drawn) and overdue (the 'OVERDUE' "
+           "Chart's rating), ties to the lower number. Bars are the mean hits a draw with their "
+           "95 % intervals; the dashed line is what random picks average.</p>\n";
+  }
+  out << VerdictParagraph(JudgeBacktest(results_));
+  if (tested) {
+    out << "<div class=\"half\"><figure>" << BacktestChart(results_) << "<figcaption>"
+        << Swatch("#4b6e9e", "mean hits a draw") << Swatch("#111827", "95 % interval")
+        << Swatch("#b7791f", "random picks") << "</figcaption></figure>\n";
+    out << "<table><tr><th>rating</th><th>mean hits</th><th>95 % interval</th>"
+           "<th>random picks</th><th>p-value</th></tr>\n";
+    for (const BacktestResult& result : results_) {
+      out << "<tr><td>" << RatingName(result.rating) << "</td><td>" << Fixed(result.mean_hits, 3)
+          << "</td><td>" << Fixed(result.low, 3) << " to " << Fixed(result.high, 3) << "</td><td>"
+          << Fixed(result.expected_hits, 3) << "</td><td>" << PValueText(result.p_value)
+          << "</td></tr>\n";
+    }
+    out << "</table></div>\n";
+  }
+  out << "</section>\n";
+}
+
+nlohmann::ordered_json BacktestSection::Json() const {
+  nlohmann::ordered_json ratings = nlohmann::ordered_json::array();
+  for (const BacktestResult& result : results_) {
+    // A history with no draw to test gives no figures of its own.
+    const auto figure = [&](double value) {
+      return result.draws > 0 ? nlohmann::ordered_json(value) : nlohmann::ordered_json(nullptr);
+    };
+    ratings.push_back({{"rating", std::string(RatingName(result.rating))},
+                       {"picks", result.picks},
+                       {"draws", result.draws},
+                       {"mean_hits", figure(result.mean_hits)},
+                       {"expected_hits", result.expected_hits},
+                       {"low", figure(result.low)},
+                       {"high", figure(result.high)},
+                       {"p_value", figure(result.p_value)}});
+  }
+  return ratings;
+}
+
+}  // namespace report

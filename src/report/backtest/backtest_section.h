@@ -1,0 +1,31 @@
+#pragma once
+
+#include <vector>
+
+#include "report/backtest/backtest_statistic.h"
+#include "report/report_section.h"
+#include "report/verdict.h"
+
+namespace report {
+
+// Flags when a rating's chance times the number of ratings is below the level, better or worse.
+Verdict JudgeBacktest(const std::vector<BacktestResult>& results);
+
+// The rating whose mean hits lie furthest from random picks'; results must not be empty.
+const BacktestResult& LeastLikely(const std::vector<BacktestResult>& results);
+
+// The screens' ratings tried as picks on every draw after the first window of draws.
+class BacktestSection final : public ReportSection {
+ public:
+  explicit BacktestSection(const std::vector<BacktestResult>& results) : results_(results) {}
+
+  std::string_view key() const override { return "backtest"; }
+  void WriteText(std::ostream& out) const override;
+  void WriteHtml(std::ostream& out) const override;
+  nlohmann::ordered_json Json() const override;
+
+ private:
+  const std::vector<BacktestResult>& results_;
+};
+
+}  // namespace report

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+#include "report/chance_model.h"
+
+namespace report {
+
+// One bar per number with the 95 % band and the expected count behind them; bars outside the
+// band stand out. A scale from zero, unless `from_zero` is false (then it starts near the band).
+std::string BandChart(const NumberCounts& counts, double expected, double band_low,
+                      double band_high, bool from_zero, const std::string& label);
+
+}  // namespace report

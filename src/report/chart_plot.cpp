@@ -1,0 +1,44 @@
+#include "report/chart_plot.h"
+
+#include <cmath>
+#include <string>
+
+#include "report/chance_words.h"
+
+namespace report {
+namespace {
+
+std::string TickText(double value, double step) {
+  return step >= 1.0 ? Grouped(std::llround(value)) : Fixed(value, step >= 0.1 ? 1 : 2);
+}
+
+}  // namespace
+
+double TickStep(double range, int ticks) {
+  if (!(range > 0.0)) return 1.0;
+  const double raw = range / ticks;
+  const double power = std::pow(10.0, std::floor(std::log10(raw)));
+  for (double multiple : {1.0, 2.0, 5.0}) {
+    if (multiple * power >= raw) return multiple * power;
+  }
+  return 10.0 * power;
+}
+
+void DrawScale(SvgCanvas& svg, const Plot& plot, int ticks) {
+  const double step = TickStep(plot.high - plot.low, ticks);
+  for (double value = std::ceil(plot.low / step) * step; value <= plot.high + step * 1e-9;
+       value += step) {
+    const double y = plot.Y(value);
+    svg.Line(plot.left, y, plot.right, y, "grid");
+    svg.Text(plot.left - 3, y + 3, TickText(value, step), "end", "tick");
+  }
+  svg.Line(plot.left, plot.bottom, plot.right, plot.bottom, "axis");
+}
+
+void DrawNumberLabels(SvgCanvas& svg, const Plot& plot, double slot) {
+  for (int n : {1, 10, 20, 30, 40, 50, 60, 70}) {
+    svg.Text(plot.left + (n - 0.5) * slot, plot.bottom + 11, std::to_string(n), "middle", "tick");
+  }
+}
+
+}  // namespace report

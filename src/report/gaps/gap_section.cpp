@@ -1,0 +1,135 @@
+#include "report/gaps/gap_section.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "report/chance_words.h"
+#include "report/gaps/gap_charts.h"
+#include "report/html_layout.h"
+#include "report/text_layout.h"
+
+namespace report {
+namespace {
+
+// The gap bin whose count lies furthest from the geometric law, relative to its spread.
+int MostDeviatingBin(const GapTest& test) {
+  int worst = 0;
+  double worst_z = -1.0;
+  for (int bin = 0; bin < GapTest::kBins; ++bin) {
+    const auto index = static_cast<std::size_t>(bin);
+    if (test.expected[index] <= 0.0) continue;
+    const double z = std::abs(static_cast<double>(test.observed[index]) - test.expected[index]) /
+                     std::sqrt(test.expected[index]);
+    if (z > worst_z) {
+      worst_z = z;
+      worst = bin;
+    }
+  }
+  return worst;
+}
+
+std::string GapName(int bin) {
+  if (bin == GapTest::kBins - 1) return "gaps of " + DrawsText(bin) + " or more";
+  return "gaps of " + DrawsText(bin);
+}
+
+// The numbers by their drought, longest first, lower numbers first among equals.
+std::array<Drought, kNumbers> LongestFirst(const GapTest& test) {
+  std::array<Drought, kNumbers> longest = test.droughts;
+  std::stable_sort(longest.begin(), longest.end(),
+                   [](const Drought& a, const Drought& b) { return a.draws > b.draws; });
+  return longest;
+}
+
+void WriteDroughtTable(const GapTest& test, std::ostream& out) {
+  const std::array<Drought, kNumbers> longest = LongestFirst(test);
+  out << "<table><tr><th>number</th><th>drought</th><th>chance of one this long</th>"
+         "<th>chance in the next draw</th></tr>\n";
+  for (std::size_t i = 0; i < 8; ++i) {
+    out << "<tr><td>" << longest[i].number << "</td><td>" << DrawsText(longest[i].draws)
+        << "</td><td>" << ChanceText(longest[i].chance) << "</td><td>" << SharePercentText()
+        << "</td></tr>\n";
+  }
+  out << "</table>\n";
+}
+
+}  // namespace
+
+Verdict JudgeGaps(const GapTest& test) {
+  if (test.gaps == 0) return {false, "No number was drawn twice, so there are no gaps to test."};
+  const std::string chance = ChanceText(test.fit.p_value);
+  if (test.fit.p_value < kLevel) {
+    const int bin = MostDeviatingBin(test);
+    const auto index = static_cast<std::size_t>(bin);
+    return {true, "The gaps between a number's draws do not follow the law of fair draws (chance " +
+                      chance + "): " + GapName(bin) + " are seen " + Grouped(test.observed[index]) +
+                      " times against " + Fixed(test.expected[index], 1) + " expected."};
+  }
+  return {false, "The gaps between a number's draws follow the law of fair draws (chance " +
+                     chance + "): numbers keep to no rhythm that a pick could use."};
+}
+
+Verdict JudgeDroughts(const GapTest& test) {
+  const auto longest =
+      std::max_element(test.droughts.begin(), test.droughts.end(),
+                       [](const Drought& a, const Drought& b) { return a.draws < b.draws; });
+  const double any_of_70 = 1.0 - std::pow(1.0 - longest->chance, kNumbers);
+  return {false, "The longest drought is number " + std::to_string(longest->number) + "'s, " +
+                     DrawsText(longest->draws) + " (chance " + ChanceText(longest->chance) +
+                     " for one number, " + ChanceText(any_of_70) + " that one of the " +
+                     std::to_string(kNumbers) +
+                     " has one this long); yet in a fair draw its chance in the next draw is "
+                     "still " +
+                     ShareText() + ", about " + SharePercentText() + ", as every number's is."};
+}
+
+void GapSection::WriteText(std::ostream& out) const {
+  out << "Gaps: the draws a number skips between two of its draws, against the geometric law\n";
+  out << Row("  %s gaps pooled over the %d numbers; chi2 (%d df) %.1f, p-value %s\n",
+             Grouped(test_.gaps).c_str(), kNumbers, test_.fit.df, test_.fit.chi2,
+             PValueText(test_.fit.p_value).c_str());
+  WriteVerdict(out, JudgeGaps(test_));
+  const std::array<Drought, kNumbers> longest = LongestFirst(test_);
+  std::string list;
+  for (std::size_t i = 0; i < 5; ++i) {
+    list += (i == 0 ? "" : ", ") + std::to_string(longest[i].number) + " (" +
+            DrawsText(longest[i].draws) + ", " + ChanceText(longest[i].chance) + ")";
+  }
+  WriteWrapped(out, "  Longest droughts: ", list, "    ");
+  WriteVerdict(out, JudgeDroughts(test_));
+}
+
+void GapSection::WriteHtml(std::ostream& out) const {
+  out << "<section id=\"gaps\"><h2>Gaps and droughts</h2>\n"
+         "<p class=\"lead\">Every gap between two successive draws of a number (the draws it "
+         "skipped), pooled over all numbers: "
+      << Grouped(test_.gaps) << " gaps. Fair draws give gap g with chance (" << MissShareText()
+      << ")<sup>g</sup> &middot; " << ShareText() << ", the curve. Chi-square "
+      << Fixed(test_.fit.chi2, 1) << " (" << test_.fit.df
+      << " df), p = " << PValueText(test_.fit.p_value) << ".</p>\n";
+  out << VerdictParagraph(JudgeGaps(test_));
+  out << "<figure>" << GapChart(test_) << "</figure>\n";
+  out << "<p class=\"lead\">Each number's current drought, the draws since it was last drawn. "
+         "A long drought is rare, yet it makes no number due: its chance in the next draw is "
+         "still "
+      << ShareText() << ", about " << SharePercentText() << ".</p>\n";
+  out << VerdictParagraph(JudgeDroughts(test_));
+  out << "<div class=\"pair\"><figure>" << DroughtChart(test_) << "</figure>\n";
+  WriteDroughtTable(test_, out);
+  out << "</div></section>\n";
+}
+
+nlohmann::ordered_json GapSection::Json() const {
+  nlohmann::ordered_json droughts = nlohmann::ordered_json::array();
+  for (const Drought& drought : test_.droughts) {
+    droughts.push_back(
+        {{"number", drought.number}, {"draws", drought.draws}, {"chance", drought.chance}});
+  }
+  return {{"chi2", test_.fit.chi2},
+          {"df", test_.fit.df},
+          {"p_value", test_.fit.p_value},
+          {"droughts", droughts}};
+}
+
+}  // namespace report

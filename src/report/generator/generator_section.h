@@ -1,0 +1,25 @@
+#pragma once
+
+#include "report/generator/generator_statistic.h"
+#include "report/report_section.h"
+#include "report/verdict.h"
+
+namespace report {
+
+Verdict JudgeGenerator(const GeneratorTest& test);
+
+// The program's random generator, a million numbers of it, tested for uniformity.
+class GeneratorSection final : public ReportSection {
+ public:
+  explicit GeneratorSection(const GeneratorTest& test) : test_(test) {}
+
+  std::string_view key() const override { return "generator"; }
+  void WriteText(std::ostream& out) const override;
+  void WriteHtml(std::ostream& out) const override;
+  nlohmann::ordered_json Json() const override;
+
+ private:
+  const GeneratorTest& test_;
+};
+
+}  // namespace report

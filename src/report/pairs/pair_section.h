@@ -1,0 +1,27 @@
+#pragma once
+
+#include "report/pairs/pair_statistic.h"
+#include "report/report_section.h"
+#include "report/verdict.h"
+
+namespace report {
+
+Verdict JudgePairs(const PairTest& test);
+
+// The draws holding both numbers of each pair, and the most frequent pair judged as the best of
+// all pairs.
+class PairSection final : public ReportSection {
+ public:
+  PairSection(const PairTest& test, int draws) : test_(test), draws_(draws) {}
+
+  std::string_view key() const override { return "pairs"; }
+  void WriteText(std::ostream& out) const override;
+  void WriteHtml(std::ostream& out) const override;
+  nlohmann::ordered_json Json() const override;
+
+ private:
+  const PairTest& test_;
+  int draws_;
+};
+
+}  // namespace report

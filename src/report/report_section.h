@@ -1,0 +1,26 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <ostream>
+#include <string_view>
+
+namespace report {
+
+// One statistic of the report, in every form the report takes. Each section owns its words, its
+// chart and its figures for scripts, so that adding a statistic touches its own folder and the
+// list of sections, nothing else.
+class ReportSection {
+ public:
+  virtual ~ReportSection() = default;
+
+  // The section's name in the JSON and its anchor on the page.
+  virtual std::string_view key() const = 0;
+  // A few lines of the plain-text summary, ending in the section's verdict.
+  virtual void WriteText(std::ostream& out) const = 0;
+  // The page's <section> with its charts.
+  virtual void WriteHtml(std::ostream& out) const = 0;
+  // The section's figures, in the order a reader expects them.
+  virtual nlohmann::ordered_json Json() const = 0;
+};
+
+}  // namespace report
