@@ -12,6 +12,7 @@ Application::Application(platform::Desktop& desktop, ScreenRegistry screens,
                          ApplicationOptions options)
     : desktop_(desktop),
       screens_(std::move(screens)),
+      system_commands_(std::move(options.system_commands)),
       random_(std::make_unique<TimeSeededRandom>(options.seed)),
       keeper_(std::move(options.store_path), options.store_read_faults) {}
 
@@ -22,6 +23,15 @@ void Application::Start() {
   store_ = keeper_.LoadAtStart(&warning);
   platform::Window& main = desktop_.MakeWindow(MainWindow::Create(*this));
   if (!warning.empty()) ShowMessageBox(desktop_, main, "Stored Draws", warning);
+}
+
+bool Application::RunSystemCommand(int id) {
+  for (const SystemCommand& command : system_commands_) {
+    if (command.id != id) continue;
+    command.run(*this);
+    return true;
+  }
+  return false;
 }
 
 void Application::SendInternalCommand(int id) { desktop_.SendCommand(id); }

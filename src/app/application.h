@@ -9,6 +9,7 @@
 #include "app/random_set.h"
 #include "app/screen_registry.h"
 #include "app/store_keeper.h"
+#include "app/system_command.h"
 #include "data/draw_store.h"
 #include "data/store_file.h"
 #include "platform/ui/desktop.h"
@@ -24,6 +25,8 @@ struct ApplicationOptions {
   std::optional<std::filesystem::path> store_path;
   // Makes reading the store file fail, for tests of passing system errors.
   data::ReadFaults store_read_faults = {};
+  // The program's own commands, in the main window's system menu above Close.
+  SystemCommands system_commands = {};
 };
 
 enum class EntrySaveResult {
@@ -51,7 +54,12 @@ class Application {
   data::DrawStore& store() { return store_; }
   const data::DrawStore& store() const { return store_; }
   RandomSource& random() { return *random_; }
+  // The saved store's file; none when the run never writes one.
+  const std::optional<std::filesystem::path>& store_path() const { return keeper_.path(); }
   const ScreenRegistry& screens() const { return screens_; }
+  const SystemCommands& system_commands() const { return system_commands_; }
+  // Runs the system command with this id; false when there is none.
+  bool RunSystemCommand(int id);
 
   // Sends an internal command to the screen in front; it has been handled when this returns.
   void SendInternalCommand(int id);
@@ -68,6 +76,7 @@ class Application {
  private:
   platform::Desktop& desktop_;
   ScreenRegistry screens_;
+  SystemCommands system_commands_;
   AnalyzerState state_;
   data::DrawStore store_;
   std::unique_ptr<RandomSource> random_;

@@ -48,6 +48,11 @@ std::unique_ptr<MainWindow> MainWindow::Create(Application& app) {
   main->SetPosition(0, 0);
   main->SetSize(640, 480);
   main->AttachMenu(resources::LoadMenuResource("menum"));
+  std::vector<platform::MenuTemplate> system_items;
+  for (const SystemCommand& command : app.system_commands()) {
+    system_items.push_back(platform::MenuTemplate{command.text, command.id, {}, false});
+  }
+  main->SetSystemMenuItems(std::move(system_items));
   main->title_bitmap_ = resources::LoadBitmapResource("BITMAP_1");
 
   AnalyzerState& state = app.state();
@@ -60,6 +65,10 @@ std::unique_ptr<MainWindow> MainWindow::Create(Application& app) {
 
 void MainWindow::Paint(platform::DeviceContext& dc) {
   if (title_bitmap_) DrawBitmap(dc, kTitlePosition.x, kTitlePosition.y, *title_bitmap_);
+}
+
+bool MainWindow::OnCommand(int id) {
+  return app().RunSystemCommand(id) || ScreenWindow::OnCommand(id);
 }
 
 void MainWindow::OnDestroy() { title_bitmap_.reset(); }

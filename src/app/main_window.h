@@ -21,6 +21,8 @@ class MainWindow : public ScreenWindow {
   static std::unique_ptr<MainWindow> Create(Application& app);
 
   void Paint(platform::DeviceContext& dc) override;
+  // The program's own commands of the system menu first, then the shared table.
+  bool OnCommand(int id) override;
   void OnDestroy() override;
 
  private:

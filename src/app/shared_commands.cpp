@@ -21,6 +21,12 @@ void EnableItems(platform::Window& window, CommandRange ids, bool enabled) {
 void SetMainMenuItems(platform::Window& main, bool enabled) {
   EnableItems(main, OneCommand(resources::kAboutCommand), enabled);
   EnableItems(main, resources::kMainHelpCommands, enabled);
+  // The program's own commands would change the store under the open screen.
+  if (platform::Menu* system = main.system_menu()) {
+    for (platform::MenuItem& item : system->items()) {
+      if (item.id != platform::kSystemCloseCommand) item.grayed = !enabled;
+    }
+  }
 }
 
 // The "Go Back" and "Go Forward" items of the chart and graph selectors.

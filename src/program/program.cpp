@@ -22,6 +22,7 @@
 #include "program/program_options.h"
 #include "program/started_program.h"
 #include "program/store_commands.h"
+#include "program/window_commands.h"
 
 namespace program {
 namespace {
@@ -137,13 +138,14 @@ int Main(int argc, char** argv) {
     }
   }
 
-  StartedProgram started(StartOptions{.desktop_width = options->desktop_width,
-                                      .desktop_height = options->desktop_height,
-                                      .seed = options->seed,
-                                      .store_path = options->store
-                                                        ? std::filesystem::path(*options->store)
-                                                        : data::DefaultStorePath(),
-                                      .record_calls = script && script->UsesCalls()});
+  StartedProgram started(StartOptions{
+      .desktop_width = options->desktop_width,
+      .desktop_height = options->desktop_height,
+      .seed = options->seed,
+      .store_path =
+          options->store ? std::filesystem::path(*options->store) : data::DefaultStorePath(),
+      .record_calls = script && script->UsesCalls(),
+      .system_commands = DesktopWindowCommands(WindowCommandOptions{.seed = options->seed})});
   if (options->script) {
     return RunScript(started.desktop(), started.application(), *script);
   }

@@ -21,7 +21,8 @@ StartedProgram::StartedProgram(const StartOptions& options)
       application_(desktop_, AllScreens(),
                    app::ApplicationOptions{.seed = options.seed,
                                            .store_path = options.store_path,
-                                           .store_read_faults = options.store_read_faults}) {
+                                           .store_read_faults = options.store_read_faults,
+                                           .system_commands = options.system_commands}) {
   desktop_.RecordCalls(options.record_calls);
   application_.Start();
   desktop_.Update();

@@ -20,6 +20,8 @@ struct StartOptions {
   data::ReadFaults store_read_faults = {};
   // Records every drawing call from the first paint on, for a script that writes them.
   bool record_calls = false;
+  // The program's own commands in the main window's system menu.
+  app::SystemCommands system_commands = {};
 };
 
 // The program as every host starts it: the desktop, the program's icon registered on it, and

@@ -40,6 +40,12 @@ inline constexpr int kEntryHelp = 1152;
 inline constexpr int kGraphSelectorHelp = 1161;
 inline constexpr int kGraphHelp = 1162;
 
+// The program's own commands in the main window's system menu.
+inline constexpr int kImportDrawsCommand = 2001;
+inline constexpr int kExportDrawsCommand = 2002;
+inline constexpr int kChanceReportCommand = 2003;
+inline constexpr int kVersionAndStoreCommand = 2004;
+
 // Buttons.
 inline constexpr CommandRange kScreenButtons{1000, 1009};  // the main window's, screens 1..10
 // The entry screen's "Save New Data and Exit" shares the id of the main window's first screen

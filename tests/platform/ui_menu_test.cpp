@@ -217,6 +217,44 @@ TEST_F(MenuInputTest, FOneChoosesTheWindowsHelpAsItsHelpMenuWould) {
   EXPECT_EQ(window_->commands, (std::vector<int>{109, 110}));
 }
 
+TEST_F(MenuInputTest, TheSystemMenuHoldsTheProgramsItemsAboveCloseAfterASeparator) {
+  window_->SetSystemMenuItems({Command(2001, "Import..."), Command(2002, "Export...")});
+  window_->system_menu()->CheckItem(2002, true);
+  desktop_.KeyDown(Key::kAltSpace);
+  ASSERT_EQ(desktop_.open_menu_levels(), 1);
+  const Rect separator = *desktop_.OpenMenuItemRect(0, 2);
+  EXPECT_EQ(separator.Height(), MenuPainter::kSeparatorHeight);
+  const Bitmap& frame = desktop_.Compose();
+  EXPECT_EQ(frame.At(separator.left + 20, separator.top + separator.Height() / 2), kFrameLine);
+  EXPECT_EQ(frame.At(separator.left + 20, separator.top), kWhite);
+
+  // The arrows pass over the separator both ways; a click on it chooses nothing.
+  desktop_.KeyDown(Key::kDown);
+  desktop_.KeyDown(Key::kDown);
+  desktop_.KeyDown(Key::kUp);
+  Click(desktop_, Centre(separator));
+  ASSERT_EQ(desktop_.open_menu_levels(), 1);
+  desktop_.KeyDown(Key::kEnter);
+  EXPECT_EQ(window_->commands, std::vector<int>{2002});
+  EXPECT_EQ(desktop_.open_menu_levels(), 0);
+
+  // Close still closes, and never reaches OnCommand.
+  desktop_.KeyDown(Key::kAltSpace);
+  desktop_.KeyDown(Key::kUp);
+  desktop_.KeyDown(Key::kEnter);
+  EXPECT_EQ(window_->commands, std::vector<int>{2002});
+  desktop_.Update();
+  EXPECT_TRUE(desktop_.quit());
+}
+
+TEST_F(MenuInputTest, AltSpaceOpensOnlyASystemMenuThatIsThere) {
+  TestWindow& screen = static_cast<TestWindow&>(
+      desktop_.MakeWindow(SampleWindow(window_, "Screen", WindowStyle{.caption = true}, {})));
+  desktop_.Update();
+  desktop_.KeyDown(Key::kAltSpace);
+  EXPECT_EQ(desktop_.open_menu_levels(), 0) << screen.caption() << " has no system menu";
+}
+
 TEST(ButtonKeysTest, TabMovesTheFocusRoundTheButtonsAndSpaceOrEnterPressesIt) {
   Desktop desktop(640, 480);
   auto made = SampleWindow(nullptr, "Main", kMainStyle);

@@ -80,11 +80,14 @@ std::optional<int> ParseField(const std::string& text, const NumberField& field,
 
 std::optional<Key> ParseKey(const std::string& name) {
   static const std::map<std::string, Key> kKeys = {
-      {"enter", Key::kEnter}, {"return", Key::kEnter}, {"escape", Key::kEscape},
-      {"esc", Key::kEscape},  {"alt+f4", Key::kAltF4}, {"tab", Key::kTab},
-      {"space", Key::kSpace}, {"left", Key::kLeft},    {"right", Key::kRight},
-      {"up", Key::kUp},       {"down", Key::kDown},    {"shift+tab", Key::kShiftTab},
-      {"f1", Key::kF1},       {"f10", Key::kF10},      {"alt", Key::kAlt},
+      {"enter", Key::kEnter},   {"return", Key::kEnter},
+      {"escape", Key::kEscape}, {"esc", Key::kEscape},
+      {"alt+f4", Key::kAltF4},  {"tab", Key::kTab},
+      {"space", Key::kSpace},   {"left", Key::kLeft},
+      {"right", Key::kRight},   {"up", Key::kUp},
+      {"down", Key::kDown},     {"shift+tab", Key::kShiftTab},
+      {"f1", Key::kF1},         {"f10", Key::kF10},
+      {"alt", Key::kAlt},       {"alt+space", Key::kAltSpace},
   };
   const auto found = kKeys.find(AsciiLowered(name));
   if (found == kKeys.end()) return std::nullopt;
@@ -193,10 +196,25 @@ class ScriptCommands {
     const std::vector<int> path = window != nullptr && window->menu() != nullptr
                                       ? window->menu()->PathTo(*id)
                                       : std::vector<int>{};
-    if (path.empty()) return "the front window's menu has no command " + std::to_string(*id);
-    OpenAndChoose(*window, path);
+    const std::vector<int> system_path = window != nullptr && window->system_menu() != nullptr
+                                             ? window->system_menu()->PathTo(*id)
+                                             : std::vector<int>{};
+    if (!path.empty()) {
+      OpenAndChoose(*window, path);
+    } else if (!system_path.empty()) {
+      OpenAndChooseSystem(*window, system_path.front());
+    } else {
+      return "the front window's menu has no command " + std::to_string(*id);
+    }
     desktop_.Update();
     return {};
+  }
+
+  // Clicks the system-menu box, then the item, as far as the menu really opens.
+  void OpenAndChooseSystem(const Window& window, int index) {
+    Click(Centre(window.frame().system_box()));
+    if (const std::optional<Rect> item = desktop_.OpenMenuItemRect(0, index)) Click(Centre(*item));
+    while (desktop_.open_menu_levels() > 0) desktop_.KeyDown(Key::kEscape);
   }
 
   // Clicks the bar title, then each item down the path, as far as the menus really open.
@@ -258,7 +276,7 @@ class ScriptCommands {
     if (!key) {
       return "unknown key \"" + line.args[0] +
              "\" (known: Enter, Escape, Alt+F4, Tab, Shift+Tab, Space, Left, Right, Up, Down, F1, "
-             "F10, Alt, PrintScreen)";
+             "F10, Alt, Alt+Space, PrintScreen)";
     }
     desktop_.KeyDown(*key);
     desktop_.Update();

@@ -114,7 +114,7 @@ std::optional<Key> KeyOf(const SDL_KeyboardEvent& event) {
     case SDLK_F10:
       return Key::kF10;
     case SDLK_SPACE:
-      return Key::kSpace;
+      return (event.keysym.mod & KMOD_ALT) != 0 ? Key::kAltSpace : Key::kSpace;
     case SDLK_LEFT:
       return Key::kLeft;
     case SDLK_RIGHT:

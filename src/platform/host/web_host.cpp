@@ -48,6 +48,7 @@ std::optional<Key> WebHost::KeyFor(std::string_view key, bool alt, bool shift) {
   }};
   if (key == "F4") return alt ? std::optional<Key>(Key::kAltF4) : std::nullopt;
   if (key == "Tab") return shift ? Key::kShiftTab : Key::kTab;
+  if (key == " " && alt) return Key::kAltSpace;
   for (const auto& [name, desktop_key] : kKeys) {
     if (name == key) return desktop_key;
   }

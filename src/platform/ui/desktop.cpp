@@ -10,8 +10,6 @@
 namespace platform {
 namespace {
 
-// The command of the system menu's only item; it never reaches a window's OnCommand.
-constexpr int kSystemClose = 0xF060;
 constexpr int kIconSize = 32;
 
 bool IsWithin(const Window& window, const Window& ancestor) {
@@ -55,8 +53,7 @@ Point ToClient(const Window& window, Point p) {
 }  // namespace
 
 Desktop::Desktop(int width, int height) : framebuffer_(width, height, kDesktopBackground) {
-  MenuTemplate system{"", 0, {MenuTemplate{"Close  Alt+F4", kSystemClose, {}, false}}, false};
-  system_menu_ = Menu::FromTemplate(system);
+  system_menu_ = Menu::FromTemplate(SystemMenuTemplate({}));
 }
 
 Desktop::~Desktop() {
@@ -345,7 +342,23 @@ void Desktop::OpenBarItem(Window& window, int index) {
 void Desktop::OpenSystemMenu(Window* window) {
   const Rect box =
       window != nullptr ? window->frame().system_box() : dialogs_.back()->frame().system_box();
-  menus_.Open(window, -1, *system_menu_, Point{box.left, box.bottom + 1}, framebuffer_.bounds());
+  const Menu& menu = window != nullptr && window->system_menu() != nullptr ? *window->system_menu()
+                                                                           : *system_menu_;
+  menus_.Open(window, -1, menu, Point{box.left, box.bottom + 1}, framebuffer_.bounds());
+}
+
+// Alt+Space opens the system menu of the dialog, or else of the window that holds the focus.
+void Desktop::OpenSystemMenuByKey() {
+  menus_.CloseAll();
+  if (!dialogs_.empty()) {
+    if (!dialogs_.back()->system_menu()) return;
+    OpenSystemMenu(nullptr);
+  } else {
+    Window* window = focus_window();
+    if (window == nullptr || !window->style().system_menu) return;
+    OpenSystemMenu(window);
+  }
+  menus_.Select({0, 0});
 }
 
 void Desktop::MenuMouseDown(Point p) {
@@ -408,7 +421,7 @@ void Desktop::ChooseMenuItem(const MenuTracker::Hit& hit) {
   Window* window = menus_.window();
   const bool system = menus_.is_system_menu();
   menus_.CloseAll();
-  if (system) {
+  if (system && id == kSystemCloseCommand) {
     if (window != nullptr) {
       window->Close();
     } else {
@@ -440,7 +453,9 @@ void Desktop::KeyDown(Key key) {
     if (key == Key::kAltF4 && main_ != nullptr && main_->style().system_menu) main_->Close();
     return;
   }
-  if (key == Key::kF10 || key == Key::kAlt) {
+  if (key == Key::kAltSpace) {
+    OpenSystemMenuByKey();
+  } else if (key == Key::kF10 || key == Key::kAlt) {
     ToggleMenuBarByKey();
   } else if (key == Key::kF1) {
     OpenHelpByKey();
@@ -470,9 +485,9 @@ void Desktop::MenuKey(Key key) {
       break;
     case Key::kUp:
     case Key::kDown: {
-      if (count == 0) break;
-      const int step = key == Key::kDown ? 1 : count - 1;
-      menus_.Select({deepest, level.selected < 0 ? 0 : (level.selected + step) % count});
+      const int next = level.menu->NextSelectable(level.selected, key == Key::kDown ? 1 : -1);
+      if (count == 0 || next < 0) break;
+      menus_.Select({deepest, level.selected < 0 ? level.menu->NextSelectable(-1, 1) : next});
       break;
     }
     case Key::kRight:
@@ -755,7 +770,8 @@ Layer Desktop::PopupLayer(const MenuTracker::Level& level) {
       Rect{r.left, r.top, r.right + MenuPainter::kShadow, r.bottom + MenuPainter::kShadow};
   layer.look = LookOf(r) + std::to_string(level.selected) + '\n';
   for (const MenuItem& item : level.menu->items()) {
-    layer.look += item.text + LookOf(item.grayed) + LookOf(item.popup != nullptr) + '\n';
+    layer.look += item.text + LookOf(item.grayed) + LookOf(item.popup != nullptr) +
+                  LookOf(item.checked) + LookOf(item.separator) + '\n';
   }
   layer.paint = [&level](ChromePainter& painter) {
     MenuPainter::PaintPopup(painter, *level.menu, level.rect, level.selected);

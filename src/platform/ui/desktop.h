@@ -33,7 +33,8 @@ enum class Key {
   kDown,
   kF1,
   kF10,
-  kAlt,  // Alt pressed and released with no other key between
+  kAlt,       // Alt pressed and released with no other key between
+  kAltSpace,  // opens the system menu
 };
 
 // The stack of windows and everything between the host's input and the composed picture:
@@ -154,6 +155,7 @@ class Desktop {
 
   void OpenBarItem(Window& window, int index);
   void OpenSystemMenu(Window* window);
+  void OpenSystemMenuByKey();
   void MenuMouseDown(Point p);
   void MenuMouseMove(Point p);
   void MenuMouseUp(Point p);

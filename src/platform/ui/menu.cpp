@@ -3,9 +3,16 @@
 namespace platform {
 namespace {
 
-bool IsCommand(const MenuItem& item) { return item.popup == nullptr; }
+bool IsCommand(const MenuItem& item) { return item.popup == nullptr && !item.separator; }
 
 }  // namespace
+
+MenuTemplate SystemMenuTemplate(std::vector<MenuTemplate> program_items) {
+  MenuTemplate menu{"", 0, std::move(program_items), false};
+  if (!menu.items.empty()) menu.items.push_back(MenuTemplate{"", 0, {}, false, true});
+  menu.items.push_back(MenuTemplate{"Close  Alt+F4", kSystemCloseCommand, {}, false});
+  return menu;
+}
 
 std::unique_ptr<Menu> Menu::FromTemplate(const MenuTemplate& resource) {
   auto menu = std::make_unique<Menu>();
@@ -13,7 +20,10 @@ std::unique_ptr<Menu> Menu::FromTemplate(const MenuTemplate& resource) {
     MenuItem item;
     item.text = entry.text;
     item.help = entry.help;
-    if (entry.items.empty()) {
+    item.separator = entry.separator;
+    if (entry.separator) {
+      // A separator carries no command.
+    } else if (entry.items.empty()) {
       item.id = entry.id;
     } else {
       item.popup = FromTemplate(entry);
@@ -24,24 +34,45 @@ std::unique_ptr<Menu> Menu::FromTemplate(const MenuTemplate& resource) {
 }
 
 bool Menu::EnableItem(int id, bool enabled) {
+  return ForEachCommand(id, [enabled](MenuItem& item) { item.grayed = !enabled; });
+}
+
+bool Menu::CheckItem(int id, bool checked) {
+  return ForEachCommand(id, [checked](MenuItem& item) { item.checked = checked; });
+}
+
+template <typename Change>
+bool Menu::ForEachCommand(int id, const Change& change) {
   bool found = false;
   for (MenuItem& item : items_) {
     if (IsCommand(item)) {
       if (item.id == id) {
-        item.grayed = !enabled;
+        change(item);
         found = true;
       }
-    } else if (item.popup->EnableItem(id, enabled)) {
+    } else if (item.popup != nullptr && item.popup->ForEachCommand(id, change)) {
       found = true;
     }
   }
   return found;
 }
 
+int Menu::NextSelectable(int from, int step) const {
+  const int count = static_cast<int>(items_.size());
+  int index = from < 0 ? (step > 0 ? -1 : count) : from;
+  for (int tries = 0; tries < count; ++tries) {
+    index = (index + step + count) % count;
+    if (!items_[static_cast<std::size_t>(index)].separator) return index;
+  }
+  return -1;
+}
+
 const MenuItem* Menu::FindItem(int id) const {
   for (const MenuItem& item : items_) {
     if (IsCommand(item)) {
       if (item.id == id) return &item;
+    } else if (item.popup == nullptr) {
+      continue;
     } else if (const MenuItem* found = item.popup->FindItem(id)) {
       return found;
     }
@@ -60,6 +91,8 @@ std::vector<int> Menu::PathTo(int id) const {
     std::vector<int> path;
     if (IsCommand(item)) {
       if (item.id != id) continue;
+    } else if (item.popup == nullptr) {
+      continue;
     } else {
       path = item.popup->PathTo(id);
       if (path.empty()) continue;

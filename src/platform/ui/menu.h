@@ -6,13 +6,21 @@
 
 namespace platform {
 
+// The command of the system menu's Close item, which closes the window (or dialog) instead of
+// reaching its OnCommand.
+inline constexpr int kSystemCloseCommand = 0xF060;
+
 // A menu resource as data: an entry with sub-entries is a pop-up, one without is a command.
 struct MenuTemplate {
   std::string text;
   int id = 0;
   std::vector<MenuTemplate> items;
-  bool help = false;  // a pop-up that stands right-justified at the end of the bar
+  bool help = false;       // a pop-up that stands right-justified at the end of the bar
+  bool separator = false;  // a line between groups of items, never chosen
 };
+
+// A window's system menu: the program's own items, if any, then a separator and Close.
+MenuTemplate SystemMenuTemplate(std::vector<MenuTemplate> program_items);
 
 class Menu;
 
@@ -21,6 +29,8 @@ struct MenuItem {
   std::string text;
   bool grayed = false;
   bool help = false;
+  bool separator = false;
+  bool checked = false;         // shows a check mark before the text
   std::unique_ptr<Menu> popup;  // set for a pop-up or a cascading sub-pop-up
 };
 
@@ -38,11 +48,19 @@ class Menu {
   // The first command item with this id, searched depth first; null when there is none.
   const MenuItem* FindItem(int id) const;
   bool IsGrayed(int id) const;
+  // Sets or clears the check mark of every command item with this id; false when there is none.
+  bool CheckItem(int id, bool checked);
+  // The index of the item `step` (1 or -1) places after `from` that can be selected, going round
+  // and passing over separators; `from` -1 starts before the first. -1 when there is none.
+  int NextSelectable(int from, int step) const;
   // The item indices that lead from this menu through its pop-ups to the first command item
   // with this id; empty when there is none.
   std::vector<int> PathTo(int id) const;
 
  private:
+  template <typename Change>
+  bool ForEachCommand(int id, const Change& change);
+
   std::vector<MenuItem> items_;
 };
 

@@ -17,6 +17,18 @@ Color TextColor(const MenuItem& item, bool selected) {
   return selected ? kHighlightText : kMenuText;
 }
 
+int ItemHeight(const MenuItem& item) {
+  return item.separator ? MenuPainter::kSeparatorHeight : MenuPainter::kPopupItemHeight;
+}
+
+// A check mark of two strokes, 7 pixels wide, its foot on the text's middle row.
+void PaintCheckMark(ChromePainter& painter, const Rect& area, Color color) {
+  const int left = area.left + 3;
+  const int middle = area.top + area.Height() / 2 + 1;
+  for (int i = 0; i < 3; ++i) painter.VLine(left + i, middle - 2 + i, middle + i, color);
+  for (int i = 0; i < 5; ++i) painter.VLine(left + 3 + i, middle - i, middle + 2 - i, color);
+}
+
 }  // namespace
 
 std::vector<Rect> MenuPainter::BarItemRects(const Menu& bar, const Rect& bar_rect) {
@@ -64,13 +76,16 @@ Rect MenuPainter::PopupRect(const Menu& popup, Point top_left) {
     cascades = cascades || item.popup != nullptr;
   }
   const int width = 2 + 2 * kPopupTextMargin + text_width + (cascades ? kArrowSpace : 0);
-  const int height = 2 + kPopupItemHeight * static_cast<int>(popup.items().size());
+  int height = 2;
+  for (const MenuItem& item : popup.items()) height += ItemHeight(item);
   return Rect::FromSize(top_left.x, top_left.y, width, height);
 }
 
-Rect MenuPainter::PopupItemRect(const Rect& popup_rect, int index) {
-  const int top = popup_rect.top + 1 + index * kPopupItemHeight;
-  return Rect{popup_rect.left + 1, top, popup_rect.right - 1, top + kPopupItemHeight};
+Rect MenuPainter::PopupItemRect(const Menu& popup, const Rect& popup_rect, int index) {
+  int top = popup_rect.top + 1;
+  for (int i = 0; i < index; ++i) top += ItemHeight(popup.items()[static_cast<std::size_t>(i)]);
+  const int height = ItemHeight(popup.items()[static_cast<std::size_t>(index)]);
+  return Rect{popup_rect.left + 1, top, popup_rect.right - 1, top + height};
 }
 
 void MenuPainter::PaintPopup(ChromePainter& painter, const Menu& popup, const Rect& rect,
@@ -83,11 +98,16 @@ void MenuPainter::PaintPopup(ChromePainter& painter, const Menu& popup, const Re
   painter.Outline(rect, kFrameLine);
   for (std::size_t i = 0; i < popup.items().size(); ++i) {
     const MenuItem& item = popup.items()[i];
-    const Rect area = PopupItemRect(rect, static_cast<int>(i));
+    const Rect area = PopupItemRect(popup, rect, static_cast<int>(i));
+    if (item.separator) {
+      painter.HLine(area.left, area.right, area.top + area.Height() / 2, kFrameLine);
+      continue;
+    }
     const bool is_selected = static_cast<int>(i) == selected;
     const Color color = TextColor(item, is_selected);
     if (is_selected) painter.Fill(area, kHighlight);
     ChromePainter inside = painter.Clipped(area);
+    if (item.checked) PaintCheckMark(inside, area, color);
     inside.Text(Point{area.left + kPopupTextMargin, area.top + 1}, item.text, color);
     if (item.popup) {
       inside.RightArrow(Rect{area.right - kArrowSpace, area.top, area.right - 4, area.bottom}, 4,

@@ -14,6 +14,7 @@ class MenuPainter {
  public:
   static constexpr int kBarItemPadding = 8;
   static constexpr int kPopupItemHeight = 18;
+  static constexpr int kSeparatorHeight = 8;
   static constexpr int kPopupTextMargin = 12;
   static constexpr int kArrowSpace = 14;
   static constexpr int kShadow = 2;
@@ -26,7 +27,7 @@ class MenuPainter {
 
   // The pop-up's rectangle, frame included, shadow not.
   static Rect PopupRect(const Menu& popup, Point top_left);
-  static Rect PopupItemRect(const Rect& popup_rect, int index);
+  static Rect PopupItemRect(const Menu& popup, const Rect& popup_rect, int index);
   static void PaintPopup(ChromePainter& painter, const Menu& popup, const Rect& rect, int selected);
 };
 

@@ -29,7 +29,7 @@ void MenuTracker::OpenCascade(int level, int index, const Rect& bounds) {
   Level& parent = levels_[static_cast<std::size_t>(level)];
   parent.selected = index;
   const Menu& sub = *parent.menu->items()[static_cast<std::size_t>(index)].popup;
-  const Rect item = MenuPainter::PopupItemRect(parent.rect, index);
+  const Rect item = MenuPainter::PopupItemRect(*parent.menu, parent.rect, index);
   Rect rect = MenuPainter::PopupRect(sub, Point{parent.rect.right, item.top - 1});
   if (rect.right > bounds.right) rect = rect.Offset(parent.rect.left - rect.right, 0);
   levels_.push_back(Level{&sub, KeepInside(rect, bounds)});
@@ -66,7 +66,10 @@ std::optional<MenuTracker::Hit> MenuTracker::HitTest(Point p) const {
     if (!open.rect.Contains(p)) continue;
     const int count = static_cast<int>(open.menu->items().size());
     for (int index = 0; index < count; ++index) {
-      if (MenuPainter::PopupItemRect(open.rect, index).Contains(p)) return Hit{level, index};
+      if (!MenuPainter::PopupItemRect(*open.menu, open.rect, index).Contains(p)) continue;
+      // A separator is no item to choose: the click only lands on the pop-up.
+      if (open.menu->items()[static_cast<std::size_t>(index)].separator) return std::nullopt;
+      return Hit{level, index};
     }
     return std::nullopt;
   }
@@ -77,7 +80,7 @@ std::optional<Rect> MenuTracker::ItemRect(int level, int index) const {
   if (level < 0 || level >= static_cast<int>(levels_.size())) return std::nullopt;
   const Level& open = levels_[static_cast<std::size_t>(level)];
   if (index < 0 || index >= static_cast<int>(open.menu->items().size())) return std::nullopt;
-  return MenuPainter::PopupItemRect(open.rect, index);
+  return MenuPainter::PopupItemRect(*open.menu, open.rect, index);
 }
 
 void MenuTracker::Paint(ChromePainter& painter) const {

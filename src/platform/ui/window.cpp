@@ -34,6 +34,12 @@ PushButton& Window::AddButton(int id, std::string caption, int x, int y, int wid
   return *buttons_.back();
 }
 
+void Window::SetSystemMenuItems(std::vector<MenuTemplate> items) {
+  // An open system menu points into the old one.
+  if (desktop_ != nullptr) desktop_->MenuReplaced({}, *this);
+  system_menu_ = Menu::FromTemplate(SystemMenuTemplate(std::move(items)));
+}
+
 PushButton* Window::FindButton(int id) const {
   for (const auto& button : buttons_) {
     if (button->id() == id) return button.get();

@@ -35,12 +35,18 @@ class Window {
   // Replacing the menu of a made window closes its open pop-ups and resizes the client area.
   void AttachMenu(std::unique_ptr<Menu> menu);
   PushButton& AddButton(int id, std::string caption, int x, int y, int width, int height);
+  // Puts the program's own commands in the system menu, above Close after a separator; their
+  // commands reach OnCommand. A window without them has the menu of Close alone.
+  void SetSystemMenuItems(std::vector<MenuTemplate> items);
 
   Window* parent() const { return parent_; }
   const std::string& caption() const { return caption_; }
   const WindowStyle& style() const { return style_; }
   Menu* menu() { return menu_.get(); }
   const Menu* menu() const { return menu_.get(); }
+  // The window's own system menu; null when it has only the desktop's Close.
+  Menu* system_menu() { return system_menu_.get(); }
+  const Menu* system_menu() const { return system_menu_.get(); }
   const std::vector<std::unique_ptr<PushButton>>& buttons() const { return buttons_; }
   PushButton* FindButton(int id) const;
   Desktop* desktop() const { return desktop_; }
@@ -104,6 +110,7 @@ class Window {
   WindowStyle style_;
   Rect outer_{0, 0, 640, 480};
   std::unique_ptr<Menu> menu_;
+  std::unique_ptr<Menu> system_menu_;
   std::vector<std::unique_ptr<PushButton>> buttons_;
   Bitmap client_bitmap_;
   Rect invalid_;

@@ -1,0 +1,105 @@
+#include "program/window_commands.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <string>
+
+#include "app/application.h"
+#include "app/message_box.h"
+#include "app/random_set.h"
+#include "data/atomic_file.h"
+#include "data/calendar.h"
+#include "program/browser_opener.h"
+#include "report/chance_report.h"
+#include "report/html_report.h"
+#include "resources/command_ids.h"
+
+namespace program {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr char kProgramFolder[] = "keldo-analyzer";
+constexpr char kReportFileName[] = "chance-report.html";
+
+void Tell(app::Application& app, const std::string& caption, const std::string& text) {
+  platform::Desktop& desktop = app.desktop();
+  if (platform::Window* main = desktop.main_window()) {
+    app::ShowMessageBox(desktop, *main, caption, text);
+  }
+}
+
+std::string DrawsAndDays(const data::DrawStore& store) {
+  const int draws = store.total_draws();
+  if (draws == 0) return "No draws are stored.";
+  return std::to_string(draws) + (draws == 1 ? " draw, " : " draws, ") + data::PlainDateText(0) +
+         " to " + data::PlainDateText(draws - 1) + ".";
+}
+
+void ShowVersionAndStore(app::Application& app) {
+  const std::optional<fs::path>& path = app.store_path();
+  std::error_code error;
+  std::string store;
+  if (!path) {
+    store = "This run keeps its draws in memory only: nothing is saved.";
+  } else if (fs::exists(*path, error)) {
+    store = "The store file is " + path->string() + ".";
+  } else {
+    store = "The built-in history is in use; a saved draw or an import will be kept in " +
+            path->string() + ".";
+  }
+  Tell(app, "Version and Store",
+       std::string("Keldo Analyzer ") + KELDO_VERSION + "\n\n" + store + "\n\n" +
+           DrawsAndDays(app.store()));
+}
+
+// The user's cache folder for the program: $XDG_CACHE_HOME/keldo-analyzer, else
+// ~/.cache/keldo-analyzer; empty when neither can be found.
+fs::path CacheFolder() {
+  const char* cache_home = std::getenv("XDG_CACHE_HOME");
+  if (cache_home != nullptr && fs::path(cache_home).is_absolute()) {
+    return fs::path(cache_home) / kProgramFolder;
+  }
+  const char* home = std::getenv("HOME");
+  if (home == nullptr || !fs::path(home).is_absolute()) return {};
+  return fs::path(home) / ".cache" / kProgramFolder;
+}
+
+void ShowChanceReport(app::Application& app, const WindowCommandOptions& options) {
+  constexpr char kCaption[] = "Chance Report";
+  const fs::path folder = CacheFolder();
+  if (folder.empty()) {
+    Tell(app, kCaption, "The report has no cache folder to go to: set HOME or XDG_CACHE_HOME.");
+    return;
+  }
+  std::error_code made;
+  fs::create_directories(folder, made);
+  const fs::path file = folder / kReportFileName;
+  const report::ChanceReport chance = report::BuildChanceReport(
+      report::DrawsOf(app.store()), {.seed = options.seed.value_or(app::TimeOfDaySeed())});
+  std::ostringstream page;
+  report::WriteHtmlReport(chance, page);
+  std::string error;
+  if (!data::WriteFileAtomically(file, page.str(), &error)) {
+    Tell(app, kCaption, "The report could not be written: " + error);
+    return;
+  }
+  if (!OpenInBrowser(file, &error)) {
+    Tell(app, kCaption,
+         "The report is in " + file.string() + ", but no browser could be opened on it (" + error +
+             "). Open that file in a browser.");
+  }
+}
+
+}  // namespace
+
+app::SystemCommands DesktopWindowCommands(const WindowCommandOptions& options) {
+  return {
+      {resources::kChanceReportCommand, "Chance Report...",
+       [options](app::Application& app) { ShowChanceReport(app, options); }},
+      {resources::kVersionAndStoreCommand, "Version and Store...", &ShowVersionAndStore},
+  };
+}
+
+}  // namespace program

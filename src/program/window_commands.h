@@ -1,0 +1,18 @@
+#pragma once
+
+#include <optional>
+
+#include "app/system_command.h"
+
+namespace program {
+
+struct WindowCommandOptions {
+  // Fixes the seed of the chance report's random generator, as --seed fixes the screens'.
+  std::optional<unsigned> seed;
+};
+
+// The program's own commands in the main window's system menu on the desktop: import, export,
+// the chance report, and the version with the store in use.
+app::SystemCommands DesktopWindowCommands(const WindowCommandOptions& options);
+
+}  // namespace program
