@@ -1,0 +1,60 @@
+#include "check/check_report.h"
+
+#include <cstdint>
+
+#include "check/band_cache.h"
+#include "check/catch_law.h"
+
+namespace check {
+
+std::string UnpricedTicket(const std::vector<Ticket>& tickets, const PayTable& pays) {
+  for (const Ticket& ticket : tickets) {
+    const int spots = static_cast<int>(ticket.numbers.size());
+    if (pays.Pays(spots)) continue;
+    const std::string where =
+        ticket.line > 0 ? " (line " + std::to_string(ticket.line) + " of the tickets)" : "";
+    return "the pay table has no row for tickets of " + std::to_string(spots) + " numbers" + where +
+           ": add its rows spots,hits,payout";
+  }
+  return {};
+}
+
+CheckReport BuildCheckReport(const CheckRequest& request) {
+  CheckReport report;
+  report.draws = static_cast<int>(request.draws.size());
+  if (!request.days.empty()) {
+    report.first_day = request.days.front();
+    report.last_day = request.days.back();
+  }
+  for (int spots = kMinSpots; spots <= kMaxSpots; ++spots) {
+    for (int hits = 0; hits <= spots; ++hits) {
+      report.odds.push_back({spots, hits, CatchChance(spots, hits)});
+    }
+  }
+  report.pays = request.pays;
+  if (report.pays) {
+    for (int spots = kMinSpots; spots <= kMaxSpots; ++spots) {
+      if (report.pays->Pays(spots)) {
+        report.returns.push_back({spots, report.pays->ExpectedReturn(spots)});
+      }
+    }
+  }
+  std::vector<std::uint64_t> low(request.draws.size());
+  std::vector<std::uint64_t> high(request.draws.size());
+  for (std::size_t i = 0; i < request.draws.size(); ++i) {
+    std::vector<int> numbers(request.draws[i].begin(), request.draws[i].end());
+    const NumberMask mask = MaskOf(numbers);
+    low[i] = mask.low;
+    high[i] = mask.high;
+  }
+  const CheckedDraws draws{.low_masks = low, .high_masks = high, .days = request.days};
+  const PayTable none;
+  BandCache bands(report.pays ? *report.pays : none);
+  const PayTable* pays = report.pays ? &*report.pays : nullptr;
+  for (const Ticket& ticket : request.tickets) {
+    report.tickets.push_back(CheckTicket(ticket, draws, pays, request.stake, bands));
+  }
+  return report;
+}
+
+}  // namespace check

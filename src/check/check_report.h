@@ -1,0 +1,54 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "check/pay_table.h"
+#include "check/ticket.h"
+#include "check/ticket_check.h"
+#include "data/draw.h"
+
+namespace check {
+
+// One line of the odds table: the chance of `hits` catches on a ticket of `spots` numbers.
+struct OddsRow {
+  int spots = 0;
+  int hits = 0;
+  double probability = 0.0;
+};
+
+// What one unit staked on a ticket of `spots` numbers returns on average.
+struct SpotReturn {
+  int spots = 0;
+  double per_unit = 0.0;
+};
+
+// What to check: the draws of the span asked for, oldest first, with their day offsets.
+struct CheckRequest {
+  std::span<const data::Draw> draws;
+  std::span<const int> days;
+  std::vector<Ticket> tickets;
+  std::optional<PayTable> pays;
+  double stake = 1.0;  // a draw, for tickets that name none
+};
+
+// Everything the check shows.
+struct CheckReport {
+  int draws = 0;
+  int first_day = -1;
+  int last_day = -1;
+  std::vector<OddsRow> odds;        // every spot count 1..10
+  std::vector<SpotReturn> returns;  // the spot counts the pay table names
+  std::vector<TicketCheck> tickets;
+  std::optional<PayTable> pays;
+};
+
+// Why the pay table cannot price the tickets (it names no payout for one's spot count), or an
+// empty text.
+std::string UnpricedTicket(const std::vector<Ticket>& tickets, const PayTable& pays);
+
+CheckReport BuildCheckReport(const CheckRequest& request);
+
+}  // namespace check

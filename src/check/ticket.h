@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace check {
+
+// One ticket a player holds: its numbers, played on every draw of the span, or from its own
+// first day for its own count of draws, at its own stake a draw.
+struct Ticket {
+  std::vector<int> numbers;      // 1 to 10 distinct numbers of 1..70, ascending
+  std::optional<int> first_day;  // a day offset: plays from the first draw on or after it
+  std::optional<int> draws;      // plays this many draws
+  std::optional<double> stake;   // staked on each draw
+  int line = 0;                  // of the tickets file; 0 for the command line
+};
+
+// The numbers of `words` as a ticket's, ascending; nothing, with `problem` naming the value,
+// when they are not 1 to 10 distinct numbers of 1..70.
+std::optional<std::vector<int>> ReadTicketNumbers(const std::vector<std::string_view>& words,
+                                                  std::string* problem);
+
+// A day written YYYY-MM-DD as a day offset; nothing, with `problem` saying why, when it is
+// not a day of the calendar the history can hold.
+std::optional<int> ReadDay(std::string_view text, std::string* problem);
+
+// The tickets of a file: one a line, "NUMBERS [; FIRST-DAY [; DRAWS [; STAKE]]]", the numbers
+// apart by blanks or commas, a field left empty to skip it; blank lines and lines starting with
+// # are skipped. Nothing, with `problem` naming the value and the line, on a line that is not
+// a ticket, or when the file holds no ticket.
+std::optional<std::vector<Ticket>> ReadTickets(std::string_view text, std::string* problem);
+
+}  // namespace check

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "check/band_cache.h"
+#include "check/ticket.h"
+#include "check/winnings_band.h"
+
+namespace check {
+
+// The draws a check looks at, oldest first, with the day offset of each.
+struct CheckedDraws {
+  std::span<const std::uint64_t> low_masks;   // numbers 1..64 of each draw, bit n − 1
+  std::span<const std::uint64_t> high_masks;  // numbers 65..70, bit n − 65
+  std::span<const int> days;
+};
+
+// The longest run of draws that caught fewer than `hits` numbers, and the chance that fair
+// draws give one at least this long over the same draws.
+struct CatchDrought {
+  int hits = 0;
+  int longest = 0;
+  int last_day = -1;  // the day of the run's last draw; -1 for no run
+  double chance = 1.0;
+};
+
+// One of the draws that caught the most numbers.
+struct BestDraw {
+  int day = 0;
+  int catches = 0;
+};
+
+// What one ticket's money came to under a pay table.
+struct TicketMoney {
+  double stake = 1.0;  // a draw
+  double staked = 0.0;
+  double won = 0.0;
+  double expected_won = 0.0;  // what fair draws give on average
+  WinningsBand band;          // of the won
+  // The won after each of a few draws spread over the span, for drawing the net over time.
+  std::vector<std::pair<int, double>> path;  // (draws so far, won so far)
+};
+
+// What one ticket caught, against what fair draws give.
+struct TicketCheck {
+  Ticket ticket;
+  int draws = 0;  // checked
+  int first_day = -1;
+  int last_day = -1;
+  std::vector<int> catches;      // draws that caught 0, 1, ..., spots numbers
+  std::vector<double> expected;  // what fair draws give for each
+  double p_value = 1.0;          // chi-square test of the catches against the law
+  double mean = 0.0;             // catches a draw
+  double expected_mean = 0.0;    // spots·2/7
+  double mean_p_value = 1.0;     // two-sided, of a mean this far from the expected one
+  bool flagged = false;          // either test below the 5 % level shared between them
+  // The headline: draws that caught `at_least` or more, the least catch a third of fair draws
+  // or fewer reach, against what chance gives and its 95 % band.
+  int at_least = 1;
+  int reached = 0;
+  double reached_expected = 0.0;
+  CountBand reached_band;
+  std::vector<CatchDrought> droughts;  // for at least 1, ..., spots catches
+  std::vector<BestDraw> best;          // the last draws with the most catches, newest first
+  std::optional<TicketMoney> money;    // with a pay table
+};
+
+inline constexpr int kBestDrawsShown = 5;
+
+// A 70-number set as two words, for counting catches by bit counts.
+struct NumberMask {
+  std::uint64_t low = 0;
+  std::uint64_t high = 0;
+};
+NumberMask MaskOf(std::span<const int> numbers);
+
+// Checks `ticket` on the draws of `draws` it plays (its first day and count taken within them),
+// at `stake` a draw unless the ticket names its own.
+// `bands` keeps the bands of winnings already worked out, as tickets often share them.
+TicketCheck CheckTicket(const Ticket& ticket, const CheckedDraws& draws, const PayTable* pays,
+                        double stake, BandCache& bands);
+
+}  // namespace check

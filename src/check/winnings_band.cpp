@@ -1,0 +1,101 @@
+#include "check/winnings_band.h"
+
+#include <algorithm>
+#include <boost/math/distributions/binomial.hpp>
+#include <cmath>
+#include <cstdint>
+#include <numeric>
+#include <vector>
+
+#include "check/catch_law.h"
+#include "check/convolution.h"
+#include "report/chance_model.h"
+
+namespace check {
+namespace {
+
+constexpr double kLowPoint = 0.025;
+constexpr double kHighPoint = 0.975;
+// By Cantelli's inequality no more than 2.5 % of any law lies 6.25 standard deviations or more
+// above its mean, so the 97.5 % point is always below this many deviations above the mean; the
+// law is kept only up to there, which bounds its length without losing the band.
+constexpr double kCantelliDeviations = 6.3;
+constexpr std::size_t kMaxSteps = std::size_t{1} << 22;
+
+// One draw's payout in hundredths of a unit staked, for each catch.
+std::vector<std::int64_t> PayoutHundredths(const PayTable& table, int spots) {
+  std::vector<std::int64_t> hundredths;
+  for (int hits = 0; hits <= spots; ++hits) {
+    hundredths.push_back(std::llround(table.Payout(spots, hits) * 100.0));
+  }
+  return hundredths;
+}
+
+// The smallest amount whose chance of being reached or undercut is at least `point`.
+std::size_t PointOf(const std::vector<double>& law, double point) {
+  double below = 0.0;
+  for (std::size_t v = 0; v < law.size(); ++v) {
+    below += law[v];
+    if (below >= point) return v;
+  }
+  return law.size();
+}
+
+// The law of the sum of `count` draws, each of law `one`, up to `size` steps.
+std::vector<double> LawOfSum(std::vector<double> one, int count, std::size_t size) {
+  std::vector<double> sum(size, 0.0);
+  sum[0] = 1.0;
+  for (unsigned left = static_cast<unsigned>(count); left > 0; left >>= 1) {
+    if ((left & 1U) != 0) sum = Convolve(sum, one, size);
+    if (left > 1) one = Convolve(one, one, size);
+  }
+  return sum;
+}
+
+}  // namespace
+
+WinningsBand BandOfWinnings(const PayTable& table, int spots, int draws) {
+  if (draws <= 0) return {};
+  const std::vector<double> law = CatchLaw(spots);
+  const std::vector<std::int64_t> hundredths = PayoutHundredths(table, spots);
+  std::int64_t step = 0;
+  for (std::int64_t amount : hundredths) step = std::gcd(step, amount);
+  if (step == 0) return {};
+  double mean = 0.0;
+  double square = 0.0;
+  std::int64_t largest = 0;
+  for (std::size_t h = 0; h < law.size(); ++h) {
+    const auto steps = static_cast<double>(hundredths[h] / step);
+    mean += law[h] * steps;
+    square += law[h] * steps * steps;
+    largest = std::max(largest, hundredths[h] / step);
+  }
+  const double deviation = std::sqrt(std::max(0.0, square - mean * mean) * draws);
+  const double unit = static_cast<double>(step) / 100.0;
+  const double limit = mean * draws + kCantelliDeviations * deviation + 2.0;
+  if (limit > static_cast<double>(kMaxSteps)) {
+    return {.low = std::max(0.0, mean * draws - report::kZ95 * deviation) * unit,
+            .high = (mean * draws + report::kZ95 * deviation) * unit,
+            .exact = false};
+  }
+  const auto size = static_cast<std::size_t>(limit);
+  std::vector<double> one(static_cast<std::size_t>(largest) + 1, 0.0);
+  for (std::size_t h = 0; h < law.size(); ++h) {
+    one[static_cast<std::size_t>(hundredths[h] / step)] += law[h];
+  }
+  const std::vector<double> sum = LawOfSum(std::move(one), draws, size);
+  return {.low = static_cast<double>(PointOf(sum, kLowPoint)) * unit,
+          .high = static_cast<double>(PointOf(sum, kHighPoint)) * unit};
+}
+
+CountBand BinomialBand(int trials, double chance) {
+  if (trials <= 0 || chance <= 0.0) return {};
+  if (chance >= 1.0) return {static_cast<double>(trials), static_cast<double>(trials)};
+  // The least count whose chance of being reached or undercut is the point, as for winnings.
+  using Policy = boost::math::policies::policy<
+      boost::math::policies::discrete_quantile<boost::math::policies::integer_round_up>>;
+  const boost::math::binomial_distribution<double, Policy> law(trials, chance);
+  return {boost::math::quantile(law, kLowPoint), boost::math::quantile(law, kHighPoint)};
+}
+
+}  // namespace check

@@ -1,0 +1,279 @@
+// The check's figures against worked values, hand computations, brute force and small histories
+// whose catches are known by hand.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numeric>
+#include <random>
+#include <vector>
+
+#include "check/catch_law.h"
+#include "check/check_report.h"
+#include "check/convolution.h"
+#include "check/pay_table.h"
+#include "check/run_chance.h"
+#include "check/winnings_band.h"
+#include "report/report_stores.h"
+
+namespace check {
+namespace {
+
+// C(n, k) as a double, by its product: a computation of the law apart from the library's.
+double Choose(int n, int k) {
+  double value = 1.0;
+  for (int i = 1; i <= k; ++i) value = value * (n - k + i) / i;
+  return value;
+}
+
+double HandChance(int spots, int hits) {
+  return Choose(spots, hits) * Choose(70 - spots, 20 - hits) / Choose(70, 20);
+}
+
+PayTable TableOf(const std::string& text) {
+  std::string problem;
+  std::optional<PayTable> table = PayTable::Read(text, &problem);
+  EXPECT_TRUE(table) << problem;
+  return table.value_or(PayTable{});
+}
+
+TEST(CatchLawTest, MatchesTheWorkedValuesAndTheHandFormula) {
+  EXPECT_EQ(OneInText(CatchChance(10, 10)), "1 in 2,147,181");
+  EXPECT_NEAR(CatchChance(2, 2), 0.078675, 5e-7);
+  for (int spots = kMinSpots; spots <= kMaxSpots; ++spots) {
+    const std::vector<double> law = CatchLaw(spots);
+    EXPECT_NEAR(std::accumulate(law.begin(), law.end(), 0.0), 1.0, 1e-12) << spots;
+    double mean = 0.0;
+    for (int h = 0; h <= spots; ++h) {
+      EXPECT_NEAR(law[h], HandChance(spots, h), 1e-12 + 1e-9 * law[h]) << spots << " " << h;
+      mean += h * law[h];
+    }
+    EXPECT_NEAR(mean, MeanCatch(spots), 1e-12);
+  }
+}
+
+TEST(PayTableTest, ExpectedReturnIsTheHandSumOfPayoutTimesChance) {
+  EXPECT_NEAR(TableOf("2,2,6\n").ExpectedReturn(2), 0.472, 5e-4);
+  const PayTable table = TableOf("spots,hits,payout\n# five-spot\n5,3,2\n5,4,20\n5,5,500\n1,1,3\n");
+  EXPECT_NEAR(table.ExpectedReturn(5),
+              2 * HandChance(5, 3) + 20 * HandChance(5, 4) + 500 * HandChance(5, 5), 1e-12);
+  EXPECT_NEAR(table.ExpectedReturn(1), 3.0 * 2.0 / 7.0, 1e-12);
+  EXPECT_TRUE(table.Pays(5));
+  EXPECT_FALSE(table.Pays(4));
+}
+
+TEST(ConvolutionTest, TransformAgreesWithDirectProducts) {
+  std::mt19937 rng(5);
+  std::uniform_real_distribution<double> uniform(0.0, 1.0);
+  std::vector<double> a(3000);
+  std::vector<double> b(2500);
+  for (double& x : a) x = uniform(rng) / 1500.0;
+  for (double& x : b) x = uniform(rng) / 1250.0;
+  const std::vector<double> fast = Convolve(a, b, 4000);  // 7.5 million products: transformed
+  for (std::size_t v : {0UL, 1UL, 999UL, 2999UL, 3999UL}) {
+    double direct = 0.0;
+    for (std::size_t i = 0; i <= v && i < a.size(); ++i) {
+      if (v - i < b.size()) direct += a[i] * b[v - i];
+    }
+    EXPECT_NEAR(fast[v], direct, 1e-13) << v;
+  }
+}
+
+TEST(WinningsBandTest, IsTheBinomialBandForOnePayingCatchAndExactForSeveral) {
+  // A 1-spot paying 3 wins 3 times a binomial count.
+  const CountBand count = BinomialBand(50, 2.0 / 7.0);
+  const WinningsBand one = BandOfWinnings(TableOf("1,1,3\n"), 1, 50);
+  EXPECT_TRUE(one.exact);
+  EXPECT_DOUBLE_EQ(one.low, 3 * count.low);
+  EXPECT_DOUBLE_EQ(one.high, 3 * count.high);
+  // Two paying catches over 3 draws, every outcome summed by hand.
+  const PayTable table = TableOf("2,1,1\n2,2,4\n");
+  std::vector<double> law(13, 0.0);
+  const double p[3] = {CatchChance(2, 0), CatchChance(2, 1), CatchChance(2, 2)};
+  const int pay[3] = {0, 1, 4};
+  for (int x = 0; x < 3; ++x)
+    for (int y = 0; y < 3; ++y)
+      for (int z = 0; z < 3; ++z) law[pay[x] + pay[y] + pay[z]] += p[x] * p[y] * p[z];
+  const auto point = [&](double at) {
+    double below = 0.0;
+    for (std::size_t v = 0; v < law.size(); ++v) {
+      below += law[v];
+      if (below >= at) return static_cast<double>(v);
+    }
+    return 12.0;
+  };
+  const WinningsBand three = BandOfWinnings(table, 2, 3);
+  EXPECT_DOUBLE_EQ(three.low, point(0.025));
+  EXPECT_DOUBLE_EQ(three.high, point(0.975));
+}
+
+TEST(WinningsBandTest, ALongHistoryWithATopPrizeStaysExactAndHoldsTheMean) {
+  const PayTable table = TableOf("10,5,2\n10,6,20\n10,7,80\n10,8,500\n10,9,5000\n10,10,100000\n");
+  const WinningsBand band = BandOfWinnings(table, 10, 32763);
+  const double mean = 32763 * table.ExpectedReturn(10);
+  EXPECT_TRUE(band.exact);
+  EXPECT_LT(band.low, mean);
+  EXPECT_GT(band.high, mean);
+  EXPECT_GE(band.low, 0.0);
+}
+
+TEST(RunChanceTest, MatchesEveryOutcomeCounted) {
+  const double miss = 0.7;
+  for (int length : {1, 3, 5, 12}) {
+    double chance = 0.0;
+    for (int outcome = 0; outcome < (1 << 12); ++outcome) {
+      int run = 0;
+      int longest = 0;
+      int misses = 0;
+      for (int d = 0; d < 12; ++d) {
+        const bool missed = (outcome >> d & 1) != 0;
+        misses += missed ? 1 : 0;
+        run = missed ? run + 1 : 0;
+        longest = std::max(longest, run);
+      }
+      if (longest >= length) chance += std::pow(miss, misses) * std::pow(1 - miss, 12 - misses);
+    }
+    EXPECT_NEAR(ChanceOfRun(miss, 12, length), chance, 1e-12) << length;
+  }
+}
+
+Ticket TicketOf(std::vector<int> numbers) {
+  Ticket ticket;
+  ticket.numbers = std::move(numbers);
+  return ticket;
+}
+
+data::Draw DrawOf(std::vector<int> numbers) { return report::stores::DrawOf(std::move(numbers)); }
+
+// Four draws on days 10, 11, 13 and 14 that catch 3, 0, 1 and 2 of the ticket 1 2 3.
+struct Fixture {
+  std::vector<data::Draw> draws = {DrawOf(report::stores::Numbers(1, 20)),
+                                   DrawOf(report::stores::Numbers(21, 20)), DrawOf([] {
+                                     std::vector<int> n = report::stores::Numbers(21, 19);
+                                     n.push_back(1);
+                                     return n;
+                                   }()),
+                                   DrawOf([] {
+                                     std::vector<int> n = report::stores::Numbers(21, 18);
+                                     n.push_back(1);
+                                     n.push_back(2);
+                                     return n;
+                                   }())};
+  std::vector<int> days = {10, 11, 13, 14};
+
+  CheckReport Check(std::vector<Ticket> tickets, std::optional<PayTable> pays) {
+    return BuildCheckReport({.draws = draws,
+                             .days = days,
+                             .tickets = std::move(tickets),
+                             .pays = std::move(pays),
+                             .stake = 1.0});
+  }
+};
+
+TEST(CheckReportTest, CountsAHandCheckedTicketsCatchesDroughtsAndMoney) {
+  Fixture fixture;
+  const CheckReport report = fixture.Check({TicketOf({1, 2, 3})}, TableOf("3,3,10\n3,2,1\n"));
+  ASSERT_EQ(report.tickets.size(), 1U);
+  const TicketCheck& ticket = report.tickets[0];
+  EXPECT_EQ(ticket.draws, 4);
+  EXPECT_EQ(ticket.first_day, 10);
+  EXPECT_EQ(ticket.last_day, 14);
+  EXPECT_EQ(ticket.catches, (std::vector<int>{1, 1, 1, 1}));
+  EXPECT_DOUBLE_EQ(ticket.mean, 1.5);
+  // At least 1: only day 11 missed; at least 2: days 11 and 13; at least 3: the last three.
+  ASSERT_EQ(ticket.droughts.size(), 3U);
+  EXPECT_EQ(ticket.droughts[0].longest, 1);
+  EXPECT_EQ(ticket.droughts[0].last_day, 11);
+  EXPECT_EQ(ticket.droughts[1].longest, 2);
+  EXPECT_EQ(ticket.droughts[1].last_day, 13);
+  EXPECT_EQ(ticket.droughts[2].longest, 3);
+  EXPECT_EQ(ticket.droughts[2].last_day, 14);
+  ASSERT_EQ(ticket.best.size(), 1U);
+  EXPECT_EQ(ticket.best[0].day, 10);
+  EXPECT_EQ(ticket.best[0].catches, 3);
+  ASSERT_TRUE(ticket.money);
+  EXPECT_DOUBLE_EQ(ticket.money->staked, 4.0);
+  EXPECT_DOUBLE_EQ(ticket.money->won, 11.0);
+  EXPECT_NEAR(ticket.money->expected_won, 4 * (10 * HandChance(3, 3) + HandChance(3, 2)), 1e-12);
+}
+
+TEST(CheckReportTest, ATicketPlaysFromItsFirstDayForItsDrawsAtItsStake) {
+  Fixture fixture;
+  const CheckReport report = fixture.Check(
+      {Ticket{.numbers = {1, 2, 3}, .first_day = 12, .draws = 1, .stake = 2.5, .line = 0}},
+      TableOf("3,1,2\n"));
+  const TicketCheck& ticket = report.tickets[0];
+  EXPECT_EQ(ticket.draws, 1);
+  EXPECT_EQ(ticket.first_day, 13);
+  EXPECT_EQ(ticket.catches, (std::vector<int>{0, 1, 0, 0}));
+  EXPECT_DOUBLE_EQ(ticket.money->staked, 2.5);
+  EXPECT_DOUBLE_EQ(ticket.money->won, 5.0);
+}
+
+TEST(CheckReportTest, FlagsATicketOfAFavouredNumberAndNotOneOfAFairNumber) {
+  const std::vector<data::Draw> draws = report::stores::Favouring(7, 3000, 11);
+  std::vector<int> days(draws.size());
+  std::iota(days.begin(), days.end(), 0);
+  const CheckReport report = BuildCheckReport({.draws = draws,
+                                               .days = days,
+                                               .tickets = {TicketOf({7}), TicketOf({8})},
+                                               .pays = std::nullopt,
+                                               .stake = 1.0});
+  const TicketCheck& favoured = report.tickets[0];
+  EXPECT_TRUE(favoured.flagged);
+  EXPECT_GT(favoured.reached, favoured.reached_band.high);
+  const TicketCheck& fair = report.tickets[1];
+  EXPECT_FALSE(fair.flagged);
+  EXPECT_GE(fair.reached, fair.reached_band.low);
+  EXPECT_LE(fair.reached, fair.reached_band.high);
+}
+
+TEST(ReadingTest, RefusesEveryBadRowNamingTheValueAndTheLine) {
+  struct Case {
+    std::string text;
+    std::string message;
+  };
+  const std::vector<Case> pay_cases = {
+      {"5,6,2\n", "line 1 of the pay table: hits 6 is more than the ticket's 5 spots"},
+      {"5,3,2\n5,4,-1\n", "line 2 of the pay table: payout -1 is negative"},
+      {"5,3,2\n\n5,3,4\n",
+       "line 3 of the pay table: the row for 5 spots and 3 hits is given twice"},
+      {"# nothing\n\n", "the pay table is empty"},
+      {"11,3,2\n", "line 1 of the pay table: spots \"11\" is not a whole number from 1 to 10"},
+      {"5;3;2\n", "line 1 of the pay table: a row is spots,hits,payout"},
+  };
+  for (const Case& c : pay_cases) {
+    std::string problem;
+    EXPECT_FALSE(PayTable::Read(c.text, &problem)) << c.text;
+    EXPECT_EQ(problem.rfind(c.message, 0), 0U) << problem;
+  }
+  const std::vector<Case> ticket_cases = {
+      {"1 2 3\n0 5\n", "line 2: 0 is not a number of the game: numbers run from 1 to 70"},
+      {"71\n", "line 1: 71 is not a number of the game"},
+      {"4 9 4\n", "line 1: 4 is given twice"},
+      {"1 2 3 4 5 6 7 8 9 10 11\n", "line 1: 11 numbers: a ticket holds 1 to 10"},
+      {"hello\n", "line 1: \"hello\" is not a number of 1..70"},
+      {"1 2; 1996-02-30\n", "line 1: the first day \"1996-02-30\" is not a day of the calendar"},
+      {"1 2; ; 0\n", "line 1: the count of draws \"0\" is not a whole number from 1"},
+      {"1 2;;;free\n", "line 1: the stake \"free\" is not a number above 0"},
+      {"\n# none\n", "the file holds no ticket"},
+  };
+  for (const Case& c : ticket_cases) {
+    std::string problem;
+    EXPECT_FALSE(ReadTickets(c.text, &problem)) << c.text;
+    EXPECT_EQ(problem.rfind(c.message, 0), 0U) << problem;
+  }
+  std::string problem;
+  const auto tickets = ReadTickets("# mine\n3, 17 22 45 60; 1996-01-01; 30; 2\n5 1\n", &problem);
+  ASSERT_TRUE(tickets) << problem;
+  ASSERT_EQ(tickets->size(), 2U);
+  EXPECT_EQ((*tickets)[0].numbers, (std::vector<int>{3, 17, 22, 45, 60}));
+  EXPECT_EQ((*tickets)[0].first_day, 57);
+  EXPECT_EQ((*tickets)[0].draws, 30);
+  EXPECT_EQ((*tickets)[0].stake, 2.0);
+  EXPECT_EQ((*tickets)[0].line, 2);
+  EXPECT_EQ((*tickets)[1].numbers, (std::vector<int>{1, 5}));
+  EXPECT_FALSE((*tickets)[1].first_day);
+}
+
+}  // namespace
+}  // namespace check
