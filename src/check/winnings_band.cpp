@@ -65,10 +65,11 @@ WinningsBand BandOfWinnings(const PayTable& table, int spots, int draws) {
   double square = 0.0;
   std::int64_t largest = 0;
   for (std::size_t h = 0; h < law.size(); ++h) {
-    const auto steps = static_cast<double>(hundredths[h] / step);
+    const std::int64_t whole_steps = hundredths[h] / step;  // exact: step divides every amount
+    const auto steps = static_cast<double>(whole_steps);
     mean += law[h] * steps;
     square += law[h] * steps * steps;
-    largest = std::max(largest, hundredths[h] / step);
+    largest = std::max(largest, whole_steps);
   }
   const double deviation = std::sqrt(std::max(0.0, square - mean * mean) * draws);
   const double unit = static_cast<double>(step) / 100.0;
