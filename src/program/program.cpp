@@ -19,6 +19,7 @@
 #include "platform/host/script_host.h"
 #include "platform/host/sdl_host.h"
 #include "platform/ui/desktop.h"
+#include "program/program_name.h"
 #include "program/program_options.h"
 #include "program/started_program.h"
 #include "program/store_commands.h"
@@ -26,8 +27,6 @@
 
 namespace program {
 namespace {
-
-constexpr char kAppName[] = "keldo-analyzer";
 
 // A script as it is run: read whole before the program starts when it is a file (or standard
 // input redirected from one), so that drawing calls are recorded only for a script with a
@@ -94,15 +93,16 @@ std::optional<platform::InstanceLock> AcquireInstance(std::optional<int>* exit_c
   std::optional<platform::InstanceLock> lock = platform::InstanceLock::Acquire(
       data::DefaultStorePath().parent_path(), "instance", &outcome, &error);
   if (outcome == platform::InstanceLock::Outcome::kAlreadyRunning) {
-    std::cerr << kAppName << " is already running; this start ends.\n";
+    std::cerr << kProgramName << " is already running; this start ends.\n";
     *exit_code = 0;
   } else if (outcome == platform::InstanceLock::Outcome::kError) {
-    std::cerr << kAppName << ": " << error << "\n";
+    std::cerr << kProgramName << ": " << error << "\n";
     *exit_code = 1;
   } else if (!platform::SdlHost::DisplayAvailable()) {
-    std::cerr << kAppName
+    std::cerr << kProgramName
               << ": no display to open a window on: neither DISPLAY nor WAYLAND_DISPLAY is set.\n"
-                 "To run without a display, give a script: keldo-analyzer --script FILE\n";
+                 "To run without a display, give a script: "
+              << kProgramName << " --script FILE\n";
     *exit_code = 1;
   }
   return lock;
@@ -121,36 +121,38 @@ int Main(int argc, char** argv) {
     return command_line.exit_code;
   }
   const std::optional<ProgramOptions> options = std::move(command_line.options);
-  if (options->command != Command::kDesktop) return RunStoreCommand(*options, std::cout, std::cerr);
+  if (options->command) return RunStoreCommand(*options, std::cout, std::cerr);
   std::optional<int> exit_code;
   // Scripts take no lock, so that they run beside the desktop program.
-  std::optional<platform::InstanceLock> lock =
-      options->script ? std::optional<platform::InstanceLock>() : AcquireInstance(&exit_code);
+  std::optional<platform::InstanceLock> lock = options->desktop.script
+                                                   ? std::optional<platform::InstanceLock>()
+                                                   : AcquireInstance(&exit_code);
   if (exit_code) return *exit_code;
   std::optional<Script> script;
-  if (options->script) {
+  if (options->desktop.script) {
     std::string problem;
-    script = ReadScript(*options->script, &problem);
+    script = ReadScript(*options->desktop.script, &problem);
     if (!script) {
-      std::cerr << kAppName << ": cannot read the script " << *options->script << ": " << problem
-                << "\n";
+      std::cerr << kProgramName << ": cannot read the script " << *options->desktop.script << ": "
+                << problem << "\n";
       return 2;
     }
   }
 
-  StartedProgram started(StartOptions{
-      .desktop_width = options->desktop_width,
-      .desktop_height = options->desktop_height,
-      .seed = options->seed,
-      .store_path =
-          options->store ? std::filesystem::path(*options->store) : data::DefaultStorePath(),
-      .record_calls = script && script->UsesCalls(),
-      .system_commands = DesktopWindowCommands(WindowCommandOptions{.seed = options->seed})});
-  if (options->script) {
+  StartedProgram started(
+      StartOptions{.desktop_width = options->desktop.desktop_width,
+                   .desktop_height = options->desktop.desktop_height,
+                   .seed = options->desktop.seed,
+                   .store_path = options->store ? std::filesystem::path(*options->store)
+                                                : data::DefaultStorePath(),
+                   .record_calls = script && script->UsesCalls(),
+                   .system_commands =
+                       DesktopWindowCommands(WindowCommandOptions{.seed = options->desktop.seed})});
+  if (options->desktop.script) {
     return RunScript(started.desktop(), started.application(), *script);
   }
   platform::SdlHostOptions host_options{
-      .scale = options->scale, .icon = &started.icon(), .title = app::kMainCaption};
+      .scale = options->desktop.scale, .icon = &started.icon(), .title = app::kMainCaption};
   return platform::SdlHost::Run(started.desktop(), host_options);
 }
 

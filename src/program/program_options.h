@@ -3,44 +3,17 @@
 #include <optional>
 #include <string>
 
-#include "exchange/draw_file_layout.h"
+#include "program/commands/desktop_options.h"
+#include "program/commands/store_command.h"
 
 namespace program {
 
 // What the command line asks for: the desktop program (or a script run) when no subcommand is
-// given, else one of the commands that work on the store file without a window.
-enum class Command { kDesktop, kImport, kExport, kReport };
-
-struct ImportOptions {
-  std::string file;
-  bool dry_run = false;
-  bool replace = false;
-  exchange::LayoutChoices choices;  // columns from 1
-};
-
-struct ExportOptions {
-  std::string file = "-";  // "-" is standard output
-  std::string format = "csv";
-};
-
-struct ReportOptions {
-  bool json = false;                // the figures as JSON instead of the summary
-  std::optional<std::string> html;  // a page to write beside the summary
-  int picks = 10;
-  std::optional<unsigned> seed;  // of the random generator; else the program's own seed
-};
-
+// given, else the work of one of the commands that work on the store file without a window.
 struct ProgramOptions {
-  Command command = Command::kDesktop;
-  std::optional<std::string> store;   // another store file than the data folder's
-  std::optional<std::string> script;  // a file, or "-" for standard input
-  std::optional<unsigned> seed;
-  int scale = 0;  // 0: the largest whole scale that fits the display
-  int desktop_width = 640;
-  int desktop_height = 480;
-  ImportOptions import;
-  ExportOptions export_options;
-  ReportOptions report_options;
+  DesktopOptions desktop;
+  std::optional<std::string> store;  // another store file than the data folder's
+  StoreCommand command;              // empty for the desktop program
 };
 
 // The outcome of reading the command line: either options to run with, or an exit code with the

@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
+
+#include "support/temp_dir.h"
 
 namespace program {
 namespace {
@@ -20,19 +24,19 @@ TEST(ProgramOptions, ReadsTheDesktopOptionsInAnyOrder) {
   ParsedCommandLine parsed =
       Parse({"--seed", "4294967295", "--desktop", "1024x768", "--scale=3", "--script", "-"});
   ASSERT_TRUE(parsed.options) << parsed.error;
-  EXPECT_EQ(parsed.options->command, Command::kDesktop);
-  EXPECT_EQ(parsed.options->seed, 4294967295U);
-  EXPECT_EQ(parsed.options->desktop_width, 1024);
-  EXPECT_EQ(parsed.options->desktop_height, 768);
-  EXPECT_EQ(parsed.options->scale, 3);
-  EXPECT_EQ(parsed.options->script, "-");
+  EXPECT_FALSE(parsed.options->command);
+  EXPECT_EQ(parsed.options->desktop.seed, 4294967295U);
+  EXPECT_EQ(parsed.options->desktop.desktop_width, 1024);
+  EXPECT_EQ(parsed.options->desktop.desktop_height, 768);
+  EXPECT_EQ(parsed.options->desktop.scale, 3);
+  EXPECT_EQ(parsed.options->desktop.script, "-");
   EXPECT_FALSE(parsed.options->store);
 }
 
 TEST(ProgramOptions, TheScaleIsAutoUnlessANumberIsGiven) {
-  EXPECT_EQ(Parse({}).options->scale, 0);
-  EXPECT_EQ(Parse({"--scale", "auto"}).options->scale, 0);
-  EXPECT_EQ(Parse({"--scale", "8"}).options->scale, 8);
+  EXPECT_EQ(Parse({}).options->desktop.scale, 0);
+  EXPECT_EQ(Parse({"--scale", "auto"}).options->desktop.scale, 0);
+  EXPECT_EQ(Parse({"--scale", "8"}).options->desktop.scale, 8);
 }
 
 TEST(ProgramOptions, TheStoreMayBeNamedBeforeOrAfterTheCommand) {
@@ -40,7 +44,7 @@ TEST(ProgramOptions, TheStoreMayBeNamedBeforeOrAfterTheCommand) {
                             std::vector<std::string>{"export", "--store", "a.img"}}) {
     ParsedCommandLine parsed = Parse(words);
     ASSERT_TRUE(parsed.options) << parsed.error;
-    EXPECT_EQ(parsed.options->command, Command::kExport);
+    EXPECT_TRUE(parsed.options->command);
     EXPECT_EQ(parsed.options->store, "a.img");
   }
   ParsedCommandLine desktop = Parse({"--store", "b.img"});
@@ -48,15 +52,30 @@ TEST(ProgramOptions, TheStoreMayBeNamedBeforeOrAfterTheCommand) {
   EXPECT_EQ(desktop.options->store, "b.img");
 }
 
+// The parsed command runs export with its options bound, on the shipped history (no store saved).
 TEST(ProgramOptions, ExportWritesCsvToStandardOutputUnlessTold) {
-  ParsedCommandLine plain = Parse({"export"});
-  ASSERT_TRUE(plain.options) << plain.error;
-  EXPECT_EQ(plain.options->export_options.file, "-");
-  EXPECT_EQ(plain.options->export_options.format, "csv");
-  ParsedCommandLine json = Parse({"export", "out.json", "--format", "json"});
-  ASSERT_TRUE(json.options) << json.error;
-  EXPECT_EQ(json.options->export_options.file, "out.json");
-  EXPECT_EQ(json.options->export_options.format, "json");
+  test_support::TempDir dir;
+  auto run = [&dir](const std::vector<std::string>& words, std::string* out) {
+    ParsedCommandLine parsed = Parse(words);
+    EXPECT_TRUE(parsed.options && parsed.options->command) << parsed.error;
+    if (!parsed.options || !parsed.options->command) return -1;
+    std::ostringstream out_stream;
+    std::ostringstream err_stream;
+    const int code = parsed.options->command(
+        {.store_path = dir.path() / "none.img", .out = out_stream, .err = err_stream});
+    *out = out_stream.str();
+    return code;
+  };
+  std::string out;
+  EXPECT_EQ(run({"export"}, &out), 0);
+  EXPECT_EQ(out.rfind("date,", 0), 0U) << out.substr(0, 80);
+  const std::string json_file = (dir.path() / "out.json").string();
+  EXPECT_EQ(run({"export", json_file, "--format", "json"}, &out), 0);
+  EXPECT_EQ(out, "");
+  std::ifstream written(json_file);
+  std::string first_line;
+  std::getline(written, first_line);
+  EXPECT_EQ(first_line.rfind('[', 0), 0U) << first_line;
 }
 
 TEST(ProgramOptions, HelpAndVersionPrintAndEndWithSuccess) {

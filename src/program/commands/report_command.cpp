@@ -1,0 +1,66 @@
+#include "program/commands/report_command.h"
+
+#include <memory>
+#include <ostream>
+#include <sstream>
+
+#include "app/random_set.h"
+#include "data/user_file.h"
+#include "exchange/current_store.h"
+#include "program/commands/option_checks.h"
+#include "report/chance_report.h"
+#include "report/html_report.h"
+#include "report/json_report.h"
+#include "report/text_report.h"
+
+namespace program {
+
+CLI::App& SetupReportCommand(CLI::App& app, StoreCommand& chosen) {
+  auto options = std::make_shared<ReportOptions>();
+  CLI::App& command = *app.add_subcommand(
+      "report",
+      "Say whether the history shows more than chance, and whether the ratings beat random "
+      "picks");
+  command.add_flag("--json", options->json, "Write the figures as JSON instead of the text");
+  command.add_option("--html", options->html, "Also write the report as a web page")
+      ->type_name("FILE");
+  command.add_option("--picks", options->picks, "Numbers picked by each rating (default 10)")
+      ->check(WholeNumberIn(1, 69, "a whole number from 1 to 69"))
+      ->type_name("K");
+  command
+      .add_option_function<unsigned>(
+          "--seed", [options](const unsigned& seed) { options->seed = seed; },
+          "Fix the seed of the random generator's test")
+      ->check(WholeNumberIn(0, 4294967295LL, "a whole number from 0 to 4294967295"))
+      ->type_name("N");
+  command.callback([options, &chosen] {
+    chosen = [options](const StoreCommandContext& context) { return RunReport(*options, context); };
+  });
+  return command;
+}
+
+int RunReport(const ReportOptions& options, const StoreCommandContext& context) {
+  if (RefuseMissingNamedStore(context)) return 1;
+  std::string error;
+  std::optional<data::DrawStore> store = exchange::ReadCurrentStore(context.store_path, &error);
+  if (!store) return Failed(context.err, error);
+  const std::vector<data::Draw> draws = report::DrawsOf(*store);
+  const report::ChanceReport chance = report::BuildChanceReport(
+      draws, {.picks = options.picks, .seed = options.seed.value_or(app::TimeOfDaySeed())});
+  if (options.html) {
+    std::ostringstream page;
+    report::WriteHtmlReport(chance, page);
+    if (!data::WriteUserFile(*options.html, page.str(), &error)) {
+      return Failed(context.err, error);
+    }
+  }
+  if (options.json) {
+    report::WriteJsonReport(chance, context.out);
+  } else {
+    report::WriteTextReport(chance, context.out);
+  }
+  context.out << std::flush;
+  return context.out ? 0 : Failed(context.err, "could not write the report to standard output");
+}
+
+}  // namespace program
