@@ -2,12 +2,15 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <thread>
 
 #include "data/store_file_writer.h"
+#include "data/write_target.h"
 
 namespace data {
 
@@ -43,9 +46,32 @@ std::optional<StoreLock> StoreLock::Acquire(const fs::path& store_path,
   }
   const fs::path path = LockFilePath(store_path);
   FileDescriptor fd(::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600));
-  if (fd.get() < 0) {
+  struct stat status {};
+  const bool opened = fd.get() >= 0 && ::fstat(fd.get(), &status) == 0;
+  if (!opened && errno == ELOOP) {
+    Fail(error, "The lock file " + path.string() +
+                    " is a link; it is not followed, since anyone who can write the folder could "
+                    "have put it there. Nothing was written.");
+    return std::nullopt;
+  }
+  // A lock file of someone else's would let them block every save, or it is theirs in use.
+  if (opened || ::lstat(path.c_str(), &status) == 0) {
+    if (status.st_uid != ::geteuid()) {
+      Fail(error, path.filename().string() + " belongs to " + UserText(status.st_uid) +
+                      "; the draws are not saved through another user's lock file (they may be "
+                      "using this store, or put it there to block it); ask "
+                      "them, or keep the store in a folder of your own.");
+      return std::nullopt;
+    }
+  }
+  if (!opened) {
     Fail(error,
          "Could not open the lock file " + path.string() + ": " + std::strerror(errno) + ".");
+    return std::nullopt;
+  }
+  if (!S_ISREG(status.st_mode)) {
+    Fail(error, "The lock file " + path.string() + " is " + KindOfFile(status.st_mode) +
+                    ", not a file. Nothing was written.");
     return std::nullopt;
   }
   const auto deadline = std::chrono::steady_clock::now() + wait;

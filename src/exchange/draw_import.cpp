@@ -1,59 +1,18 @@
 #include "exchange/draw_import.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
-#include <fstream>
 #include <optional>
-#include <sstream>
 
 #include "data/grouped_number.h"
 #include "data/store_file.h"
 #include "data/store_file_update.h"
-#include "data/time_stamp.h"
-#include "data/user_file.h"
 #include "exchange/draw_file_reader.h"
+#include "exchange/import_backup.h"
 #include "exchange/import_plan.h"
 
 namespace exchange {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr int kMaxBackupNames = 100;
-
-// Keeps the store file as it is now under a new name beside it, never replacing a file: a hard
-// link (to the file a symbolic link leads to) costs nothing and keeps the old content when the
-// new store is renamed over it; where links are not possible, a copy.
-std::optional<fs::path> KeepBackup(const fs::path& store, std::string* error) {
-  const std::string base = store.filename().string() + ".before-import-" + data::TimeStamp();
-  for (int attempt = 1; attempt <= kMaxBackupNames; ++attempt) {
-    const fs::path backup =
-        store.parent_path() / (attempt == 1 ? base : base + "-" + std::to_string(attempt));
-    if (::linkat(AT_FDCWD, store.c_str(), AT_FDCWD, backup.c_str(), AT_SYMLINK_FOLLOW) == 0) {
-      return backup;
-    }
-    if (errno == EEXIST) continue;
-    std::ifstream in(store, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    if (!in) {
-      *error = "Could not keep a copy of " + store.string() + " as " + backup.string() +
-               ": it could not be read.";
-      return std::nullopt;
-    }
-    if (data::WriteUserFile(backup, bytes.str(), error, data::WriteMode::kCreateNew)) {
-      return backup;
-    }
-    if (errno == EEXIST) continue;
-    return std::nullopt;
-  }
-  *error = "Could not keep a copy of " + store.string() + ": " + std::to_string(kMaxBackupNames) +
-           " copies named " + base + " already exist.";
-  return std::nullopt;
-}
 
 ImportResult Failure(std::string errors) {
   ImportResult result;
@@ -118,7 +77,7 @@ ImportResult ImportDraws(const ImportRequest& request) {
         if (plan.changes_nothing()) return data::StoreChange{};
         std::string error;
         if (found.version.present()) {
-          backup = KeepBackup(request.store, &error);
+          backup = KeepImportBackup(request.store, &error);
           if (!backup) return data::StoreChange::Refuse(error + "\n");
         }
         data::DrawStore updated = ApplyImport(found.store, plan);
@@ -143,6 +102,11 @@ ImportResult ImportDraws(const ImportRequest& request) {
                         data::GroupedNumber(draws_after) + " draws.\n";
       if (backup) {
         result.summary += "The store before the import is kept as " + backup->string() + ".\n";
+        if (const int pruned = PruneImportBackups(request.store); pruned > 0) {
+          result.summary += "Older copies from before imports were removed (" +
+                            std::to_string(pruned) + "): the last " +
+                            std::to_string(kKeptImportBackups) + " are kept.\n";
+        }
       } else if (!update.damaged_moved_aside) {
         result.summary +=
             "There was no store file before: the program had used its built-in history.\n";

@@ -87,6 +87,34 @@ TEST_F(Import, NewDaysExtendTheStoreAndTheSummarySaysFromWhichDayToWhich) {
   EXPECT_TRUE(Backups().empty()) << "no file was there to keep";
 }
 
+TEST_F(Import, OnlyTheLastTenCopiesFromBeforeImportsAreKept) {
+  SaveStoreOf(420);
+  const fs::path folder = store().parent_path();
+  // Eleven older copies; "-10" was made after "-2" of the same second.
+  std::vector<std::string> old = {"20200101-000001", "20200101-000001-2", "20200101-000001-10"};
+  for (int second = 2; second <= 9; ++second)
+    old.push_back("20200101-00000" + std::to_string(second));
+  for (const std::string& stamp : old)
+    WriteText(folder / ("draws.img.before-import-" + stamp), "x");
+  // Names of other files, which are never touched.
+  WriteText(folder / "other.img.before-import-20190101-000000", "x");
+  WriteText(folder / "draws.img.before-import-notes", "x");
+  fs::create_directory(folder / "draws.img.before-import-20190101-000000");
+
+  const ImportResult result = Run(CsvOfDays(420, 5));
+  ASSERT_TRUE(result.ok) << result.errors;
+  EXPECT_NE(result.summary.find("Older copies from before imports were removed (2): the last 10 "
+                                "are kept."),
+            std::string::npos)
+      << result.summary;
+  EXPECT_FALSE(fs::exists(folder / "draws.img.before-import-20200101-000001"));
+  EXPECT_FALSE(fs::exists(folder / "draws.img.before-import-20200101-000001-2"));
+  EXPECT_TRUE(fs::exists(folder / "draws.img.before-import-20200101-000001-10"));
+  EXPECT_TRUE(fs::exists(folder / "other.img.before-import-20190101-000000"));
+  EXPECT_TRUE(fs::exists(folder / "draws.img.before-import-20190101-000000"));
+  EXPECT_EQ(Backups().size(), 12U) << "ten copies, the notes and the folder";
+}
+
 TEST_F(Import, AGapIsRefusedListingTheMissingDays) {
   SaveStoreOf(430);
   const std::string before = ReadText(store());
