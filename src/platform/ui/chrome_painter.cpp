@@ -79,8 +79,7 @@ void ChromePainter::RightArrow(const Rect& r, int size, Color c) {
   }
 }
 
-void ChromePainter::PushButtonFace(const Rect& r, std::string_view caption, bool pressed,
-                                   bool strong, bool focused) {
+void ChromePainter::PushButtonFace(const Rect& r, std::string_view caption, ButtonFace face) {
   if (r.Intersect(clip_).IsEmpty()) return;
   // The outer line leaves its corner pixels out, which gives the button its rounded look.
   HLine(r.left + 1, r.right - 1, r.top, kFrameLine);
@@ -88,13 +87,13 @@ void ChromePainter::PushButtonFace(const Rect& r, std::string_view caption, bool
   VLine(r.left, r.top + 1, r.bottom - 1, kFrameLine);
   VLine(r.right - 1, r.top + 1, r.bottom - 1, kFrameLine);
   Rect inner = r.Shrunken(1);
-  if (strong) {
+  if (face.strong) {
     Outline(inner, kFrameLine);
     inner = inner.Shrunken(1);
   }
   Fill(inner, kFace);
   Rect text_area = inner;
-  if (pressed) {
+  if (face.pressed) {
     HLine(inner.left, inner.right, inner.top, kFaceShadow);
     VLine(inner.left, inner.top, inner.bottom, kFaceShadow);
     text_area = text_area.Offset(1, 1);
@@ -103,7 +102,7 @@ void ChromePainter::PushButtonFace(const Rect& r, std::string_view caption, bool
   }
   const Font& font = SystemFont();
   CenteredText(text_area, caption, kFaceText);
-  if (focused) {
+  if (face.focused) {
     const int width = font.TextWidth(caption);
     const int left = text_area.left + (text_area.Width() - width) / 2;
     const int top = text_area.top + (text_area.Height() - font.height()) / 2;

@@ -6,6 +6,7 @@
 #include "platform/gfx/color.h"
 #include "platform/gfx/point.h"
 #include "platform/gfx/rect.h"
+#include "platform/ui/button_face.h"
 #include "platform/ui/chrome_colors.h"
 
 namespace platform {
@@ -36,9 +37,8 @@ class ChromePainter {
   void DownArrow(const Rect& r, int size, Color c);
   void RightArrow(const Rect& r, int size, Color c);
 
-  // A push button: face, 3D border, centred caption; `strong` thickens the black outline.
-  void PushButtonFace(const Rect& r, std::string_view caption, bool pressed, bool strong,
-                      bool focused);
+  // A push button: face, 3D border, centred caption.
+  void PushButtonFace(const Rect& r, std::string_view caption, ButtonFace face);
 
   ChromePainter Clipped(const Rect& clip) const;
 

@@ -1,13 +1,13 @@
 #pragma once
 
 #include <functional>
-#include <string>
 #include <vector>
 
 #include "platform/gfx/bitmap.h"
 #include "platform/gfx/color.h"
 #include "platform/gfx/rect.h"
 #include "platform/ui/chrome_painter.h"
+#include "platform/ui/layer_look.h"
 
 namespace platform {
 
@@ -15,7 +15,7 @@ namespace platform {
 // changes, only its rectangle is composed again.
 struct LayerPart {
   Rect rect;
-  std::string look;
+  ButtonLook look;
   friend bool operator==(const LayerPart&, const LayerPart&) = default;
 };
 
@@ -24,7 +24,7 @@ struct Layer {
   const void* id = nullptr;  // the same object from one composing to the next
   Rect bounds;               // every pixel it paints, in desktop coordinates
   Rect opaque;               // pixels it paints whatever lies below (may be empty)
-  std::string look;          // what else its pixels depend on; a change composes `bounds` again
+  LayerLook look;            // what else its pixels depend on; a change composes `bounds` again
   std::vector<LayerPart> parts;
   Rect content_changed;  // its own content written since the last composing (desktop coordinates)
   std::function<void(ChromePainter&)> paint;  // paints it, limited to the painter's clip
@@ -48,7 +48,7 @@ class Compositor {
   struct Remembered {
     const void* id;
     Rect bounds;
-    std::string look;
+    LayerLook look;
     std::vector<LayerPart> parts;
   };
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/gfx/font.h"
 #include "platform/text/ascii_case.h"
+#include "platform/ui/desktop_scene.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/menu_painter.h"
 
@@ -347,20 +347,6 @@ void Desktop::OpenSystemMenu(Window* window) {
   menus_.Open(window, -1, menu, Point{box.left, box.bottom + 1}, framebuffer_.bounds());
 }
 
-// Alt+Space opens the system menu of the dialog, or else of the window that holds the focus.
-void Desktop::OpenSystemMenuByKey() {
-  menus_.CloseAll();
-  if (!dialogs_.empty()) {
-    if (!dialogs_.back()->system_menu()) return;
-    OpenSystemMenu(nullptr);
-  } else {
-    Window* window = focus_window();
-    if (window == nullptr || !window->style().system_menu) return;
-    OpenSystemMenu(window);
-  }
-  menus_.Select({0, 0});
-}
-
 void Desktop::MenuMouseDown(Point p) {
   if (const auto hit = menus_.HitTest(p)) {
     PressMenuItem(*hit);
@@ -446,174 +432,7 @@ std::optional<Rect> Desktop::OpenMenuItemRect(int level, int index) const {
 
 // ---- Keyboard ----
 
-void Desktop::KeyDown(Key key) {
-  if (minimized_) {
-    // The icon holds the focus: Enter restores the program, Alt+F4 closes it.
-    if (key == Key::kEnter) Restore();
-    if (key == Key::kAltF4 && main_ != nullptr && main_->style().system_menu) main_->Close();
-    return;
-  }
-  if (key == Key::kAltSpace) {
-    OpenSystemMenuByKey();
-  } else if (key == Key::kF10 || key == Key::kAlt) {
-    ToggleMenuBarByKey();
-  } else if (key == Key::kF1) {
-    OpenHelpByKey();
-  } else if (menus_.open()) {
-    MenuKey(key);
-  } else if (!dialogs_.empty()) {
-    DialogKey(key);
-  } else {
-    WindowKey(key);
-  }
-}
-
-void Desktop::MenuKey(Key key) {
-  const int deepest = open_menu_levels() - 1;
-  const MenuTracker::Level& level = menus_.levels().back();
-  const int count = static_cast<int>(level.menu->items().size());
-  switch (key) {
-    case Key::kEscape:
-    case Key::kLeft:
-      if (deepest > 0) {
-        menus_.CloseAbove(deepest - 1);
-      } else if (key == Key::kEscape) {
-        menus_.CloseAll();
-      } else {
-        MoveToBarMenu(-1);
-      }
-      break;
-    case Key::kUp:
-    case Key::kDown: {
-      const int next = level.menu->NextSelectable(level.selected, key == Key::kDown ? 1 : -1);
-      if (count == 0 || next < 0) break;
-      menus_.Select({deepest, level.selected < 0 ? level.menu->NextSelectable(-1, 1) : next});
-      break;
-    }
-    case Key::kRight:
-    case Key::kEnter: {
-      const bool leaf =
-          level.selected < 0 || menus_.ItemAt({deepest, level.selected}).popup == nullptr;
-      if (key == Key::kRight && leaf) {
-        MoveToBarMenu(1);
-        break;
-      }
-      if (level.selected < 0) break;
-      const MenuTracker::Hit hit{deepest, level.selected};
-      if (leaf) {
-        ActivateMenuItem(hit);
-        break;
-      }
-      PressMenuItem(hit);
-      if (open_menu_levels() > deepest + 1) menus_.Select({deepest + 1, 0});
-      break;
-    }
-    case Key::kAltF4:
-      menus_.CloseAll();
-      KeyDown(key);
-      break;
-    default:
-      break;
-  }
-}
-
-void Desktop::DialogKey(Key key) {
-  Dialog& dialog = *dialogs_.back();
-  switch (key) {
-    case Key::kEnter:
-    case Key::kEscape:
-      CloseDialog();
-      break;
-    case Key::kAltF4:
-      if (dialog.system_menu()) CloseDialog();
-      break;
-    case Key::kTab:
-    case Key::kShiftTab:
-      dialog.FocusNext();
-      break;
-    case Key::kSpace:
-      if (dialog.focused_button() != nullptr) CloseDialog();
-      break;
-    default:
-      break;
-  }
-}
-
-void Desktop::WindowKey(Key key) {
-  Window* window = focus_window();
-  if (window == nullptr) return;
-  if (key == Key::kAltF4 && window->style().system_menu) window->Close();
-  if (key == Key::kTab || key == Key::kShiftTab)
-    MoveButtonFocus(*window, key == Key::kTab ? 1 : -1);
-  if ((key == Key::kSpace || key == Key::kEnter) && window->focused_button() != nullptr) {
-    window->OnCommand(window->focused_button()->id());
-  }
-}
-
-void Desktop::ToggleMenuBarByKey() {
-  if (menus_.open()) {
-    menus_.CloseAll();
-    return;
-  }
-  Window* window = focus_window();
-  if (!dialogs_.empty() || window == nullptr || window->menu() == nullptr) return;
-  const auto& items = window->menu()->items();
-  const auto first = std::find_if(items.begin(), items.end(),
-                                  [](const MenuItem& item) { return item.popup != nullptr; });
-  if (first == items.end()) return;
-  OpenBarItem(*window, static_cast<int>(first - items.begin()));
-  menus_.Select({0, 0});
-}
-
-// Left and Right go round the bar's pop-ups; a command standing on the bar itself is skipped,
-// since opening it would choose it.
-void Desktop::MoveToBarMenu(int step) {
-  Window* window = menus_.window();
-  if (window == nullptr || menus_.is_system_menu() || window->menu() == nullptr) return;
-  const auto& items = window->menu()->items();
-  const int count = static_cast<int>(items.size());
-  int index = menus_.bar_index();
-  for (int tries = 0; tries < count; ++tries) {
-    index = (index + step + count) % count;
-    if (items[static_cast<std::size_t>(index)].popup == nullptr) continue;
-    OpenBarItem(*window, index);
-    menus_.Select({0, 0});
-    return;
-  }
-}
-
-// F1 chooses the window's one help item, as its Help menu would; a Help menu of several items
-// is opened for the user to pick one.
-void Desktop::OpenHelpByKey() {
-  Window* window = focus_window();
-  if (!dialogs_.empty() || window == nullptr || window->menu() == nullptr) return;
-  menus_.CloseAll();
-  const auto& items = window->menu()->items();
-  const auto help = std::find_if(items.begin(), items.end(), [](const MenuItem& item) {
-    return item.help && item.popup != nullptr;
-  });
-  if (help == items.end()) return;
-  const auto& entries = help->popup->items();
-  if (entries.size() == 1 && entries.front().popup == nullptr) {
-    if (!entries.front().grayed) RouteCommand(*window, entries.front().id);
-    return;
-  }
-  OpenBarItem(*window, static_cast<int>(help - items.begin()));
-  menus_.Select({0, 0});
-}
-
-void Desktop::MoveButtonFocus(Window& window, int step) {
-  const auto& buttons = window.buttons();
-  if (buttons.empty()) return;
-  const int count = static_cast<int>(buttons.size());
-  const auto current = std::find_if(buttons.begin(), buttons.end(), [&window](const auto& b) {
-    return b.get() == window.focused_button();
-  });
-  int index = current == buttons.end() ? (step > 0 ? -1 : count)
-                                       : static_cast<int>(current - buttons.begin());
-  index = (index + step + count) % count;
-  window.SetFocusedButton({}, buttons[static_cast<std::size_t>(index)].get());
-}
+void Desktop::KeyDown(Key key) { keys_.KeyDown(key); }
 
 void Desktop::MenuReplaced(WindowOnly, const Window& window) {
   if (menus_.window() == &window) menus_.CloseAll();
@@ -694,147 +513,25 @@ void Desktop::PaintInvalid(Window& window) {
 // ---- Composing ----
 
 const Bitmap& Desktop::Compose() {
-  compositor_.Compose(Layers());
+  const DesktopScene scene{
+      .windows = windows_,
+      .dialogs = dialogs_,
+      .menus = menus_,
+      .active = dialogs_.empty() ? focus_window() : nullptr,
+      .minimized = minimized_,
+      .icon = MinimizedLook{program_icon_, main_ != nullptr ? main_->caption() : std::string(),
+                            MinimizedIconRect()},
+      .icon_picture = FindIcon(program_icon_),
+      .desktop = framebuffer_.bounds(),
+  };
+  compositor_.Compose(scene.Layers());
   return framebuffer_;
 }
 
 void Desktop::ComposeAllNextTime() { compositor_.ComposeAllNextTime(); }
 
-std::vector<Layer> Desktop::Layers() {
-  std::vector<Layer> layers;
-  if (minimized_) {
-    layers.push_back(MinimizedLayer());
-    return layers;
-  }
-  for (const auto& window : windows_) layers.push_back(WindowLayer(*window));
-  for (const auto& dialog : dialogs_) layers.push_back(DialogLayer(*dialog));
-  for (const MenuTracker::Level& level : menus_.levels()) layers.push_back(PopupLayer(level));
-  return layers;
-}
-
-Desktop::WindowChrome Desktop::ChromeOf(const Window& window) const {
-  const bool open_here = menus_.window() == &window && !menus_.is_system_menu();
-  return WindowChrome{dialogs_.empty() && focus_window() == &window,
-                      open_here ? menus_.bar_index() : -1};
-}
-
-// Everything ComposeWindow paints from, but the client bitmap (which keeps its own record of
-// what was written) and the buttons (parts of their own).
-Layer Desktop::WindowLayer(Window& window) {
-  const WindowChrome chrome = ChromeOf(window);
-  const Rect client = window.client_rect();
-  Layer layer;
-  layer.id = &window;
-  layer.bounds = window.outer_rect();
-  layer.opaque = client;
-  const WindowStyle& style = window.style();
-  layer.look = window.caption() + '\n' + LookOf(client) + LookOf(style.caption) +
-               LookOf(style.system_menu) + LookOf(style.minimize_box) + LookOf(chrome.active) +
-               std::to_string(chrome.highlighted_bar_item) + '\n';
-  if (window.menu() != nullptr) {
-    for (const MenuItem& item : window.menu()->items()) {
-      layer.look += item.text + LookOf(item.grayed) + LookOf(item.help) + '\n';
-    }
-  }
-  for (const auto& button : window.buttons()) {
-    const bool focused = chrome.active && window.focused_button() == button.get();
-    layer.parts.push_back(ButtonPart(*button, client, focused));
-  }
-  layer.content_changed = window.client_bitmap().TakeChanged().Offset(client.left, client.top);
-  layer.paint = [this, &window, chrome](ChromePainter& painter) {
-    ComposeWindow(painter, window, chrome);
-  };
-  return layer;
-}
-
-Layer Desktop::DialogLayer(const Dialog& dialog) {
-  const Rect client = dialog.client_rect();
-  Layer layer;
-  layer.id = &dialog;
-  layer.bounds = dialog.outer_rect();
-  layer.opaque = client;
-  layer.look = dialog.caption() + '\n' + LookOf(client);
-  for (const auto& button : dialog.buttons()) {
-    layer.parts.push_back(ButtonPart(*button, client, dialog.focused_button() == button.get()));
-  }
-  layer.paint = [&dialog](ChromePainter& painter) { dialog.Paint(painter); };
-  return layer;
-}
-
-Layer Desktop::PopupLayer(const MenuTracker::Level& level) {
-  Layer layer;
-  layer.id = level.menu;
-  // The shadow falls right of and below the pop-up's rectangle.
-  const Rect& r = level.rect;
-  layer.bounds =
-      Rect{r.left, r.top, r.right + MenuPainter::kShadow, r.bottom + MenuPainter::kShadow};
-  layer.look = LookOf(r) + std::to_string(level.selected) + '\n';
-  for (const MenuItem& item : level.menu->items()) {
-    layer.look += item.text + LookOf(item.grayed) + LookOf(item.popup != nullptr) +
-                  LookOf(item.checked) + LookOf(item.separator) + '\n';
-  }
-  layer.paint = [&level](ChromePainter& painter) {
-    MenuPainter::PaintPopup(painter, *level.menu, level.rect, level.selected);
-  };
-  return layer;
-}
-
-Layer Desktop::MinimizedLayer() {
-  Layer layer;
-  layer.id = &program_icon_;
-  layer.bounds = framebuffer_.bounds();
-  layer.look = program_icon_ + '\n' + (main_ != nullptr ? main_->caption() : std::string());
-  layer.paint = [this](ChromePainter& painter) { ComposeMinimized(painter); };
-  return layer;
-}
-
-LayerPart Desktop::ButtonPart(const PushButton& button, const Rect& client, bool focused) {
-  const Rect face = button.rect().Offset(client.left, client.top);
-  return LayerPart{face.Intersect(client), button.caption() + '\n' + LookOf(face) +
-                                               LookOf(button.pressed()) + LookOf(focused)};
-}
-
-std::string Desktop::LookOf(const Rect& r) {
-  return std::to_string(r.left) + ',' + std::to_string(r.top) + ',' + std::to_string(r.right) +
-         ',' + std::to_string(r.bottom) + ';';
-}
-
-std::string Desktop::LookOf(bool flag) { return flag ? "1" : "0"; }
-
-// Whatever this reads must also be in WindowLayer's look, or a change would not show.
-void Desktop::ComposeWindow(ChromePainter& painter, const Window& window,
-                            const WindowChrome& chrome) {
-  const WindowFrame frame = window.frame();
-  frame.Paint(painter, window.caption(), chrome.active);
-  if (window.menu() != nullptr) {
-    MenuPainter::PaintBar(painter, *window.menu(), frame.menu_bar(), chrome.highlighted_bar_item);
-  }
-  const Rect client = frame.client();
-  ChromePainter inside = painter.Clipped(client);
-  inside.Blit(window.client_bitmap(), Point{client.left, client.top});
-  for (const auto& button : window.buttons()) {
-    const bool focused = chrome.active && window.focused_button() == button.get();
-    inside.PushButtonFace(button->rect().Offset(client.left, client.top), button->caption(),
-                          button->pressed(), false, focused);
-  }
-}
-
 Rect Desktop::MinimizedIconRect() const {
   return Rect::FromSize(16, height() - kIconSize - 28, kIconSize, kIconSize);
-}
-
-void Desktop::ComposeMinimized(ChromePainter& painter) {
-  const Rect icon = MinimizedIconRect();
-  if (const Bitmap* bitmap = FindIcon(program_icon_)) {
-    painter.Blit(*bitmap, Point{icon.left, icon.top});
-  } else {
-    painter.Fill(icon, kFace);
-    painter.Outline(icon, kFrameLine);
-  }
-  if (main_ == nullptr) return;
-  const int text_width = SystemFont().TextWidth(main_->caption());
-  const int left = std::max(2, icon.left + (icon.Width() - text_width) / 2);
-  painter.Text(Point{left, icon.bottom + 4}, main_->caption(), kIconText);
 }
 
 }  // namespace platform

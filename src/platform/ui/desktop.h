@@ -10,9 +10,10 @@
 #include "platform/gfx/bitmap.h"
 #include "platform/gfx/draw_recorder.h"
 #include "platform/gfx/point.h"
-#include "platform/ui/chrome_painter.h"
 #include "platform/ui/compositor.h"
 #include "platform/ui/dialog_template.h"
+#include "platform/ui/key.h"
+#include "platform/ui/keyboard_navigator.h"
 #include "platform/ui/menu_tracker.h"
 #include "platform/ui/window.h"
 
@@ -20,26 +21,10 @@ namespace platform {
 
 class Dialog;
 
-enum class Key {
-  kEnter,
-  kEscape,
-  kAltF4,
-  kTab,
-  kShiftTab,
-  kSpace,
-  kLeft,
-  kRight,
-  kUp,
-  kDown,
-  kF1,
-  kF10,
-  kAlt,       // Alt pressed and released with no other key between
-  kAltSpace,  // opens the system menu
-};
-
 // The stack of windows and everything between the host's input and the composed picture:
 // hit-testing, focus, mouse capture, dragging by the caption, open menus, the modal dialog,
-// the invalid rectangles and the paint pass, and composing all windows back to front.
+// the invalid rectangles and the paint pass. Keys go on to the KeyboardNavigator, and what is
+// shown becomes layers through a DesktopScene for the compositor.
 //
 // A host feeds input events and, after each one, calls Update() and then Compose().
 class Desktop {
@@ -119,6 +104,25 @@ class Desktop {
   // `window` has a new menu: its open pop-ups, which point into the old one, close.
   void MenuReplaced(WindowOnly, const Window& window);
 
+  // The calls only keyboard navigation makes: it opens and chooses menus as a click would,
+  // and moves the focus among buttons.
+  class KeysOnly {
+    friend class KeyboardNavigator;
+    KeysOnly() = default;
+  };
+  MenuTracker& menus(KeysOnly) { return menus_; }
+  Dialog* active_dialog(KeysOnly) { return dialogs_.empty() ? nullptr : dialogs_.back().get(); }
+  void OpenBarItem(KeysOnly, Window& window, int index) { OpenBarItem(window, index); }
+  // Null opens the dialog's system menu.
+  void OpenSystemMenu(KeysOnly, Window* window) { OpenSystemMenu(window); }
+  void PressMenuItem(KeysOnly, const MenuTracker::Hit& hit) { PressMenuItem(hit); }
+  void ActivateMenuItem(KeysOnly, const MenuTracker::Hit& hit) { ActivateMenuItem(hit); }
+  bool RouteCommand(KeysOnly, Window& start, int id) { return RouteCommand(start, id); }
+  void CloseDialog(KeysOnly) { CloseDialog(); }
+  void FocusButton(KeysOnly, Window& window, PushButton* button) {
+    window.SetFocusedButton({}, button);
+  }
+
   // Geometry for scripts and tests, in desktop coordinates: where a menu bar pop-up title or
   // an item of an open pop-up stands. Null results mean there is no such thing on screen.
   std::optional<Rect> MenuBarItemRect(const Window& window, int index) const;
@@ -155,7 +159,6 @@ class Desktop {
 
   void OpenBarItem(Window& window, int index);
   void OpenSystemMenu(Window* window);
-  void OpenSystemMenuByKey();
   void MenuMouseDown(Point p);
   void MenuMouseMove(Point p);
   void MenuMouseUp(Point p);
@@ -163,38 +166,12 @@ class Desktop {
   void ActivateMenuItem(const MenuTracker::Hit& hit);
   void ChooseMenuItem(const MenuTracker::Hit& hit);
 
-  void MenuKey(Key key);
-  void DialogKey(Key key);
-  void WindowKey(Key key);
-  // The keyboard's way into menus and buttons, as the desktop offers it without a mouse.
-  void ToggleMenuBarByKey();
-  void MoveToBarMenu(int step);
-  void OpenHelpByKey();
-  void MoveButtonFocus(Window& window, int step);
   void CloseDialog();
   void ReleaseDialogInput();
 
   void DestroyClosedWindows();
   void DestroyWindows(const std::vector<Window*>& doomed);
   void PaintInvalid(Window& window);
-
-  // Composing: every window, dialog, open pop-up (or the icon) as a layer, so that the
-  // compositor composes again only what changed.
-  struct WindowChrome {
-    bool active = false;
-    int highlighted_bar_item = -1;
-  };
-  std::vector<Layer> Layers();
-  WindowChrome ChromeOf(const Window& window) const;
-  Layer WindowLayer(Window& window);
-  Layer DialogLayer(const Dialog& dialog);
-  Layer PopupLayer(const MenuTracker::Level& level);
-  Layer MinimizedLayer();
-  static LayerPart ButtonPart(const PushButton& button, const Rect& client, bool focused);
-  static std::string LookOf(const Rect& r);
-  static std::string LookOf(bool flag);
-  void ComposeWindow(ChromePainter& painter, const Window& window, const WindowChrome& chrome);
-  void ComposeMinimized(ChromePainter& painter);
 
   std::vector<std::unique_ptr<Window>> windows_;  // back to front
   Window* main_ = nullptr;
@@ -211,6 +188,7 @@ class Desktop {
   bool record_calls_ = false;
   bool quit_ = false;
   bool minimized_ = false;
+  KeyboardNavigator keys_{*this};
 };
 
 }  // namespace platform

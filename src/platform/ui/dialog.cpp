@@ -96,10 +96,6 @@ void Dialog::Paint(ChromePainter& painter) const {
   ChromePainter inside = painter.Clipped(client_);
   inside.Fill(client_, kDialogBackground);
   for (const Control& control : controls_) PaintControl(inside, control);
-  for (const auto& button : buttons_) {
-    inside.PushButtonFace(button->rect().Offset(client_.left, client_.top), button->caption(),
-                          button->pressed(), button->id() == 1, button.get() == focused_);
-  }
 }
 
 void Dialog::PaintControl(ChromePainter& painter, const Control& control) const {

@@ -53,6 +53,7 @@ class Dialog {
   // The lines the static text controls show, after wrapping, in the order they were created.
   std::vector<std::vector<std::string>> text_lines() const;
 
+  // The frame and every control but the buttons, which the desktop paints as parts of their own.
   void Paint(ChromePainter& painter) const;
 
  private:

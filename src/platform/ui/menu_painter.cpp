@@ -8,17 +8,27 @@
 namespace platform {
 namespace {
 
-int BarItemWidth(const MenuItem& item) {
+int BarItemWidth(const MenuItemLook& item) {
   return SystemFont().TextWidth(item.text) + 2 * MenuPainter::kBarItemPadding;
 }
 
-Color TextColor(const MenuItem& item, bool selected) {
+Color TextColor(const MenuItemLook& item, bool selected) {
   if (item.grayed) return selected ? kGrayedHighlightText : kGrayedText;
   return selected ? kHighlightText : kMenuText;
 }
 
-int ItemHeight(const MenuItem& item) {
+template <typename Item>
+int ItemHeight(const Item& item) {
   return item.separator ? MenuPainter::kSeparatorHeight : MenuPainter::kPopupItemHeight;
+}
+
+// Item `index` of a pop-up whose items (menu items or their looks) are `items`.
+template <typename Items>
+Rect ItemRectIn(const Items& items, const Rect& popup_rect, int index) {
+  int top = popup_rect.top + 1;
+  for (int i = 0; i < index; ++i) top += ItemHeight(items[static_cast<std::size_t>(i)]);
+  const int height = ItemHeight(items[static_cast<std::size_t>(index)]);
+  return Rect{popup_rect.left + 1, top, popup_rect.right - 1, top + height};
 }
 
 // A check mark of two strokes, 7 pixels wide, its foot on the text's middle row.
@@ -31,10 +41,24 @@ void PaintCheckMark(ChromePainter& painter, const Rect& area, Color color) {
 
 }  // namespace
 
+std::vector<MenuItemLook> MenuPainter::LooksOf(const Menu& menu) {
+  std::vector<MenuItemLook> looks;
+  looks.reserve(menu.items().size());
+  for (const MenuItem& item : menu.items()) {
+    looks.push_back(MenuItemLook{item.text, item.grayed, item.help, item.popup != nullptr,
+                                 item.separator, item.checked});
+  }
+  return looks;
+}
+
 std::vector<Rect> MenuPainter::BarItemRects(const Menu& bar, const Rect& bar_rect) {
-  const std::vector<MenuItem>& items = bar.items();
+  return BarItemRects(LooksOf(bar), bar_rect);
+}
+
+std::vector<Rect> MenuPainter::BarItemRects(const std::vector<MenuItemLook>& items,
+                                            const Rect& bar_rect) {
   const auto help =
-      std::find_if(items.begin(), items.end(), [](const MenuItem& item) { return item.help; });
+      std::find_if(items.begin(), items.end(), [](const MenuItemLook& item) { return item.help; });
   const auto help_index = static_cast<std::size_t>(help - items.begin());
   std::vector<Rect> rects(items.size());
   int x = bar_rect.left;
@@ -54,12 +78,12 @@ std::vector<Rect> MenuPainter::BarItemRects(const Menu& bar, const Rect& bar_rec
   return rects;
 }
 
-void MenuPainter::PaintBar(ChromePainter& painter, const Menu& bar, const Rect& bar_rect,
-                           int highlighted) {
+void MenuPainter::PaintBar(ChromePainter& painter, const std::vector<MenuItemLook>& bar,
+                           const Rect& bar_rect, int highlighted) {
   const std::vector<Rect> rects = BarItemRects(bar, bar_rect);
   ChromePainter inside = painter.Clipped(bar_rect);
   for (std::size_t i = 0; i < rects.size(); ++i) {
-    const MenuItem& item = bar.items()[i];
+    const MenuItemLook& item = bar[i];
     const bool selected = static_cast<int>(i) == highlighted;
     if (selected) inside.Fill(rects[i], kHighlight);
     inside.Text(Point{rects[i].left + kBarItemPadding, rects[i].top + 1}, item.text,
@@ -82,23 +106,20 @@ Rect MenuPainter::PopupRect(const Menu& popup, Point top_left) {
 }
 
 Rect MenuPainter::PopupItemRect(const Menu& popup, const Rect& popup_rect, int index) {
-  int top = popup_rect.top + 1;
-  for (int i = 0; i < index; ++i) top += ItemHeight(popup.items()[static_cast<std::size_t>(i)]);
-  const int height = ItemHeight(popup.items()[static_cast<std::size_t>(index)]);
-  return Rect{popup_rect.left + 1, top, popup_rect.right - 1, top + height};
+  return ItemRectIn(popup.items(), popup_rect, index);
 }
 
-void MenuPainter::PaintPopup(ChromePainter& painter, const Menu& popup, const Rect& rect,
-                             int selected) {
+void MenuPainter::PaintPopup(ChromePainter& painter, const std::vector<MenuItemLook>& popup,
+                             const Rect& rect, int selected) {
   painter.Fill(Rect{rect.right, rect.top + kShadow, rect.right + kShadow, rect.bottom + kShadow},
                kDropShadow);
   painter.Fill(Rect{rect.left + kShadow, rect.bottom, rect.right, rect.bottom + kShadow},
                kDropShadow);
   painter.Fill(rect, kMenuBackground);
   painter.Outline(rect, kFrameLine);
-  for (std::size_t i = 0; i < popup.items().size(); ++i) {
-    const MenuItem& item = popup.items()[i];
-    const Rect area = PopupItemRect(popup, rect, static_cast<int>(i));
+  for (std::size_t i = 0; i < popup.size(); ++i) {
+    const MenuItemLook& item = popup[i];
+    const Rect area = ItemRectIn(popup, rect, static_cast<int>(i));
     if (item.separator) {
       painter.HLine(area.left, area.right, area.top + area.Height() / 2, kFrameLine);
       continue;
@@ -109,7 +130,7 @@ void MenuPainter::PaintPopup(ChromePainter& painter, const Menu& popup, const Re
     ChromePainter inside = painter.Clipped(area);
     if (item.checked) PaintCheckMark(inside, area, color);
     inside.Text(Point{area.left + kPopupTextMargin, area.top + 1}, item.text, color);
-    if (item.popup) {
+    if (item.cascades) {
       inside.RightArrow(Rect{area.right - kArrowSpace, area.top, area.right - 4, area.bottom}, 4,
                         color);
     }

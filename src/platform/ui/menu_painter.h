@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/gfx/point.h"
@@ -8,6 +9,17 @@
 #include "platform/ui/menu.h"
 
 namespace platform {
+
+// What an item of a menu bar or pop-up shows: the painter draws from this alone.
+struct MenuItemLook {
+  std::string text;
+  bool grayed = false;
+  bool help = false;
+  bool cascades = false;
+  bool separator = false;
+  bool checked = false;
+  friend bool operator==(const MenuItemLook&, const MenuItemLook&) = default;
+};
 
 // Where the items of a menu bar and of a pop-up stand, and how they are drawn.
 class MenuPainter {
@@ -22,13 +34,17 @@ class MenuPainter {
   // One rectangle per item of the bar, left to right; the help item and those after it stand
   // at the right end.
   static std::vector<Rect> BarItemRects(const Menu& bar, const Rect& bar_rect);
-  static void PaintBar(ChromePainter& painter, const Menu& bar, const Rect& bar_rect,
-                       int highlighted);
+  static std::vector<Rect> BarItemRects(const std::vector<MenuItemLook>& bar, const Rect& bar_rect);
+  static void PaintBar(ChromePainter& painter, const std::vector<MenuItemLook>& bar,
+                       const Rect& bar_rect, int highlighted);
 
   // The pop-up's rectangle, frame included, shadow not.
   static Rect PopupRect(const Menu& popup, Point top_left);
   static Rect PopupItemRect(const Menu& popup, const Rect& popup_rect, int index);
-  static void PaintPopup(ChromePainter& painter, const Menu& popup, const Rect& rect, int selected);
+  static void PaintPopup(ChromePainter& painter, const std::vector<MenuItemLook>& popup,
+                         const Rect& rect, int selected);
+
+  static std::vector<MenuItemLook> LooksOf(const Menu& menu);
 };
 
 }  // namespace platform

@@ -83,10 +83,4 @@ std::optional<Rect> MenuTracker::ItemRect(int level, int index) const {
   return MenuPainter::PopupItemRect(*open.menu, open.rect, index);
 }
 
-void MenuTracker::Paint(ChromePainter& painter) const {
-  for (const Level& level : levels_) {
-    MenuPainter::PaintPopup(painter, *level.menu, level.rect, level.selected);
-  }
-}
-
 }  // namespace platform

@@ -5,7 +5,6 @@
 
 #include "platform/gfx/point.h"
 #include "platform/gfx/rect.h"
-#include "platform/ui/chrome_painter.h"
 #include "platform/ui/menu.h"
 
 namespace platform {
@@ -50,8 +49,6 @@ class MenuTracker {
   // The deepest open item under `p`.
   std::optional<Hit> HitTest(Point p) const;
   std::optional<Rect> ItemRect(int level, int index) const;
-
-  void Paint(ChromePainter& painter) const;
 
  private:
   Window* window_ = nullptr;

@@ -7,6 +7,7 @@ struct WindowStyle {
   bool caption = true;
   bool system_menu = false;  // the system-menu box: Close (Alt+F4)
   bool minimize_box = false;
+  friend bool operator==(const WindowStyle&, const WindowStyle&) = default;
 };
 
 }  // namespace platform

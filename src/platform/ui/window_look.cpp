@@ -1,0 +1,27 @@
+#include "platform/ui/window_look.h"
+
+#include "platform/ui/window.h"
+#include "platform/ui/window_frame.h"
+
+namespace platform {
+
+WindowLook WindowLook::Of(const Window& window, bool active, int highlighted_bar_item) {
+  const Menu* menu = window.menu();
+  return WindowLook{window.caption(),
+                    window.outer_rect(),
+                    window.style(),
+                    menu != nullptr,
+                    menu != nullptr ? MenuPainter::LooksOf(*menu) : std::vector<MenuItemLook>{},
+                    active,
+                    highlighted_bar_item};
+}
+
+void PaintWindowFrame(ChromePainter& painter, const WindowLook& look) {
+  const WindowFrame frame(look.outer, look.style, look.has_menu, WindowFrame::kBorder);
+  frame.Paint(painter, look.caption, look.active);
+  if (look.has_menu) {
+    MenuPainter::PaintBar(painter, look.menu_bar, frame.menu_bar(), look.highlighted_bar_item);
+  }
+}
+
+}  // namespace platform
