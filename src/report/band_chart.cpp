@@ -7,8 +7,10 @@
 
 namespace report {
 
-std::string BandChart(const NumberCounts& counts, double expected, double band_low,
-                      double band_high, bool from_zero, const std::string& label) {
+std::string BandChart(const NumberCounts& counts, double expected, const CountBand& band,
+                      bool from_zero, const std::string& label) {
+  const auto band_low = static_cast<double>(band.low);
+  const auto band_high = static_cast<double>(band.high);
   std::int64_t most = 0;
   std::int64_t least = counts[1];
   for (int n = 1; n <= kNumbers; ++n) {
@@ -31,7 +33,7 @@ std::string BandChart(const NumberCounts& counts, double expected, double band_l
   const double slot = plot.width() / kNumbers;
   for (int n = 1; n <= kNumbers; ++n) {
     const auto count = static_cast<double>(counts[n]);
-    const bool outside = count < band_low || count > band_high;
+    const bool outside = !band.Holds(counts[n]);
     const double y = plot.Y(std::max(count, bottom_value));
     svg.Rect(plot.left + (n - 1) * slot + slot * 0.15, y, slot * 0.7, plot.bottom - y,
              outside ? "bar outside" : "bar");

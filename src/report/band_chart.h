@@ -3,12 +3,13 @@
 #include <string>
 
 #include "report/chance_model.h"
+#include "report/count_band.h"
 
 namespace report {
 
 // One bar per number with the 95 % band and the expected count behind them; bars outside the
 // band stand out. A scale from zero, unless `from_zero` is false (then it starts near the band).
-std::string BandChart(const NumberCounts& counts, double expected, double band_low,
-                      double band_high, bool from_zero, const std::string& label);
+std::string BandChart(const NumberCounts& counts, double expected, const CountBand& band,
+                      bool from_zero, const std::string& label);
 
 }  // namespace report

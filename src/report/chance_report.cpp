@@ -5,6 +5,7 @@
 #include "report/gaps/gap_section.h"
 #include "report/generator/generator_section.h"
 #include "report/pairs/pair_section.h"
+#include "report/trend/trend_section.h"
 
 namespace report {
 
@@ -23,6 +24,7 @@ ChanceReport BuildChanceReport(std::span<const data::Draw> draws, const ReportSe
   report.frequency = TestFrequencies(draws);
   report.gaps = TestGaps(draws);
   report.pairs = TestPairs(draws);
+  report.trend = TestTrends(draws);
   report.backtest = RunBacktest(draws, settings.picks);
   report.generator = TestGenerator(settings.seed);
   return report;
@@ -33,6 +35,7 @@ std::vector<std::unique_ptr<ReportSection>> SectionsOf(const ChanceReport& repor
   sections.push_back(std::make_unique<FrequencySection>(report.frequency, report.draws));
   sections.push_back(std::make_unique<GapSection>(report.gaps));
   sections.push_back(std::make_unique<PairSection>(report.pairs, report.draws));
+  sections.push_back(std::make_unique<TrendSection>(report.trend));
   sections.push_back(std::make_unique<BacktestSection>(report.backtest));
   sections.push_back(std::make_unique<GeneratorSection>(report.generator));
   return sections;

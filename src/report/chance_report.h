@@ -12,6 +12,7 @@
 #include "report/generator/generator_statistic.h"
 #include "report/pairs/pair_statistic.h"
 #include "report/report_section.h"
+#include "report/trend/trend_statistic.h"
 
 namespace report {
 
@@ -26,6 +27,7 @@ struct ChanceReport {
   std::vector<FrequencyTest> frequency;
   GapTest gaps;
   PairTest pairs;
+  TrendTest trend;
   std::vector<BacktestResult> backtest;
   GeneratorTest generator;
 };

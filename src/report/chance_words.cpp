@@ -8,11 +8,39 @@
 #include "report/chance_model.h"
 
 namespace report {
+namespace {
+
+// "1234567" as "1,234,567".
+std::string GroupThousands(const std::string& digits) {
+  std::string text;
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) text += ',';
+    text += digits[i];
+  }
+  return text;
+}
+
+std::string FractionText(int numerator, int denominator) {
+  const int common = std::gcd(numerator, denominator);
+  return std::to_string(numerator / common) + "/" + std::to_string(denominator / common);
+}
+
+}  // namespace
 
 std::string Fixed(double value, int decimals) {
   char text[64];
   std::snprintf(text, sizeof text, "%.*f", decimals, value);
   return text;
+}
+
+std::string FigureText(double value, int decimals) {
+  const bool whole = std::abs(value - std::round(value)) < 1e-9;
+  const std::string digits = Fixed(std::abs(value), whole ? 0 : decimals);
+  const std::size_t point = digits.find('.');
+  const bool zero = digits.find_first_not_of("0.") == std::string::npos;
+  const std::string text =
+      (value < 0.0 && !zero ? "-" : "") + GroupThousands(digits.substr(0, point));
+  return point == std::string::npos ? text : text + digits.substr(point);
 }
 
 std::string ChanceText(double chance) {
@@ -25,13 +53,7 @@ std::string ChanceText(double chance) {
 }
 
 std::string Grouped(long long count) {
-  const std::string digits = std::to_string(count < 0 ? -count : count);
-  std::string text = count < 0 ? "-" : "";
-  for (std::size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % 3 == 0) text += ',';
-    text += digits[i];
-  }
-  return text;
+  return (count < 0 ? "-" : "") + GroupThousands(std::to_string(count < 0 ? -count : count));
 }
 
 std::string DrawsText(long long count) {
@@ -45,15 +67,6 @@ std::string Capitalise(std::string_view text) {
   }
   return result;
 }
-
-namespace {
-
-std::string FractionText(int numerator, int denominator) {
-  const int common = std::gcd(numerator, denominator);
-  return std::to_string(numerator / common) + "/" + std::to_string(denominator / common);
-}
-
-}  // namespace
 
 std::string ShareText() { return FractionText(kDrawn, kNumbers); }
 

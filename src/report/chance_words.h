@@ -11,6 +11,10 @@ std::string ChanceText(double chance);
 // A figure with `decimals` digits after the point.
 std::string Fixed(double value, int decimals);
 
+// A figure as the report writes every figure: thousands grouped, `decimals` digits after the
+// point, and none when the figure is whole: "52", "548.6", "9,360.9", "-1.25".
+std::string FigureText(double value, int decimals);
+
 // A count with its thousands grouped: "1,000,000".
 std::string Grouped(long long count);
 

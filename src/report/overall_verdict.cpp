@@ -7,12 +7,14 @@
 #include "report/gaps/gap_section.h"
 #include "report/generator/generator_section.h"
 #include "report/pairs/pair_section.h"
+#include "report/trend/trend_section.h"
 
 namespace report {
 
 Verdict OverallVerdict(const ChanceReport& report) {
   const bool history = JudgeFrequencies(report.frequency).flagged ||
-                       JudgeGaps(report.gaps).flagged || JudgePairs(report.pairs).flagged;
+                       JudgeGaps(report.gaps).flagged || JudgePairs(report.pairs).flagged ||
+                       JudgeTrends(report.trend).flagged;
   const Verdict backtest = JudgeBacktest(report.backtest);
   const bool generator = JudgeGenerator(report.generator).flagged;
   std::string text = history ? "This history shows something beyond chance (see the flagged "

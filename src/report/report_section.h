@@ -4,6 +4,8 @@
 #include <ostream>
 #include <string_view>
 
+#include "report/verdict.h"
+
 namespace report {
 
 // One statistic of the report, in every form the report takes. Each section owns its words, its
@@ -15,11 +17,15 @@ class ReportSection {
 
   // The section's name in the JSON and its anchor on the page.
   virtual std::string_view key() const = 0;
+  // Whether the section flags a bias, in plain words.
+  virtual Verdict verdict() const = 0;
+  // How many tests the verdict counts before it flags.
+  virtual int tests() const = 0;
   // A few lines of the plain-text summary, ending in the section's verdict.
   virtual void WriteText(std::ostream& out) const = 0;
   // The page's <section> with its charts.
   virtual void WriteHtml(std::ostream& out) const = 0;
-  // The section's figures, in the order a reader expects them.
+  // The section's own figures, in the order a reader expects them; the report adds the verdict.
   virtual nlohmann::ordered_json Json() const = 0;
 };
 

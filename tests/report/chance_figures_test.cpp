@@ -11,6 +11,7 @@
 #include "report/backtest/backtest_statistic.h"
 #include "report/backtest/sliding_bands.h"
 #include "report/chance_report.h"
+#include "report/count_band.h"
 #include "report/frequency/frequency_statistic.h"
 #include "report/gaps/gap_statistic.h"
 #include "report/pairs/pair_statistic.h"
@@ -64,9 +65,52 @@ TEST(ChanceFiguresTest, FrequencyChiSquareOfHandWorkedHistories) {
   EXPECT_NEAR(lopsided.uniformity.chi2, 483.0, 1e-9);
   EXPECT_EQ(lopsided.uniformity.df, 69);
   EXPECT_NEAR(lopsided.uniformity.p_value / 2.0290812945246876e-63, 1.0, 1e-9);
-  // The band is 2 ± 1.96·sqrt(2·5/7) = 2 ± 2.3426: 0 lies inside it, 7 outside.
-  EXPECT_NEAR(lopsided.band_low, 2.0 - 1.96 * std::sqrt(10.0 / 7.0), 1e-12);
+  // The band of 7 draws is 0..4: 0 lies inside it, 7 outside.
+  EXPECT_EQ(lopsided.band.low, 0);
+  EXPECT_EQ(lopsided.band.high, 4);
   EXPECT_EQ(lopsided.outside_band, 20);
+}
+
+TEST(ChanceFiguresTest, BandsRunFromTheExactBinomialQuantiles) {
+  // Worked by summing the binomial terms of n draws at 2/7: the smallest counts whose cumulative
+  // chance reaches 2.5 % and 97.5 %, and 70 times the chance left outside.
+  struct Case {
+    int draws;
+    std::int64_t low;
+    std::int64_t high;
+    double expected_outside;
+  };
+  for (const Case& c :
+       {Case{7, 0, 4, 1.63}, Case{21, 2, 10, 1.84}, Case{42, 7, 18, 2.84}, Case{91, 18, 35, 2.57},
+        Case{182, 40, 64, 2.79}, Case{420, 102, 138, 3.19}}) {
+    const CountBand band = BinomialBand(c.draws, 2.0 / 7.0);
+    EXPECT_EQ(band.low, c.low) << c.draws;
+    EXPECT_EQ(band.high, c.high) << c.draws;
+    EXPECT_NEAR(70.0 * band.outside_chance, c.expected_outside, 0.005) << c.draws;
+    EXPECT_NEAR(TestFrequency(stores::Fair(c.draws, 3), c.draws).expected_outside,
+                c.expected_outside, 0.005);
+  }
+  // 7 draws: P(X >= 5) = 21·(2/7)^5·(5/7)^2 + 7·(2/7)^6·(5/7) + (2/7)^7, and nothing below 0.
+  const double p = 2.0 / 7.0;
+  const double q = 5.0 / 7.0;
+  EXPECT_NEAR(BinomialBand(7, p).outside_chance,
+              21 * std::pow(p, 5) * q * q + 7 * std::pow(p, 6) * q + std::pow(p, 7), 1e-15);
+  // A pair's band in the shipped history's 420 draws, at 380/4830 a draw.
+  const PairTest pairs = TestPairs(DrawsOf(data::DrawStore::Shipped()));
+  EXPECT_EQ(pairs.band.low, 23);
+  EXPECT_EQ(pairs.band.high, 44);
+  EXPECT_EQ(BinomialBand(0, p).outside_chance, 0.0);
+}
+
+TEST(ChanceFiguresTest, TwoSidedTailsAreExactSums) {
+  // 7 draws at 2/7: a count of 5 or more has the chance computed above; twice that two-sided.
+  const double p = 2.0 / 7.0;
+  const double q = 5.0 / 7.0;
+  const double five_or_more = 21 * std::pow(p, 5) * q * q + 7 * std::pow(p, 6) * q + std::pow(p, 7);
+  EXPECT_NEAR(BinomialTwoSidedChance(7, p, 5), 2.0 * five_or_more, 1e-15);
+  // None in 7 draws: (5/7)^7, twice; a count at the expected is capped at 1.
+  EXPECT_NEAR(BinomialTwoSidedChance(7, p, 0), 2.0 * std::pow(q, 7), 1e-15);
+  EXPECT_EQ(BinomialTwoSidedChance(7, p, 2), 1.0);
 }
 
 TEST(ChanceFiguresTest, PairChanceIsTheExactBinomialTailTimesThePairs) {

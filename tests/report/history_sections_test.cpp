@@ -57,7 +57,7 @@ TEST(HistorySectionsTest, ANumberDrawnHalfAsOftenAgainIsFlagged) {
   EXPECT_TRUE(verdict.flagged);
   EXPECT_NE(verdict.sentence.find("number 7,"), std::string::npos) << verdict.sentence;
   EXPECT_LT(tests.back().uniformity.p_value, 1e-6);
-  EXPECT_GT(tests.back().counts[7], tests.back().band_high);
+  EXPECT_GT(tests.back().counts[7], tests.back().band.high);
 }
 
 TEST(HistorySectionsTest, APairForcedTogetherIsFlagged) {

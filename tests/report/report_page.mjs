@@ -68,11 +68,11 @@ try {
     height: document.documentElement.scrollHeight,
   }));
   check(JSON.stringify(facts.sections) ===
-        JSON.stringify(['frequency', 'gaps', 'pairs', 'backtest', 'generator']),
+        JSON.stringify(['frequency', 'gaps', 'pairs', 'trend', 'backtest', 'generator']),
         `sections ${facts.sections}`);
-  check(facts.svgs === 11, `${facts.svgs} pictures instead of 11`);
+  check(facts.svgs === 12, `${facts.svgs} pictures instead of 12`);
   check(facts.emptySvgs === 0, `${facts.emptySvgs} pictures draw nothing`);
-  check(facts.verdicts === 7, `${facts.verdicts} verdicts instead of 7`);
+  check(facts.verdicts === 8, `${facts.verdicts} verdicts instead of 8`);
   check(facts.width <= 1366, `the page is ${facts.width} pixels wide on a 1366-pixel screen`);
   await page.screenshot({ path: path.join(outDir, 'report_screen.png'), fullPage: true });
 

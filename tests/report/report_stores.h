@@ -92,6 +92,20 @@ inline std::vector<data::Draw> Favouring(int favoured, int count, std::uint32_t 
   return draws;
 }
 
+// `trending` is drawn with a chance that rises steadily from 0 in the first draw to 4/7 in the
+// last, around its fair 2/7.
+inline std::vector<data::Draw> Trending(int trending, int count, std::uint32_t seed) {
+  Dice dice(seed);
+  std::vector<data::Draw> draws;
+  for (int i = 0; i < count; ++i) {
+    std::vector<int> chosen;
+    if (dice.Chance(4.0 / 7.0 * i / (count - 1))) chosen.push_back(trending);
+    FillWeighted(chosen, dice, [trending](int n) { return n == trending ? 0 : 1; });
+    draws.push_back(DrawOf(chosen));
+  }
+  return draws;
+}
+
 // Fair draws, except that a draw holding `a` always holds `b` too.
 inline std::vector<data::Draw> Companions(int a, int b, int count, std::uint32_t seed) {
   Dice dice(seed);

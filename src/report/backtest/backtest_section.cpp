@@ -69,7 +69,7 @@ void BacktestSection::WriteText(std::ostream& out) const {
                  result.expected_hits, PValueText(result.p_value).c_str());
     }
   }
-  WriteVerdict(out, JudgeBacktest(results_));
+  WriteVerdict(out, verdict());
 }
 
 void BacktestSection::WriteHtml(std::ostream& out) const {
@@ -85,7 +85,7 @@ void BacktestSection::WriteHtml(std::ostream& out) const {
            "Chart's rating), ties to the lower number. Bars are the mean hits a draw with their "
            "95 % intervals; the dashed line is what random picks average.</p>\n";
   }
-  out << VerdictParagraph(JudgeBacktest(results_));
+  out << VerdictParagraph(verdict());
   if (tested) {
     out << "<div class=\"half\"><figure>" << BacktestChart(results_) << "<figcaption>"
         << Swatch("#4b6e9e", "mean hits a draw") << Swatch("#111827", "95 % interval")
@@ -119,7 +119,7 @@ nlohmann::ordered_json BacktestSection::Json() const {
                        {"high", figure(result.high)},
                        {"p_value", figure(result.p_value)}});
   }
-  return ratings;
+  return {{"ratings", ratings}};
 }
 
 }  // namespace report

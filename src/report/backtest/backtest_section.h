@@ -20,6 +20,8 @@ class BacktestSection final : public ReportSection {
   explicit BacktestSection(const std::vector<BacktestResult>& results) : results_(results) {}
 
   std::string_view key() const override { return "backtest"; }
+  Verdict verdict() const override { return JudgeBacktest(results_); }
+  int tests() const override { return static_cast<int>(results_.size()); }
   void WriteText(std::ostream& out) const override;
   void WriteHtml(std::ostream& out) const override;
   nlohmann::ordered_json Json() const override;

@@ -12,7 +12,7 @@
 namespace report {
 namespace {
 
-// The number whose count lies furthest from the expected, in standard deviations.
+// The number whose count lies furthest from the expected.
 int MostDeviating(const FrequencyTest& test) {
   int worst = 1;
   for (int n = 2; n <= kNumbers; ++n) {
@@ -21,6 +21,21 @@ int MostDeviating(const FrequencyTest& test) {
     }
   }
   return worst;
+}
+
+std::string BandText(const CountBand& band) {
+  return Grouped(band.low) + ".." + Grouped(band.high);
+}
+
+// "7 (73 draws, above), 26 (36 draws, below)", or "none".
+std::string OutsideText(const FrequencyTest& test) {
+  std::string list;
+  for (int n = 1; n <= kNumbers; ++n) {
+    if (!test.Outside(n)) continue;
+    list += (list.empty() ? "" : ", ") + std::to_string(n) + " (" + DrawsText(test.counts[n]) +
+            (test.counts[n] > test.band.high ? ", above" : ", below") + ")";
+  }
+  return list.empty() ? "none" : list;
 }
 
 }  // namespace
@@ -49,7 +64,9 @@ Verdict JudgeFrequencies(const std::vector<FrequencyTest>& tests) {
                       " are more uneven than chance makes them (chance " + ChanceText(corrected) +
                       " over the " + periods + "): most of all number " + std::to_string(n) +
                       ", drawn " + Grouped(least->counts[n]) + " times against " +
-                      Fixed(least->expected, 1) + " expected."};
+                      FigureText(least->expected, 1) + " expected (chance " +
+                      ChanceText(BinomialTwoSidedChance(least->period, kShare, least->counts[n])) +
+                      " for one number)."};
   }
   return {false, "No period's counts are more uneven than chance makes them: the most uneven, " +
                      PeriodName(*least, total) + ", comes out this uneven by chance " +
@@ -62,16 +79,23 @@ Verdict JudgeFrequencies(const std::vector<FrequencyTest>& tests) {
 void FrequencySection::WriteText(std::ostream& out) const {
   out << "Frequencies: each number's count against " << ShareText()
       << " of the draws, with its 95 % band\n";
-  out << "  period                 expected  band           chi2 (" << kNumbers - 1
-      << " df)  p-value  outside the band (chance: " << Fixed(FrequencyTest::kOutsideByChance, 1)
-      << ")\n";
+  out << Row("  %-22s %8s  %-12s %12s  %-8s %7s  %16s\n", "period", "expected", "band",
+             ("chi2 (" + std::to_string(kNumbers - 1) + " df)").c_str(), "p-value", "outside",
+             "expected outside");
   for (const FrequencyTest& test : tests_) {
-    const std::string band = Fixed(test.band_low, 1) + ".." + Fixed(test.band_high, 1);
-    out << Row("  %-22s %8.1f  %-14s %12.1f  %-7s  %d\n", PeriodName(test, total_draws_).c_str(),
-               test.expected, band.c_str(), test.uniformity.chi2,
-               PValueText(test.uniformity.p_value).c_str(), test.outside_band);
+    out << Row("  %-22s %8s  %-12s %12s  %-8s %7d  %16s\n", PeriodName(test, total_draws_).c_str(),
+               FigureText(test.expected, 1).c_str(), BandText(test.band).c_str(),
+               FigureText(test.uniformity.chi2, 1).c_str(),
+               PValueText(test.uniformity.p_value).c_str(), test.outside_band,
+               FigureText(test.expected_outside, 2).c_str());
   }
-  WriteVerdict(out, JudgeFrequencies(tests_));
+  const Verdict judged = verdict();
+  WriteVerdict(out, judged);
+  if (!judged.flagged) return;
+  for (const FrequencyTest& test : tests_) {
+    WriteWrapped(out, "  Outside the band of " + PeriodName(test, total_draws_) + ": ",
+                 OutsideText(test), "    ");
+  }
 }
 
 void FrequencySection::WriteHtml(std::ostream& out) const {
@@ -79,39 +103,59 @@ void FrequencySection::WriteHtml(std::ostream& out) const {
          "<p class=\"lead\">How often each number was drawn, for the program's periods and for "
          "all draws. In a fair draw a number's chance is "
       << ShareText()
-      << ", so its count should lie in the shaded 95 % band; chance alone puts about "
-      << Fixed(FrequencyTest::kOutsideByChance, 1) << " of the " << kNumbers
-      << " numbers outside it.</p>\n";
-  out << VerdictParagraph(JudgeFrequencies(tests_));
+      << ", so its count should lie in the shaded 95 % band, which runs from the count that "
+         "chance stays below 2.5 % of the time to the one it stays below 97.5 % of the time. "
+         "Whole counts leave a little less than 5 % outside, so each period gives the number of "
+         "the "
+      << kNumbers << " that chance alone puts outside.</p>\n";
+  const Verdict judged = verdict();
+  out << VerdictParagraph(judged);
   out << "<p class=\"key\">" << Swatch("#4b6e9e", "count") << Swatch("#c0392b", "outside the band")
       << Swatch("#dbe7f5", "95 % band") << Swatch("#b7791f", "expected") << "</p>\n";
   out << "<div class=\"charts\">\n";
   for (const FrequencyTest& test : tests_) {
     const std::string name = PeriodName(test, total_draws_);
-    out << "<figure>"
-        << BandChart(test.counts, test.expected, test.band_low, test.band_high, true,
-                     "Counts of " + name)
+    out << "<figure>" << BandChart(test.counts, test.expected, test.band, true, "Counts of " + name)
         << "<figcaption><b>" << EscapeHtml(Capitalise(name)) << "</b>: expected "
-        << Fixed(test.expected, 1) << ", chi-square " << Fixed(test.uniformity.chi2, 1) << " ("
-        << test.uniformity.df << " df), p = " << PValueText(test.uniformity.p_value) << "; "
-        << test.outside_band << " outside the band</figcaption></figure>\n";
+        << FigureText(test.expected, 1) << ", band " << BandText(test.band) << ", chi-square "
+        << FigureText(test.uniformity.chi2, 1) << " (" << test.uniformity.df
+        << " df), p = " << PValueText(test.uniformity.p_value) << "; " << test.outside_band
+        << " outside the band, " << FigureText(test.expected_outside, 2)
+        << " expected by chance</figcaption></figure>\n";
   }
-  out << "</div></section>\n";
+  out << "</div>\n";
+  if (judged.flagged) {
+    out << "<ul>\n";
+    for (const FrequencyTest& test : tests_) {
+      out << "<li>Outside the band of " << EscapeHtml(PeriodName(test, total_draws_)) << ": "
+          << EscapeHtml(OutsideText(test)) << "</li>\n";
+    }
+    out << "</ul>\n";
+  }
+  out << "</section>\n";
 }
 
 nlohmann::ordered_json FrequencySection::Json() const {
   nlohmann::ordered_json periods = nlohmann::ordered_json::array();
   for (const FrequencyTest& test : tests_) {
     nlohmann::ordered_json counts = nlohmann::ordered_json::array();
-    for (int n = 1; n <= kNumbers; ++n) counts.push_back(test.counts[n]);
+    nlohmann::ordered_json outside = nlohmann::ordered_json::array();
+    for (int n = 1; n <= kNumbers; ++n) {
+      counts.push_back(test.counts[n]);
+      if (test.Outside(n)) outside.push_back(n);
+    }
     periods.push_back({{"period", test.period},
                        {"counts", counts},
                        {"chi2", test.uniformity.chi2},
                        {"df", test.uniformity.df},
                        {"p_value", test.uniformity.p_value},
-                       {"outside_band", test.outside_band}});
+                       {"expected", test.expected},
+                       {"band", {test.band.low, test.band.high}},
+                       {"outside_band", test.outside_band},
+                       {"expected_outside", test.expected_outside},
+                       {"outside", outside}});
   }
-  return periods;
+  return {{"periods", periods}};
 }
 
 }  // namespace report

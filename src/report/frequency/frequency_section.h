@@ -22,6 +22,8 @@ class FrequencySection final : public ReportSection {
       : tests_(tests), total_draws_(total_draws) {}
 
   std::string_view key() const override { return "frequency"; }
+  Verdict verdict() const override { return JudgeFrequencies(tests_); }
+  int tests() const override { return static_cast<int>(tests_.size()); }
   void WriteText(std::ostream& out) const override;
   void WriteHtml(std::ostream& out) const override;
   nlohmann::ordered_json Json() const override;

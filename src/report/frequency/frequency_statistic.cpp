@@ -1,7 +1,6 @@
 #include "report/frequency/frequency_statistic.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "data/period_tables.h"
 
@@ -14,14 +13,10 @@ FrequencyTest TestFrequency(std::span<const data::Draw> draws, int period) {
     for (std::uint8_t number : draw) ++test.counts[number];
   }
   test.expected = test.period * kShare;
-  const double spread = kZ95 * std::sqrt(test.expected * (1.0 - kShare));
-  test.band_low = test.expected - spread;
-  test.band_high = test.expected + spread;
+  test.band = BinomialBand(test.period, kShare);
+  test.expected_outside = kNumbers * test.band.outside_chance;
   test.uniformity = TestUniformity(test.counts, test.period, kDrawn);
-  for (int n = 1; n <= kNumbers; ++n) {
-    const auto count = static_cast<double>(test.counts[n]);
-    if (count < test.band_low || count > test.band_high) ++test.outside_band;
-  }
+  for (int n = 1; n <= kNumbers; ++n) test.outside_band += test.Outside(n) ? 1 : 0;
   return test;
 }
 

@@ -5,6 +5,7 @@
 
 #include "data/draw.h"
 #include "report/chance_model.h"
+#include "report/count_band.h"
 #include "report/uniformity_statistic.h"
 
 namespace report {
@@ -14,13 +15,13 @@ struct FrequencyTest {
   int period = 0;  // draws counted
   NumberCounts counts{};
   double expected = 0.0;  // n·p
-  // The 95 % band n·p ± 1.96·sqrt(n·p·(1-p)) of one number's count.
-  double band_low = 0.0;
-  double band_high = 0.0;
+  CountBand band;         // of one number's count
   ChiSquareTest uniformity;
   int outside_band = 0;
-  // The number of the 70 that chance alone puts outside the band, 70·5 %.
-  static constexpr double kOutsideByChance = 3.5;
+  // How many of the 70 chance alone puts outside the band: 70 times its outside chance.
+  double expected_outside = 0.0;
+
+  bool Outside(int number) const { return !band.Holds(counts[static_cast<std::size_t>(number)]); }
 };
 
 // The last `period` draws of `draws` (oldest first); all of them when fewer.

@@ -24,7 +24,7 @@ std::string GapChart(const GapTest& test) {
     const double x = plot.left + bin * slot;
     const double y = plot.Y(static_cast<double>(test.observed[index]));
     svg.Rect(x + slot * 0.12, y, slot * 0.76, plot.bottom - y, "bar");
-    svg.Title(Grouped(test.observed[index]) + " gaps, " + Fixed(test.expected[index], 1) +
+    svg.Title(Grouped(test.observed[index]) + " gaps, " + FigureText(test.expected[index], 1) +
               " expected");
     curve += Coordinate(x + slot / 2) + "," + Coordinate(plot.Y(test.expected[index])) + " ";
     svg.Text(x + slot / 2, plot.bottom + 12,

@@ -64,7 +64,7 @@ Verdict JudgeGaps(const GapTest& test) {
     const auto index = static_cast<std::size_t>(bin);
     return {true, "The gaps between a number's draws do not follow the law of fair draws (chance " +
                       chance + "): " + GapName(bin) + " are seen " + Grouped(test.observed[index]) +
-                      " times against " + Fixed(test.expected[index], 1) + " expected."};
+                      " times against " + FigureText(test.expected[index], 1) + " expected."};
   }
   return {false, "The gaps between a number's draws follow the law of fair draws (chance " +
                      chance + "): numbers keep to no rhythm that a pick could use."};
@@ -86,15 +86,15 @@ Verdict JudgeDroughts(const GapTest& test) {
 
 void GapSection::WriteText(std::ostream& out) const {
   out << "Gaps: the draws a number skips between two of its draws, against the geometric law\n";
-  out << Row("  %s gaps pooled over the %d numbers; chi2 (%d df) %.1f, p-value %s\n",
-             Grouped(test_.gaps).c_str(), kNumbers, test_.fit.df, test_.fit.chi2,
-             PValueText(test_.fit.p_value).c_str());
-  WriteVerdict(out, JudgeGaps(test_));
+  out << Row("  %s gaps pooled over the %d numbers; chi2 (%d df) %s, p-value %s\n",
+             Grouped(test_.gaps).c_str(), kNumbers, test_.fit.df,
+             FigureText(test_.fit.chi2, 1).c_str(), PValueText(test_.fit.p_value).c_str());
+  WriteVerdict(out, verdict());
   const std::array<Drought, kNumbers> longest = LongestFirst(test_);
   std::string list;
   for (std::size_t i = 0; i < 5; ++i) {
-    list += (i == 0 ? "" : ", ") + std::to_string(longest[i].number) + " (" +
-            DrawsText(longest[i].draws) + ", " + ChanceText(longest[i].chance) + ")";
+    list += (i == 0 ? "" : "; ") + std::string("number ") + std::to_string(longest[i].number) +
+            ", " + DrawsText(longest[i].draws) + " (chance " + ChanceText(longest[i].chance) + ")";
   }
   WriteWrapped(out, "  Longest droughts: ", list, "    ");
   WriteVerdict(out, JudgeDroughts(test_));
@@ -106,9 +106,9 @@ void GapSection::WriteHtml(std::ostream& out) const {
          "skipped), pooled over all numbers: "
       << Grouped(test_.gaps) << " gaps. Fair draws give gap g with chance (" << MissShareText()
       << ")<sup>g</sup> &middot; " << ShareText() << ", the curve. Chi-square "
-      << Fixed(test_.fit.chi2, 1) << " (" << test_.fit.df
+      << FigureText(test_.fit.chi2, 1) << " (" << test_.fit.df
       << " df), p = " << PValueText(test_.fit.p_value) << ".</p>\n";
-  out << VerdictParagraph(JudgeGaps(test_));
+  out << VerdictParagraph(verdict());
   out << "<figure>" << GapChart(test_) << "</figure>\n";
   out << "<p class=\"lead\">Each number's current drought, the draws since it was last drawn. "
          "A long drought is rare, yet it makes no number due: its chance in the next draw is "
@@ -126,10 +126,22 @@ nlohmann::ordered_json GapSection::Json() const {
     droughts.push_back(
         {{"number", drought.number}, {"draws", drought.draws}, {"chance", drought.chance}});
   }
-  return {{"chi2", test_.fit.chi2},
+  nlohmann::ordered_json bins = nlohmann::ordered_json::array();
+  for (int bin = 0; bin < GapTest::kBins; ++bin) {
+    const auto index = static_cast<std::size_t>(bin);
+    nlohmann::ordered_json row = {{"skipped", bin}};
+    if (bin == GapTest::kBins - 1) row["or_more"] = true;
+    row["observed"] = test_.observed[index];
+    row["expected"] = test_.expected[index];
+    bins.push_back(row);
+  }
+  return {{"gaps", test_.gaps},
+          {"chi2", test_.fit.chi2},
           {"df", test_.fit.df},
           {"p_value", test_.fit.p_value},
-          {"droughts", droughts}};
+          {"bins", bins},
+          {"droughts", droughts},
+          {"droughts_verdict", JudgeDroughts(test_).sentence}};
 }
 
 }  // namespace report

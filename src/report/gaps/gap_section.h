@@ -17,6 +17,8 @@ class GapSection final : public ReportSection {
   explicit GapSection(const GapTest& test) : test_(test) {}
 
   std::string_view key() const override { return "gaps"; }
+  Verdict verdict() const override { return JudgeGaps(test_); }
+  int tests() const override { return 1; }
   void WriteText(std::ostream& out) const override;
   void WriteHtml(std::ostream& out) const override;
   nlohmann::ordered_json Json() const override;

@@ -14,6 +14,8 @@ class GeneratorSection final : public ReportSection {
   explicit GeneratorSection(const GeneratorTest& test) : test_(test) {}
 
   std::string_view key() const override { return "generator"; }
+  Verdict verdict() const override { return JudgeGenerator(test_); }
+  int tests() const override { return 1; }
   void WriteText(std::ostream& out) const override;
   void WriteHtml(std::ostream& out) const override;
   nlohmann::ordered_json Json() const override;

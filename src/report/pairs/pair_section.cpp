@@ -1,26 +1,59 @@
 #include "report/pairs/pair_section.h"
 
+#include <algorithm>
 #include <string>
 
 #include "report/chance_words.h"
 #include "report/html_layout.h"
 #include "report/pairs/pair_chart.h"
+#include "report/svg_canvas.h"
 #include "report/text_layout.h"
 
 namespace report {
+namespace {
+
+std::string PairText(const std::array<int, 2>& pair) {
+  return std::to_string(pair[0]) + " and " + std::to_string(pair[1]);
+}
+
+// The pairs beyond chance named in words, after the most frequent; the JSON has them all.
+constexpr std::size_t kPairsNamed = 10;
+
+// "7 and 9 (230 draws), 5 and 7 (201 draws)", the most frequent first.
+std::string OthersBeyondChanceText(const PairTest& test) {
+  std::string list;
+  for (std::size_t i = 1; i < std::min(test.beyond_chance.size(), kPairsNamed + 1); ++i) {
+    const auto& pair = test.beyond_chance[i];
+    list += (list.empty() ? "" : ", ") + PairText(pair) + " (" +
+            DrawsText(test.Together(pair[0], pair[1])) + ")";
+  }
+  return list;
+}
+
+std::string BandLine(const PairTest& test) {
+  return "95 % band of a pair " + Grouped(test.band.low) + ".." + Grouped(test.band.high) + ", " +
+         Grouped(test.outside_band) + " pairs outside it against " +
+         FigureText(test.expected_outside, 1) + " by chance";
+}
+
+}  // namespace
 
 Verdict JudgePairs(const PairTest& test) {
-  const std::string pair =
-      std::to_string(test.max_pair[0]) + " and " + std::to_string(test.max_pair[1]);
   const std::string counts =
-      DrawsText(test.max) + " against " + Fixed(test.expected, 1) + " expected";
+      DrawsText(test.max) + " against " + FigureText(test.expected, 1) + " expected";
   const std::string pairs = Grouped(kPairs);
   if (test.p_value < kLevel) {
-    return {true, "The pair " + pair + ", drawn together in " + counts +
+    const std::size_t others = test.beyond_chance.size() - 1;
+    std::string more;
+    if (others > 0) {
+      more = "; so " + std::string(others == 1 ? "is " : "are ") + Grouped(others) + " more" +
+             (others > kPairsNamed ? ", most of all " : ": ") + OthersBeyondChanceText(test);
+    }
+    return {true, "The pair " + PairText(test.max_pair) + ", drawn together in " + counts +
                       ", is more than chance explains even for the best of " + pairs +
-                      " pairs (chance " + ChanceText(test.p_value) + ")."};
+                      " pairs (chance " + ChanceText(test.p_value) + ")" + more + "."};
   }
-  return {false, "The pair drawn together most, " + pair + " in " + counts +
+  return {false, "The pair drawn together most, " + PairText(test.max_pair) + " in " + counts +
                      ", is what the best of " + pairs + " fair pairs looks like (chance " +
                      ChanceText(test.p_value) + "): no companions to rely on."};
 }
@@ -28,10 +61,12 @@ Verdict JudgePairs(const PairTest& test) {
 void PairSection::WriteText(std::ostream& out) const {
   const std::string pairs = Grouped(kPairs);
   out << "Pairs: the draws holding both numbers of each of the " << pairs << " pairs\n";
-  out << Row("  expected %.1f a pair; most: %d and %d, %s; p-value for the best of %s: %s\n",
-             test_.expected, test_.max_pair[0], test_.max_pair[1], DrawsText(test_.max).c_str(),
-             pairs.c_str(), PValueText(test_.p_value).c_str());
-  WriteVerdict(out, JudgePairs(test_));
+  WriteWrapped(out, "  ",
+               "expected " + FigureText(test_.expected, 1) + " a pair; " + BandLine(test_) +
+                   "; most: " + PairText(test_.max_pair) + ", " + DrawsText(test_.max) +
+                   "; p-value for the best of " + pairs + ": " + PValueText(test_.p_value),
+               "    ");
+  WriteVerdict(out, verdict());
 }
 
 void PairSection::WriteHtml(std::ostream& out) const {
@@ -39,19 +74,25 @@ void PairSection::WriteHtml(std::ostream& out) const {
   out << "<section id=\"pairs\"><h2>Pairs</h2>\n"
          "<p class=\"lead\">For each of the "
       << pairs << " pairs, the draws holding both numbers; a fair pair expects "
-      << Fixed(test_.expected, 1) << ". The most frequent, " << test_.max_pair[0] << " and "
-      << test_.max_pair[1] << " with " << Grouped(test_.max) << " draws, is judged as the best of "
-      << pairs << " pairs: p = min(1, " << kPairs << " &middot; P(X &ge; " << test_.max
-      << ")) = " << PValueText(test_.p_value) << ".</p>\n";
-  out << VerdictParagraph(JudgePairs(test_));
+      << FigureText(test_.expected, 1) << ", " << EscapeHtml(BandLine(test_))
+      << ". The most frequent, " << PairText(test_.max_pair) << " with " << Grouped(test_.max)
+      << " draws, is judged as the best of " << pairs << " pairs: p = min(1, " << kPairs
+      << " &middot; P(X &ge; " << test_.max << ")) = " << PValueText(test_.p_value) << ".</p>\n";
+  out << VerdictParagraph(verdict());
   out << "<figure>" << PairChart(test_, draws_) << "</figure></section>\n";
 }
 
 nlohmann::ordered_json PairSection::Json() const {
+  nlohmann::ordered_json beyond = nlohmann::ordered_json::array();
+  for (const auto& pair : test_.beyond_chance) beyond.push_back({pair[0], pair[1]});
   return {{"expected", test_.expected},
           {"max", test_.max},
           {"max_pair", {test_.max_pair[0], test_.max_pair[1]}},
-          {"p_value", test_.p_value}};
+          {"p_value", test_.p_value},
+          {"band", {test_.band.low, test_.band.high}},
+          {"outside_band", test_.outside_band},
+          {"expected_outside", test_.expected_outside},
+          {"beyond_chance", beyond}};
 }
 
 }  // namespace report

@@ -15,6 +15,9 @@ class PairSection final : public ReportSection {
   PairSection(const PairTest& test, int draws) : test_(test), draws_(draws) {}
 
   std::string_view key() const override { return "pairs"; }
+  Verdict verdict() const override { return JudgePairs(test_); }
+  // The best pair is judged as the best of all of them.
+  int tests() const override { return kPairs; }
   void WriteText(std::ostream& out) const override;
   void WriteHtml(std::ostream& out) const override;
   nlohmann::ordered_json Json() const override;

@@ -4,17 +4,12 @@
 #include <boost/math/distributions/binomial.hpp>
 
 namespace report {
-namespace {
-
-// The chance that one fair pair is drawn together at least `count` times in `draws` draws.
-double TailChance(int draws, int count) {
+double PairTailChance(int draws, int count) {
   if (count <= 0) return 1.0;
   if (count > draws) return 0.0;
   const boost::math::binomial_distribution<double> law(draws, kPairShare);
   return boost::math::cdf(boost::math::complement(law, count - 1));
 }
-
-}  // namespace
 
 double PairCountChance(int draws, int count) {
   if (count < 0 || count > draws) return 0.0;
@@ -40,7 +35,23 @@ PairTest TestPairs(std::span<const data::Draw> draws) {
       }
     }
   }
-  test.p_value = std::min(1.0, kPairs * TailChance(total, test.max));
+  test.p_value = std::min(1.0, kPairs * PairTailChance(total, test.max));
+  test.band = BinomialBand(total, kPairShare);
+  test.expected_outside = kPairs * test.band.outside_chance;
+  // The smallest count that the best of all fair pairs reaches less than 5 % of the time.
+  int beyond = test.max + 1;
+  while (beyond > 0 && kPairs * PairTailChance(total, beyond - 1) < kLevel) --beyond;
+  std::vector<std::pair<int, std::array<int, 2>>> found;
+  for (int a = 1; a < kNumbers; ++a) {
+    for (int b = a + 1; b <= kNumbers; ++b) {
+      const int count = test.Together(a, b);
+      if (!test.band.Holds(count)) ++test.outside_band;
+      if (count >= beyond) found.push_back({count, {a, b}});
+    }
+  }
+  std::stable_sort(found.begin(), found.end(),
+                   [](const auto& x, const auto& y) { return x.first > y.first; });
+  for (const auto& [count, pair] : found) test.beyond_chance.push_back(pair);
   return test;
 }
 

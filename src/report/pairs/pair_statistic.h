@@ -2,9 +2,11 @@
 
 #include <array>
 #include <span>
+#include <vector>
 
 #include "data/draw.h"
 #include "report/chance_model.h"
+#include "report/count_band.h"
 
 namespace report {
 
@@ -19,11 +21,20 @@ struct PairTest {
   std::array<int, 2> max_pair{};  // the lowest pair of those with the largest count
   // min(1, 2415·P(X >= max)) for X binomial(N, 20·19/(70·69)).
   double p_value = 1.0;
+  CountBand band;  // of one pair's count
+  int outside_band = 0;
+  double expected_outside = 0.0;  // 2,415 times the band's outside chance
+  // Every pair drawn together so often that even the best of 2,415 fair pairs would be so less
+  // than 5 % of the time, most frequent first.
+  std::vector<std::array<int, 2>> beyond_chance;
 
   int Together(int a, int b) const {
     return together[static_cast<std::size_t>(a) * kRow + static_cast<std::size_t>(b)];
   }
 };
+
+// The chance that one fair pair is drawn together at least `count` times in `draws` draws.
+double PairTailChance(int draws, int count);
 
 // The chance that one fair pair is drawn together exactly `count` times in `draws` draws.
 double PairCountChance(int draws, int count);

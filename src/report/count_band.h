@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+
+namespace report {
+
+// The 95 % band of a count that chance draws from the binomial law of `trials` tries with chance
+// `share` each: from its 2.5 % quantile to its 97.5 % one, the smallest counts whose cumulative
+// chance reaches 2.5 % and 97.5 %. Whole counts cannot cut exactly 5 % off, so the band carries
+// the chance that it leaves outside.
+struct CountBand {
+  std::int64_t low = 0;
+  std::int64_t high = 0;
+  double outside_chance = 0.0;  // P(count < low) + P(count > high)
+
+  bool Holds(std::int64_t count) const { return count >= low && count <= high; }
+};
+
+CountBand BinomialBand(std::int64_t trials, double share);
+
+// The chance of a count at least as far from the expected as `count` on its side, twice: the
+// exact two-sided tail of the binomial law, at most 1.
+double BinomialTwoSidedChance(std::int64_t trials, double share, std::int64_t count);
+
+}  // namespace report
