@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -179,6 +181,34 @@ TEST(DeviceContextTest, DottedPenIsThreeOnThreeOffAndOnePixelWide) {
             "................\n"
             "###...###...###.\n"
             "................\n");
+}
+
+// A straight dotted line is written dash by dash; it must leave the very pixels, and report the
+// very changed rectangle, that walking its path pixel by pixel gives, wherever the clip cuts it.
+TEST(DeviceContextTest, StraightDottedLinesMatchTheirPathPixelByPixel) {
+  const Rect clip{3, 2, 17, 12};
+  const Point ends[] = {{0, 7}, {19, 7}, {10, 0}, {10, 14}, {5, 7}, {14, 7}, {10, 4}, {10, 9}};
+  for (const Point from : ends) {
+    for (const Point to : ends) {
+      if (from.x != to.x && from.y != to.y) continue;
+      Bitmap drawn(20, 15, kPaper);
+      drawn.TakeChanged();
+      DeviceContext(drawn, clip).Line(from.x, from.y, to.x, to.y, Pen{PenStyle::kDot, 1, kInk});
+      Bitmap walked(20, 15, kPaper);
+      walked.TakeChanged();
+      const int sx = (to.x > from.x) - (to.x < from.x);
+      const int sy = (to.y > from.y) - (to.y < from.y);
+      const int length = std::max(std::abs(to.x - from.x), std::abs(to.y - from.y));
+      for (int i = 0; i < length; ++i) {
+        const Point p{from.x + i * sx, from.y + i * sy};
+        if (i % 6 < 3 && clip.Contains(p)) walked.Set(p.x, p.y, kInk);
+      }
+      const std::string where = "from " + std::to_string(from.x) + "," + std::to_string(from.y) +
+                                " to " + std::to_string(to.x) + "," + std::to_string(to.y);
+      EXPECT_EQ(Picture(drawn), Picture(walked)) << where;
+      EXPECT_EQ(drawn.changed(), walked.changed()) << where;
+    }
+  }
 }
 
 TEST(DeviceContextTest, EveryPrimitiveStaysInsideTheClip) {

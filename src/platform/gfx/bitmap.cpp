@@ -33,8 +33,8 @@ Bitmap::Bitmap(int width, int height, Color fill)
     : width_(std::max(width, 0)),
       height_(std::max(height, 0)),
       pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_)) {
-  // The vector starts out zeroed, which is black: only another colour needs a fill.
-  if (fill != Color{0, 0, 0}) FillRect(bounds(), fill);
+  // The rows follow each other with no gap, so the whole picture fills as one run.
+  if (!pixels_.empty()) FillRow(pixels_.data(), static_cast<int>(pixels_.size()), fill);
   uniform_ = true;
   uniform_color_ = fill;
   MarkChanged(bounds());
@@ -53,8 +53,23 @@ void Bitmap::FillRect(const Rect& r, Color c, const Rect& clip) {
     Color* row = Row(area.top) + area.left;
     const std::ptrdiff_t stride = width_;
     const int width = area.Width();
-    for (int y = area.top; y < area.bottom; ++y, row += stride) std::fill(row, row + width, c);
-    return;
+    const int height = area.Height();
+    // The widths of thin pens, the most common by far, get loops of their own: a fill call per
+    // row of one to three pixels costs more than the pixels.
+    switch (width) {
+      case 1:
+        for (int y = 0; y < height; ++y, row += stride) row[0] = c;
+        return;
+      case 2:
+        for (int y = 0; y < height; ++y, row += stride) row[0] = row[1] = c;
+        return;
+      case 3:
+        for (int y = 0; y < height; ++y, row += stride) row[0] = row[1] = row[2] = c;
+        return;
+      default:
+        for (int y = 0; y < height; ++y, row += stride) std::fill(row, row + width, c);
+        return;
+    }
   }
   Color* first = Row(area.top) + area.left;
   FillRow(first, area.Width(), c);

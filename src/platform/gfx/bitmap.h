@@ -4,6 +4,9 @@
 #include <climits>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <span>
+#include <utility>
 #include <vector>
 
 #include "platform/gfx/color.h"
@@ -11,6 +14,22 @@
 #include "platform/gfx/rect.h"
 
 namespace platform {
+
+// Leaves a new element unwritten instead of zeroing it: a bitmap writes every pixel of a new
+// picture once itself, and zeroing them one by one first was most of making a window. Colors are
+// plain bytes, which need no constructor to live in allocated storage.
+template <typename T>
+struct UnwrittenAllocator : std::allocator<T> {
+  UnwrittenAllocator() = default;
+  template <typename U>
+  explicit UnwrittenAllocator(const UnwrittenAllocator<U>&) noexcept {}
+  template <typename U>
+  void construct(U*) noexcept {}
+  template <typename U, typename... Args>
+  void construct(U* p, Args&&... args) {
+    ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+  }
+};
 
 // An RGB framebuffer. Pixels outside the bitmap are ignored on writes.
 //
@@ -40,6 +59,8 @@ class Bitmap {
   // For a caller that writes many single pixels it has clipped itself: sets a pixel known to
   // lie inside the bitmap, and then reports the rectangle the pixels span, once.
   void SetInside(int x, int y, Color c) { pixels_[Index(x, y)] = c; }
+  // Row `y`, known to lie inside the bitmap, for such a caller.
+  Color* RowInside(int y) { return Row(y); }
   void MarkWritten(const Rect& r) {
     if (r.IsEmpty()) return;
     MarkChanged(r);
@@ -55,7 +76,7 @@ class Bitmap {
   void Blit(const Bitmap& src, Point at, const Rect& clip);
   void Blit(const Bitmap& src, Point at) { Blit(src, at, bounds()); }
 
-  const std::vector<Color>& pixels() const { return pixels_; }
+  std::span<const Color> pixels() const { return pixels_; }
 
   // Where pixels were written since the last call (or since the bitmap was made); empty when
   // nothing was. Starts over.
@@ -86,7 +107,7 @@ class Bitmap {
 
   int width_ = 0;
   int height_ = 0;
-  std::vector<Color> pixels_;
+  std::vector<Color, UnwrittenAllocator<Color>> pixels_;
   // Kept as four bounds rather than a Rect, so that marking a pixel is four minimum/maximum
   // steps; "nothing changed" is left above right.
   int changed_left_ = INT_MAX;

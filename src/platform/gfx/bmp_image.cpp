@@ -139,9 +139,10 @@ std::optional<Bitmap> ReadBmp(std::span<const std::uint8_t> bytes, std::string* 
       if (!ReadPixel(*layout, row, x, c)) {
         return Fail(error, "a pixel names a colour past the end of its palette");
       }
-      bitmap.Set(x, y, c);
+      bitmap.SetInside(x, y, c);
     }
   }
+  bitmap.MarkWritten(bitmap.bounds());
   return bitmap;
 }
 

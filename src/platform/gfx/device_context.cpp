@@ -125,6 +125,48 @@ void StampRun(Bitmap& target, const Rect& clip, const Pen& pen, Point a, Point b
   target.FillRect(run, pen.color, clip);
 }
 
+// Paints a dotted pen along a row or a column from `from` towards `to` (left out), as PenPlotter
+// would pixel by pixel: the steps inside the clip are found once, then each dash is written.
+void DotRun(Bitmap& target, const Rect& clip, Color color, Point from, Point to) {
+  const int sx = (to.x > from.x) - (to.x < from.x);
+  const int sy = (to.y > from.y) - (to.y < from.y);
+  const int length = std::max(std::abs(to.x - from.x), std::abs(to.y - from.y));
+  // The steps i of the path whose pixel from + i * (sx, sy) lies inside the clip.
+  int first = 0;
+  int last = length;  // one past
+  auto limit = [&first, &last](int start, int step, int low, int high) {
+    if (step == 0) {
+      if (start < low || start >= high) last = first;
+      return;
+    }
+    // start + i * step inside [low, high): for step 1, i in [low - start, high - start).
+    const int a = step > 0 ? low - start : start - (high - 1);
+    const int b = step > 0 ? high - start : start - low + 1;
+    first = std::max(first, a);
+    last = std::min(last, b);
+  };
+  limit(from.x, sx, clip.left, clip.right);
+  limit(from.y, sy, clip.top, clip.bottom);
+  int written_first = -1;
+  int written_last = -1;
+  for (int i = first; i < last;) {
+    const int phase = i % kDotPeriod;
+    if (phase >= kDotOn) {
+      i += kDotPeriod - phase;
+      continue;
+    }
+    const int dash_end = std::min(last, i + kDotOn - phase);
+    if (written_first < 0) written_first = i;
+    for (; i < dash_end; ++i) target.SetInside(from.x + i * sx, from.y + i * sy, color);
+    written_last = dash_end - 1;
+  }
+  if (written_first < 0) return;
+  const Point a{from.x + written_first * sx, from.y + written_first * sy};
+  const Point b{from.x + written_last * sx, from.y + written_last * sy};
+  target.MarkWritten(
+      Rect{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x) + 1, std::max(a.y, b.y) + 1});
+}
+
 // The pixels a line visits leave out its end point: one step short of `to` towards `from`.
 Point LastPathPixel(Point from, Point to) {
   return Point{to.x + (from.x > to.x) - (from.x < to.x), to.y + (from.y > to.y) - (from.y < to.y)};
@@ -163,7 +205,9 @@ void DeviceContext::Stroke(Point from, Point to, const Pen& pen) {
     Record(LineCall{from.x, from.y, to.x, to.y, pen.width, pen.style, pen.color});
   }
   const bool straight = from.x == to.x || from.y == to.y;
-  if (pen.style == PenStyle::kDot || !straight) {
+  if (pen.style == PenStyle::kDot && straight) {
+    DotRun(*target_, clip_, pen.color, from, to);
+  } else if (pen.style == PenStyle::kDot || !straight) {
     PenPlotter plotter(*target_, clip_, pen);
     WalkLine(from, to, plotter);
     plotter.Finish();

@@ -50,7 +50,7 @@ class ColorIndex {
 
 // The picture with a palette, when it has at most 256 colours.
 std::optional<PalettePicture> ToPalette(const Bitmap& bitmap) {
-  const std::vector<Color>& pixels = bitmap.pixels();
+  const std::span<const Color> pixels = bitmap.pixels();
   PalettePicture picture;
   picture.indices.resize(pixels.size());
   ColorIndex index;
