@@ -1,36 +1,41 @@
 #include "platform/host/sdl_host.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
+#include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "platform/host/sdl_library.h"
 #include "platform/host/window_picture.h"
 #include "platform/host/window_scale.h"
 
 namespace platform {
 namespace {
 
-// Owns what SDL made, so that every way out of Run releases it.
+// Owns what SDL made, so that every way out of Run releases it. The picture goes to the window's
+// own surface when it has one of four bytes a pixel, else through a renderer and a texture.
 struct SdlSession {
-  SDL_Window* window = nullptr;
-  SDL_Renderer* renderer = nullptr;
-  SDL_Texture* texture = nullptr;
-
-  SdlSession() = default;
+  explicit SdlSession(const SdlLibrary& library) : sdl(library) {}
   SdlSession(const SdlSession&) = delete;
   SdlSession& operator=(const SdlSession&) = delete;
   ~SdlSession() {
-    if (texture != nullptr) SDL_DestroyTexture(texture);
-    if (renderer != nullptr) SDL_DestroyRenderer(renderer);
-    if (window != nullptr) SDL_DestroyWindow(window);
-    SDL_Quit();
+    if (texture != nullptr) sdl.SDL_DestroyTexture(texture);
+    if (renderer != nullptr) sdl.SDL_DestroyRenderer(renderer);
+    if (window != nullptr) sdl.SDL_DestroyWindow(window);
+    sdl.SDL_Quit();
   }
+
+  const SdlLibrary& sdl;
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  SDL_Texture* texture = nullptr;
+  int scale = 1;
 };
 
 std::vector<std::uint8_t> PackRgb(const Bitmap& bitmap) {
@@ -44,60 +49,120 @@ std::vector<std::uint8_t> PackRgb(const Bitmap& bitmap) {
   return bytes;
 }
 
-void SetIcon(SDL_Window* window, const Bitmap& icon) {
+void SetIcon(const SdlLibrary& sdl, SDL_Window* window, const Bitmap& icon) {
   std::vector<std::uint8_t> bytes = PackRgb(icon);
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+  SDL_Surface* surface = sdl.SDL_CreateRGBSurfaceWithFormatFrom(
       bytes.data(), icon.width(), icon.height(), 24, icon.width() * 3, SDL_PIXELFORMAT_RGB24);
   if (surface == nullptr) return;
-  SDL_SetWindowIcon(window, surface);
-  SDL_FreeSurface(surface);
+  sdl.SDL_SetWindowIcon(window, surface);
+  sdl.SDL_FreeSurface(surface);
 }
 
 // The display's area less its panels; the whole display when the system does not say.
-SDL_Rect UsableArea() {
+SDL_Rect UsableArea(const SdlLibrary& sdl) {
   SDL_Rect usable{0, 0, 0, 0};
-  if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) return usable;
+  if (sdl.SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+    return usable;
+  }
   SDL_DisplayMode mode;
-  if (SDL_GetDesktopDisplayMode(0, &mode) == 0) return SDL_Rect{0, 0, mode.w, mode.h};
+  if (sdl.SDL_GetDesktopDisplayMode(0, &mode) == 0) return SDL_Rect{0, 0, mode.w, mode.h};
   return SDL_Rect{0, 0, 0, 0};
 }
 
+// The window's surface when the picture can be written into it directly: four bytes a pixel,
+// eight bits a channel, no lock needed. Null otherwise.
+SDL_Surface* DirectSurface(const SdlSession& session) {
+  SDL_Surface* surface = session.sdl.SDL_GetWindowSurface(session.window);
+  if (surface == nullptr || SDL_MUSTLOCK(surface) || surface->pixels == nullptr) return nullptr;
+  const SDL_PixelFormat& f = *surface->format;
+  if (f.BytesPerPixel != 4 || f.Rloss != 0 || f.Gloss != 0 || f.Bloss != 0) return nullptr;
+  return surface;
+}
+
 // The window opens wholly inside the usable area, its manager's frame included, when it fits.
-bool Open(SdlSession& session, const Desktop& desktop, const SdlHostOptions& options, int scale,
+bool Open(SdlSession& session, const Desktop& desktop, const SdlHostOptions& options,
           const SDL_Rect& usable) {
-  const int width = desktop.width() * scale;
-  const int height = desktop.height() * scale;
+  const SdlLibrary& sdl = session.sdl;
+  const int width = desktop.width() * session.scale;
+  const int height = desktop.height() * session.scale;
   int x = SDL_WINDOWPOS_CENTERED;
   int y = SDL_WINDOWPOS_CENTERED;
   if (usable.w >= width && usable.h >= height + kManagerFrameHeight) {
     x = usable.x + (usable.w - width) / 2;
     y = usable.y + (usable.h - height + kManagerFrameHeight) / 2;
   }
-  session.window = SDL_CreateWindow(options.title, x, y, width, height, SDL_WINDOW_SHOWN);
+  session.window = sdl.SDL_CreateWindow(options.title, x, y, width, height, SDL_WINDOW_SHOWN);
   if (session.window == nullptr) return false;
-  if (options.icon != nullptr) SetIcon(session.window, *options.icon);
-  session.renderer = SDL_CreateRenderer(session.window, -1, SDL_RENDERER_SOFTWARE);
+  if (options.icon != nullptr) SetIcon(sdl, session.window, *options.icon);
+  // Measured under Xvfb, writing the changed rectangles into the window's surface and showing
+  // only those took a tenth of a software renderer's present at scale 1 and less at scale 2.
+  if (DirectSurface(session) != nullptr) return true;
+  session.renderer = sdl.SDL_CreateRenderer(session.window, -1, SDL_RENDERER_SOFTWARE);
   if (session.renderer == nullptr) return false;
   session.texture =
-      SDL_CreateTexture(session.renderer, SDL_PIXELFORMAT_RGB24, SDL_TEXTUREACCESS_STREAMING,
-                        desktop.width(), desktop.height());
+      sdl.SDL_CreateTexture(session.renderer, SDL_PIXELFORMAT_RGB24, SDL_TEXTUREACCESS_STREAMING,
+                            desktop.width(), desktop.height());
   return session.texture != nullptr;
 }
 
-// Copies only the rectangles the desktop composed again into the texture, which keeps the rest
-// of the picture from before. The frame's pixels are packed RGB bytes, the texture's format.
+// Writes rectangle `r` of the frame into a four-byte surface, each desktop pixel as a square of
+// `scale` by `scale`.
+void WriteScaled(const Bitmap& frame, const Rect& r, int scale, SDL_Surface& surface) {
+  const SDL_PixelFormat& f = *surface.format;
+  auto* first_row = static_cast<std::uint8_t*>(surface.pixels);
+  const auto pitch = static_cast<std::size_t>(surface.pitch);
+  const auto row_bytes = static_cast<std::size_t>(r.Width() * scale) * 4;
+  for (int y = r.top; y < r.bottom; ++y) {
+    const Color* in =
+        frame.pixels().data() + static_cast<std::ptrdiff_t>(y) * frame.width() + r.left;
+    std::uint8_t* out_row = first_row + static_cast<std::size_t>(y * scale) * pitch +
+                            static_cast<std::size_t>(r.left * scale) * 4;
+    auto* out = reinterpret_cast<std::uint32_t*>(out_row);
+    for (int x = 0; x < r.Width(); ++x) {
+      const std::uint32_t word = static_cast<std::uint32_t>(in[x].r) << f.Rshift |
+                                 static_cast<std::uint32_t>(in[x].g) << f.Gshift |
+                                 static_cast<std::uint32_t>(in[x].b) << f.Bshift | f.Amask;
+      for (int i = 0; i < scale; ++i) *out++ = word;
+    }
+    for (int i = 1; i < scale; ++i)
+      std::memcpy(out_row + pitch * static_cast<std::size_t>(i), out_row, row_bytes);
+  }
+}
+
+// Shows the rectangles the desktop composed again; the rest of the window keeps its picture.
+// Nothing is done when nothing changed.
 void Present(SdlSession& session, const Bitmap& frame, const std::vector<Rect>& changes) {
   static_assert(sizeof(Color) == 3, "the frame's pixels are packed RGB bytes");
+  if (changes.empty()) return;
+  const SdlLibrary& sdl = session.sdl;
+  if (session.renderer == nullptr) {
+    SDL_Surface* surface = DirectSurface(session);
+    if (surface == nullptr) return;
+    const Rect shown{0, 0, surface->w / session.scale, surface->h / session.scale};
+    std::vector<SDL_Rect> areas;
+    for (const Rect& change : changes) {
+      const Rect r = change.Intersect(frame.bounds()).Intersect(shown);
+      if (r.IsEmpty()) continue;
+      WriteScaled(frame, r, session.scale, *surface);
+      areas.push_back(SDL_Rect{r.left * session.scale, r.top * session.scale,
+                               r.Width() * session.scale, r.Height() * session.scale});
+    }
+    if (!areas.empty()) {
+      sdl.SDL_UpdateWindowSurfaceRects(session.window, areas.data(),
+                                       static_cast<int>(areas.size()));
+    }
+    return;
+  }
   const int pitch = frame.width() * 3;
   for (const Rect& r : changes) {
     const SDL_Rect area{r.left, r.top, r.Width(), r.Height()};
     const Color* first =
         frame.pixels().data() + static_cast<std::ptrdiff_t>(r.top) * frame.width() + r.left;
-    SDL_UpdateTexture(session.texture, &area, first, pitch);
+    sdl.SDL_UpdateTexture(session.texture, &area, first, pitch);
   }
-  SDL_RenderClear(session.renderer);
-  SDL_RenderCopy(session.renderer, session.texture, nullptr, nullptr);
-  SDL_RenderPresent(session.renderer);
+  sdl.SDL_RenderClear(session.renderer);
+  sdl.SDL_RenderCopy(session.renderer, session.texture, nullptr, nullptr);
+  sdl.SDL_RenderPresent(session.renderer);
 }
 
 std::optional<Key> KeyOf(const SDL_KeyboardEvent& event) {
@@ -186,8 +251,13 @@ bool Dispatch(Desktop& desktop, const SDL_Event& event, int scale) {
       if (Window* main = desktop.main_window()) main->Close();
       return true;
     case SDL_WINDOWEVENT:
-      return event.window.event == SDL_WINDOWEVENT_EXPOSED ||
-             event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED;
+      if (event.window.event != SDL_WINDOWEVENT_EXPOSED &&
+          event.window.event != SDL_WINDOWEVENT_SIZE_CHANGED) {
+        return false;
+      }
+      // The window lost its picture, or has a new surface: it needs all of it again.
+      desktop.ComposeAllNextTime();
+      return true;
     default:
       return false;
   }
@@ -204,37 +274,43 @@ bool SdlHost::DisplayAvailable() {
 }
 
 int SdlHost::Run(Desktop& desktop, const SdlHostOptions& options) {
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-    std::cerr << "cannot start the display: " << SDL_GetError() << "\n";
+  std::string error;
+  const std::unique_ptr<SdlLibrary> sdl = SdlLibrary::Load(&error);
+  if (sdl == nullptr) {
+    std::cerr << "cannot start the display: " << error << "\n";
     return 1;
   }
-  SdlSession session;
-  const SDL_Rect usable = UsableArea();
-  int scale = std::max(1, options.scale);
+  if (sdl->SDL_Init(SDL_INIT_VIDEO) != 0) {
+    std::cerr << "cannot start the display: " << sdl->SDL_GetError() << "\n";
+    return 1;
+  }
+  SdlSession session(*sdl);
+  const SDL_Rect usable = UsableArea(*sdl);
+  session.scale = std::max(1, options.scale);
   if (usable.w > 0) {
     const ScaleChoice choice =
         ChooseScale(options.scale, desktop.width(), desktop.height(), usable.w, usable.h);
     if (!choice.message.empty()) std::cerr << choice.message << "\n";
-    scale = choice.scale;
+    session.scale = choice.scale;
   }
-  if (!Open(session, desktop, options, scale, usable)) {
-    std::cerr << "cannot open a window: " << SDL_GetError() << "\n";
+  if (!Open(session, desktop, options, usable)) {
+    std::cerr << "cannot open a window: " << sdl->SDL_GetError() << "\n";
     return 1;
   }
   desktop.Update();
-  // The texture is new: it needs the whole picture once.
+  // The window is new: it needs the whole picture once.
   desktop.ComposeAllNextTime();
   Present(session, desktop.Compose(), desktop.composed_changes());
   SDL_Event event;
   AltAlone alt;
   while (!desktop.quit()) {
-    if (SDL_WaitEvent(&event) == 0) {
-      std::cerr << "lost the display: " << SDL_GetError() << "\n";
+    if (sdl->SDL_WaitEvent(&event) == 0) {
+      std::cerr << "lost the display: " << sdl->SDL_GetError() << "\n";
       return 1;
     }
     if (alt.Released(event)) {
       desktop.KeyDown(Key::kAlt);
-    } else if (!Dispatch(desktop, event, scale)) {
+    } else if (!Dispatch(desktop, event, session.scale)) {
       continue;
     }
     desktop.Update();
