@@ -43,6 +43,8 @@ class SdlLibrary {
   SdlLibrary(const SdlLibrary&) = delete;
   SdlLibrary& operator=(const SdlLibrary&) = delete;
 
+// A member is named after its function, which no parentheses can wrap.
+// NOLINTNEXTLINE(bugprone-macro-parentheses)
 #define KELDO_SDL_POINTER(name) decltype(&::name) name = nullptr;
   KELDO_SDL_FUNCTIONS(KELDO_SDL_POINTER)
 #undef KELDO_SDL_POINTER
