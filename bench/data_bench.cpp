@@ -44,7 +44,7 @@ void BM_DateTextsOfEveryOffset(benchmark::State& state) {
       benchmark::DoNotOptimize(data::DateText(offset));
       benchmark::DoNotOptimize(data::DateField(offset));
       benchmark::DoNotOptimize(data::CenteredDateText(offset));
-      benchmark::DoNotOptimize(data::DrawCountText(offset));
+      benchmark::DoNotOptimize(data::DrawCountText(offset, offset + 1));
       benchmark::DoNotOptimize(data::WideDateText(offset));
       benchmark::DoNotOptimize(data::MonthTitle(date.year, date.month));
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "analyses/recent_period.h"
+#include "data/calendar.h"
 #include "data/period_tables.h"
 #include "platform/text/number_to_width.h"
 
@@ -10,8 +11,6 @@ namespace analyses {
 namespace {
 
 constexpr int kLongGapCell = 99;
-
-constexpr std::string_view kAllDrawsText = "  Draws since November 5, 1995";
 
 // The spaces before and after each recent period's caption, so that every header wipes the
 // longest one before it.
@@ -65,12 +64,23 @@ int SkipWindowLength(int period) {
   return IsPeriod(period) ? kWindowLengths[static_cast<std::size_t>(period)] : 0;
 }
 
-std::string SkipPeriodText(int period) {
-  if (period == data::kAllDrawsPeriod) return std::string(kAllDrawsText);
+std::string SkipPeriodText(int period, int first_day) {
+  if (period == data::kAllDrawsPeriod) {
+    const data::CalendarDate date = data::OffsetToDate(first_day);
+    return "  Draws since " + std::string(data::kMonthNames[static_cast<std::size_t>(date.month)]) +
+           " " + std::to_string(date.day) + ", " + std::to_string(date.year);
+  }
   const std::string_view caption = PeriodCaption(period);
   if (caption.empty()) return {};
   const Padding& padding = kPaddings[static_cast<std::size_t>(period)];
   return std::string(padding.before, ' ') + std::string(caption) + std::string(padding.after, ' ');
+}
+
+std::string SkipSincePeriodItem(int first_day) {
+  const data::CalendarDate date = data::OffsetToDate(first_day);
+  return "Since " +
+         std::string(data::kMonthNames[static_cast<std::size_t>(date.month)].substr(0, 3)) + " " +
+         std::to_string(date.day) + ", " + std::to_string(date.year);
 }
 
 std::string SkipDrawCountText(const data::DrawStore& store) {

@@ -19,8 +19,12 @@ std::array<int, 100> CountSkips(const data::DrawStore& store, int tested_number,
 // open gap) for any other period.
 int SkipWindowLength(int period);
 
-// The blue period header written at (240,7), with its padding; empty outside 1..6.
-std::string SkipPeriodText(int period);
+// The blue period header written at (240,7), with its padding; empty outside 1..6. Period 6
+// names the history's first day ("  Draws since November 5, 1995").
+std::string SkipPeriodText(int period, int first_day);
+
+// The "Time Period" item of Period 6, which names the history's first day ("Since Nov 5, 1995").
+std::string SkipSincePeriodItem(int first_day);
 
 // The draw count of Period 6, the archive rows scanned, with no padding ("420").
 std::string SkipDrawCountText(const data::DrawStore& store);

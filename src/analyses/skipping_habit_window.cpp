@@ -49,7 +49,7 @@ void PaintCells(platform::DeviceContext& dc, const std::array<int, 100>& counts)
 void PaintPeriodHeader(platform::DeviceContext& dc, const data::DrawStore& store, int period) {
   dc.SetTextColor(app::kBlue);
   dc.TextOut(200, 7, std::string(10, ' '));
-  dc.TextOut(240, 7, SkipPeriodText(period));
+  dc.TextOut(240, 7, SkipPeriodText(period, store.first_day()));
   if (period != data::kAllDrawsPeriod) return;
   dc.SetTextColor(app::kYellow);
   dc.TextOut(200, 7, SkipDrawCountText(store));
@@ -63,6 +63,8 @@ SkippingHabitWindow::SkippingHabitWindow(app::Application& app, platform::Window
   AddNumberButtons("Number DN", resources::kLeaveFirstLevelButton);
   state().period = 1;
   SetUpScreenFrame("menu9");
+  menu()->SetItemText(resources::kPeriodCommands.first + data::kAllDrawsPeriod - 1,
+                      SkipSincePeriodItem(app.store().first_day()));
 }
 
 bool SkippingHabitWindow::OnCommand(int id) {

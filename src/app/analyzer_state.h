@@ -11,10 +11,11 @@ namespace app {
 // The draw picked on a date selector, read by the screen opened from it. Each selector sets it
 // when it opens; until then nothing is selected.
 struct DateSelectionState {
-  int selected_draw = 0;    // day offset of the selected draw
+  int selected_draw = 0;    // the selected draw, 0..TotalDraws-1 (TotalDraws: the next draw)
   int selected_record = 0;  // entry selector only: recent-window record 1..183
   int draw_limit = 0;       // chart and graph selectors: selectable draws are 0..draw_limit-1
-  int new_draw_offset = 0;  // entry selector only: day offset of the slot for the next draw
+  int new_draw_offset = 0;  // entry selector only: the draw index of the slot for the next draw
+  int new_draw_day = 0;     // entry selector only: the day the next draw is entered for
   // The texts of the selection on display, stored by every redraw of the selector's panel.
   std::string selected_date_text;
   std::string selected_count_text;

@@ -36,9 +36,9 @@ bool Application::RunSystemCommand(int id) {
 
 void Application::SendInternalCommand(int id) { desktop_.SendCommand(id); }
 
-EntrySaveResult Application::StoreEnteredDraw(int record, const data::Draw& draw,
+EntrySaveResult Application::StoreEnteredDraw(int record, int new_day, const data::Draw& draw,
                                               std::string* error) {
-  StoreKeeper::EntrySave save = keeper_.SaveEntry(store_, record, draw);
+  StoreKeeper::EntrySave save = keeper_.SaveEntry(store_, record, new_day, draw);
   switch (save.result) {
     case StoreKeeper::EntrySave::Result::kSaved:
       store_ = std::move(save.store);
@@ -73,6 +73,7 @@ std::string Application::StateJsonFields() const {
   out << "],\"random_count\":" << state_.random_count << ",\"total_draws\":" << store_.total_draws()
       << ",\"selected_draw\":" << s.selected_draw << ",\"selected_record\":" << s.selected_record
       << ",\"draw_limit\":" << s.draw_limit << ",\"new_draw_offset\":" << s.new_draw_offset
+      << ",\"new_draw_day\":" << s.new_draw_day
       << ",\"selected_date_text\":" << platform::JsonString(s.selected_date_text)
       << ",\"selected_count_text\":" << platform::JsonString(s.selected_count_text)
       << ",\"click_y\":" << state_.click_y

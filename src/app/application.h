@@ -68,7 +68,8 @@ class Application {
   // is not saved, `error` says why: the store in memory and the file on disk are unchanged, or,
   // when another copy saved first and the entry no longer fits, the store is the one reloaded
   // from the file.
-  EntrySaveResult StoreEnteredDraw(int record, const data::Draw& draw, std::string* error);
+  EntrySaveResult StoreEnteredDraw(int record, int new_day, const data::Draw& draw,
+                                   std::string* error);
 
   // The shared state as JSON object members, for a script's `state`.
   std::string StateJsonFields() const;

@@ -10,9 +10,17 @@ namespace {
 
 constexpr const char* kOnShippedDraws = "The program runs on the draws it was shipped with.";
 
-std::string EntryDay(const data::DrawStore& shown, int record) {
-  return data::DateText(record == data::DrawStore::kNewDrawSlot ? shown.total_draws()
-                                                                : shown.DayOffsetOfRecord(record));
+std::string EntryDay(const data::DrawStore& shown, int record, int new_day) {
+  return data::DateText(record == data::DrawStore::kNewDrawSlot
+                            ? new_day
+                            : shown.DayOfDraw(shown.DrawOfRecord(record)));
+}
+
+// A new draw goes on the day the user picked; a correction replaces the record's numbers.
+bool StoreEntry(data::DrawStore& store, int record, int new_day, const data::Draw& draw,
+                std::string* problem) {
+  if (record == data::DrawStore::kNewDrawSlot) return store.AddDrawOnDay(new_day, draw, problem);
+  return store.StoreDraw(record, draw, problem);
 }
 
 }  // namespace
@@ -55,13 +63,14 @@ data::DrawStore StoreKeeper::LoadAtStart(std::string* warning) {
   return data::DrawStore::Shipped();
 }
 
-StoreKeeper::EntrySave StoreKeeper::SaveEntry(const data::DrawStore& shown, int record,
+StoreKeeper::EntrySave StoreKeeper::SaveEntry(const data::DrawStore& shown, int record, int new_day,
                                               const data::Draw& draw) {
   EntrySave save;
   save.store = shown;
   if (!path_) {
-    save.result = save.store.StoreDraw(record, draw, &save.message) ? EntrySave::Result::kSaved
-                                                                    : EntrySave::Result::kNotSaved;
+    save.result = StoreEntry(save.store, record, new_day, draw, &save.message)
+                      ? EntrySave::Result::kSaved
+                      : EntrySave::Result::kNotSaved;
     return save;
   }
   if (!saving_off_reason_.empty()) {
@@ -82,7 +91,7 @@ StoreKeeper::EntrySave StoreKeeper::SaveEntry(const data::DrawStore& shown, int 
             return data::StoreChange::Refuse(
                 "The saved draws changed on disk after this program read them: another copy of "
                 "the program or an import saved first, and the draw for " +
-                EntryDay(shown, record) +
+                EntryDay(shown, record, new_day) +
                 " no longer fits them. The screens now show the saved draws; enter the draw "
                 "again if it is still missing.");
           }
@@ -90,7 +99,9 @@ StoreKeeper::EntrySave StoreKeeper::SaveEntry(const data::DrawStore& shown, int 
         }
         data::DrawStore updated = found.store;
         std::string problem;
-        if (!updated.StoreDraw(target, draw, &problem)) return data::StoreChange::Refuse(problem);
+        if (!StoreEntry(updated, target, new_day, draw, &problem)) {
+          return data::StoreChange::Refuse(problem);
+        }
         return data::StoreChange::Write(std::move(updated));
       });
   save.message = update.message;

@@ -39,11 +39,13 @@ class StoreKeeper {
     std::string message;
   };
 
-  // Stores the draw entered for `record` of `shown` (1..182 corrects, 183 adds) and saves it,
+  // Stores the draw entered for `record` of `shown` (1..182 corrects, 183 adds it on `new_day`,
+  // a day after the last draw) and saves it,
   // under the store's lock, on top of what the file holds now: when another copy saved since
   // this one read the file, the draw is applied only when it still means the same day
   // (SameDayRecord).
-  EntrySave SaveEntry(const data::DrawStore& shown, int record, const data::Draw& draw);
+  EntrySave SaveEntry(const data::DrawStore& shown, int record, int new_day,
+                      const data::Draw& draw);
 
   const std::optional<std::filesystem::path>& path() const { return path_; }
 

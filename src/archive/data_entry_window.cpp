@@ -131,8 +131,8 @@ void DataEntryWindow::RedrawEntrySlots() {
 void DataEntryWindow::SaveNewDataAndExit() {
   if (!slots_.IsValid()) return;
   std::string error;
-  const app::EntrySaveResult saved =
-      app().StoreEnteredDraw(state().selection.selected_record, slots_.ToDraw(), &error);
+  const app::EntrySaveResult saved = app().StoreEnteredDraw(
+      state().selection.selected_record, state().selection.new_draw_day, slots_.ToDraw(), &error);
   if (saved == app::EntrySaveResult::kNotSaved) {
     app::ShowMessageBox(app().desktop(), *this, "Save New Data",
                         "The draw was not saved. " + error);
@@ -141,7 +141,7 @@ void DataEntryWindow::SaveNewDataAndExit() {
   app::ScreenWindow::OnCommand(resources::kLeaveSecondLevelButton);
   // The selector beneath is in front again: show it the draw just stored, or the draws another
   // copy saved.
-  FollowStore(state().selection, app().store().total_draws());
+  FollowStore(state().selection, app().store().total_draws(), app().store().last_day() + 1);
   app().SendInternalCommand(resources::kRedrawDatePanel);
   if (saved == app::EntrySaveResult::kHistoryChanged) {
     if (platform::Window* selector = app().desktop().front_window()) {

@@ -7,20 +7,47 @@ namespace archive {
 
 namespace {
 
-DatePanelCell MakeCell(const data::CalendarDate& date, const std::string& day_text, int row,
+bool ReadsRecentWindow(int screen_state) {
+  return screen_state == app::kEntryDateScreen || screen_state == app::kDataEntryScreen;
+}
+
+// Which days of the calendar show as days without a draw: those inside the history, and on the
+// slot for the next draw those between the last draw and the day picked for it.
+class DaysWithoutDraw {
+ public:
+  DaysWithoutDraw(const data::DrawStore& store, const app::DateSelectionState& selection,
+                  int screen_state)
+      : store_(store),
+        new_draw_day_(ReadsRecentWindow(screen_state) &&
+                              selection.selected_record == data::DrawStore::kNewDrawSlot
+                          ? selection.new_draw_day
+                          : store.last_day()) {}
+
+  bool Holds(int day) const {
+    if (day > store_.last_day()) return day < new_draw_day_;
+    return day > store_.first_day() && !store_.DrawOnDay(day);
+  }
+
+ private:
+  const data::DrawStore& store_;
+  int new_draw_day_;
+};
+
+DatePanelCell MakeCell(const data::CalendarDate& date, int selected_day,
+                       const std::string& day_text, const DaysWithoutDraw& without, int row,
                        int column) {
   const std::string t = data::MonthGridCell(date.year, date.month, row, column);
   DatePanelCell cell;
   cell.text = t == "  " ? std::string(5, ' ') : " " + t + " ";
   cell.framed = t == day_text;
+  if (t != "  ") {
+    cell.day = selected_day - date.day + std::stoi(t);
+    cell.without_draw = without.Holds(*cell.day);
+  }
   cell.text_position = {40 * column - 12, 36 * row + 60};
   cell.frame_from = {40 * column - 15, 36 * row + 55};
   cell.frame_to = {40 * column + 14, 36 * row + 80};
   return cell;
-}
-
-bool ReadsRecentWindow(int screen_state) {
-  return screen_state == app::kEntryDateScreen || screen_state == app::kDataEntryScreen;
 }
 
 // The numbers on display; a selection outside the store shows zeros rather than reading past it.
@@ -49,20 +76,29 @@ DatePanelBox MakeBox(int i, int number) {
 
 }  // namespace
 
+int SelectedDay(const data::DrawStore& store, const app::DateSelectionState& selection) {
+  const int draw = selection.selected_draw;
+  if (draw >= 0 && draw < store.total_draws()) return store.DayOfDraw(draw);
+  // The slot for the next draw; a selection before the first draw counts back from it.
+  if (draw >= store.total_draws()) return selection.new_draw_day + draw - store.total_draws();
+  return store.first_day() + draw;
+}
+
 DatePanel ComputeDatePanel(const data::DrawStore& store, const app::DateSelectionState& selection,
                            int screen_state) {
-  const int offset = selection.selected_draw;
-  const data::CalendarDate date = data::OffsetToDate(offset);
+  const int day = SelectedDay(store, selection);
+  const data::CalendarDate date = data::OffsetToDate(day);
   DatePanel panel;
-  panel.centered_date_text = data::CenteredDateText(offset);
-  panel.selected_date_text = data::DateText(offset);
-  panel.selected_count_text = data::DrawCountText(offset);
+  panel.centered_date_text = data::CenteredDateText(day);
+  panel.selected_date_text = data::DateText(day);
+  panel.selected_count_text = data::DrawCountText(day, selection.selected_draw + 1);
   panel.month_title = data::MonthTitle(date.year, date.month);
   const std::string day_text = data::DayText(date.day);
+  const DaysWithoutDraw without(store, selection, screen_state);
   for (int row = 1; row <= kCalendarRows; ++row) {
     for (int column = 1; column <= kCalendarColumns; ++column) {
       panel.cells[static_cast<std::size_t>((row - 1) * kCalendarColumns + column - 1)] =
-          MakeCell(date, day_text, row, column);
+          MakeCell(date, day, day_text, without, row, column);
     }
   }
   const data::Draw numbers = SelectedNumbers(store, selection, screen_state);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,10 @@ namespace archive {
 struct DatePanelCell {
   std::string text;     // " " + day text + " " for a day, five spaces for a blank cell
   bool framed = false;  // the selected day, framed in red; other cells get a light-gray frame
+  // A day between two draws (or between the last draw and the new one) that holds no draw; its
+  // text is gray instead of black.
+  bool without_draw = false;
+  std::optional<int> day;  // the day offset of a day cell
   platform::Point text_position;
   platform::Point frame_from;
   platform::Point frame_to;
@@ -48,6 +53,9 @@ platform::Point DateBoxFrameTo(int i);
 
 inline constexpr platform::Point kCenteredDatePosition{320, 96};
 inline constexpr platform::Point kMonthTitlePosition{82, 24};
+
+// The day on display: the selected draw's, or the new draw's on the slot for the next draw.
+int SelectedDay(const data::DrawStore& store, const app::DateSelectionState& selection);
 
 // The panel of `selection`. The numbers come from the recent-window record on the entry selector
 // and the entry screen over it (states 7 and 13), and from the archive row otherwise.

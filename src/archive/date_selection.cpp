@@ -82,10 +82,11 @@ bool NavigateRecords(app::DateSelectionState& s, int command) {
 
 }  // namespace
 
-app::DateSelectionState StartSelection(int screen_state, int total_draws) {
+app::DateSelectionState StartSelection(int screen_state, int total_draws, int next_day) {
   app::DateSelectionState s;
   s.draw_limit = total_draws;
   s.new_draw_offset = total_draws;
+  s.new_draw_day = next_day;
   switch (screen_state) {
     case app::kChartDateScreen:
       s.selected_draw = total_draws - 1;
@@ -110,8 +111,9 @@ int FirstSelectableRecord(const app::DateSelectionState& selection) {
 
 int LastSelectableRecord(const app::DateSelectionState& selection) {
   // A full store cannot take another draw, and its next day lies beyond the calendar.
-  return selection.new_draw_offset < data::DrawStore::kMaxDraws ? kNewDrawRecord
-                                                                : kLastStoredRecord;
+  const bool room = selection.new_draw_offset < data::DrawStore::kMaxDraws &&
+                    selection.new_draw_day <= data::DrawStore::kLastDay;
+  return room ? kNewDrawRecord : kLastStoredRecord;
 }
 
 bool Navigate(app::DateSelectionState& selection, int command, int screen_state) {
@@ -123,13 +125,25 @@ bool Navigate(app::DateSelectionState& selection, int command, int screen_state)
   return true;
 }
 
-void FollowStore(app::DateSelectionState& selection, int total_draws) {
+void FollowStore(app::DateSelectionState& selection, int total_draws, int next_day) {
   selection.draw_limit = total_draws;
   selection.new_draw_offset = total_draws;
+  selection.new_draw_day = next_day;
   selection.selected_record =
       std::clamp(selection.selected_draw - total_draws + kNewDrawRecord,
                  FirstSelectableRecord(selection), LastSelectableRecord(selection));
   selection.selected_draw = total_draws - kNewDrawRecord + selection.selected_record;
+}
+
+bool PickNewDrawDay(app::DateSelectionState& selection, int day, int next_day, int screen_state) {
+  if (screen_state != app::kEntryDateScreen || LastSelectableRecord(selection) != kNewDrawRecord) {
+    return false;
+  }
+  if (day < next_day || day > data::DrawStore::kLastDay) return false;
+  selection.new_draw_day = day;
+  selection.selected_record = kNewDrawRecord;
+  selection.selected_draw = selection.new_draw_offset;
+  return true;
 }
 
 }  // namespace archive

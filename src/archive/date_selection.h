@@ -4,10 +4,10 @@
 
 namespace archive {
 
-// The selection a selector opens with, for a store of `total_draws` draws: the last draw on the
-// chart selector, the last stored record on the entry selector, the first draw on the graph
-// selector. Other states give an empty selection.
-app::DateSelectionState StartSelection(int screen_state, int total_draws);
+// The selection a selector opens with, for a store of `total_draws` draws whose next draw falls
+// on `next_day`: the last draw on the chart selector, the last stored record on the entry
+// selector, the first draw on the graph selector. Other states give an empty selection.
+app::DateSelectionState StartSelection(int screen_state, int total_draws, int next_day);
 
 // The recent-window records the entry selector can reach. The first is above 1 only while the
 // store holds fewer than 182 draws; the slot for the next draw (183) is left out once the store
@@ -23,9 +23,14 @@ int LastSelectableRecord(const app::DateSelectionState& selection);
 bool Navigate(app::DateSelectionState& selection, int command, int screen_state);
 
 // The entry selector's selection after a draw was stored: the limits follow the store's
-// `total_draws`, and the selected day stays, so a draw just added is now the last stored record.
-// A day the store no longer reaches (after reloading a store another copy saved) gives the
-// nearest selectable record.
-void FollowStore(app::DateSelectionState& selection, int total_draws);
+// `total_draws` and `next_day`, and the selected draw stays, so a draw just added is now the last
+// stored record. A draw the store no longer reaches (after reloading a store another copy saved)
+// gives the nearest selectable record.
+void FollowStore(app::DateSelectionState& selection, int total_draws, int next_day);
+
+// On the entry selector (state 7), a day picked in the calendar from `next_day` (the day after
+// the last draw) on becomes the day of the new draw, the days between it and the last draw days
+// without a draw. Returns whether the day was taken; any other day or state changes nothing.
+bool PickNewDrawDay(app::DateSelectionState& selection, int day, int next_day, int screen_state);
 
 }  // namespace archive

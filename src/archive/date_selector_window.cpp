@@ -62,14 +62,21 @@ void PaintWeekdays(platform::DeviceContext& dc) {
   }
 }
 
+// Drawn in black, but for the gray days without a draw.
 void RedrawCalendar(platform::DeviceContext& dc, const DatePanel& panel) {
   dc.TextOut(kMonthTitlePosition.x, kMonthTitlePosition.y, panel.month_title);
+  bool gray = false;
   for (const DatePanelCell& cell : panel.cells) {
     // A light-gray frame wipes the red one of an earlier selection.
     app::DrawFrame(dc, cell.frame_from.x, cell.frame_from.y, cell.frame_to.x, cell.frame_to.y, 3,
                    cell.framed ? app::kRed : app::kLightGray);
+    if (cell.without_draw != gray) {
+      gray = cell.without_draw;
+      dc.SetTextColor(gray ? app::kGray : app::kBlack);
+    }
     dc.TextOut(cell.text_position.x, cell.text_position.y, cell.text);
   }
+  if (gray) dc.SetTextColor(app::kBlack);
 }
 
 }  // namespace
@@ -79,7 +86,8 @@ DateSelectorWindow::DateSelectorWindow(app::Application& app, platform::Window& 
     : app::ScreenWindow(app, &parent, kind.caption) {
   state().screen_state = kind.screen_state;
   AddSelectorButtons(kind.view_caption, kind.has_first_entered_draw);
-  state().selection = StartSelection(kind.screen_state, app.store().total_draws());
+  state().selection =
+      StartSelection(kind.screen_state, app.store().total_draws(), app.store().last_day() + 1);
   SetUpScreenFrame(kind.menu);
 }
 
@@ -120,6 +128,21 @@ bool DateSelectorWindow::OnCommand(int id) {
        [](DateSelectorWindow& w, int) { w.RedrawDatePanel(); }},
   };
   return app::RunCommand(kCommands, *this, id) || app::ScreenWindow::OnCommand(id);
+}
+
+void DateSelectorWindow::OnLeftButtonDown(platform::Point client) {
+  const data::DrawStore& store = app().store();
+  app::DateSelectionState& selection = state().selection;
+  const DatePanel panel = ComputeDatePanel(store, selection, state().screen_state);
+  for (const DatePanelCell& cell : panel.cells) {
+    const bool inside = client.x >= cell.frame_from.x && client.x < cell.frame_to.x &&
+                        client.y >= cell.frame_from.y && client.y < cell.frame_to.y;
+    if (!inside || !cell.day) continue;
+    if (PickNewDrawDay(selection, *cell.day, store.last_day() + 1, state().screen_state)) {
+      app().SendInternalCommand(resources::kRedrawDatePanel);
+    }
+    return;
+  }
 }
 
 void DateSelectorWindow::MoveSelection(int id) {

@@ -23,6 +23,8 @@ class DateSelectorWindow : public app::ScreenWindow {
  public:
   void Paint(platform::DeviceContext& dc) override;
   bool OnCommand(int id) override;
+  // On the entry selector, a click on a day after the last draw picks it for the new draw.
+  void OnLeftButtonDown(platform::Point client) override;
 
   // Draws the selected date, the month calendar with the selected day framed and the twenty
   // numbers through a context of its own on the whole client area, and stores the texts of the

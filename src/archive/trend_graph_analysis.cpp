@@ -27,7 +27,12 @@ TrendGraph AnalyzeTrend(const data::DrawStore& store, int selected_draw, int dra
   graph.last_plotted =
       graph.span > kMostPlottedDraws ? selected_draw + kMostPlottedDraws - 1 : draw_limit - 1;
   graph.span_text = SpanText(graph.span);
-  graph.last_plotted_text = data::WideDateText(graph.last_plotted);
+  // A graph past the last draw (a store that shrank under the selection) dates on by days.
+  const int last_stored = store.total_draws() - 1;
+  graph.last_plotted_text =
+      data::WideDateText(graph.last_plotted <= last_stored && graph.last_plotted >= 0
+                             ? store.DayOfDraw(graph.last_plotted)
+                             : store.last_day() + graph.last_plotted - last_stored);
   graph.tested_number_text = platform::NumberToWidth(tested_number, 2);
 
   // A limit past the store would read rows that do not exist.

@@ -39,9 +39,27 @@ std::string JoinDate(int day_offset, std::string_view after_weekday) {
   return text;
 }
 
+// A day before November 5, 1995 by the proleptic Gregorian calendar, counting 400-year eras from
+// March, since the walk below only runs forward.
+CalendarDate DateBeforeFirstDraw(int day_offset) {
+  constexpr int kDaysFromMarch0000 = 728'907;
+  const int days = day_offset + kDaysFromMarch0000;
+  const int era = (days >= 0 ? days : days - 146'096) / 146'097;
+  const int day_of_era = days - era * 146'097;
+  const int year_of_era =
+      (day_of_era - day_of_era / 1460 + day_of_era / 36'524 - day_of_era / 146'096) / 365;
+  const int day_of_year = day_of_era - (365 * year_of_era + year_of_era / 4 - year_of_era / 100);
+  const int shifted_month = (5 * day_of_year + 2) / 153;
+  const int day = day_of_year - (153 * shifted_month + 2) / 5 + 1;
+  const int month = shifted_month < 10 ? shifted_month + 3 : shifted_month - 9;
+  const int year = year_of_era + era * 400 + (month <= 2 ? 1 : 0);
+  return {year, month, day};
+}
+
 }  // namespace
 
 CalendarDate OffsetToDate(int day_offset) {
+  if (day_offset < 0) return DateBeforeFirstDraw(day_offset);
   int d = day_offset + 5;
   int month = 11;
   int year = 1995;
@@ -123,8 +141,7 @@ std::string CenteredDateText(int day_offset) {
   return CenterTo(DateText(day_offset), kCenteredDateWidth);
 }
 
-std::string DrawCountText(int day_offset) {
-  const int draws = day_offset + 1;
+std::string DrawCountText(int day_offset, int draws) {
   return DateField(day_offset) + " (" + std::to_string(draws) + (draws == 1 ? " Draw)" : " Draws)");
 }
 

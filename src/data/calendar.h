@@ -6,8 +6,8 @@
 
 namespace data {
 
-// Day offsets count days since the first draw, Sunday November 5, 1995. Every operation is pure:
-// nothing is shared between calls.
+// Day offsets count days since Sunday November 5, 1995, the first draw of the shipped history;
+// days before it are negative. Every operation is pure: nothing is shared between calls.
 struct CalendarDate {
   int year = 0;
   int month = 0;  // 1..12
@@ -24,12 +24,16 @@ inline constexpr std::array<std::string_view, 13> kMonthNames = {
 inline constexpr std::array<int, 13> kMonthDays = {0,  31, 28, 31, 30, 31, 30,
                                                    31, 31, 30, 31, 30, 31};
 
-// The largest day offset whose working value (offset + 5) fits a signed 16-bit value.
+// The largest day offset whose working value (offset + 5) fits a signed 16-bit value (Tuesday
+// July 17, 2085).
 inline constexpr int kLastCalendarOffset = 32762;
+// The earliest day offset, Tuesday January 1, 1901: the month grid's weekday rule holds from
+// there on.
+inline constexpr int kFirstCalendarOffset = -34641;
 
-// Day offsets are 0..kLastCalendarOffset; the walk stays true to the Gregorian calendar a little
-// beyond that, up to the end of February 2100. Months are 1..12 and grid rows and columns 1..6
-// and 1..7.
+// Day offsets are kFirstCalendarOffset..kLastCalendarOffset; from 0 on the walk stays true to the
+// Gregorian calendar a little beyond that, up to the end of February 2100. Months are 1..12 and
+// grid rows and columns 1..6 and 1..7.
 CalendarDate OffsetToDate(int day_offset);
 int WeekdayOfOffset(int day_offset);          // 0 = Sunday
 bool IsLeapYear(int year);                    // the month grid's rule
@@ -42,9 +46,10 @@ std::string DayText(int day);                  // " 5", "15"
 std::string DateText(int day_offset);          // "Sunday November  5, 1995"
 std::string DateField(int day_offset);         // DateText padded to 29 characters
 std::string CenteredDateText(int day_offset);  // DateText centred to 50 or 51 characters
-std::string DrawCountText(int day_offset);     // DateField + " (420 Draws)"
-std::string MonthTitle(int year, int month);   // "        November  1995        "
-std::string WideDateText(int day_offset);      // "Saturday  December 28, 1996"
+// DateField of the day + " (420 Draws)", for the draw that is the `draws`-th of its history.
+std::string DrawCountText(int day_offset, int draws);
+std::string MonthTitle(int year, int month);  // "        November  1995        "
+std::string WideDateText(int day_offset);     // "Saturday  December 28, 1996"
 // DateText without the screens' padding of the day, for messages: "Sunday November 5, 1995".
 std::string PlainDateText(int day_offset);
 

@@ -7,6 +7,7 @@
 
 #include "data/calendar.h"
 #include "data/grouped_number.h"
+#include "data/store_days.h"
 
 // The shipped history, generated into the build from draw_history.img.
 extern const unsigned char kDrawHistoryImageBytes[];
@@ -34,8 +35,8 @@ void WriteRow(std::vector<std::uint8_t>& image, int row, const Draw& draw) {
 }
 
 // A draw as a user knows it: by its date and number.
-std::string DrawName(int day_offset) {
-  return "the draw of " + DateText(day_offset) + " (draw " + GroupedNumber(day_offset + 1) + ")";
+std::string DrawName(int day, int draw) {
+  return "the draw of " + DateText(day) + " (draw " + GroupedNumber(draw + 1) + ")";
 }
 
 // The counters in plain words: the place of the latest draw among the recent ones and the
@@ -47,7 +48,8 @@ std::string CountersText(int ring_head, int ring_wraps, int total) {
 }
 
 // Checks what row 0 and the size must agree on, before any draw is read.
-std::string LayoutProblem(std::size_t size, int ring_head, int ring_wraps) {
+std::string LayoutProblem(std::span<const std::uint8_t> image, int ring_head, int ring_wraps) {
+  const std::size_t size = image.size();
   if (size % kRowSize != 0) {
     return "the size, " + GroupedNumber(static_cast<long long>(size)) +
            " bytes, is not a whole number of 20-byte rows";
@@ -68,7 +70,12 @@ std::string LayoutProblem(std::size_t size, int ring_head, int ring_wraps) {
     return counters + ", more than the " + GroupedNumber(DrawStore::kMaxDraws) +
            " the calendar can date";
   }
-  const long long archive_rows = rows - DrawStore::kLeadingRows;
+  long long archive_rows = rows - DrawStore::kLeadingRows;
+  if (HasDayMarker(image)) {
+    const std::optional<int> table_rows = DayTableRows(image, DrawStore::kLeadingRows + total);
+    if (!table_rows) return counters + " but its list of days without a draw cannot be read";
+    archive_rows -= *table_rows;
+  }
   if (archive_rows != total) {
     return counters + " but it has rows for " + GroupedNumber(archive_rows);
   }
@@ -103,7 +110,7 @@ std::optional<DrawStore> DrawStore::FromImage(std::span<const std::uint8_t> imag
                                               std::string* problem) {
   const int ring_head = image.empty() ? 0 : image[0];
   const int ring_wraps = image.size() < 2 ? 0 : image[1];
-  if (std::string why = LayoutProblem(image.size(), ring_head, ring_wraps); !why.empty()) {
+  if (std::string why = LayoutProblem(image, ring_head, ring_wraps); !why.empty()) {
     Fail(problem, std::move(why));
     return std::nullopt;
   }
@@ -112,11 +119,12 @@ std::optional<DrawStore> DrawStore::FromImage(std::span<const std::uint8_t> imag
   store.ring_wraps_ = ring_wraps;
   std::copy_n(image.begin() + 2, store.reserved_.size(), store.reserved_.begin());
   const int total = store.total_draws();
+  if (!store.ReadDays(image, total, problem)) return std::nullopt;
   store.archive_.reserve(static_cast<std::size_t>(total));
-  for (int offset = 0; offset < total; ++offset) {
-    const Draw draw = ReadRow(image, kLeadingRows + offset);
+  for (int row = 0; row < total; ++row) {
+    const Draw draw = ReadRow(image, kLeadingRows + row);
     if (!IsValidDraw(draw)) {
-      Fail(problem, DrawName(offset) + ": " + DrawProblem(draw));
+      Fail(problem, DrawName(store.DayOfDraw(row), row) + ": " + DrawProblem(draw));
       return std::nullopt;
     }
     store.archive_.push_back(draw);
@@ -133,13 +141,46 @@ std::optional<DrawStore> DrawStore::FromImage(std::span<const std::uint8_t> imag
       }
     } else if (draw != store.archive_[static_cast<std::size_t>(draw_number - 1)]) {
       Fail(problem, "its copy of the recent draws, at place " + std::to_string(slot) +
-                        ", differs from " + DrawName(draw_number - 1) + ", which it should repeat");
+                        ", differs from " +
+                        DrawName(store.DayOfDraw(draw_number - 1), draw_number - 1) +
+                        ", which it should repeat");
       return std::nullopt;
     }
     store.ring_[static_cast<std::size_t>(slot - 1)] = draw;
   }
   store.BuildRecentWindow();
   return store;
+}
+
+bool DrawStore::ReadDays(std::span<const std::uint8_t> image, int total, std::string* problem) {
+  days_.clear();
+  days_.reserve(static_cast<std::size_t>(total));
+  if (!HasDayMarker(image)) {
+    for (int day = 0; day < total; ++day) days_.push_back(day);
+    return true;
+  }
+  // The marker's bytes are the layout's, not reserved ones to carry along.
+  std::fill(reserved_.begin() + 8, reserved_.end(), std::uint8_t{0});
+  std::optional<StoreDays> days = ReadStoreDays(image, kLeadingRows + total, problem);
+  if (!days) return false;
+  auto gap = days->without_draw.begin();
+  for (int day = days->first_day; static_cast<int>(days_.size()) < total; ++day) {
+    if (day > kLastDay) {
+      return Fail(problem, "its " + GroupedNumber(total) + " draws from " +
+                               PlainDateText(days->first_day) +
+                               " run past the calendar's last day");
+    }
+    if (gap != days->without_draw.end() && *gap == day) {
+      ++gap;
+      continue;
+    }
+    days_.push_back(day);
+  }
+  if (gap != days->without_draw.end()) {
+    return Fail(problem, "its list of days without a draw names " + PlainDateText(*gap) +
+                             ", after its last draw");
+  }
+  return true;
 }
 
 std::vector<std::uint8_t> DrawStore::ToImage() const {
@@ -149,10 +190,34 @@ std::vector<std::uint8_t> DrawStore::ToImage() const {
   image[1] = static_cast<std::uint8_t>(ring_wraps_);
   std::copy(reserved_.begin(), reserved_.end(), image.begin() + 2);
   for (int slot = 1; slot <= kRingSlots; ++slot) WriteRow(image, slot, RingSlot(slot));
-  for (int offset = 0; offset < total_draws(); ++offset) {
-    WriteRow(image, kLeadingRows + offset, ArchiveRow(offset));
-  }
+  for (int row = 0; row < total_draws(); ++row)
+    WriteRow(image, kLeadingRows + row, ArchiveRow(row));
+  if (!HasShippedCalendar()) WriteStoreDays({first_day(), DaysWithoutDraw()}, image);
   return image;
+}
+
+std::optional<int> DrawStore::DrawOnDay(int day) const {
+  const auto at = std::lower_bound(days_.begin(), days_.end(), day);
+  if (at == days_.end() || *at != day) return std::nullopt;
+  return static_cast<int>(at - days_.begin());
+}
+
+int DrawStore::DrawsUpToDay(int day) const {
+  return static_cast<int>(std::upper_bound(days_.begin(), days_.end(), day) - days_.begin());
+}
+
+std::vector<int> DrawStore::DaysWithoutDraw() const {
+  std::vector<int> without;
+  for (std::size_t i = 1; i < days_.size(); ++i) {
+    for (int day = days_[i - 1] + 1; day < days_[i]; ++day) without.push_back(day);
+  }
+  return without;
+}
+
+bool DrawStore::HasShippedCalendar() const {
+  // Days ascend, so a last day equal to the count minus one from day 0 leaves no day out.
+  if (days_.empty()) return empty_first_day_ == 0;
+  return days_.front() == 0 && days_.back() == total_draws() - 1;
 }
 
 void DrawStore::BuildRecentWindow() {
@@ -174,49 +239,78 @@ bool DrawStore::StoreDraw(int record, const Draw& draw, std::string* problem) {
                              " is neither one of the last 182 draws (1..182) nor the new draw "
                              "(183).");
   }
-  if (record == kNewDrawSlot) return AddDraw(draw, problem);
+  if (record == kNewDrawSlot) return AddDrawOnDay(last_day() + 1, draw, problem);
   return ReplaceRecentDraw(record, draw, problem);
 }
 
 bool DrawStore::ReplaceRecentDraw(int record, const Draw& draw, std::string* problem) {
-  const int day_offset = DayOffsetOfRecord(record);
-  if (day_offset < 0) {
+  const int row = DrawOfRecord(record);
+  if (row < 0) {
     return Fail(problem, "Record " + std::to_string(record) + " holds no draw yet: the store has " +
                              GroupedNumber(total_draws()) + " draws.");
   }
   const int slot = (ring_head_ + record - 1) % kRingSlots + 1;
   ring_[static_cast<std::size_t>(slot - 1)] = draw;
-  archive_[static_cast<std::size_t>(day_offset)] = draw;
+  archive_[static_cast<std::size_t>(row)] = draw;
   recent_[static_cast<std::size_t>(record - 1)] = draw;
   return true;
 }
 
-bool DrawStore::AddDraw(const Draw& draw, std::string* problem) {
-  const int total = total_draws();
-  if (total >= kMaxDraws) {
-    return Fail(problem, "The store is full: the calendar ends at draw " +
-                             GroupedNumber(kMaxDraws) + " (" + DateText(kMaxDraws - 1) + ").");
-  }
-  const int slot = RingSlotOfDraw(total + 1);
-  ring_[static_cast<std::size_t>(slot - 1)] = draw;
-  archive_.push_back(draw);
-  ring_head_ = slot;
-  ring_wraps_ = total / kRingSlots;
-  BuildRecentWindow();
-  return true;
-}
-
-bool DrawStore::ReplaceDraw(int day_offset, const Draw& draw, std::string* problem) {
+bool DrawStore::AddDrawOnDay(int day, const Draw& draw, std::string* problem) {
   if (!IsValidDraw(draw)) {
     return Fail(problem, "The draw is not valid: " + DrawProblem(draw) + ".");
   }
-  if (day_offset < 0 || day_offset >= total_draws()) {
-    return Fail(problem, "Day " + std::to_string(day_offset) + " holds no draw: the store has " +
-                             GroupedNumber(total_draws()) + " draws.");
+  const int total = total_draws();
+  if (total >= kMaxDraws) {
+    return Fail(problem, "The store is full: it holds " + GroupedNumber(kMaxDraws) +
+                             " draws, the most it can.");
   }
-  archive_[static_cast<std::size_t>(day_offset)] = draw;
-  if (day_offset >= total_draws() - kRingSlots) {
-    ring_[static_cast<std::size_t>(RingSlotOfDraw(day_offset + 1) - 1)] = draw;
+  if (day < kFirstDay || day > kLastDay) {
+    return Fail(problem, "The calendar runs from " + PlainDateText(kFirstDay) + " to " +
+                             PlainDateText(kLastDay) + ".");
+  }
+  if (DrawOnDay(day)) return Fail(problem, PlainDateText(day) + " already holds a draw.");
+  const auto at = std::upper_bound(days_.begin(), days_.end(), day);
+  const auto row = at - days_.begin();
+  days_.insert(at, day);
+  archive_.insert(archive_.begin() + row, draw);
+  if (row == total) {
+    // The common case, a draw after the last, moves only the ring's head.
+    const int slot = RingSlotOfDraw(total + 1);
+    ring_[static_cast<std::size_t>(slot - 1)] = draw;
+    ring_head_ = slot;
+    ring_wraps_ = total / kRingSlots;
+    BuildRecentWindow();
+  } else {
+    RebuildRing();
+  }
+  return true;
+}
+
+void DrawStore::RebuildRing() {
+  const int total = static_cast<int>(archive_.size());
+  std::fill(ring_.begin(), ring_.end(), Draw{});
+  for (int n = std::max(1, total - kRingSlots + 1); n <= total; ++n) {
+    ring_[static_cast<std::size_t>(RingSlotOfDraw(n) - 1)] =
+        archive_[static_cast<std::size_t>(n - 1)];
+  }
+  ring_head_ = total == 0 ? 0 : RingSlotOfDraw(total);
+  ring_wraps_ = total == 0 ? 0 : (total - 1) / kRingSlots;
+  BuildRecentWindow();
+}
+
+bool DrawStore::ReplaceDraw(int draw_index, const Draw& draw, std::string* problem) {
+  if (!IsValidDraw(draw)) {
+    return Fail(problem, "The draw is not valid: " + DrawProblem(draw) + ".");
+  }
+  if (draw_index < 0 || draw_index >= total_draws()) {
+    return Fail(problem, "Draw " + GroupedNumber(draw_index + 1) +
+                             " is not stored: the store has " + GroupedNumber(total_draws()) +
+                             " draws.");
+  }
+  archive_[static_cast<std::size_t>(draw_index)] = draw;
+  if (draw_index >= total_draws() - kRingSlots) {
+    ring_[static_cast<std::size_t>(RingSlotOfDraw(draw_index + 1) - 1)] = draw;
     BuildRecentWindow();
   }
   return true;

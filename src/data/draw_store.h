@@ -6,12 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "data/calendar.h"
 #include "data/draw.h"
+#include "data/store_days.h"
 
 namespace data {
 
-// Every draw of the lottery, in three views of the same data:
-//  - the archive, one row per day offset 0..TotalDraws-1;
+// Every draw of a history, in three views of the same data:
+//  - the archive, one row per draw 0..TotalDraws-1, oldest first, each on its own day;
 //  - the recent ring, 182 slots holding the last 182 draws, with RingHead (the slot of the most
 //    recent draw, 1..182) and RingWraps (completed passes, (TotalDraws - 1) div 182);
 //  - the recent window, records 1..182 the last 182 draws oldest first and record 183 the
@@ -19,8 +21,14 @@ namespace data {
 // While fewer than 182 draws are stored, the slots no draw has reached and the records built
 // from them hold zeros.
 //
+// A history begins on any day of the calendar (a day offset counted from Sunday November 5, 1995,
+// negative before it) and may hold days without a draw between its first and last draw. The
+// analyses count draws, never days: the archive, the ring and the window are indexed by draw.
+//
 // The image layout (shipped and saved) is rows of 20 bytes: row 0 holds RingHead, RingWraps and
-// 18 reserved bytes; rows 1..182 the ring slots; rows 183.. the archive rows in order.
+// 18 reserved bytes; rows 1..182 the ring slots; rows 183.. the archive rows in order. A history
+// that begins on another day than November 5, 1995 or holds a day without a draw also carries its
+// days (see store_days.h); the shipped layout is kept, byte for byte, for every other history.
 //
 // A default-constructed store holds no draws (every slot and record zero); StoreDraw with record
 // 183 adds its first. Every store made by FromImage or StoreDraw keeps the invariants above.
@@ -30,12 +38,14 @@ class DrawStore {
   static constexpr int kNewDrawSlot = 183;
   static constexpr int kRowBytes = 20;
   static constexpr int kShippedDraws = 420;
-  // DayOffset + 5 must fit a signed 16-bit value for the calendar.
+  // The days a history may span: the calendar dates them all (see calendar.h).
+  static constexpr int kFirstDay = kFirstCalendarOffset;
+  static constexpr int kLastDay = kLastCalendarOffset;
   static constexpr int kMaxDraws = 32763;
   // Row 0 and the ring come before the archive rows.
   static constexpr int kLeadingRows = 1 + kRingSlots;
   static constexpr std::size_t kMaxImageBytes =
-      static_cast<std::size_t>(kLeadingRows + kMaxDraws) * kRowBytes;
+      static_cast<std::size_t>(kLeadingRows + kMaxDraws + kMaxDayTableRows) * kRowBytes;
 
   // The history compiled into the program. Aborts with a message on standard error when that
   // image is damaged, since the program was then built wrongly.
@@ -53,25 +63,38 @@ class DrawStore {
   int ring_wraps() const { return ring_wraps_; }
   int total_draws() const { return ring_wraps_ * kRingSlots + ring_head_; }
 
+  // The day of draw 0..TotalDraws-1.
+  int DayOfDraw(int draw) const { return days_[static_cast<std::size_t>(draw)]; }
+  // The day of the first draw; for a store with no draws, the day its first would have.
+  int first_day() const { return days_.empty() ? empty_first_day_ : days_.front(); }
+  // The day of the last draw; the day before first_day() while there is none.
+  int last_day() const { return days_.empty() ? empty_first_day_ - 1 : days_.back(); }
+  // The draw on `day`, if the history holds one.
+  std::optional<int> DrawOnDay(int day) const;
+  // The draws up to and including `day`: the index of the first draw after it.
+  int DrawsUpToDay(int day) const;
+  // The days between the first and the last draw that hold no draw, in order.
+  std::vector<int> DaysWithoutDraw() const;
+  // Whether the history is laid out as the shipped one: from November 5, 1995, a draw every day.
+  bool HasShippedCalendar() const;
+
   // The ring slot 1..182 of draw number 1.., ((n - 1) mod 182) + 1.
   static int RingSlotOfDraw(int draw_number) { return (draw_number - 1) % kRingSlots + 1; }
-  // The day offset of recent record 1..182, TotalDraws - 183 + record; negative for a record
-  // that no draw has reached yet.
-  int DayOffsetOfRecord(int record) const { return total_draws() - kNewDrawSlot + record; }
+  // The draw (archive row) of recent record 1..182, TotalDraws - 183 + record; negative for a
+  // record that no draw has reached yet.
+  int DrawOfRecord(int record) const { return total_draws() - kNewDrawSlot + record; }
 
   // Ring slot 1..182.
   const Draw& RingSlot(int slot) const { return ring_[static_cast<std::size_t>(slot - 1)]; }
-  // Archive row by day offset 0..TotalDraws-1.
-  const Draw& ArchiveRow(int day_offset) const {
-    return archive_[static_cast<std::size_t>(day_offset)];
-  }
+  // Archive row by draw 0..TotalDraws-1.
+  const Draw& ArchiveRow(int draw) const { return archive_[static_cast<std::size_t>(draw)]; }
   // Recent-window record 1..183.
   const Draw& RecentRecord(int record) const {
     return recent_[static_cast<std::size_t>(record - 1)];
   }
   // Single numbers, position 1..20, as the screens read them.
-  int Archive(int day_offset, int position) const {
-    return ArchiveRow(day_offset)[static_cast<std::size_t>(position - 1)];
+  int Archive(int draw, int position) const {
+    return ArchiveRow(draw)[static_cast<std::size_t>(position - 1)];
   }
   int Recent(int record, int position) const {
     return RecentRecord(record)[static_cast<std::size_t>(position - 1)];
@@ -82,27 +105,40 @@ class DrawStore {
   void BuildRecentWindow();
 
   // Stores an entered draw. Record 1..182 replaces one of the last 182 draws (window record,
-  // ring slot and archive row together); record 183 adds draw TotalDraws + 1. Returns false,
-  // leaves the store as it was and says why in `problem` (which may be null) when the draw is
-  // not valid, the record is out of range or holds no draw yet, or the store is full.
+  // ring slot and archive row together); record 183 adds draw TotalDraws + 1 on the day after
+  // the last. Returns false, leaves the store as it was and says why in `problem` (which may be
+  // null) when the draw is not valid, the record is out of range or holds no draw yet, or the
+  // store is full.
   bool StoreDraw(int record, const Draw& draw, std::string* problem);
 
-  // Replaces the draw of any stored day, with its ring slot and recent record when it is one of
-  // the last 182. Returns false, leaves the store as it was and says why in `problem` (which may
-  // be null) when the draw is not valid or the day holds no draw yet.
-  bool ReplaceDraw(int day_offset, const Draw& draw, std::string* problem);
+  // Adds a draw on a day that holds none: after the last draw (the days between become days
+  // without a draw), on a day without a draw inside the history, or before the first draw.
+  // Returns false, leaves the store as it was and says why in `problem` (which may be null)
+  // when the draw is not valid, the day already holds a draw or lies outside the calendar, or
+  // the store is full.
+  bool AddDrawOnDay(int day, const Draw& draw, std::string* problem);
+
+  // Replaces the numbers of any stored draw 0..TotalDraws-1, with its ring slot and recent
+  // record when it is one of the last 182. Returns false, leaves the store as it was and says
+  // why in `problem` (which may be null) when the draw is not valid or the store has no such
+  // draw.
+  bool ReplaceDraw(int draw_index, const Draw& draw, std::string* problem);
 
   friend bool operator==(const DrawStore&, const DrawStore&) = default;
 
  private:
   bool ReplaceRecentDraw(int record, const Draw& draw, std::string* problem);
-  bool AddDraw(const Draw& draw, std::string* problem);
+  // Puts the last 182 draws into their ring slots and sets the counters from the archive.
+  void RebuildRing();
+  bool ReadDays(std::span<const std::uint8_t> image, int total, std::string* problem);
 
   int ring_head_ = 0;
   int ring_wraps_ = 0;
   std::vector<Draw> ring_ = std::vector<Draw>(kRingSlots);      // 182 slots
   std::vector<Draw> archive_;                                   // TotalDraws rows
   std::vector<Draw> recent_ = std::vector<Draw>(kNewDrawSlot);  // 183 records
+  std::vector<int> days_;  // the day of each archive row, ascending
+  int empty_first_day_ = 0;
   std::array<std::uint8_t, 18> reserved_{};
 };
 

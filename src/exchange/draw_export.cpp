@@ -18,9 +18,10 @@ std::string ExportCsv(const data::DrawStore& store) {
   out += '\n';
   // A row is at most 10 + 20 * 3 + 1 characters.
   out.reserve(out.size() + static_cast<std::size_t>(store.total_draws()) * 72);
-  for (int offset = 0; offset < store.total_draws(); ++offset) {
-    out += IsoDateOfOffset(offset);
-    for (std::uint8_t number : store.ArchiveRow(offset)) {
+  // Days without a draw have no row, so that an import of the file gives the same store.
+  for (int row = 0; row < store.total_draws(); ++row) {
+    out += IsoDateOfOffset(store.DayOfDraw(row));
+    for (std::uint8_t number : store.ArchiveRow(row)) {
       out += ',';
       AppendNumber(out, number);
     }
@@ -32,10 +33,10 @@ std::string ExportCsv(const data::DrawStore& store) {
 std::string ExportJson(const data::DrawStore& store) {
   std::string out = "[";
   out.reserve(static_cast<std::size_t>(store.total_draws()) * 100 + 4);
-  for (int offset = 0; offset < store.total_draws(); ++offset) {
-    out += offset == 0 ? "\n" : ",\n";
-    out += R"(  {"date": ")" + IsoDateOfOffset(offset) + R"(", "numbers": [)";
-    const data::Draw& draw = store.ArchiveRow(offset);
+  for (int row = 0; row < store.total_draws(); ++row) {
+    out += row == 0 ? "\n" : ",\n";
+    out += R"(  {"date": ")" + IsoDateOfOffset(store.DayOfDraw(row)) + R"(", "numbers": [)";
+    const data::Draw& draw = store.ArchiveRow(row);
     for (std::size_t i = 0; i < draw.size(); ++i) {
       if (i > 0) out += ", ";
       AppendNumber(out, draw[i]);

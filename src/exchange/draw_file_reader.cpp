@@ -150,11 +150,11 @@ std::optional<DrawFileLayout> FindLayout(std::string_view bytes, const LayoutCho
 // Keeps one draw a day while the rows are read, in memory bounded by the calendar.
 class DayTable {
  public:
-  DayTable() : lines_(data::DrawStore::kMaxDraws), draws_(data::DrawStore::kMaxDraws) {}
+  DayTable() : lines_(kDays), draws_(kDays) {}
 
   void Add(const RowReading& row, int line, int date_column, DrawFileContents* contents,
            ImportErrors* errors) {
-    const auto day = static_cast<std::size_t>(row.day_offset);
+    const auto day = static_cast<std::size_t>(row.day_offset - data::DrawStore::kFirstDay);
     if (lines_[day] == 0) {
       lines_[day] = line;
       draws_[day] = row.draw;
@@ -170,12 +170,15 @@ class DayTable {
   void CollectInto(DrawFileContents* contents) const {
     for (std::size_t day = 0; day < lines_.size(); ++day) {
       if (lines_[day] != 0) {
-        contents->draws.push_back({static_cast<int>(day), draws_[day], lines_[day]});
+        contents->draws.push_back(
+            {static_cast<int>(day) + data::DrawStore::kFirstDay, draws_[day], lines_[day]});
       }
     }
   }
 
  private:
+  static constexpr std::size_t kDays = data::DrawStore::kLastDay - data::DrawStore::kFirstDay + 1;
+
   std::vector<int> lines_;  // 0 while the day has no row
   std::vector<data::Draw> draws_;
 };

@@ -50,12 +50,12 @@ void DrawRowReader::ReadDay(const CsvRecord& record, RowReading& reading) const 
     return;
   }
   const int offset = *OffsetOfDate(*date);
-  if (offset < 0) {
-    reading.problems.push_back(
-        {named, Quoted(text) + " is before the first draw, " + data::PlainDateText(0)});
-  } else if (offset >= data::DrawStore::kMaxDraws) {
+  if (offset < data::DrawStore::kFirstDay) {
+    reading.problems.push_back({named, Quoted(text) + " is before the first day of the calendar, " +
+                                           data::PlainDateText(data::DrawStore::kFirstDay)});
+  } else if (offset > data::DrawStore::kLastDay) {
     reading.problems.push_back({named, Quoted(text) + " is after the last day of the calendar, " +
-                                           data::PlainDateText(data::DrawStore::kMaxDraws - 1)});
+                                           data::PlainDateText(data::DrawStore::kLastDay)});
   } else {
     reading.day_offset = offset;
   }

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "archive/store_fixture.h"
+#include "data/calendar.h"
+#include "platform/text/number_to_width.h"
 #include "resources/command_ids.h"
 
 namespace archive {
@@ -40,8 +42,8 @@ class DatePanelTest : public ::testing::Test {
 };
 
 TEST_F(DatePanelTest, LastDrawOfTheChartSelector) {
-  const DatePanel panel =
-      ComputeDatePanel(store_, StartSelection(app::kChartDateScreen, 420), app::kChartDateScreen);
+  const DatePanel panel = ComputeDatePanel(store_, StartSelection(app::kChartDateScreen, 420, 420),
+                                           app::kChartDateScreen);
   EXPECT_EQ(panel.selected_date_text, "Saturday December 28, 1996");
   EXPECT_EQ(panel.selected_count_text, "Saturday December 28, 1996    (420 Draws)");
   EXPECT_EQ(panel.centered_date_text,
@@ -57,8 +59,8 @@ TEST_F(DatePanelTest, LastDrawOfTheChartSelector) {
 }
 
 TEST_F(DatePanelTest, GeometryOfCellsAndBoxes) {
-  const DatePanel panel =
-      ComputeDatePanel(store_, StartSelection(app::kGraphDateScreen, 420), app::kGraphDateScreen);
+  const DatePanel panel = ComputeDatePanel(store_, StartSelection(app::kGraphDateScreen, 420, 420),
+                                           app::kGraphDateScreen);
   const DatePanelCell& cell = Cell(panel, 2, 3);
   EXPECT_EQ(cell.text_position, (platform::Point{108, 132}));
   EXPECT_EQ(cell.frame_from, (platform::Point{105, 127}));
@@ -70,7 +72,7 @@ TEST_F(DatePanelTest, GeometryOfCellsAndBoxes) {
 }
 
 TEST_F(DatePanelTest, MonthChangeMovesTheFrameToTheNewMonth) {
-  app::DateSelectionState s = StartSelection(app::kGraphDateScreen, 420);
+  app::DateSelectionState s = StartSelection(app::kGraphDateScreen, 420, 420);
   s.selected_draw = 56;
   const DatePanel december = ComputeDatePanel(store_, s, app::kGraphDateScreen);
   EXPECT_EQ(december.month_title, "        December  1995        ");
@@ -90,7 +92,7 @@ TEST_F(DatePanelTest, MonthChangeMovesTheFrameToTheNewMonth) {
 }
 
 TEST_F(DatePanelTest, EntrySelectorReadsTheRecentWindow) {
-  app::DateSelectionState s = StartSelection(app::kEntryDateScreen, 420);
+  app::DateSelectionState s = StartSelection(app::kEntryDateScreen, 420, 420);
   s.selected_record = 1;
   s.selected_draw = 238;
   EXPECT_EQ(BoxTexts(ComputeDatePanel(store_, s, app::kEntryDateScreen)),
@@ -104,6 +106,46 @@ TEST_F(DatePanelTest, EntrySelectorReadsTheRecentWindow) {
     EXPECT_EQ(panel.selected_date_text, "Sunday December 29, 1996");
     EXPECT_EQ(BoxTexts(panel), std::vector<std::string>(20, "  0 "));
   }
+}
+
+// A history from Monday February 2, 2004 (day 3011) without a draw on February 4 and 5.
+TEST(DatePanelOtherHistory, DatesDrawsByTheirDaysAndGraysDaysWithoutADraw) {
+  data::DrawStore store;
+  const std::vector<data::Draw> draws = RotatingDraws(200);
+  int day = 3011;
+  for (const data::Draw& draw : draws) {
+    if (day == 3013) day = 3015;
+    ASSERT_TRUE(store.AddDrawOnDay(day++, draw, nullptr));
+  }
+  app::DateSelectionState s =
+      StartSelection(app::kGraphDateScreen, store.total_draws(), store.last_day() + 1);
+  s.selected_draw = 2;
+  const DatePanel panel = ComputeDatePanel(store, s, app::kGraphDateScreen);
+  EXPECT_EQ(panel.selected_date_text, "Friday February  6, 2004");
+  EXPECT_EQ(panel.selected_count_text, "Friday February  6, 2004      (3 Draws)");
+  EXPECT_EQ(panel.boxes[0].text, " " + platform::NumberToWidth(draws[2][0], 2) + " ");
+  std::vector<int> gray;
+  for (const DatePanelCell& cell : panel.cells) {
+    if (cell.without_draw) gray.push_back(*cell.day - 3011 + 2);
+  }
+  // February 2004 starts on a Sunday: only the 4th and 5th are gray, not the days before the
+  // first draw or after the last.
+  EXPECT_EQ(gray, (std::vector<int>{4, 5}));
+
+  // On the entry selector a later day picked for the new draw grays the days before it.
+  app::DateSelectionState entry =
+      StartSelection(app::kEntryDateScreen, store.total_draws(), store.last_day() + 1);
+  ASSERT_TRUE(
+      PickNewDrawDay(entry, store.last_day() + 3, store.last_day() + 1, app::kEntryDateScreen));
+  const DatePanel next = ComputeDatePanel(store, entry, app::kEntryDateScreen);
+  EXPECT_EQ(next.selected_date_text, data::DateText(store.last_day() + 3));
+  int grayed = 0;
+  for (const DatePanelCell& cell : next.cells) grayed += cell.without_draw ? 1 : 0;
+  EXPECT_EQ(grayed, 2);
+  EXPECT_FALSE(
+      PickNewDrawDay(entry, store.last_day(), store.last_day() + 1, app::kEntryDateScreen));
+  EXPECT_FALSE(
+      PickNewDrawDay(entry, store.last_day() + 5, store.last_day() + 1, app::kGraphDateScreen));
 }
 
 TEST(DatePrompt, FollowsTheSelectorBeneathTheOpenScreen) {

@@ -26,32 +26,32 @@ using resources::kOneDrawBack;
 constexpr int kShipped = 420;
 
 app::DateSelectionState ArchiveAt(int draw, int limit = kShipped) {
-  app::DateSelectionState s = StartSelection(app::kChartDateScreen, limit);
+  app::DateSelectionState s = StartSelection(app::kChartDateScreen, limit, limit);
   s.selected_draw = draw;
   return s;
 }
 
 app::DateSelectionState RecordAt(int record, int total = kShipped) {
-  app::DateSelectionState s = StartSelection(app::kEntryDateScreen, total);
+  app::DateSelectionState s = StartSelection(app::kEntryDateScreen, total, total);
   s.selected_record = record;
   s.selected_draw = total - 183 + record;
   return s;
 }
 
 TEST(StartSelection, EachSelectorOpensOnItsDraw) {
-  EXPECT_EQ(StartSelection(app::kChartDateScreen, kShipped).selected_draw, 419);
-  EXPECT_EQ(StartSelection(app::kChartDateScreen, kShipped).draw_limit, 420);
-  EXPECT_EQ(StartSelection(app::kGraphDateScreen, kShipped).selected_draw, 0);
-  EXPECT_EQ(StartSelection(app::kGraphDateScreen, kShipped).draw_limit, 420);
+  EXPECT_EQ(StartSelection(app::kChartDateScreen, kShipped, kShipped).selected_draw, 419);
+  EXPECT_EQ(StartSelection(app::kChartDateScreen, kShipped, kShipped).draw_limit, 420);
+  EXPECT_EQ(StartSelection(app::kGraphDateScreen, kShipped, kShipped).selected_draw, 0);
+  EXPECT_EQ(StartSelection(app::kGraphDateScreen, kShipped, kShipped).draw_limit, 420);
 
-  const app::DateSelectionState entry = StartSelection(app::kEntryDateScreen, kShipped);
+  const app::DateSelectionState entry = StartSelection(app::kEntryDateScreen, kShipped, kShipped);
   EXPECT_EQ(entry.selected_record, 182);
   EXPECT_EQ(entry.new_draw_offset, 420);
   EXPECT_EQ(entry.selected_draw, 419);
 
   // A grown store moves the limits with it.
-  EXPECT_EQ(StartSelection(app::kChartDateScreen, 1000).selected_draw, 999);
-  EXPECT_EQ(StartSelection(app::kEntryDateScreen, 1000).new_draw_offset, 1000);
+  EXPECT_EQ(StartSelection(app::kChartDateScreen, 1000, 1000).selected_draw, 999);
+  EXPECT_EQ(StartSelection(app::kEntryDateScreen, 1000, 1000).new_draw_offset, 1000);
 }
 
 struct ArchiveMove {
@@ -156,7 +156,7 @@ TEST(Navigate, EntrySelectorStaysOnStoredDrawsAndFreeSlot) {
 TEST(FollowStore, KeepsTheStoredDayAsTheStoreGrows) {
   // The slot for the next draw, once a draw was added there, is the last stored record.
   app::DateSelectionState added = RecordAt(183);
-  FollowStore(added, 421);
+  FollowStore(added, 421, 421);
   EXPECT_EQ(added.selected_draw, 420);
   EXPECT_EQ(added.selected_record, 182);
   EXPECT_EQ(added.new_draw_offset, 421);
@@ -164,7 +164,7 @@ TEST(FollowStore, KeepsTheStoredDayAsTheStoreGrows) {
 
   // A corrected draw leaves the store's size and the selection as they were.
   app::DateSelectionState corrected = RecordAt(40);
-  FollowStore(corrected, 420);
+  FollowStore(corrected, 420, 420);
   EXPECT_EQ(corrected, RecordAt(40));
 }
 

@@ -69,7 +69,7 @@ TEST(CalendarTest, TellingDaysGiveTheirDatesAndTexts) {
     EXPECT_EQ(DateField(c.offset), c.date_text + Spaces(29 - static_cast<int>(c.date_text.size())));
     EXPECT_EQ(FirstColumnOfMonth(c.date.year, c.date.month), c.month_first_column);
     if (!c.draw_count_text.empty()) {
-      EXPECT_EQ(DrawCountText(c.offset), c.draw_count_text);
+      EXPECT_EQ(DrawCountText(c.offset, c.offset + 1), c.draw_count_text);
     }
     if (c.centered_padding > 0) {
       EXPECT_EQ(CenteredDateText(c.offset), Surround(c.date_text, c.centered_padding));

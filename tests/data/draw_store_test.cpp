@@ -246,8 +246,7 @@ TEST(DrawStoreTest, RefusalsSayWhyAndChangeNothing) {
       {&small, 184, kFirstDraw,
        "Record 184 is neither one of the last 182 draws (1..182) nor the new draw (183)."},
       {&small, 177, kFirstDraw, "Record 177 holds no draw yet: the store has 5 draws."},
-      {&full, 183, kFirstDraw,
-       "The store is full: the calendar ends at draw 32,763 (Tuesday July 17, 2085)."},
+      {&full, 183, kFirstDraw, "The store is full: it holds 32,763 draws, the most it can."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.problem);

@@ -92,10 +92,10 @@ TEST(StoreFileTest, LoadTellsAbsentDamagedAndUnreadableApart) {
        Kind::kDamaged,
        "The saved draws in " + shown +
            " are damaged: the size, 12,059 bytes, is not a whole number of 20-byte rows."},
-      {"huge", [](const fs::path& p) { WriteFile(p, std::vector<std::uint8_t>(700000, 1)); },
+      {"huge", [](const fs::path& p) { WriteFile(p, std::vector<std::uint8_t>(1000000, 1)); },
        Kind::kDamaged,
        "The saved draws in " + shown +
-           " are damaged: it is larger than any store of draws (at most 658,920 bytes)."},
+           " are damaged: it is larger than any store of draws (at most 928,540 bytes)."},
       {"a folder", [](const fs::path& p) { fs::create_directory(p); }, Kind::kUnreadable,
        "The saved draws in " + shown + " cannot be read: it is a folder, not a file of draws."},
       // Opening a named pipe for reading would wait for a writer forever.

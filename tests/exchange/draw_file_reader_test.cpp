@@ -188,9 +188,9 @@ INSTANTIATE_TEST_SUITE_P(
                "f.csv:4: column 6: no number"},
         BadRow{"1996-02-30," + Numbers(",", 20),
                "f.csv:4: column 1: \"1996-02-30\" is not a day of the calendar"},
-        BadRow{"1995-11-04," + Numbers(",", 20),
-               "f.csv:4: column 1: \"1995-11-04\" is before the first draw, Sunday November 5, "
-               "1995"},
+        BadRow{"1900-12-31," + Numbers(",", 20),
+               "f.csv:4: column 1: \"1900-12-31\" is before the first day of the calendar, "
+               "Tuesday January 1, 1901"},
         BadRow{"2085-07-18," + Numbers(",", 20),
                "f.csv:4: column 1: \"2085-07-18\" is after the last day of the calendar, Tuesday "
                "July 17, 2085"},

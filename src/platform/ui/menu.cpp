@@ -80,6 +80,10 @@ const MenuItem* Menu::FindItem(int id) const {
   return nullptr;
 }
 
+bool Menu::SetItemText(int id, const std::string& text) {
+  return ForEachCommand(id, [&text](MenuItem& item) { item.text = text; });
+}
+
 bool Menu::IsGrayed(int id) const {
   const MenuItem* item = FindItem(id);
   return item != nullptr && item->grayed;

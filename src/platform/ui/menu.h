@@ -53,6 +53,8 @@ class Menu {
   // The index of the item `step` (1 or -1) places after `from` that can be selected, going round
   // and passing over separators; `from` -1 starts before the first. -1 when there is none.
   int NextSelectable(int from, int step) const;
+  // Renames every command item with this id; returns false when there is none.
+  bool SetItemText(int id, const std::string& text);
   // The item indices that lead from this menu through its pop-ups to the first command item
   // with this id; empty when there is none.
   std::vector<int> PathTo(int id) const;
