@@ -1,5 +1,6 @@
 #include "check/catch_law.h"
 
+#include <algorithm>
 #include <boost/math/distributions/hypergeometric.hpp>
 #include <cmath>
 
@@ -38,6 +39,13 @@ double MeanCatch(int spots) { return spots * report::kShare; }
 double CatchVariance(int spots) {
   return spots * report::kShare * (1.0 - report::kShare) * (report::kNumbers - spots) /
          (report::kNumbers - 1);
+}
+
+std::string ChanceDigits(double chance) {
+  constexpr int kDecimals = 6;
+  if (chance <= 0.0) return report::Fixed(0.0, kDecimals);
+  const int leading_zeros = -static_cast<int>(std::floor(std::log10(chance))) - 1;
+  return report::Fixed(chance, std::max(kDecimals, leading_zeros + 3));
 }
 
 std::string OneInText(double chance) {

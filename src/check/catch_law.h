@@ -23,6 +23,10 @@ double ChanceOfAtLeast(int spots, int hits);
 double MeanCatch(int spots);
 double CatchVariance(int spots);
 
+// A chance with at least three significant digits and six decimals: "0.078675",
+// "0.000000466".
+std::string ChanceDigits(double chance);
+
 // "1 in 2,147,181": the chance as the number of draws it takes on average.
 std::string OneInText(double chance);
 

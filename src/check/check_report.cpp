@@ -13,7 +13,7 @@ std::string UnpricedTicket(const std::vector<Ticket>& tickets, const PayTable& p
     if (pays.Pays(spots)) continue;
     const std::string where =
         ticket.line > 0 ? " (line " + std::to_string(ticket.line) + " of the tickets)" : "";
-    return "the pay table has no row for tickets of " + std::to_string(spots) + " numbers" + where +
+    return "it has no row for tickets of " + std::to_string(spots) + " numbers" + where +
            ": add its rows spots,hits,payout";
   }
   return {};
@@ -21,10 +21,11 @@ std::string UnpricedTicket(const std::vector<Ticket>& tickets, const PayTable& p
 
 CheckReport BuildCheckReport(const CheckRequest& request) {
   CheckReport report;
-  report.draws = static_cast<int>(request.draws.size());
-  if (!request.days.empty()) {
-    report.first_day = request.days.front();
-    report.last_day = request.days.back();
+  const DrawRange span = request.span.value_or(DrawRange{0, request.draws.size()});
+  report.draws = static_cast<int>(span.end - span.begin);
+  if (span.end > span.begin) {
+    report.first_day = request.days[span.begin];
+    report.last_day = request.days[span.end - 1];
   }
   for (int spots = kMinSpots; spots <= kMaxSpots; ++spots) {
     for (int hits = 0; hits <= spots; ++hits) {
@@ -47,7 +48,8 @@ CheckReport BuildCheckReport(const CheckRequest& request) {
     low[i] = mask.low;
     high[i] = mask.high;
   }
-  const CheckedDraws draws{.low_masks = low, .high_masks = high, .days = request.days};
+  const CheckedDraws draws{
+      .low_masks = low, .high_masks = high, .days = request.days, .span = span};
   const PayTable none;
   BandCache bands(report.pays ? *report.pays : none);
   const PayTable* pays = report.pays ? &*report.pays : nullptr;

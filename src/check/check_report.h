@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "check/draw_span.h"
 #include "check/pay_table.h"
 #include "check/ticket.h"
 #include "check/ticket_check.h"
@@ -25,10 +26,13 @@ struct SpotReturn {
   double per_unit = 0.0;
 };
 
-// What to check: the draws of the span asked for, oldest first, with their day offsets.
+// What to check: the history's draws, oldest first, with their day offsets, and the span of them
+// asked for. A ticket's own first day and count of draws are counted in the whole history, and
+// only its draws within the span are checked.
 struct CheckRequest {
   std::span<const data::Draw> draws;
   std::span<const int> days;
+  std::optional<DrawRange> span;  // every draw when none
   std::vector<Ticket> tickets;
   std::optional<PayTable> pays;
   double stake = 1.0;  // a draw, for tickets that name none

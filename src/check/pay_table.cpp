@@ -9,7 +9,7 @@
 namespace check {
 namespace {
 
-std::string AtLine(int line) { return "line " + std::to_string(line) + " of the pay table: "; }
+std::string AtLine(int line) { return "line " + std::to_string(line) + ": "; }
 
 bool IsHeader(const std::vector<std::string_view>& fields) {
   return fields.size() == 3 && fields[0] == "spots" && fields[1] == "hits" && fields[2] == "payout";
@@ -69,7 +69,7 @@ std::optional<PayTable> PayTable::Read(std::string_view text, std::string* probl
     ++rows;
   }
   if (rows == 0) {
-    *problem = "the pay table is empty: give rows spots,hits,payout, such as 5,3,2";
+    *problem = "it holds no row: give rows spots,hits,payout, such as 5,3,2";
     return std::nullopt;
   }
   return table;

@@ -15,7 +15,7 @@ class PayTable {
  public:
   // Reads rows "spots,hits,payout", one a line; a first line of names ("spots,hits,payout"),
   // blank lines and lines starting with # are skipped. Nothing, with `problem` naming the value
-  // and the line, when a row is not a pay table's row.
+  // and the line ("line 3: ..."), when a row is not a pay table's row or there is none.
   static std::optional<PayTable> Read(std::string_view text, std::string* problem);
 
   // Whether the table names any payout for tickets of `spots` numbers.

@@ -112,7 +112,7 @@ std::optional<std::vector<Ticket>> ReadTickets(std::string_view text, std::strin
     tickets.push_back(std::move(ticket));
   }
   if (tickets.empty()) {
-    *problem = "the file holds no ticket: give one a line, such as 3 17 22 45 60";
+    *problem = "it holds no ticket: give one a line, such as 3 17 22 45 60";
     return std::nullopt;
   }
   return tickets;

@@ -100,13 +100,22 @@ TicketCheck CheckTicket(const Ticket& ticket, const CheckedDraws& draws, const P
   TicketCheck check;
   check.ticket = ticket;
   const int spots = static_cast<int>(ticket.numbers.size());
-  const auto first = static_cast<std::size_t>(
-      ticket.first_day ? std::lower_bound(draws.days.begin(), draws.days.end(), *ticket.first_day) -
-                             draws.days.begin()
-                       : 0);
-  const std::size_t available = draws.days.size() - first;
-  const std::size_t count =
-      ticket.draws ? std::min(available, static_cast<std::size_t>(*ticket.draws)) : available;
+  std::size_t first = draws.span.begin;
+  std::size_t end = draws.span.end;
+  if (ticket.first_day) {
+    const auto own_first = static_cast<std::size_t>(
+        std::lower_bound(draws.days.begin(), draws.days.end(), *ticket.first_day) -
+        draws.days.begin());
+    const std::size_t own_end =
+        ticket.draws
+            ? std::min(draws.days.size(), own_first + static_cast<std::size_t>(*ticket.draws))
+            : draws.days.size();
+    first = std::max(first, own_first);
+    end = std::min(end, own_end);
+  } else if (ticket.draws) {
+    end = std::min(end, first + static_cast<std::size_t>(*ticket.draws));
+  }
+  const std::size_t count = end > first ? end - first : 0;
   check.draws = static_cast<int>(count);
   check.catches.assign(static_cast<std::size_t>(spots) + 1, 0);
   if (count > 0) {

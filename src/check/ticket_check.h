@@ -6,16 +6,18 @@
 #include <vector>
 
 #include "check/band_cache.h"
+#include "check/draw_span.h"
 #include "check/ticket.h"
 #include "check/winnings_band.h"
 
 namespace check {
 
-// The draws a check looks at, oldest first, with the day offset of each.
+// The history's draws, oldest first, with the day offset of each, and the span checked.
 struct CheckedDraws {
   std::span<const std::uint64_t> low_masks;   // numbers 1..64 of each draw, bit n − 1
   std::span<const std::uint64_t> high_masks;  // numbers 65..70, bit n − 65
   std::span<const int> days;
+  DrawRange span;
 };
 
 // The longest run of draws that caught fewer than `hits` numbers, and the chance that fair
@@ -77,8 +79,8 @@ struct NumberMask {
 };
 NumberMask MaskOf(std::span<const int> numbers);
 
-// Checks `ticket` on the draws of `draws` it plays (its first day and count taken within them),
-// at `stake` a draw unless the ticket names its own.
+// Checks `ticket` on the draws of the span it plays: from its first day for its count of draws
+// (counted in the whole history), or the span's draws, at `stake` a draw unless it names its own.
 // `bands` keeps the bands of winnings already worked out, as tickets often share them.
 TicketCheck CheckTicket(const Ticket& ticket, const CheckedDraws& draws, const PayTable* pays,
                         double stake, BandCache& bands);

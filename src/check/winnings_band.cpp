@@ -52,41 +52,77 @@ std::vector<double> LawOfSum(std::vector<double> one, int count, std::size_t siz
   return sum;
 }
 
-}  // namespace
+// One draw's payout as whole steps of the largest hundredth that divides every payout.
+struct OneDraw {
+  std::vector<double> law;  // chance of each count of steps
+  double unit = 0.0;        // a step in units staked; 0 when nothing pays
+  double mean = 0.0;        // in steps
+  double variance = 0.0;
 
-WinningsBand BandOfWinnings(const PayTable& table, int spots, int draws) {
-  if (draws <= 0) return {};
-  const std::vector<double> law = CatchLaw(spots);
-  const std::vector<std::int64_t> hundredths = PayoutHundredths(table, spots);
-  std::int64_t step = 0;
-  for (std::int64_t amount : hundredths) step = std::gcd(step, amount);
-  if (step == 0) return {};
-  double mean = 0.0;
-  double square = 0.0;
-  std::int64_t largest = 0;
-  for (std::size_t h = 0; h < law.size(); ++h) {
-    const std::int64_t whole_steps = hundredths[h] / step;  // exact: step divides every amount
-    const auto steps = static_cast<double>(whole_steps);
-    mean += law[h] * steps;
-    square += law[h] * steps * steps;
-    largest = std::max(largest, whole_steps);
+  // How far the law of `draws` draws is kept: past its 97.5 % point, whatever the law.
+  double Limit(int draws) const {
+    return mean * draws + kCantelliDeviations * std::sqrt(variance * draws) + 2.0;
   }
-  const double deviation = std::sqrt(std::max(0.0, square - mean * mean) * draws);
-  const double unit = static_cast<double>(step) / 100.0;
-  const double limit = mean * draws + kCantelliDeviations * deviation + 2.0;
-  if (limit > static_cast<double>(kMaxSteps)) {
+  WinningsBand Normal(int draws) const {
+    const double deviation = std::sqrt(variance * draws);
     return {.low = std::max(0.0, mean * draws - report::kZ95 * deviation) * unit,
             .high = (mean * draws + report::kZ95 * deviation) * unit,
             .exact = false};
   }
-  const auto size = static_cast<std::size_t>(limit);
-  std::vector<double> one(static_cast<std::size_t>(largest) + 1, 0.0);
-  for (std::size_t h = 0; h < law.size(); ++h) {
-    one[static_cast<std::size_t>(hundredths[h] / step)] += law[h];
+  WinningsBand BandOf(const std::vector<double>& sum) const {
+    return {.low = static_cast<double>(PointOf(sum, kLowPoint)) * unit,
+            .high = static_cast<double>(PointOf(sum, kHighPoint)) * unit,
+            .exact = true};
   }
-  const std::vector<double> sum = LawOfSum(std::move(one), draws, size);
-  return {.low = static_cast<double>(PointOf(sum, kLowPoint)) * unit,
-          .high = static_cast<double>(PointOf(sum, kHighPoint)) * unit};
+};
+
+OneDraw OneDrawOf(const PayTable& table, int spots) {
+  const std::vector<double> law = CatchLaw(spots);
+  const std::vector<std::int64_t> hundredths = PayoutHundredths(table, spots);
+  std::int64_t step = 0;
+  for (std::int64_t amount : hundredths) step = std::gcd(step, amount);
+  OneDraw one;
+  if (step == 0) return one;
+  one.unit = static_cast<double>(step) / 100.0;
+  double square = 0.0;
+  for (std::size_t h = 0; h < law.size(); ++h) {
+    const auto steps = static_cast<std::size_t>(hundredths[h] / step);  // step divides each
+    if (one.law.size() <= steps) one.law.resize(steps + 1, 0.0);
+    one.law[steps] += law[h];
+    one.mean += law[h] * static_cast<double>(steps);
+    square += law[h] * static_cast<double>(steps) * static_cast<double>(steps);
+  }
+  one.variance = std::max(0.0, square - one.mean * one.mean);
+  return one;
+}
+
+}  // namespace
+
+WinningsBand BandOfWinnings(const PayTable& table, int spots, int draws) {
+  const OneDraw one = OneDrawOf(table, spots);
+  if (draws <= 0 || one.unit == 0.0) return {};
+  const double limit = one.Limit(draws);
+  if (limit > static_cast<double>(kMaxSteps)) return one.Normal(draws);
+  return one.BandOf(LawOfSum(one.law, draws, static_cast<std::size_t>(limit)));
+}
+
+std::vector<WinningsBand> BandsOverTime(const PayTable& table, int spots, int step, int steps) {
+  const OneDraw one = OneDrawOf(table, spots);
+  std::vector<WinningsBand> bands(static_cast<std::size_t>(std::max(steps, 0)));
+  if (step <= 0 || one.unit == 0.0) return bands;
+  const double limit = one.Limit(step * steps);
+  if (limit > static_cast<double>(kMaxSteps)) {
+    for (int j = 1; j <= steps; ++j) bands[static_cast<std::size_t>(j - 1)] = one.Normal(step * j);
+    return bands;
+  }
+  const auto size = static_cast<std::size_t>(limit);
+  const std::vector<double> per_step = LawOfSum(one.law, step, size);
+  std::vector<double> sum = per_step;
+  for (int j = 1; j <= steps; ++j) {
+    if (j > 1) sum = Convolve(sum, per_step, size);
+    bands[static_cast<std::size_t>(j - 1)] = one.BandOf(sum);
+  }
+  return bands;
 }
 
 CountBand BinomialBand(int trials, double chance) {

@@ -1,6 +1,8 @@
 #include "program/program_options.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
+#include <vector>
 
 #include "program/commands/option_checks.h"
 #include "program/commands/subcommands.h"
@@ -38,6 +40,22 @@ ParsedCommandLine UsageError(const std::string& message, const CLI::App& app) {
   return parsed;
 }
 
+// `check` reads a player's own numbers and files: a bad option is refused as a bad number is,
+// with exit code 1 and one message that names it, rather than the usage's code and whole help.
+bool InCheck(const CLI::App& app) {
+  const std::vector<CLI::App*> chosen = app.get_subcommands();
+  return std::any_of(chosen.begin(), chosen.end(),
+                     [](const CLI::App* command) { return command->get_name() == "check"; });
+}
+
+ParsedCommandLine CheckInputError(const std::string& message) {
+  ParsedCommandLine parsed;
+  parsed.exit_code = 1;
+  parsed.error = std::string(kProgramName) + ": " + message + "\nSee " + kProgramName +
+                 " check --help for what it takes.\n";
+  return parsed;
+}
+
 }  // namespace
 
 std::string VersionText() { return std::string(kProgramName) + " " + KELDO_VERSION; }
@@ -60,6 +78,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
   } catch (const CLI::CallForVersion& version) {
     return Printed(std::string(version.what()) + "\n");
   } catch (const CLI::ParseError& error) {
+    if (InCheck(app)) return CheckInputError(UsageProblem(error));
     return UsageError(UsageProblem(error), app);
   }
   for (const CLI::App* command : app.get_subcommands()) {

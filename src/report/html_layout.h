@@ -1,10 +1,14 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "report/verdict.h"
 
 namespace report {
+
+// The style sheet of the report's pages, for the head of each.
+std::string_view PageStyle();
 
 // The page's paragraph of a verdict, marked when it flags.
 std::string VerdictParagraph(const Verdict& verdict);

@@ -163,6 +163,7 @@ struct Fixture {
   CheckReport Check(std::vector<Ticket> tickets, std::optional<PayTable> pays) {
     return BuildCheckReport({.draws = draws,
                              .days = days,
+                             .span = std::nullopt,
                              .tickets = std::move(tickets),
                              .pays = std::move(pays),
                              .stake = 1.0});
@@ -215,6 +216,7 @@ TEST(CheckReportTest, FlagsATicketOfAFavouredNumberAndNotOneOfAFairNumber) {
   std::iota(days.begin(), days.end(), 0);
   const CheckReport report = BuildCheckReport({.draws = draws,
                                                .days = days,
+                                               .span = std::nullopt,
                                                .tickets = {TicketOf({7}), TicketOf({8})},
                                                .pays = std::nullopt,
                                                .stake = 1.0});
@@ -233,13 +235,12 @@ TEST(ReadingTest, RefusesEveryBadRowNamingTheValueAndTheLine) {
     std::string message;
   };
   const std::vector<Case> pay_cases = {
-      {"5,6,2\n", "line 1 of the pay table: hits 6 is more than the ticket's 5 spots"},
-      {"5,3,2\n5,4,-1\n", "line 2 of the pay table: payout -1 is negative"},
-      {"5,3,2\n\n5,3,4\n",
-       "line 3 of the pay table: the row for 5 spots and 3 hits is given twice"},
-      {"# nothing\n\n", "the pay table is empty"},
-      {"11,3,2\n", "line 1 of the pay table: spots \"11\" is not a whole number from 1 to 10"},
-      {"5;3;2\n", "line 1 of the pay table: a row is spots,hits,payout"},
+      {"5,6,2\n", "line 1: hits 6 is more than the ticket's 5 spots"},
+      {"5,3,2\n5,4,-1\n", "line 2: payout -1 is negative"},
+      {"5,3,2\n\n5,3,4\n", "line 3: the row for 5 spots and 3 hits is given twice"},
+      {"# nothing\n\n", "it holds no row"},
+      {"11,3,2\n", "line 1: spots \"11\" is not a whole number from 1 to 10"},
+      {"5;3;2\n", "line 1: a row is spots,hits,payout"},
   };
   for (const Case& c : pay_cases) {
     std::string problem;
@@ -255,7 +256,7 @@ TEST(ReadingTest, RefusesEveryBadRowNamingTheValueAndTheLine) {
       {"1 2; 1996-02-30\n", "line 1: the first day \"1996-02-30\" is not a day of the calendar"},
       {"1 2; ; 0\n", "line 1: the count of draws \"0\" is not a whole number from 1"},
       {"1 2;;;free\n", "line 1: the stake \"free\" is not a number above 0"},
-      {"\n# none\n", "the file holds no ticket"},
+      {"\n# none\n", "it holds no ticket"},
   };
   for (const Case& c : ticket_cases) {
     std::string problem;

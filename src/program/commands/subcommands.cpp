@@ -1,5 +1,6 @@
 #include "program/commands/subcommands.h"
 
+#include "program/commands/check_command.h"
 #include "program/commands/export_command.h"
 #include "program/commands/import_command.h"
 #include "program/commands/option_checks.h"
@@ -14,6 +15,7 @@ constexpr SubcommandSetup kSubcommands[] = {
     SetupImportCommand,
     SetupExportCommand,
     SetupReportCommand,
+    SetupCheckCommand,
 };
 
 }  // namespace

@@ -1,0 +1,134 @@
+#include "check/check_html.h"
+
+#include "check/catch_law.h"
+#include "check/check_charts.h"
+#include "check/check_words.h"
+#include "report/chance_words.h"
+#include "report/html_layout.h"
+#include "report/svg_canvas.h"
+
+namespace check {
+namespace {
+
+// Each of this many tickets gets its own section with charts; a longer list is also summed up in
+// one table, so that a page of a thousand tickets stays readable.
+constexpr std::size_t kTicketsDrawn = 20;
+
+constexpr char kCheckStyle[] = R"(
+.net { fill: none; stroke: #1d2430; stroke-width: 2; }
+td.flagged { color: #b3362b; font-weight: bold; }
+)";
+
+std::string Paragraph(const std::string& text) {
+  return text.empty() ? std::string() : "<p>" + report::EscapeHtml(text) + "</p>\n";
+}
+
+void WriteCatchTable(const TicketCheck& check, std::ostream& out) {
+  out << "<table><tr><th>caught</th><th>draws</th><th>chance gives</th></tr>\n";
+  for (std::size_t h = 0; h < check.catches.size(); ++h) {
+    out << "<tr><td>" << h << "</td><td>" << report::Grouped(check.catches[h]) << "</td><td>"
+        << report::Fixed(check.expected[h], 1) << "</td></tr>\n";
+  }
+  out << "</table>\n";
+}
+
+void WriteTicket(const TicketCheck& check, std::size_t index, const CheckReport& report,
+                 std::ostream& out) {
+  out << "<section id=\"ticket-" << index + 1 << "\"><h2>Ticket "
+      << NumbersText(check.ticket.numbers)
+      << (check.ticket.line > 0 ? " (line " + std::to_string(check.ticket.line) + ")" : "")
+      << "</h2>\n<p class=\"lead\">"
+      << report::EscapeHtml(SpanText(check.draws, check.first_day, check.last_day)) << ". "
+      << report::EscapeHtml(HeadlineSentence(check)) << "</p>\n";
+  if (check.draws == 0) {
+    out << "</section>\n";
+    return;
+  }
+  out << report::VerdictParagraph(CatchVerdict(check));
+  out << "<div class=\"half\"><figure>" << CatchChart(check) << "<figcaption>"
+      << report::Swatch("#4b6e9e", "draws") << report::Swatch("#c0392b", "outside the band")
+      << report::Swatch("#dbe7f5", "95 % band") << report::Swatch("#b7791f", "fair draws")
+      << "</figcaption></figure>\n";
+  if (check.money && report.pays) {
+    out << "<figure>" << NetChart(check, *report.pays) << "<figcaption>"
+        << report::Swatch("#1d2430", "your net") << report::Swatch("#b7791f", "expected")
+        << report::Swatch("#dbe7f5", "95 % band of chance") << "</figcaption></figure>\n";
+  } else {
+    WriteCatchTable(check, out);
+  }
+  out << "</div>\n";
+  out << Paragraph(MoneySentence(check)) << Paragraph(DroughtSentence(check))
+      << Paragraph(BestSentence(check)) << "</section>\n";
+}
+
+void WriteSummaryTable(const CheckReport& report, std::ostream& out) {
+  out << "<section id=\"tickets\"><h2>Every ticket</h2>\n<table><tr><th>ticket</th>"
+         "<th>draws</th><th>caught</th><th>draws</th><th>chance gives</th><th>net</th>"
+         "<th>expected net</th><th>verdict</th></tr>\n";
+  for (const TicketCheck& check : report.tickets) {
+    out << "<tr><td>" << NumbersText(check.ticket.numbers) << "</td><td>"
+        << report::Grouped(check.draws) << "</td><td>" << check.at_least << "+</td><td>"
+        << report::Grouped(check.reached) << "</td><td>" << report::Fixed(check.reached_expected, 1)
+        << "</td><td>" << (check.money ? MoneyText(check.money->won - check.money->staked) : "")
+        << "</td><td>"
+        << (check.money ? MoneyText(check.money->expected_won - check.money->staked) : "")
+        << "</td><td" << (check.flagged ? " class=\"flagged\">flagged" : ">chance")
+        << "</td></tr>\n";
+  }
+  out << "</table></section>\n";
+}
+
+void WriteOdds(std::ostream& out) {
+  out << "<section id=\"odds\"><h2>The odds</h2>\n<p class=\"lead\">The chance that one fair "
+         "draw of 20 of the 70 numbers catches so many of a ticket's numbers: "
+         "C(k,h)&middot;C(70&minus;k,20&minus;h)/C(70,20).</p>\n<div class=\"half\">";
+  for (int half = 0; half < 2; ++half) {
+    out << "<table><tr><th>numbers</th><th>caught</th><th>chance</th><th>one draw in</th></tr>\n";
+    for (int spots = 1 + half * 5; spots <= 5 + half * 5; ++spots) {
+      for (int hits = 0; hits <= spots; ++hits) {
+        const double chance = CatchChance(spots, hits);
+        out << "<tr><td>" << (hits == 0 ? std::to_string(spots) : "") << "</td><td>" << hits
+            << "</td><td>" << ChanceDigits(chance) << "</td><td>" << OneInText(chance)
+            << "</td></tr>\n";
+      }
+    }
+    out << "</table>\n";
+  }
+  out << "</div></section>\n";
+}
+
+void WriteReturns(const CheckReport& report, std::ostream& out) {
+  if (report.returns.empty()) return;
+  out << "<section id=\"returns\"><h2>What the pay table returns</h2>\n<p class=\"lead\">What "
+         "one unit staked returns on average in fair draws: the sum of each payout times its "
+         "chance.</p>\n<table><tr><th>numbers</th><th>return per unit</th></tr>\n";
+  for (const SpotReturn& row : report.returns) {
+    out << "<tr><td>" << row.spots << "</td><td>" << report::Fixed(row.per_unit, 3)
+        << "</td></tr>\n";
+  }
+  out << "</table></section>\n";
+}
+
+}  // namespace
+
+void WriteCheckHtml(const CheckReport& report, std::ostream& out) {
+  const std::string span = SpanText(report.draws, report.first_day, report.last_day);
+  out << "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\">\n"
+         "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
+         "<title>Check of your numbers: "
+      << report::EscapeHtml(span) << "</title>\n<style>" << report::PageStyle() << kCheckStyle
+      << "</style></head>\n<body>\n<header><h1>What your numbers caught, against chance</h1>\n"
+         "<p class=\"lead\">"
+      << report::EscapeHtml(span)
+      << ". Each ticket is set beside what fair draws give it: the exact law of its catches, "
+         "and with a pay table the band that luck alone spans.</p></header>\n";
+  for (std::size_t i = 0; i < report.tickets.size() && i < kTicketsDrawn; ++i) {
+    WriteTicket(report.tickets[i], i, report, out);
+  }
+  if (report.tickets.size() > kTicketsDrawn) WriteSummaryTable(report, out);
+  WriteOdds(out);
+  WriteReturns(report, out);
+  out << "</body></html>\n";
+}
+
+}  // namespace check

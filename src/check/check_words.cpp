@@ -1,0 +1,126 @@
+#include "check/check_words.h"
+
+#include <cmath>
+
+#include "data/calendar.h"
+#include "report/chance_model.h"
+#include "report/chance_words.h"
+
+namespace check {
+namespace {
+
+std::string CountText(double count) {
+  return std::abs(count - std::round(count)) < 0.05 ? report::Grouped(std::llround(count))
+                                                    : report::Fixed(count, 1);
+}
+
+// The band of a net: "61 to 167" of loss when both ends lose, else each end in words.
+std::string NetBandText(double low_net, double high_net) {
+  if (high_net < 0.0) return MoneyText(-high_net) + " to " + MoneyText(-low_net);
+  return "from " + NetText(low_net) + " to " + NetText(high_net);
+}
+
+}  // namespace
+
+std::string NumbersText(const std::vector<int>& numbers) {
+  std::string text;
+  for (int n : numbers) text += (text.empty() ? "" : " ") + std::to_string(n);
+  return text;
+}
+
+std::string MoneyText(double amount) {
+  const double cents = std::round(amount * 100.0) / 100.0;
+  if (std::abs(cents - std::round(cents)) < 1e-9) return report::Grouped(std::llround(cents));
+  const double whole = std::trunc(cents);
+  const long long hundredths = std::llround(std::abs(cents - whole) * 100.0);
+  return (cents < 0 && whole == 0 ? "-" : "") + report::Grouped(static_cast<long long>(whole)) +
+         "." + (hundredths < 10 ? "0" : "") + std::to_string(hundredths);
+}
+
+std::string NetText(double net) {
+  if (std::abs(net) < 0.005) return "no loss or gain";
+  return (net < 0 ? "a loss of " : "a gain of ") + MoneyText(std::abs(net));
+}
+
+std::string SpanText(int draws, int first_day, int last_day) {
+  if (draws == 0) return "no draw";
+  return report::DrawsText(draws) + ", " + data::PlainDateText(first_day) + " to " +
+         data::PlainDateText(last_day);
+}
+
+std::string HeadlineSentence(const TicketCheck& check) {
+  const auto spots = static_cast<int>(check.ticket.numbers.size());
+  if (check.draws == 0) return "No draw of the history falls on this ticket's days.";
+  const std::string numbers =
+      spots == 1 ? "Your number" : "Your " + std::to_string(spots) + " numbers";
+  const std::string reach = check.at_least == spots
+                                ? (spots == 1 ? "was drawn" : "all came up")
+                                : "caught " + std::to_string(check.at_least) + " or more";
+  return numbers + " " + reach + " in " + report::Grouped(check.reached) + " of " +
+         report::DrawsText(check.draws) + "; chance gives " + CountText(check.reached_expected) +
+         " (band " + CountText(check.reached_band.low) + " to " +
+         CountText(check.reached_band.high) + ").";
+}
+
+report::Verdict CatchVerdict(const TicketCheck& check) {
+  const std::string mean =
+      "a mean catch of " + report::Fixed(check.mean, 3) + " a draw against the " +
+      report::Fixed(check.expected_mean, 3) +
+      " of fair draws (p = " + report::PValueText(check.mean_p_value) +
+      "), and catches against their law at p = " + report::PValueText(check.p_value);
+  if (check.draws == 0) return {false, "Nothing to judge: no draw was checked."};
+  if (check.flagged) {
+    return {true, "These numbers caught " +
+                      std::string(check.mean > check.expected_mean ? "more" : "less") +
+                      " than fair draws make likely: " + mean +
+                      ", beyond what chance gives one ticket in " +
+                      report::Fixed(2.0 / report::kLevel, 0) + "."};
+  }
+  return {false, "What these numbers caught is what chance gives: " + mean + "."};
+}
+
+std::string MoneySentence(const TicketCheck& check) {
+  if (!check.money) return {};
+  const TicketMoney& money = *check.money;
+  const double net = money.won - money.staked;
+  return "With this pay table you staked " + MoneyText(money.staked) + " and won " +
+         MoneyText(money.won) + ", " + NetText(net) + ", where chance expects " +
+         NetText(money.expected_won - money.staked) + " (band " +
+         NetBandText(money.band.low - money.staked, money.band.high - money.staked) +
+         (money.band.exact ? "" : ", by the normal approximation") + ").";
+}
+
+std::string DroughtSentence(const TicketCheck& check) {
+  if (check.draws == 0) return {};
+  std::string text = "Longest runs of draws without a catch of";
+  bool first = true;
+  for (const CatchDrought& drought : check.droughts) {
+    if (drought.longest == 0) continue;
+    text += (first ? " " : "; of ") + std::to_string(drought.hits) +
+            (drought.hits == static_cast<int>(check.ticket.numbers.size()) ? "" : " or more") +
+            ": " + report::DrawsText(drought.longest);
+    if (drought.longest == check.draws) {
+      text += " (all of them)";
+    } else {
+      text += " to " + data::PlainDateText(drought.last_day) + ", one this long by chance " +
+              report::ChanceText(drought.chance);
+    }
+    first = false;
+  }
+  if (first) return "Every draw caught every number.";
+  return text + ".";
+}
+
+std::string BestSentence(const TicketCheck& check) {
+  if (check.best.empty()) return {};
+  const int most = check.best.front().catches;
+  if (most == 0) return "No draw caught any of these numbers.";
+  std::string text = "Most catches in one draw: " + std::to_string(most) + ", last on ";
+  for (std::size_t i = 0; i < check.best.size(); ++i) {
+    text += (i == 0 ? "" : (i + 1 == check.best.size() ? " and " : ", ")) +
+            data::PlainDateText(check.best[i].day);
+  }
+  return text + ".";
+}
+
+}  // namespace check

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "check/ticket_check.h"
+#include "report/verdict.h"
+
+namespace check {
+
+// The sentences the summary and the page share, in plain words.
+
+// "3 17 22 45 60".
+std::string NumbersText(const std::vector<int>& numbers);
+// An amount of money: whole when it is, else to the hundredth, thousands grouped.
+std::string MoneyText(double amount);
+// "a loss of 119", "a gain of 20", "no loss or gain".
+std::string NetText(double net);
+
+// "Your 5 numbers caught 3 or more in 61 of 420 draws; chance gives 57.4 (band 44 to 71)."
+std::string HeadlineSentence(const TicketCheck& check);
+// Whether the catches are what fair draws give, by the fit and by the mean.
+report::Verdict CatchVerdict(const TicketCheck& check);
+// "With this pay table you staked 420 and won 301, a loss of 119, where chance expects a loss of
+// 115 (band 61 to 167)."
+std::string MoneySentence(const TicketCheck& check);
+// The longest runs without a catch of at least 1, 2, ... and how rare each is.
+std::string DroughtSentence(const TicketCheck& check);
+// The last draws with the most catches, and their days.
+std::string BestSentence(const TicketCheck& check);
+// "420 draws, Sunday November 5, 1995 to Saturday December 28, 1996", or "no draw".
+std::string SpanText(int draws, int first_day, int last_day);
+
+}  // namespace check

@@ -1,0 +1,203 @@
+#include "program/commands/check_command.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <numeric>
+#include <ostream>
+#include <sstream>
+
+#include "check/check_html.h"
+#include "check/check_json.h"
+#include "check/check_report.h"
+#include "check/check_text.h"
+#include "check/draw_span.h"
+#include "check/text_fields.h"
+#include "data/draw_store.h"
+#include "data/user_file.h"
+#include "exchange/current_store.h"
+#include "program/commands/option_checks.h"
+#include "report/chance_report.h"
+
+namespace program {
+namespace {
+
+// A tickets file or a pay table is a few lines a ticket or a row; anything far larger is not one.
+constexpr std::uintmax_t kMaxInputBytes = std::uintmax_t{64} << 20;
+
+std::optional<std::string> ReadInput(const std::string& file, const std::string& what,
+                                     std::string* problem) {
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(file, error);
+  if (!error && size > kMaxInputBytes) {
+    *problem =
+        "the " + what + " " + file + " is too large to be one (" + std::to_string(size) + " bytes)";
+    return std::nullopt;
+  }
+  if (std::filesystem::is_directory(file, error)) {
+    *problem = "the " + what + " " + file + " is a folder, not a file";
+    return std::nullopt;
+  }
+  errno = 0;
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    *problem = "cannot read the " + what + " " + file + ": " +
+               (errno != 0 ? std::strerror(errno) : "it cannot be opened");
+    return std::nullopt;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// "the pay table pays.csv, line 3: ..." or "the pay table pays.csv: it holds no row ...".
+std::string InFile(const std::string& what, const std::string& file, const std::string& problem) {
+  return what + " " + file + (problem.rfind("line ", 0) == 0 ? ", " : ": ") + problem;
+}
+
+std::optional<std::vector<check::Ticket>> ReadAllTickets(const CheckOptions& options,
+                                                         std::string* problem) {
+  std::vector<check::Ticket> tickets;
+  if (!options.numbers.empty()) {
+    std::vector<std::string_view> words(options.numbers.begin(), options.numbers.end());
+    std::optional<std::vector<int>> numbers = check::ReadTicketNumbers(words, problem);
+    if (!numbers) {
+      *problem = "the numbers on the command line: " + *problem;
+      return std::nullopt;
+    }
+    tickets.push_back(check::Ticket{.numbers = std::move(*numbers),
+                                    .first_day = std::nullopt,
+                                    .draws = std::nullopt,
+                                    .stake = std::nullopt,
+                                    .line = 0});
+  }
+  if (options.tickets) {
+    const std::optional<std::string> text = ReadInput(*options.tickets, "tickets file", problem);
+    if (!text) return std::nullopt;
+    std::optional<std::vector<check::Ticket>> read = check::ReadTickets(*text, problem);
+    if (!read) {
+      *problem = InFile("the tickets file", *options.tickets, *problem);
+      return std::nullopt;
+    }
+    tickets.insert(tickets.end(), read->begin(), read->end());
+  }
+  if (tickets.empty()) {
+    *problem =
+        "give the numbers of a ticket, such as: check 3 17 22 45 60, or a file of tickets with "
+        "--tickets FILE";
+    return std::nullopt;
+  }
+  return tickets;
+}
+
+std::optional<check::PayTable> ReadPays(const std::string& file, std::string* problem) {
+  const std::optional<std::string> text = ReadInput(file, "pay table", problem);
+  if (!text) return std::nullopt;
+  std::optional<check::PayTable> table = check::PayTable::Read(*text, problem);
+  if (!table) *problem = InFile("the pay table", file, *problem);
+  return table;
+}
+
+// The span options as days; an empty text when they are good.
+std::string ReadSpan(const CheckOptions& options, check::SpanChoice* choice) {
+  std::string problem;
+  if (options.from && !(choice->from = check::ReadDay(*options.from, &problem))) {
+    return "--from: " + problem;
+  }
+  if (options.to && !(choice->to = check::ReadDay(*options.to, &problem))) {
+    return "--to: " + problem;
+  }
+  choice->last = options.last;
+  return {};
+}
+
+// Everything the command line names, read and checked before the store is; an empty text when
+// all is well.
+std::string ReadRequest(const CheckOptions& options, check::CheckRequest* request,
+                        check::SpanChoice* span) {
+  std::string problem;
+  std::optional<std::vector<check::Ticket>> tickets = ReadAllTickets(options, &problem);
+  if (!tickets) return problem;
+  request->tickets = std::move(*tickets);
+  if (options.stake &&
+      (!check::ReadDecimal(*options.stake, &request->stake) || request->stake <= 0.0)) {
+    return "--stake needs a number above 0, such as 1 or 2.50; \"" + *options.stake + "\" is not";
+  }
+  if (options.pays) {
+    request->pays = ReadPays(*options.pays, &problem);
+    if (!request->pays) return problem;
+    problem = check::UnpricedTicket(request->tickets, *request->pays);
+    if (!problem.empty()) return InFile("the pay table", *options.pays, problem);
+  }
+  return ReadSpan(options, span);
+}
+
+}  // namespace
+
+CLI::App& SetupCheckCommand(CLI::App& app, StoreCommand& chosen) {
+  auto options = std::make_shared<CheckOptions>();
+  CLI::App& command = *app.add_subcommand(
+      "check",
+      "Check a ticket's numbers against the history: what they caught, what chance gives, and "
+      "with a pay table what they cost and won");
+  command.add_option("NUMBERS", options->numbers, "The ticket's 1 to 10 numbers of 1..70")
+      ->type_name("N");
+  command
+      .add_option("--tickets", options->tickets,
+                  "A file of tickets, one a line: NUMBERS [; FIRST-DAY [; DRAWS [; STAKE]]]")
+      ->type_name("FILE");
+  command.add_option("--pays", options->pays, "The game's pay table: rows spots,hits,payout")
+      ->type_name("FILE");
+  command.add_option("--stake", options->stake, "Staked on each draw (default 1)")->type_name("X");
+  command.add_option("--from", options->from, "Check draws from this day on")
+      ->type_name("YYYY-MM-DD");
+  command.add_option("--to", options->to, "Check draws up to this day")->type_name("YYYY-MM-DD");
+  command.add_option("--last", options->last, "Check only the last N draws of the span")
+      ->check(WholeNumberIn(1, data::DrawStore::kMaxDraws, "a whole number from 1 to 32763"))
+      ->type_name("N");
+  command.add_flag("--json", options->json, "Write the figures as JSON instead of the text");
+  command.add_option("--html", options->html, "Also write the check as a web page")
+      ->type_name("FILE");
+  command.callback([options, &chosen] {
+    chosen = [options](const StoreCommandContext& context) { return RunCheck(*options, context); };
+  });
+  return command;
+}
+
+int RunCheck(const CheckOptions& options, const StoreCommandContext& context) {
+  check::CheckRequest request;
+  check::SpanChoice span;
+  const std::string problem = ReadRequest(options, &request, &span);
+  if (!problem.empty()) return Failed(context.err, problem);
+  if (RefuseMissingNamedStore(context)) return 1;
+  std::string error;
+  std::optional<data::DrawStore> store = exchange::ReadCurrentStore(context.store_path, &error);
+  if (!store) return Failed(context.err, error);
+  const std::vector<data::Draw> draws = report::DrawsOf(*store);
+  // The store holds a draw every day from its first.
+  std::vector<int> days(draws.size());
+  std::iota(days.begin(), days.end(), 0);
+  const std::optional<check::DrawRange> range = check::SelectDraws(days, span, &error);
+  if (!range) return Failed(context.err, error);
+  request.draws = draws;
+  request.days = days;
+  request.span = range;
+  const check::CheckReport report = check::BuildCheckReport(request);
+  if (options.html) {
+    std::ostringstream page;
+    check::WriteCheckHtml(report, page);
+    if (!data::WriteUserFile(*options.html, page.str(), &error)) {
+      return Failed(context.err, error);
+    }
+  }
+  if (options.json) {
+    context.out << check::CheckJson(report).dump(2) << "\n";
+  } else {
+    check::WriteCheckText(report, context.out);
+  }
+  context.out << std::flush;
+  return context.out ? 0 : Failed(context.err, "could not write the check to standard output");
+}
+
+}  // namespace program

@@ -1,0 +1,140 @@
+// `keldo-analyzer check` as a player runs it: the real executable on a store file or on the
+// shipped history, and the one message with which it refuses each bad input.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "report/report_stores.h"
+#include "support/program_outcome.h"
+#include "support/store_images.h"
+#include "support/temp_dir.h"
+
+namespace check {
+namespace {
+
+using test_support::Outcome;
+using test_support::ReadFile;
+
+class CheckCommandTest : public ::testing::Test {
+ protected:
+  Outcome Run(const std::string& arguments) {
+    const auto out = dir_.path() / "out.txt";
+    const auto err = dir_.path() / "err.txt";
+    const std::string command = "cd " + dir_.path().string() +
+                                " && XDG_DATA_HOME=" + (dir_.path() / "data").string() + " " +
+                                KELDO_BINARY + " check " + arguments + " </dev/null >" +
+                                out.string() + " 2>" + err.string();
+    const int status = std::system(command.c_str());
+    return Outcome{WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(out), ReadFile(err)};
+  }
+
+  void Write(const std::string& name, const std::string& text) {
+    std::ofstream(dir_.path() / name) << text;
+  }
+
+  std::filesystem::path WriteStore(const std::vector<data::Draw>& draws) {
+    const auto path = dir_.path() / "draws.img";
+    const std::vector<std::uint8_t> image = test_support::ImageOf(draws);
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(image.data()),
+               static_cast<std::streamsize>(image.size()));
+    return path;
+  }
+
+  test_support::TempDir dir_;
+};
+
+TEST_F(CheckCommandTest, ChecksTicketsOfAFileWithAPayTableOnTheStoreAsJsonAndAPage) {
+  const auto store = WriteStore(report::stores::Fair(600, 8));
+  Write("tickets.txt", "# mine\n3 17 22 45 60\n1 2; 1995-11-15; 20; 2.5\n");
+  Write("pays.csv", "spots,hits,payout\n5,3,2\n5,4,10\n5,5,200\n2,2,6\n");
+  const Outcome run = Run("--store " + store.string() +
+                          " --tickets tickets.txt --pays pays.csv --last 500 --json --html p.html");
+  ASSERT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  const nlohmann::json json = nlohmann::json::parse(run.out);
+  EXPECT_EQ(json["draws"], 500);
+  EXPECT_EQ(json["first_day"], "1996-02-13");  // day 100 of the 600
+  EXPECT_EQ(json["odds"].size(), 65U);         // 2 + 3 + ... + 11 rows
+  ASSERT_EQ(json["returns"].size(), 2U);
+  EXPECT_NEAR(json["returns"][0]["per_unit"].get<double>(), 0.472, 5e-4);
+  ASSERT_EQ(json["tickets"].size(), 2U);
+  const nlohmann::json& first = json["tickets"][0];
+  EXPECT_EQ(first["numbers"], nlohmann::json({3, 17, 22, 45, 60}));
+  EXPECT_EQ(first["draws"], 500);
+  EXPECT_EQ(first["catches"].size(), 6U);
+  EXPECT_EQ(first["staked"], 500.0);
+  for (const char* key : {"expected", "p_value", "mean", "won", "expected_won", "low", "high"}) {
+    EXPECT_TRUE(first.contains(key)) << key;
+  }
+  // The second ticket's 20 draws from day 10 all come before the span: none is checked.
+  EXPECT_EQ(json["tickets"][1]["draws"], 0);
+  const std::string page = ReadFile(dir_.path() / "p.html");
+  EXPECT_EQ(page.rfind("<!DOCTYPE html>", 0), 0U);
+  EXPECT_EQ(page.find("<script"), std::string::npos);
+}
+
+TEST_F(CheckCommandTest, SaysInPlainWordsWhatATicketCaughtOnTheShippedHistory) {
+  Write("pays.csv", "5,3,2\n5,4,10\n5,5,200\n");
+  const Outcome run = Run("3 17 22 45 60 --pays pays.csv");
+  ASSERT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_EQ(run.out.rfind("Check: 420 draws, Sunday November 5, 1995 to Saturday December 28, "
+                          "1996\n",
+                          0),
+            0U)
+      << run.out;
+  EXPECT_NE(run.out.find("Your 5 numbers caught 3 or more in "), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("; chance gives 57.4 (band 44 to 72)."), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("With this pay table you staked 420 and won "), std::string::npos);
+  EXPECT_NE(run.out.find("      5  0.001281    1 in 781\n"), std::string::npos) << run.out;
+}
+
+TEST_F(CheckCommandTest, RefusesEachBadInputWithOneMessageNamingItAndExitCodeOne) {
+  Write("pays_hits.csv", "5,3,2\n5,6,1\n");
+  Write("pays_negative.csv", "5,3,-2\n");
+  Write("pays_twice.csv", "5,3,2\n5,3,4\n");
+  Write("pays_empty.csv", "spots,hits,payout\n");
+  Write("pays_other.csv", "4,3,2\n");
+  Write("tickets_bad.txt", "1 2 3\n\n1 2 x\n");
+  struct Case {
+    std::string arguments;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {"0 5", "the numbers on the command line: 0 is not a number of the game"},
+      {"5 71", "the numbers on the command line: 71 is not a number of the game"},
+      {"4 9 4", "the numbers on the command line: 4 is given twice"},
+      {"1 2 3 4 5 6 7 8 9 10 11",
+       "the numbers on the command line: 11 numbers: a ticket holds 1 to 10"},
+      {"1 2 --colour red", "The following argument was not expected: --colour"},
+      {"1 2 3 4 5 --pays pays_hits.csv",
+       "the pay table pays_hits.csv, line 2: hits 6 is more than the ticket's 5 spots"},
+      {"1 2 3 4 5 --pays pays_negative.csv",
+       "the pay table pays_negative.csv, line 1: payout -2 is negative"},
+      {"1 2 3 4 5 --pays pays_twice.csv",
+       "the pay table pays_twice.csv, line 2: the row for 5 spots and 3 hits is given twice"},
+      {"1 2 3 4 5 --pays pays_empty.csv", "the pay table pays_empty.csv: it holds no row"},
+      {"1 2 3 4 5 --pays pays_other.csv",
+       "the pay table pays_other.csv: it has no row for tickets of 5 numbers"},
+      {"--tickets tickets_bad.txt",
+       "the tickets file tickets_bad.txt, line 3: \"x\" is not a number of 1..70"},
+      {"1 2 --stake 0", "--stake needs a number above 0, such as 1 or 2.50; \"0\" is not"},
+      {"1 2 --from 1996-13-01", "--from: \"1996-13-01\" is not a day of the calendar"},
+      {"1 2 --from 1996-02-01 --to 1996-01-01", "--from Thursday February 1, 1996 is after --to"},
+      {"1 2 --from 2000-01-01", "no draw of the history falls between"},
+      {"", "give the numbers of a ticket"},
+  };
+  for (const Case& c : cases) {
+    const Outcome run = Run(c.arguments);
+    EXPECT_EQ(run.exit_code, 1) << c.arguments;
+    EXPECT_EQ(run.out, "") << c.arguments;
+    EXPECT_EQ(run.err.rfind("keldo-analyzer: " + c.message, 0), 0U) << c.arguments << "\n"
+                                                                    << run.err;
+    EXPECT_LE(std::count(run.err.begin(), run.err.end(), '\n'), 2) << run.err;
+  }
+}
+
+}  // namespace
+}  // namespace check
