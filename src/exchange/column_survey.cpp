@@ -151,6 +151,16 @@ bool ColumnSurvey::FindNumberColumns(const LayoutChoices& choices, DrawFileLayou
     layout.last_number_column = runs[0].second;
     return true;
   }
+  // A row of a date and 20 fields, as the program's export writes it, is a draw whatever its
+  // fields hold: a bad number there is then reported with its value and line, even when it is
+  // in the file's only row.
+  const int date_and_draw = data::kNumbersPerDraw + 1;
+  if (runs.empty() && lists.empty() && layout.usual_field_count == date_and_draw &&
+      (layout.date_column == 0 || layout.date_column == data::kNumbersPerDraw)) {
+    layout.first_number_column = layout.date_column == 0 ? 1 : 0;
+    layout.last_number_column = layout.first_number_column + data::kNumbersPerDraw - 1;
+    return true;
+  }
   if (runs.empty()) {
     *problem =
         "no 20 neighbouring columns, and no one column, hold the numbers of a draw in most "

@@ -7,6 +7,8 @@ namespace exchange {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+// A start of spaces alone longer than this is fed on without waiting for more.
+constexpr std::size_t kMaxStartBytes = 4096;
 
 // libcsv grows its field buffer through this; refusing makes csv_parse stop with CSV_ENOMEM, so
 // that one endless field (an unclosed quote in a huge file) cannot take all memory.
@@ -98,13 +100,30 @@ bool CsvReader::ParseLine(std::string_view line) {
 
 bool CsvReader::Feed(std::string_view bytes) {
   if (!problem_.empty()) return false;
-  if (at_start_ && !bytes.empty()) {
-    at_start_ = false;
-    if (bytes.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
-      bytes.remove_prefix(kByteOrderMark.size());
-    }
-    if (const std::string what = NotCsvFile(bytes); !what.empty()) return Stop(1, what);
+  if (!at_start_) return FeedLines(bytes);
+  // The byte-order mark and the signs of another kind of file may come split over pieces: the
+  // start is held until it tells.
+  start_.append(bytes);
+  const std::size_t text = start_.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
+  const bool known = start_.size() >= kByteOrderMark.size() + 1 &&
+                     start_.find_first_not_of(" \t\r\n", text) != std::string::npos;
+  if (!known && start_.size() < kMaxStartBytes) return true;
+  return FeedStart();
+}
+
+bool CsvReader::FeedStart() {
+  at_start_ = false;
+  std::string start;
+  start.swap(start_);
+  std::string_view bytes = start;
+  if (bytes.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
+    bytes.remove_prefix(kByteOrderMark.size());
   }
+  if (const std::string what = NotCsvFile(bytes); !what.empty()) return Stop(1, what);
+  return FeedLines(bytes);
+}
+
+bool CsvReader::FeedLines(std::string_view bytes) {
   while (!bytes.empty()) {
     if (!line_open_) ++line_;
     const std::size_t end = bytes.find('\n');
@@ -129,6 +148,7 @@ bool CsvReader::Feed(std::string_view bytes) {
 
 bool CsvReader::Finish() {
   if (!problem_.empty()) return false;
+  if (at_start_ && !FeedStart()) return false;
   // libcsv reports a quote left open at the end only in its strict mode, which also refuses a
   // quote inside an unquoted field (37°36'37.8"N); its public state tells the open quote.
   constexpr int kFieldBegun = 2;

@@ -45,12 +45,15 @@ class CsvReader {
   static void OnField(void* text, std::size_t size, void* reader);
   static void OnRecordEnd(int terminator, void* reader);
   bool ParseLine(std::string_view line);
+  bool FeedStart();
+  bool FeedLines(std::string_view bytes);
   bool Stop(int line, const std::string& why);
 
   csv_parser parser_{};
   RecordHandler handler_;
   CsvRecord record_;
   bool at_start_ = true;    // for the byte-order mark
+  std::string start_;       // the first bytes, held until they tell what the file is
   int line_ = 0;            // the line being fed, from 1
   bool in_record_ = false;  // a field of the current record has ended
   bool line_open_ = false;  // the last piece fed ended inside a line

@@ -76,9 +76,17 @@ TEST(CsvReader, ReadsEveryCsvSpectrumCase) {
 }
 
 TEST(CsvReader, EachRecordKnowsTheLineItStartsOn) {
-  const std::vector<CsvRecord> records = ReadAll(
+  const std::string text =
       "\xEF\xBB\xBF"
-      "a,b\r\n\r\n\"two\nlines\",x\n  \nlast,\"q\"\"q\"");
+      "a,b\r\n\r\n\"two\nlines\",x\n  \nlast,\"q\"\"q\"";
+  // Whatever the pieces, the byte-order mark is found and dropped.
+  for (std::size_t piece : {std::size_t{1}, std::size_t{2}, std::size_t{4}}) {
+    EXPECT_EQ(ReadAll(text, ',', nullptr, piece)[0].fields, (std::vector<std::string>{"a", "b"}));
+  }
+  std::string problem;
+  ReadAll("\xEF\xBB\xBF  [{\"date\": 1}]", ',', &problem, 1);
+  EXPECT_NE(problem.find("is JSON"), std::string::npos) << problem;
+  const std::vector<CsvRecord> records = ReadAll(text);
   ASSERT_EQ(records.size(), 3U);
   EXPECT_EQ(records[0].line, 1);
   EXPECT_EQ(records[0].fields, (std::vector<std::string>{"a", "b"})) << "no byte-order mark";

@@ -2,6 +2,7 @@
 #include <png.h>
 #include <stdlib.h>
 
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -107,6 +108,65 @@ TEST(WindowPictureTest, PrintScreenSavesTheFrontWindowAndNamesTheFile) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(pictures.path()),
                           std::filesystem::directory_iterator()),
             2);
+}
+
+TEST(WindowPictureTest, ALinkAtThePictureNameIsPassedByAndTheBoxShowsTheWholeLongName) {
+  test_support::TempDir home;
+  // A folder name far longer than a line of the box.
+  const std::filesystem::path pictures =
+      home.path() / std::string(60, 'p') / std::string(60, 'q') / std::string(60, 'r');
+  std::filesystem::create_directories(pictures);
+  Environment environment;
+  environment.Set("XDG_PICTURES_DIR", pictures.string());
+  // Links planted at the names of this second and the next two, leading nowhere.
+  const std::time_t now = std::time(nullptr);
+  std::vector<std::filesystem::path> links;
+  for (std::time_t second = now; second <= now + 2; ++second) {
+    std::tm local{};
+    localtime_r(&second, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    links.push_back(pictures / ("keldo-analyzer-" + std::string(stamp) + ".png"));
+    std::filesystem::create_symlink(home.path() / ("planted-" + std::string(stamp)), links.back());
+  }
+  Desktop desktop(800, 600);
+  desktop.MakeWindow(SampleWindow(nullptr, "Main", kScreenStyle));
+  desktop.Update();
+
+  PrintScreen(desktop);
+  const Dialog* box = desktop.active_dialog();
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->caption(), "Picture Saved") << box->texts().front();
+  for (const std::filesystem::path& link : links) {
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_FALSE(std::filesystem::exists(link)) << "a link's target was written";
+  }
+  std::string shown;
+  const std::vector<std::string> lines = box->text_lines().front();
+  for (const std::string& line : lines) shown += line;
+  std::filesystem::path saved;
+  for (const auto& entry : std::filesystem::directory_iterator(pictures)) {
+    if (entry.is_regular_file()) saved = entry.path();
+  }
+  ASSERT_FALSE(saved.empty());
+  EXPECT_NE(shown.find(saved.string()), std::string::npos) << shown;
+  // Every line has its room above the OK button: 16 pixels each below the 12 of the margin.
+  EXPECT_GE(box->default_button()->rect().top, 12 + static_cast<int>(lines.size()) * 16);
+}
+
+TEST(WindowPictureTest, PrintScreenWhileMinimisedDoesNothing) {
+  test_support::TempDir pictures;
+  Environment environment;
+  environment.Set("XDG_PICTURES_DIR", pictures.path().string());
+  Desktop desktop(640, 480);
+  desktop.MakeWindow(SampleWindow(nullptr, "Main", ui_test::kMainStyle));
+  desktop.Update();
+  desktop.MouseDown(Point{630, 9});  // the minimise box
+  desktop.MouseUp(Point{630, 9});
+  ASSERT_TRUE(desktop.minimized());
+  PrintScreen(desktop);
+  EXPECT_EQ(desktop.active_dialog(), nullptr);
+  EXPECT_TRUE(std::filesystem::is_empty(pictures.path()));
 }
 
 TEST(WindowPictureTest, AFolderThatCannotBeWrittenIsSaidSo) {

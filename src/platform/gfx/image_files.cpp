@@ -113,7 +113,7 @@ bool WritePng(const Bitmap& bitmap, const std::string& path, std::string* error,
   std::string why;
   const std::optional<std::vector<std::uint8_t>> bytes = EncodePng(bitmap, &why);
   if (!bytes) {
-    if (error != nullptr) *error = "cannot make the picture " + path + ": " + why;
+    if (error != nullptr) *error = "Could not make the picture " + path + ": " + why + ".";
     return false;
   }
   return data::WriteUserFile(

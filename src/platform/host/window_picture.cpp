@@ -1,5 +1,6 @@
 #include "platform/host/window_picture.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <ctime>
@@ -9,6 +10,7 @@
 #include "platform/gfx/bitmap.h"
 #include "platform/gfx/image_files.h"
 #include "platform/ui/dialog_template.h"
+#include "platform/ui/word_wrap.h"
 
 namespace platform {
 namespace {
@@ -59,18 +61,28 @@ std::filesystem::path PictureName(const std::filesystem::path& folder, const std
 
 DialogTemplate MessageBox(std::string caption, std::string text) {
   constexpr int kWidth = 280;  // dialog units, two pixels each
-  return DialogTemplate{
-      .name = "PICTURE",
-      .caption = std::move(caption),
-      .x = 20,
-      .y = 70,
-      .width = kWidth,
-      .height = 62,
-      .system_menu = true,
-      .controls = {
-          DialogControl{DialogControlKind::kText, -1, std::move(text), 6, 6, kWidth - 12, 26},
-          DialogControl{DialogControlKind::kButton, 1, "OK", kWidth / 2 - 20, 38, 40, 18},
-      }};
+  constexpr int kMargin = 6;
+  constexpr int kLineHeight = 8;     // the system font's 16 pixels
+  constexpr int kSmallestText = 26;  // the room of three lines that short messages keep
+  constexpr int kButtonHeight = 18;
+  // The room grows with the lines, so that a long file name shows whole, however it wraps.
+  const int text_width = kWidth - 2 * kMargin;
+  const int lines = static_cast<int>(WrapText(text, text_width * 2, SystemFont()).size());
+  const int text_height = std::max(kSmallestText, lines * kLineHeight + 2);
+  const int button_top = kMargin + text_height + kMargin;
+  return DialogTemplate{.name = "PICTURE",
+                        .caption = std::move(caption),
+                        .x = 20,
+                        .y = 70,
+                        .width = kWidth,
+                        .height = button_top + kButtonHeight + kMargin,
+                        .system_menu = true,
+                        .controls = {
+                            DialogControl{DialogControlKind::kText, -1, std::move(text), kMargin,
+                                          kMargin, text_width, text_height},
+                            DialogControl{DialogControlKind::kButton, 1, "OK", kWidth / 2 - 20,
+                                          button_top, 40, kButtonHeight},
+                        }};
 }
 
 }  // namespace
@@ -123,7 +135,7 @@ void PrintScreen(Desktop& desktop) {
                                         "\" is saved as " + saved->string()),
         *owner);
   } else {
-    desktop.ShowDialog(MessageBox("Picture Not Saved", "No picture was saved: " + error), *owner);
+    desktop.ShowDialog(MessageBox("Picture Not Saved", "No picture was saved. " + error), *owner);
   }
 }
 
