@@ -101,8 +101,7 @@ std::optional<Found> Walk(const fs::path& path, std::string* problem) {
 
 bool ReadOnly(const Found& found) {
   // Root may write any file; a file with no write permission for anyone is still meant to stay.
-  return (found.status.st_mode & 0222) == 0 ||
-         ::access(found.file.c_str(), W_OK) != 0;
+  return (found.status.st_mode & 0222) == 0 || ::access(found.file.c_str(), W_OK) != 0;
 }
 
 // "it is a folder" or, through links, "it is a link to a folder (/the/target)".
