@@ -1,5 +1,6 @@
 #include "exchange/draw_import.h"
 
+#include <ctime>
 #include <optional>
 
 #include "data/grouped_number.h"
@@ -8,11 +9,25 @@
 #include "exchange/draw_file_reader.h"
 #include "exchange/import_backup.h"
 #include "exchange/import_plan.h"
+#include "exchange/iso_date.h"
 
 namespace exchange {
 namespace {
 
 namespace fs = std::filesystem;
+
+// Today by the local calendar, so that a draw dated later is pointed out.
+int TodayOffset() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  if (::localtime_r(&now, &local) == nullptr) return data::DrawStore::kLastDay;
+  return OffsetOfDate({local.tm_year + 1900, local.tm_mon + 1, local.tm_mday})
+      .value_or(data::DrawStore::kLastDay);
+}
+
+ImportOptions OptionsOf(const ImportRequest& request) {
+  return {.replace = request.replace, .start_over = request.start_over, .today = TodayOffset()};
+}
 
 ImportResult Failure(std::string errors) {
   ImportResult result;
@@ -40,11 +55,11 @@ ImportResult DryRun(const ImportRequest& request, const DrawFileContents& conten
   if (found.kind == data::LoadOutcome::Kind::kUnreadable) return Failure(found.message + "\n");
   const bool damaged = found.kind == data::LoadOutcome::Kind::kDamaged;
   const data::DrawStore store = found.store ? std::move(*found.store) : data::DrawStore::Shipped();
-  const ImportPlan plan = PlanImport(store, contents, request.replace, &errors);
+  const ImportPlan plan = PlanImport(store, contents, OptionsOf(request), &errors);
   if (!errors.empty()) return Failure(RefusalText(errors));
   ImportResult result;
   result.ok = true;
-  result.summary = ImportSummary(request.file.string(), contents, plan);
+  result.summary = ImportSummary(request.file.string(), contents, plan, store);
   if (damaged) {
     result.summary += found.message + " The import would keep it aside as " +
                       request.store.filename().string() +
@@ -71,9 +86,9 @@ ImportResult ImportDraws(const ImportRequest& request) {
   int draws_after = 0;
   const data::StoreFileUpdate update =
       data::UpdateStoreFile(request.store, [&](const data::StoreOnDisk& found) {
-        const ImportPlan plan = PlanImport(found.store, contents, request.replace, &errors);
+        const ImportPlan plan = PlanImport(found.store, contents, OptionsOf(request), &errors);
         if (!errors.empty()) return data::StoreChange::Refuse(errors.Text());
-        result.summary = ImportSummary(request.file.string(), contents, plan);
+        result.summary = ImportSummary(request.file.string(), contents, plan, found.store);
         if (plan.changes_nothing()) return data::StoreChange{};
         std::string error;
         if (found.version.present()) {

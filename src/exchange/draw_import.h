@@ -12,6 +12,7 @@ struct ImportRequest {
   std::filesystem::path store;
   LayoutChoices choices;
   bool replace = false;
+  bool start_over = false;  // the file's draws take the place of the store's
   bool dry_run = false;
 };
 
@@ -21,8 +22,10 @@ struct ImportResult {
   std::string errors;   // one a line, naming file, line and column
 };
 
-// Adds the draws of a CSV file to the store file, all or nothing: any bad row, gap or refused
-// correction leaves the store file as it was. Before the store file is written, the one it
+// Adds the draws of a CSV file to the store file, all or nothing: any bad row or refused
+// correction leaves the store file as it was. Days missing between draws become days without a
+// draw. A store of only the built-in history, given a file that does not continue it, starts
+// the user's own history from the file. Before the store file is written, the one it
 // replaces is kept beside it as "<name>.before-import-YYYYMMDD-HHMMSS".
 ImportResult ImportDraws(const ImportRequest& request);
 

@@ -1,12 +1,14 @@
 #include "exchange/import_plan.h"
 
+#include <algorithm>
+
 #include "data/calendar.h"
 #include "data/grouped_number.h"
 
 namespace exchange {
 namespace {
 
-constexpr int kListedMissingDays = 20;
+constexpr int kListedDays = 20;
 
 std::string NumbersText(const data::Draw& draw) {
   std::string text;
@@ -21,103 +23,187 @@ std::string Counted(long long count, const char* one, const char* many) {
   return data::GroupedNumber(count) + " " + (count == 1 ? one : many);
 }
 
-// The days after the last stored draw that no row gives, up to the last day the file adds.
-void CheckNoGap(const ImportPlan& plan, ImportErrors* errors) {
-  std::vector<int> missing;
-  int line_after_gap = 0;
-  int expected = plan.draws_before;
-  for (const FileDraw& draw : plan.additions) {
-    if (draw.day_offset != expected && line_after_gap == 0) line_after_gap = draw.line;
-    for (; expected < draw.day_offset; ++expected) missing.push_back(expected);
-    expected = draw.day_offset + 1;
-  }
-  if (missing.empty()) return;
-  std::string text =
-      "the new draws would leave " +
-      Counted(static_cast<long long>(missing.size()), "day", "days") + " without a draw after " +
-      (plan.draws_before > 0 ? data::PlainDateText(plan.draws_before - 1) : "the start") +
-      ", the store's last draw, so none can be added: ";
-  for (std::size_t i = 0; i < missing.size() && i < kListedMissingDays; ++i) {
+// The first 20 days, then how many more.
+std::string DayList(const std::vector<int>& days) {
+  std::string text;
+  for (std::size_t i = 0; i < days.size() && i < kListedDays; ++i) {
     if (i > 0) text += "; ";
-    text += data::PlainDateText(missing[i]);
+    text += data::PlainDateText(days[i]);
   }
-  if (missing.size() > kListedMissingDays) {
-    text += "; and " +
-            data::GroupedNumber(static_cast<long long>(missing.size()) - kListedMissingDays) +
-            " more";
+  if (days.size() > kListedDays) {
+    text +=
+        "; and " + data::GroupedNumber(static_cast<long long>(days.size()) - kListedDays) + " more";
   }
-  errors->Add(line_after_gap, 0, text);
+  return text;
+}
+
+std::string SpanText(int first_day, int last_day) {
+  return "from " + data::PlainDateText(first_day) + " to " + data::PlainDateText(last_day);
+}
+
+// Whether the store holds the built-in history and nothing else, so that a file of the user's
+// own game may take its place.
+bool HoldsOnlyShippedHistory(const data::DrawStore& store) {
+  const data::DrawStore& shipped = data::DrawStore::Shipped();
+  if (store.total_draws() != shipped.total_draws() || !store.HasShippedCalendar()) return false;
+  for (int row = 0; row < store.total_draws(); ++row) {
+    if (store.ArchiveRow(row) != shipped.ArchiveRow(row)) return false;
+  }
+  return true;
+}
+
+// The days between neighbours of `days` (ascending) that none of them holds.
+void AddDaysBetween(const std::vector<int>& days, std::vector<int>& out) {
+  for (std::size_t i = 1; i < days.size(); ++i) {
+    for (int day = days[i - 1] + 1; day < days[i]; ++day) out.push_back(day);
+  }
+}
+
+// The days without a draw the additions leave: among the file's draws when they are the whole
+// history, else before the store's first draw and after its last.
+std::vector<int> NewDaysWithoutDraw(const data::DrawStore& store, const ImportPlan& plan) {
+  std::vector<int> before;
+  std::vector<int> after;
+  for (const FileDraw& draw : plan.additions) {
+    if (plan.starts_history || draw.day_offset > store.last_day()) {
+      after.push_back(draw.day_offset);
+    } else if (draw.day_offset < store.first_day()) {
+      before.push_back(draw.day_offset);
+    }
+  }
+  std::vector<int> without;
+  if (!before.empty()) {
+    before.push_back(store.first_day());
+    AddDaysBetween(before, without);
+  }
+  if (!after.empty() && !plan.starts_history) after.insert(after.begin(), store.last_day());
+  AddDaysBetween(after, without);
+  return without;
 }
 
 }  // namespace
 
-ImportPlan PlanImport(const data::DrawStore& store, const DrawFileContents& contents, bool replace,
-                      ImportErrors* errors) {
+ImportPlan PlanImport(const data::DrawStore& store, const DrawFileContents& contents,
+                      const ImportOptions& options, ImportErrors* errors) {
   ImportPlan plan;
   plan.draws_before = store.total_draws();
-  plan.replace = replace;
+  plan.replace = options.replace;
+  const bool shipped_only = HoldsOnlyShippedHistory(store);
+  if (!contents.draws.empty()) {
+    const int first = contents.draws.front().day_offset;
+    const bool continues = first >= store.first_day() && first <= store.last_day() + 1;
+    plan.starts_history =
+        options.start_over || store.total_draws() == 0 || (shipped_only && !continues);
+    plan.started_over = options.start_over && !shipped_only;
+  }
   for (const FileDraw& draw : contents.draws) {
-    if (draw.day_offset >= plan.draws_before) {
+    const std::optional<int> row =
+        plan.starts_history ? std::nullopt : store.DrawOnDay(draw.day_offset);
+    if (!row) {
       plan.additions.push_back(draw);
-    } else if (store.ArchiveRow(draw.day_offset) == draw.draw) {
+      if (!plan.starts_history && draw.day_offset > store.first_day() &&
+          draw.day_offset < store.last_day()) {
+        ++plan.filled;
+      }
+      if (draw.day_offset > options.today) plan.after_today.push_back(draw);
+    } else if (store.ArchiveRow(*row) == draw.draw) {
       ++plan.unchanged;
     } else {
       plan.corrections.push_back(
-          {draw.day_offset, store.ArchiveRow(draw.day_offset), draw.draw, draw.line});
+          {*row, draw.day_offset, store.ArchiveRow(*row), draw.draw, draw.line});
     }
   }
-  CheckNoGap(plan, errors);
-  if (!replace) {
+  plan.days_without_draw = NewDaysWithoutDraw(store, plan);
+  if (!options.replace) {
     for (const Correction& correction : plan.corrections) {
       errors->Add(correction.line, 0,
-                  data::PlainDateText(correction.day_offset) +
-                      " is in the store with other numbers, " + NumbersText(correction.stored) +
-                      "; the file has " + NumbersText(correction.imported) +
-                      "; give --replace to correct it");
+                  data::PlainDateText(correction.day) + " is in the store with other numbers, " +
+                      NumbersText(correction.stored) + "; the file has " +
+                      NumbersText(correction.imported) + "; give --replace to correct it");
     }
   }
   return plan;
 }
 
 data::DrawStore ApplyImport(data::DrawStore store, const ImportPlan& plan) {
+  if (plan.starts_history) store = data::DrawStore();
+  // Corrections first, while the draws keep the places the plan found them at.
   if (plan.replace) {
     for (const Correction& correction : plan.corrections) {
-      store.ReplaceDraw(correction.day_offset, correction.imported, nullptr);
+      store.ReplaceDraw(correction.draw_index, correction.imported, nullptr);
     }
   }
   for (const FileDraw& draw : plan.additions) {
-    store.StoreDraw(data::DrawStore::kNewDrawSlot, draw.draw, nullptr);
+    store.AddDrawOnDay(draw.day_offset, draw.draw, nullptr);
   }
   return store;
 }
 
+namespace {
+
+std::string AdditionsText(const data::DrawStore& before, const ImportPlan& plan) {
+  const long long count = static_cast<long long>(plan.additions.size());
+  const int first = plan.additions.empty() ? 0 : plan.additions.front().day_offset;
+  const int last = plan.additions.empty() ? 0 : plan.additions.back().day_offset;
+  if (plan.starts_history) {
+    std::string text = "  Started your own history: " + Counted(count, "draw", "draws") + " " +
+                       SpanText(first, last) + ".\n";
+    if (before.total_draws() > 0) {
+      text += std::string("  It takes the place of ") +
+              (plan.started_over ? "the store's " : "the built-in history's ") +
+              Counted(before.total_draws(), "draw", "draws") + " " +
+              SpanText(before.first_day(), before.last_day()) + ".\n";
+    }
+    return text;
+  }
+  if (plan.additions.empty()) return "  New draws: none.\n";
+  std::string text =
+      "  New draws: " + data::GroupedNumber(count) + ", " + SpanText(first, last) + ".\n";
+  if (plan.filled > 0) {
+    text += "  Of them, " + Counted(plan.filled, "is on a day", "are on days") +
+            " that held no draw.\n";
+  }
+  return text;
+}
+
+}  // namespace
+
 std::string ImportSummary(const std::string& file, const DrawFileContents& contents,
-                          const ImportPlan& plan) {
+                          const ImportPlan& plan, const data::DrawStore& before) {
   std::string text = file + ": " + Counted(contents.rows, "row", "rows") + " of draws" +
                      (contents.header ? " after a line of column names" : "") + ".\n";
-  if (plan.additions.empty()) {
-    text += "  New draws: none.\n";
-  } else {
-    text += "  New draws: " + data::GroupedNumber(static_cast<long long>(plan.additions.size())) +
-            ", from " + data::PlainDateText(plan.additions.front().day_offset) + " to " +
-            data::PlainDateText(plan.additions.back().day_offset) + ".\n";
+  text += AdditionsText(before, plan);
+  if (!plan.days_without_draw.empty()) {
+    text += "  Days without a draw: " +
+            data::GroupedNumber(static_cast<long long>(plan.days_without_draw.size())) + " (" +
+            DayList(plan.days_without_draw) + ").\n";
   }
-  text += "  Corrections: " +
-          (plan.corrections.empty()
-               ? std::string("none")
-               : data::GroupedNumber(static_cast<long long>(plan.corrections.size()))) +
-          ".\n";
-  for (const Correction& correction : plan.corrections) {
-    text += "    " + data::PlainDateText(correction.day_offset) + " (line " +
-            std::to_string(correction.line) + "): " + NumbersText(correction.stored) + " -> " +
-            NumbersText(correction.imported) + "\n";
+  if (!plan.starts_history) {
+    text += "  Corrections: " +
+            (plan.corrections.empty()
+                 ? std::string("none")
+                 : data::GroupedNumber(static_cast<long long>(plan.corrections.size()))) +
+            ".\n";
+    for (const Correction& correction : plan.corrections) {
+      text += "    " + data::PlainDateText(correction.day) + " (line " +
+              std::to_string(correction.line) + "): " + NumbersText(correction.stored) + " -> " +
+              NumbersText(correction.imported) + "\n";
+    }
+    text += "  Unchanged: " + data::GroupedNumber(plan.unchanged) +
+            (plan.unchanged == 1 ? " day" : " days") +
+            " already in the store with the same numbers.\n";
   }
-  text += "  Unchanged: " + data::GroupedNumber(plan.unchanged) +
-          (plan.unchanged == 1 ? " day" : " days") +
-          " already in the store with the same numbers.\n";
   if (contents.repeated_rows > 0) {
     text += "  Repeated: " + Counted(contents.repeated_rows, "row repeats", "rows repeat") +
             " a day of the file with the same numbers.\n";
+  }
+  if (!plan.after_today.empty()) {
+    const FileDraw& first = plan.after_today.front();
+    text += "  Warning: " +
+            Counted(static_cast<long long>(plan.after_today.size()), "draw is", "draws are") +
+            " dated after today, the first " + data::PlainDateText(first.day_offset) + " on line " +
+            std::to_string(first.line) +
+            "; a typo in the date is likely. They are imported all the same.\n";
   }
   return text;
 }

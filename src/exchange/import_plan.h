@@ -11,35 +11,52 @@ namespace exchange {
 
 // A day of the file already in the store with other numbers.
 struct Correction {
-  int day_offset = 0;
+  int draw_index = 0;
+  int day = 0;
   data::Draw stored{};
   data::Draw imported{};
   int line = 0;
 };
 
-// What an import changes in a store: the days after its last draw, in order, and corrections.
-struct ImportPlan {
-  int draws_before = 0;
-  std::vector<FileDraw> additions;
-  std::vector<Correction> corrections;
-  int unchanged = 0;
-  bool replace = false;  // corrections are applied
-
-  bool changes_nothing() const { return additions.empty() && (corrections.empty() || !replace); }
+struct ImportOptions {
+  bool replace = false;     // corrections are applied
+  bool start_over = false;  // the file's draws replace the whole store
+  int today = 0;            // day offset of today, to warn of draws after it
 };
 
-// Compares the file's draws with the store. The additions must follow the last stored draw
-// without a gap, and corrections need `replace`; otherwise `errors` gets why (the missing days,
-// each refused correction), and the plan must not be applied.
-ImportPlan PlanImport(const data::DrawStore& store, const DrawFileContents& contents, bool replace,
-                      ImportErrors* errors);
+// What an import changes in a store: draws on days that hold none (after the last draw, before
+// the first, or on a day without a draw), and corrections. A store that holds only the built-in
+// history, given a file that does not continue it, starts the user's own history from the file.
+struct ImportPlan {
+  int draws_before = 0;
+  bool starts_history = false;  // the file's draws become the whole store
+  bool started_over = false;    // asked for with start_over on a history of the user's own
+  std::vector<FileDraw> additions;
+  int filled = 0;                      // additions on days without a draw of the store
+  std::vector<int> days_without_draw;  // the days without a draw the import leaves, new ones
+  std::vector<FileDraw> after_today;   // additions dated after today
+  std::vector<Correction> corrections;
+  int unchanged = 0;
+  bool replace = false;
+
+  bool changes_nothing() const {
+    return !starts_history && additions.empty() && (corrections.empty() || !replace);
+  }
+};
+
+// Compares the file's draws with the store. Corrections need `replace`; otherwise `errors` gets
+// each refused one, and the plan must not be applied.
+ImportPlan PlanImport(const data::DrawStore& store, const DrawFileContents& contents,
+                      const ImportOptions& options, ImportErrors* errors);
 
 // The store with the plan applied.
 data::DrawStore ApplyImport(data::DrawStore store, const ImportPlan& plan);
 
-// What the import does, for the user: new draws from which day to which, each correction with
-// its old and new numbers, unchanged rows.
+// What the import does, for the user: a history started, new draws from which day to which,
+// the days without a draw it leaves, each correction with its old and new numbers, unchanged
+// rows, and draws dated after today.
+// `before` is the store the plan was made against.
 std::string ImportSummary(const std::string& file, const DrawFileContents& contents,
-                          const ImportPlan& plan);
+                          const ImportPlan& plan, const data::DrawStore& before);
 
 }  // namespace exchange

@@ -28,10 +28,15 @@ class Import : public ::testing::Test {
   fs::path store() const { return dir_.path() / "data" / "draws.img"; }
   fs::path file() const { return dir_.path() / "in.csv"; }
 
-  ImportResult Run(const std::string& csv, bool replace = false, bool dry_run = false) {
+  ImportResult Run(const std::string& csv, bool replace = false, bool dry_run = false,
+                   bool start_over = false) {
     WriteText(file(), csv);
-    return ImportDraws(
-        {.file = file(), .store = store(), .choices = {}, .replace = replace, .dry_run = dry_run});
+    return ImportDraws({.file = file(),
+                        .store = store(),
+                        .choices = {},
+                        .replace = replace,
+                        .start_over = start_over,
+                        .dry_run = dry_run});
   }
 
   // A saved store of the shipped history and the made-up draws of days 420 .. total - 1.
@@ -115,19 +120,74 @@ TEST_F(Import, OnlyTheLastTenCopiesFromBeforeImportsAreKept) {
   EXPECT_EQ(Backups().size(), 12U) << "ten copies, the notes and the folder";
 }
 
-TEST_F(Import, AGapIsRefusedListingTheMissingDays) {
+TEST_F(Import, MissingDaysBecomeDaysWithoutADrawThatALaterImportMayFill) {
   SaveStoreOf(430);
-  const std::string before = ReadText(store());
+  // Days 430 and 431, then 455 after 23 days without a draw.
   const ImportResult result = Run(CsvOfDays(430, 2) + CsvOfDays(455, 1, false));
-  EXPECT_FALSE(result.ok);
-  EXPECT_NE(result.errors.find("in.csv:4: the new draws would leave 23 days without a draw after "
-                               "Tuesday January 7, 1997, the store's last draw, so none can be "
-                               "added: Friday January 10, 1997; Saturday January 11, 1997;"),
+  ASSERT_TRUE(result.ok) << result.errors;
+  EXPECT_NE(result.summary.find("  Days without a draw: 23 (Friday January 10, 1997; Saturday "
+                                "January 11, 1997;"),
             std::string::npos)
-      << result.errors;
-  EXPECT_NE(result.errors.find("Wednesday January 29, 1997; and 3 more\n"), std::string::npos)
+      << result.summary;
+  EXPECT_NE(result.summary.find("Wednesday January 29, 1997; and 3 more).\n"), std::string::npos)
       << "the first 20 and how many more";
-  EXPECT_EQ(ReadText(store()), before);
+  data::LoadOutcome after = data::LoadStoreFile(store());
+  ASSERT_TRUE(after.store);
+  EXPECT_EQ(after.store->total_draws(), 433);
+  EXPECT_EQ(after.store->DaysWithoutDraw().size(), 23U);
+
+  // A draw on such a day is an addition, without --replace, and changes no other draw.
+  const ImportResult filled = Run(CsvOfDays(440, 1));
+  ASSERT_TRUE(filled.ok) << filled.errors;
+  EXPECT_NE(filled.summary.find("New draws: 1, from Saturday January 18, 1997 to Saturday January "
+                                "18, 1997.\n  Of them, 1 is on a day that held no draw.\n"),
+            std::string::npos)
+      << filled.summary;
+  EXPECT_EQ(filled.summary.find("Days without a draw:"), std::string::npos) << filled.summary;
+  const data::LoadOutcome refilled = data::LoadStoreFile(store());
+  ASSERT_TRUE(refilled.store);
+  EXPECT_EQ(refilled.store->total_draws(), 434);
+  EXPECT_EQ(refilled.store->ArchiveRow(*refilled.store->DrawOnDay(440)), DrawOfDay(440));
+  EXPECT_EQ(refilled.store->ArchiveRow(433), after.store->ArchiveRow(432));
+}
+
+TEST_F(Import, AFileThatDoesNotContinueTheBuiltInHistoryStartsTheUsersOwn) {
+  // Monday February 2, 2004 is day 3011: the file leaves the built-in history behind.
+  const ImportResult started = Run(CsvOfDays(3011, 40));
+  ASSERT_TRUE(started.ok) << started.errors;
+  EXPECT_NE(started.summary.find("Started your own history: 40 draws from Monday February 2, "
+                                 "2004 to Friday March 12, 2004.\n  It takes the place of the "
+                                 "built-in history's 420 draws from Sunday November 5, 1995 to "
+                                 "Saturday December 28, 1996.\n"),
+            std::string::npos)
+      << started.summary;
+  const data::LoadOutcome own = data::LoadStoreFile(store());
+  ASSERT_TRUE(own.store);
+  EXPECT_EQ(own.store->first_day(), 3011);
+  EXPECT_EQ(own.store->total_draws(), 40);
+
+  // A store of the user's own is only added to, even by a file that starts elsewhere ...
+  const ImportResult added = Run(CsvOfDays(3100, 2));
+  ASSERT_TRUE(added.ok) << added.errors;
+  EXPECT_NE(added.summary.find("Days without a draw: 49 ("), std::string::npos) << added.summary;
+  EXPECT_EQ(data::LoadStoreFile(store()).store->total_draws(), 42);
+
+  // ... until the user asks to start over, and the store before is kept aside.
+  const std::string before = ReadText(store());
+  const ImportResult over =
+      Run(CsvOfDays(5000, 3), /*replace=*/false, /*dry_run=*/false, /*start_over=*/true);
+  ASSERT_TRUE(over.ok) << over.errors;
+  EXPECT_NE(over.summary.find("It takes the place of the store's 42 draws from Monday February 2, "
+                              "2004 to Sunday May 2, 2004.\n"),
+            std::string::npos)
+      << over.summary;
+  const data::LoadOutcome restarted = data::LoadStoreFile(store());
+  EXPECT_EQ(restarted.store->total_draws(), 3);
+  EXPECT_EQ(restarted.store->first_day(), 5000);
+  const std::vector<fs::path> backups = Backups();
+  EXPECT_TRUE(std::any_of(backups.begin(), backups.end(), [&](const fs::path& backup) {
+    return ReadText(backup) == before;
+  })) << "the store before starting over, to go back to";
 }
 
 TEST_F(Import, CorrectionsNeedReplaceAndAreListedEitherWay) {
@@ -197,7 +257,8 @@ TEST_F(Import, ADamagedStoreIsKeptAsideAndTheDryRunSaysSoToo) {
       << dry.summary;
   EXPECT_EQ(ReadText(store()), damaged);
 
-  const ImportResult refused = Run(CsvOfDays(421, 5));
+  // A day of the built-in history with other numbers is a correction, refused without --replace.
+  const ImportResult refused = Run(CsvOfDays(0, 1));
   EXPECT_FALSE(refused.ok);
   EXPECT_TRUE(refused.errors.ends_with("; the program uses its built-in history.\n"))
       << refused.errors;
@@ -300,8 +361,9 @@ INSTANTIATE_TEST_SUITE_P(
                  CsvOfDays(430, 3) + Row("1997-01-09", kNumbers),
                  "in.csv:5: column 1: Thursday January 9, 1997 is also on line 3, with other "
                  "numbers"},
-        BadInput{"a gap", CsvOfDays(430, 1) + CsvOfDays(432, 1, false),
-                 "in.csv:3: the new draws would leave 1 day without a draw"},
+        BadInput{"a day twice with other numbers",
+                 CsvOfDays(430, 1) + fixtures::RowOf(430, DrawOfDay(431)),
+                 "is also on line 2, with other numbers"},
         BadInput{"far beyond the calendar", CsvOfDays(430, 3) + Row("3000-01-01", kNumbers),
                  "in.csv:5: column 1: \"3000-01-01\" is after the last day of the calendar"},
         BadInput{"a store in a folder that does not exist", CsvOfDays(430, 3),

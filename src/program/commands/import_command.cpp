@@ -39,6 +39,8 @@ CLI::App& SetupImportCommand(CLI::App& app, StoreCommand& chosen) {
   command.add_flag("--dry-run", options->dry_run, "Say what the import would do and write nothing");
   command.add_flag("--replace", options->replace,
                    "Correct the stored draws of days the file gives other numbers for");
+  command.add_flag("--start-over", options->start_over,
+                   "Replace every stored draw by the file's, keeping the store before aside");
   command
       .add_option_function<std::string>(
           "--delimiter", [&choices](const std::string& value) { choices.delimiter = value[0]; },
@@ -89,6 +91,7 @@ int RunImport(const ImportOptions& options, const StoreCommandContext& context) 
                                                     .store = context.store_path,
                                                     .choices = options.choices,
                                                     .replace = options.replace,
+                                                    .start_over = options.start_over,
                                                     .dry_run = options.dry_run});
   context.out << result.summary << std::flush;
   context.err << result.errors;

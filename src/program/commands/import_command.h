@@ -11,6 +11,7 @@ struct ImportOptions {
   std::string file;
   bool dry_run = false;
   bool replace = false;
+  bool start_over = false;
   exchange::LayoutChoices choices;  // columns from 1
 };
 
