@@ -1,14 +1,14 @@
 #include <benchmark/benchmark.h>
 
-#include "analyses/conjunction_analysis.h"
-#include "analyses/frequency_analysis.h"
-#include "analyses/overdue_analysis.h"
-#include "analyses/patterns_analysis.h"
-#include "analyses/regression_analysis.h"
-#include "analyses/skip_counts.h"
-#include "app/random_set.h"
 #include "bench_program.h"
 #include "data/draw_store.h"
+#include "model/conjunction_analysis.h"
+#include "model/frequency_analysis.h"
+#include "model/overdue_analysis.h"
+#include "model/patterns_analysis.h"
+#include "model/random_set.h"
+#include "model/regression_analysis.h"
+#include "model/skip_counts.h"
 
 namespace {
 
@@ -18,36 +18,36 @@ const data::DrawStore& ShippedStore() {
 }
 
 void BM_AnalyzeFrequency(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(analyses::AnalyzeFrequency(ShippedStore(), 1));
+  for (auto _ : state) benchmark::DoNotOptimize(model::AnalyzeFrequency(ShippedStore(), 1));
 }
 BENCHMARK(BM_AnalyzeFrequency);
 
 void BM_AnalyzeRegression(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(analyses::AnalyzeRegression(ShippedStore(), 1));
+  for (auto _ : state) benchmark::DoNotOptimize(model::AnalyzeRegression(ShippedStore(), 1));
 }
 BENCHMARK(BM_AnalyzeRegression);
 
 void BM_AnalyzeConjunction(benchmark::State& state) {
   for (auto _ : state) {
-    benchmark::DoNotOptimize(analyses::AnalyzeConjunction(ShippedStore(), 1, 1));
+    benchmark::DoNotOptimize(model::AnalyzeConjunction(ShippedStore(), 1, 1));
   }
 }
 BENCHMARK(BM_AnalyzeConjunction);
 
 void BM_AnalyzeOverdue(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(analyses::AnalyzeOverdue(ShippedStore()));
+  for (auto _ : state) benchmark::DoNotOptimize(model::AnalyzeOverdue(ShippedStore()));
 }
 BENCHMARK(BM_AnalyzeOverdue);
 
 void BM_AnalyzePatterns(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(analyses::AnalyzePatterns(ShippedStore(), 1));
+  for (auto _ : state) benchmark::DoNotOptimize(model::AnalyzePatterns(ShippedStore(), 1));
 }
 BENCHMARK(BM_AnalyzePatterns);
 
 void BM_CountSkipsAllDraws(benchmark::State& state) {
-  const int window = analyses::SkipWindowLength(6);
+  const int window = model::SkipWindowLength(6);
   for (auto _ : state) {
-    benchmark::DoNotOptimize(analyses::CountSkips(ShippedStore(), 1, window));
+    benchmark::DoNotOptimize(model::CountSkips(ShippedStore(), 1, window));
   }
 }
 BENCHMARK(BM_CountSkipsAllDraws);
@@ -62,19 +62,19 @@ void BM_CountSkips(benchmark::State& state) {
   }();
   const data::DrawStore& store =
       state.range(1) == data::DrawStore::kMaxDraws ? grown : ShippedStore();
-  const int window = analyses::SkipWindowLength(static_cast<int>(state.range(0)));
-  for (auto _ : state) benchmark::DoNotOptimize(analyses::CountSkips(store, 1, window));
+  const int window = model::SkipWindowLength(static_cast<int>(state.range(0)));
+  for (auto _ : state) benchmark::DoNotOptimize(model::CountSkips(store, 1, window));
 }
 BENCHMARK(BM_CountSkips)
     ->ArgNames({"period", "draws"})
     ->ArgsProduct({{1, 5, 6}, {data::DrawStore::kShippedDraws, data::DrawStore::kMaxDraws}});
 
 void BM_GenerateAndSortRandomSet(benchmark::State& state) {
-  app::TimeSeededRandom source(1u);
-  app::RandomSet set{};
+  model::TimeSeededRandom source(1u);
+  model::RandomSet set{};
   for (auto _ : state) {
-    app::GenerateRandomSet(set, 9, source);
-    app::SortRandomSet(set, 9);
+    model::GenerateRandomSet(set, 9, source);
+    model::SortRandomSet(set, 9);
     benchmark::DoNotOptimize(set);
   }
 }

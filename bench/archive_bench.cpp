@@ -1,8 +1,8 @@
 #include <benchmark/benchmark.h>
 
-#include "archive/frequency_chart_analysis.h"
-#include "archive/trend_graph_analysis.h"
 #include "data/draw_store.h"
+#include "model/frequency_chart_analysis.h"
+#include "model/trend_graph_analysis.h"
 #include "random_store.h"
 
 namespace {
@@ -29,7 +29,7 @@ const data::DrawStore& StoreFor(const benchmark::State& state) {
 void BM_FrequencyChart(benchmark::State& state) {
   const data::DrawStore& store = StoreFor(state);
   for (auto _ : state) {
-    benchmark::DoNotOptimize(archive::AnalyzeFrequencyChart(store, store.total_draws() - 1));
+    benchmark::DoNotOptimize(model::AnalyzeFrequencyChart(store, store.total_draws() - 1));
   }
 }
 BENCHMARK(BM_FrequencyChart)
@@ -40,7 +40,7 @@ BENCHMARK(BM_FrequencyChart)
 void BM_TrendGraph(benchmark::State& state) {
   const data::DrawStore& store = StoreFor(state);
   for (auto _ : state) {
-    benchmark::DoNotOptimize(archive::AnalyzeTrend(store, 0, store.total_draws(), 41));
+    benchmark::DoNotOptimize(model::AnalyzeTrend(store, 0, store.total_draws(), 41));
   }
 }
 BENCHMARK(BM_TrendGraph)

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "analyses/conjunction_analysis.h"
 #include "app/application.h"
 #include "app/chart/bar_chart_painter.h"
 #include "app/draw/colors.h"
 #include "app/draw/draw_line.h"
+#include "model/conjunction_analysis.h"
 
 namespace analyses {
 namespace {
@@ -22,7 +22,7 @@ constexpr app::BarChartLayout kLayout{.first_bar_x = 48,
                                       .right_guide_x = 605,
                                       .bar_color = app::kDarkBlue};
 
-void PaintHeader(platform::DeviceContext& dc, const ConjunctionAnalysis& analysis) {
+void PaintHeader(platform::DeviceContext& dc, const model::ConjunctionAnalysis& analysis) {
   dc.SetTextColor(app::kYellow);
   dc.TextOut(440, 3, analysis.tested_number_text);
   dc.TextOut(528, 3, analysis.drawn_text);
@@ -32,8 +32,8 @@ void PaintHeader(platform::DeviceContext& dc, const ConjunctionAnalysis& analysi
   dc.TextOut(560, 3, analysis.times_text);
 }
 
-void PaintScale(platform::DeviceContext& dc, const ConjunctionAnalysis& analysis) {
-  for (const app::ScaleTick& tick : analysis.ticks) {
+void PaintScale(platform::DeviceContext& dc, const model::ConjunctionAnalysis& analysis) {
+  for (const model::ScaleTick& tick : analysis.ticks) {
     const int y = app::kChartBaseline - tick.height;
     dc.TextOut(8, y - 8, tick.label);
     dc.TextOut(612, y - 8, tick.label);
@@ -50,21 +50,21 @@ ConjunctionWindow::ConjunctionWindow(app::Application& app, platform::Window& pa
   state().screen_state = app::kConjunctionScreen;
   AddPeriodButtons("1 Weeks");
   state().period = 1;
-  state().conjunction_click_x = kNoConjunctionClick;
+  state().conjunction_click_x = model::kNoConjunctionClick;
   SetUpScreenFrame("menu3");
 }
 
 void ConjunctionWindow::OnLeftButtonDown(platform::Point client) {
-  if (ConjunctionNumberAt(client.x, client.y)) {
+  if (model::ConjunctionNumberAt(client.x, client.y)) {
     state().conjunction_click_x = client.x;
     InvalidateChartArea();
   } else {
-    state().conjunction_click_x = kNoConjunctionClick;
+    state().conjunction_click_x = model::kNoConjunctionClick;
   }
 }
 
 void ConjunctionWindow::ApplyPending() {
-  if (auto clicked = ConjunctionClickNumber(state().conjunction_click_x)) {
+  if (auto clicked = model::ConjunctionClickNumber(state().conjunction_click_x)) {
     state().tested_number = *clicked;
   }
 }
@@ -75,8 +75,8 @@ void ConjunctionWindow::Paint(platform::DeviceContext& dc) {
   app::BarChartPainter chart(dc, kLayout);
   chart.PaintChrome(app::kDarkRed, tested_number);
 
-  const ConjunctionAnalysis analysis =
-      AnalyzeConjunction(app().store(), tested_number, state().period);
+  const model::ConjunctionAnalysis analysis =
+      model::AnalyzeConjunction(app().store(), tested_number, state().period);
   dc.SetTextColor(app::kDarkRed);
   if (!analysis.title.empty()) dc.TextOut(55, 3, analysis.title);
   PaintHeader(dc, analysis);

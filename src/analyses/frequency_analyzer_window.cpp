@@ -1,10 +1,10 @@
 #include "analyses/frequency_analyzer_window.h"
 
-#include "analyses/frequency_analysis.h"
 #include "app/application.h"
 #include "app/chart/bar_chart_painter.h"
 #include "app/draw/colors.h"
 #include "app/draw/draw_line.h"
+#include "model/frequency_analysis.h"
 
 namespace analyses {
 namespace {
@@ -20,9 +20,9 @@ constexpr app::BarChartLayout kLayout{.first_bar_x = 48,
                                       .right_guide_x = 605,
                                       .bar_color = app::kPurple};
 
-void PaintScale(platform::DeviceContext& dc, const FrequencyAnalysis& analysis) {
+void PaintScale(platform::DeviceContext& dc, const model::FrequencyAnalysis& analysis) {
   dc.SetTextColor(app::kDarkBlue);
-  for (const app::ScaleTick& tick : analysis.ticks) {
+  for (const model::ScaleTick& tick : analysis.ticks) {
     const int y = app::kChartBaseline - tick.height;
     if (tick.labelled) {
       dc.TextOut(8, y - 8, tick.label);
@@ -53,7 +53,7 @@ void FrequencyAnalyzerWindow::Paint(platform::DeviceContext& dc) {
   app::BarChartPainter chart(dc, kLayout);
   chart.PaintChrome(app::kYellow);
 
-  const FrequencyAnalysis analysis = AnalyzeFrequency(app().store(), state().period);
+  const model::FrequencyAnalysis analysis = model::AnalyzeFrequency(app().store(), state().period);
   dc.SetTextColor(app::kDarkRed);
   if (!analysis.title.empty()) dc.TextOut(425, 5, analysis.title);
 

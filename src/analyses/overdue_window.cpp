@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "analyses/overdue_analysis.h"
 #include "app/application.h"
 #include "app/chart/bar_chart_painter.h"
 #include "app/draw/colors.h"
 #include "app/draw/draw_line.h"
+#include "model/overdue_analysis.h"
 #include "platform/text/number_to_width.h"
 #include "resources/command_ids.h"
 
@@ -54,7 +54,7 @@ void OverdueWindow::Paint(platform::DeviceContext& dc) {
   dc.SetBkColor(app::kLightGray);
   app::BarChartPainter chart(dc, kLayout);
   chart.PaintChrome(app::kYellow);
-  const OverdueAnalysis analysis = AnalyzeOverdue(app().store());
+  const model::OverdueAnalysis analysis = model::AnalyzeOverdue(app().store());
   PaintRatingScale(dc);
   chart.PaintBars(analysis.bars);
 }

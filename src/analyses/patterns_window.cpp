@@ -1,11 +1,11 @@
 #include "analyses/patterns_window.h"
 
-#include "analyses/patterns_analysis.h"
 #include "app/application.h"
 #include "app/command_table.h"
 #include "app/draw/colors.h"
 #include "app/draw/draw_frame.h"
 #include "app/draw/draw_line.h"
+#include "model/patterns_analysis.h"
 #include "resources/command_ids.h"
 
 namespace analyses {
@@ -19,7 +19,7 @@ PatternsWindow::PatternsWindow(app::Application& app, platform::Window& parent)
     : app::ScreenWindow(app, &parent, "Patterns") {
   state().screen_state = app::kPatternsScreen;
   AddButton(resources::kLeaveFirstLevelButton, "Exit", 7, 395, 625, 40);
-  state().click_y = kNoPendingClick;
+  state().click_y = model::kNoPendingClick;
   state().period = 1;
   SetUpScreenFrame("menu6");
 }
@@ -27,7 +27,7 @@ PatternsWindow::PatternsWindow(app::Application& app, platform::Window& parent)
 void PatternsWindow::OnLeftButtonDown(platform::Point client) {
   state().click_x = client.x;
   // Any other click is ignored and leaves the pending one as it was.
-  if (!IsPatternsClickAccepted(client.y)) return;
+  if (!model::IsPatternsClickAccepted(client.y)) return;
   state().click_y = client.y;
   app().SendInternalCommand(resources::kRedrawPatterns);
 }
@@ -59,14 +59,15 @@ void PatternsWindow::RedrawPatterns() {
   platform::DeviceContext dc = RedrawContext();
   app::AnalyzerState& shared = state();
   // A click at y = 18 selects nothing and stays pending, harmlessly.
-  if (auto clicked = PatternsNumberAt(shared.click_y)) {
+  if (auto clicked = model::PatternsNumberAt(shared.click_y)) {
     shared.tested_number = *clicked;
-    shared.click_y = kNoPendingClick;
+    shared.click_y = model::kNoPendingClick;
   }
-  const PatternsAnalysis analysis = AnalyzePatterns(app().store(), shared.tested_number);
+  const model::PatternsAnalysis analysis =
+      model::AnalyzePatterns(app().store(), shared.tested_number);
   dc.SetTextColor(app::kYellow);
   dc.TextOut(604, 3, analysis.label);
-  for (const PatternStroke& stroke : analysis.strokes) {
+  for (const model::PatternStroke& stroke : analysis.strokes) {
     app::DrawLine(dc, stroke.from.x, stroke.from.y, stroke.to.x, stroke.to.y, PenStyle::kSolid, 1,
                   stroke.tested ? app::kYellow : app::kPurple);
   }

@@ -8,7 +8,7 @@
 #include "app/draw/colors.h"
 #include "app/draw/draw_frame.h"
 #include "app/draw/draw_panel.h"
-#include "app/random_set.h"
+#include "model/random_set.h"
 #include "resources/command_ids.h"
 
 namespace analyses {
@@ -16,7 +16,7 @@ namespace {
 
 // The index of the last entry; a RandomCount above it is a chosen size, held as its last index
 // plus this offset, that the next paint generates.
-constexpr int kLastIndex = app::kRandomSetSize - 1;
+constexpr int kLastIndex = model::kRandomSetSize - 1;
 constexpr int kPendingOffset = 9;
 
 struct PanelColors {
@@ -56,7 +56,7 @@ void PaintNumber(platform::DeviceContext& dc, int x0, int y0, int value, platfor
   dc.SelectPen(previous);
 }
 
-void PaintPanel(platform::DeviceContext& dc, int i, const app::RandomSet& set, int last) {
+void PaintPanel(platform::DeviceContext& dc, int i, const model::RandomSet& set, int last) {
   const int x0 = 128 * (i % 5);
   const int y0 = 189 * (i / 5);
   if (i > last) {
@@ -79,7 +79,7 @@ RandomGeneratorWindow::RandomGeneratorWindow(app::Application& app, platform::Wi
   state().random_count = kLastIndex;
   // Only the first entries of a smaller set are fresh; the others may repeat them, so a reopened
   // screen that shows all ten starts from a new set of ten.
-  if (state().random_set_size < app::kRandomSetSize) Generate(kLastIndex);
+  if (state().random_set_size < model::kRandomSetSize) Generate(kLastIndex);
   SetUpScreenFrame("menu0");
 }
 
@@ -105,7 +105,7 @@ void RandomGeneratorWindow::GenerateNew(int /*id*/) {
 }
 
 void RandomGeneratorWindow::Generate(int last) {
-  app::GenerateRandomSet(state().random_set, last, app().random());
+  model::GenerateRandomSet(state().random_set, last, app().random());
   state().random_set_size = last + 1;
 }
 
@@ -115,7 +115,7 @@ void RandomGeneratorWindow::ApplyPending() {
     shared.random_count -= kPendingOffset;
     Generate(shared.random_count);
   }
-  app::SortRandomSet(shared.random_set, shared.random_count);
+  model::SortRandomSet(shared.random_set, shared.random_count);
 }
 
 void RandomGeneratorWindow::Paint(platform::DeviceContext& dc) {

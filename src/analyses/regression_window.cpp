@@ -3,11 +3,11 @@
 #include <array>
 #include <string_view>
 
-#include "analyses/regression_analysis.h"
 #include "app/application.h"
 #include "app/draw/colors.h"
 #include "app/draw/draw_line.h"
 #include "app/draw/draw_panel.h"
+#include "model/regression_analysis.h"
 #include "resources/command_ids.h"
 
 namespace analyses {
@@ -34,7 +34,7 @@ void PaintCaptions(platform::DeviceContext& dc) {
   WriteText(dc, 500, 3, "Tested Number:", 14);
 }
 
-void PaintDraws(platform::DeviceContext& dc, const RegressionAnalysis& analysis) {
+void PaintDraws(platform::DeviceContext& dc, const model::RegressionAnalysis& analysis) {
   for (int i = 1; i <= 182; ++i) {
     app::DrawLine(dc, 3 * i + 46, 368, 3 * i + 46, 371, PenStyle::kSolid, 2, app::kDarkBlue);
   }
@@ -46,7 +46,7 @@ void PaintDraws(platform::DeviceContext& dc, const RegressionAnalysis& analysis)
   }
 }
 
-void PaintPeriod(platform::DeviceContext& dc, const PeriodRegression& period,
+void PaintPeriod(platform::DeviceContext& dc, const model::PeriodRegression& period,
                  platform::Color color) {
   const int y = period.row_y;
   dc.SetTextColor(color);
@@ -78,7 +78,8 @@ void RegressionWindow::Paint(platform::DeviceContext& dc) {
   dc.SetBkColor(app::kLightGray);
   app::DrawScreenPanel(dc);
   PaintCaptions(dc);
-  const RegressionAnalysis analysis = AnalyzeRegression(app().store(), state().tested_number);
+  const model::RegressionAnalysis analysis =
+      model::AnalyzeRegression(app().store(), state().tested_number);
   PaintDraws(dc, analysis);
   // Later periods' lines lie over earlier ones, and all of them over the draws.
   for (std::size_t p = 0; p < analysis.periods.size(); ++p) {

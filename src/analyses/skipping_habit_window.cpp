@@ -3,7 +3,6 @@
 #include <array>
 #include <string>
 
-#include "analyses/skip_counts.h"
 #include "app/application.h"
 #include "app/command_table.h"
 #include "app/draw/colors.h"
@@ -11,6 +10,7 @@
 #include "app/draw/draw_line.h"
 #include "app/draw/draw_panel.h"
 #include "data/period_tables.h"
+#include "model/skip_counts.h"
 #include "platform/text/number_to_width.h"
 #include "resources/command_ids.h"
 
@@ -49,10 +49,10 @@ void PaintCells(platform::DeviceContext& dc, const std::array<int, 100>& counts)
 void PaintPeriodHeader(platform::DeviceContext& dc, const data::DrawStore& store, int period) {
   dc.SetTextColor(app::kBlue);
   dc.TextOut(200, 7, std::string(10, ' '));
-  dc.TextOut(240, 7, SkipPeriodText(period, store.first_day()));
+  dc.TextOut(240, 7, model::SkipPeriodText(period, store.first_day()));
   if (period != data::kAllDrawsPeriod) return;
   dc.SetTextColor(app::kYellow);
-  dc.TextOut(200, 7, SkipDrawCountText(store));
+  dc.TextOut(200, 7, model::SkipDrawCountText(store));
 }
 
 }  // namespace
@@ -64,7 +64,7 @@ SkippingHabitWindow::SkippingHabitWindow(app::Application& app, platform::Window
   state().period = 1;
   SetUpScreenFrame("menu9");
   menu()->SetItemText(resources::kPeriodCommands.first + data::kAllDrawsPeriod - 1,
-                      SkipSincePeriodItem(app.store().first_day()));
+                      model::SkipSincePeriodItem(app.store().first_day()));
 }
 
 bool SkippingHabitWindow::OnCommand(int id) {
@@ -86,10 +86,10 @@ void SkippingHabitWindow::Paint(platform::DeviceContext& dc) {
 void SkippingHabitWindow::RedrawSkipTable() {
   platform::DeviceContext dc = RedrawContext();
   const app::AnalyzerState& shared = state();
-  const std::array<int, 100> counts =
-      CountSkips(app().store(), shared.tested_number, SkipWindowLength(shared.period));
+  const std::array<int, 100> counts = model::CountSkips(app().store(), shared.tested_number,
+                                                        model::SkipWindowLength(shared.period));
   dc.SetTextColor(app::kYellow);
-  dc.TextOut(610, 7, SkipTestedNumberText(shared.tested_number));
+  dc.TextOut(610, 7, model::SkipTestedNumberText(shared.tested_number));
   PaintCells(dc, counts);
   PaintPeriodHeader(dc, app().store(), shared.period);
 }

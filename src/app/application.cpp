@@ -13,7 +13,7 @@ Application::Application(platform::Desktop& desktop, ScreenRegistry screens,
     : desktop_(desktop),
       screens_(std::move(screens)),
       system_commands_(std::move(options.system_commands)),
-      random_(std::make_unique<TimeSeededRandom>(options.seed)),
+      random_(std::make_unique<model::TimeSeededRandom>(options.seed)),
       keeper_(std::move(options.store_path), options.store_read_faults) {}
 
 Application::~Application() = default;

@@ -6,12 +6,12 @@
 #include <string>
 
 #include "app/analyzer_state.h"
-#include "app/random_set.h"
 #include "app/screen_registry.h"
 #include "app/store_keeper.h"
 #include "app/system_command.h"
 #include "data/draw_store.h"
 #include "data/store_file.h"
+#include "model/random_set.h"
 #include "platform/ui/desktop.h"
 
 namespace app {
@@ -53,7 +53,7 @@ class Application {
   const AnalyzerState& state() const { return state_; }
   data::DrawStore& store() { return store_; }
   const data::DrawStore& store() const { return store_; }
-  RandomSource& random() { return *random_; }
+  model::RandomSource& random() { return *random_; }
   // The saved store's file; none when the run never writes one.
   const std::optional<std::filesystem::path>& store_path() const { return keeper_.path(); }
   const ScreenRegistry& screens() const { return screens_; }
@@ -80,7 +80,7 @@ class Application {
   SystemCommands system_commands_;
   AnalyzerState state_;
   data::DrawStore store_;
-  std::unique_ptr<RandomSource> random_;
+  std::unique_ptr<model::RandomSource> random_;
   StoreKeeper keeper_;
 };
 

@@ -5,7 +5,7 @@
 #include "app/draw/colors.h"
 #include "app/draw/draw_line.h"
 #include "archive/date_selection.h"
-#include "archive/frequency_chart_analysis.h"
+#include "model/frequency_chart_analysis.h"
 #include "resources/command_ids.h"
 
 namespace archive {
@@ -30,9 +30,9 @@ void PaintTexts(platform::DeviceContext& dc, const std::string& count_text) {
   dc.TextOut(51, 415, count_text);
 }
 
-void PaintCountAxis(platform::DeviceContext& dc, const FrequencyChartAnalysis& chart) {
+void PaintCountAxis(platform::DeviceContext& dc, const model::FrequencyChartAnalysis& chart) {
   dc.SetTextColor(app::kPurple);
-  for (const app::ScaleTick& tick : chart.ticks) {
+  for (const model::ScaleTick& tick : chart.ticks) {
     const int y = app::kChartBaseline - tick.height;
     if (tick.labelled) dc.TextOut(3, y - 8, tick.label);
     app::DrawLine(dc, tick.labelled ? 45 : 47, y, 49, y, PenStyle::kSolid, 1, app::kPurple);
@@ -55,8 +55,8 @@ void FrequencyChartWindow::Paint(platform::DeviceContext& dc) {
   painter.PaintChrome(app::kYellow);
   PaintTexts(dc, state().selection.selected_count_text);
 
-  const FrequencyChartAnalysis chart =
-      AnalyzeFrequencyChart(app().store(), state().selection.selected_draw);
+  const model::FrequencyChartAnalysis chart =
+      model::AnalyzeFrequencyChart(app().store(), state().selection.selected_draw);
   PaintCountAxis(dc, chart);
   painter.PaintBars(chart.bars);
 }

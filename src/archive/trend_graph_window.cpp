@@ -5,7 +5,7 @@
 #include "app/draw/draw_line.h"
 #include "app/draw/draw_panel.h"
 #include "archive/date_selection.h"
-#include "archive/trend_graph_analysis.h"
+#include "model/trend_graph_analysis.h"
 #include "platform/text/number_to_width.h"
 #include "resources/command_ids.h"
 
@@ -14,7 +14,7 @@ namespace {
 
 using platform::PenStyle;
 
-void PaintTexts(platform::DeviceContext& dc, const TrendGraph& graph,
+void PaintTexts(platform::DeviceContext& dc, const model::TrendGraph& graph,
                 const std::string& start_date_text) {
   dc.SetTextColor(app::kDarkBlue);
   dc.TextOut(500, 5, "Tested Number:");
@@ -29,7 +29,7 @@ void PaintTexts(platform::DeviceContext& dc, const TrendGraph& graph,
 }
 
 void PaintGrid(platform::DeviceContext& dc) {
-  const int zero = kTrendStart.y;
+  const int zero = model::kTrendStart.y;
   app::DrawLine(dc, 10, zero, 610, zero, PenStyle::kSolid, 1, app::kBlue);
   dc.SetTextColor(app::kBlue);
   dc.TextOut(624, 212, "0");
@@ -43,9 +43,9 @@ void PaintGrid(platform::DeviceContext& dc) {
 }
 
 // One pen for the whole polyline, selected once and given back at the end.
-void PaintTrendLine(platform::DeviceContext& dc, const TrendGraph& graph) {
+void PaintTrendLine(platform::DeviceContext& dc, const model::TrendGraph& graph) {
   const platform::Pen previous = dc.SelectPen(platform::Pen{PenStyle::kSolid, 4, app::kRed});
-  dc.MoveTo(kTrendStart.x, kTrendStart.y);
+  dc.MoveTo(model::kTrendStart.x, model::kTrendStart.y);
   for (const platform::Point& p : graph.points) dc.LineTo(p.x, p.y);
   dc.SelectPen(previous);
 }
@@ -61,8 +61,8 @@ TrendGraphWindow::TrendGraphWindow(app::Application& app, platform::Window& pare
 
 void TrendGraphWindow::Paint(platform::DeviceContext& dc) {
   const app::DateSelectionState& selection = state().selection;
-  const TrendGraph graph = AnalyzeTrend(app().store(), selection.selected_draw,
-                                        selection.draw_limit, state().tested_number);
+  const model::TrendGraph graph = model::AnalyzeTrend(app().store(), selection.selected_draw,
+                                                      selection.draw_limit, state().tested_number);
   dc.SetBkColor(app::kLightGray);
   app::DrawScreenPanel(dc);
   PaintTexts(dc, graph, selection.selected_date_text);

@@ -7,9 +7,9 @@
 
 #include "app/application.h"
 #include "app/message_box.h"
-#include "app/random_set.h"
 #include "data/atomic_file.h"
 #include "data/calendar.h"
+#include "model/random_set.h"
 #include "program/browser_opener.h"
 #include "report/chance_report.h"
 #include "report/html_report.h"
@@ -77,7 +77,7 @@ void ShowChanceReport(app::Application& app, const WindowCommandOptions& options
   fs::create_directories(folder, made);
   const fs::path file = folder / kReportFileName;
   const report::ChanceReport chance = report::BuildChanceReport(
-      report::DrawsOf(app.store()), {.seed = options.seed.value_or(app::TimeOfDaySeed())});
+      report::DrawsOf(app.store()), {.seed = options.seed.value_or(model::TimeOfDaySeed())});
   std::ostringstream page;
   report::WriteHtmlReport(chance, page);
   std::string error;

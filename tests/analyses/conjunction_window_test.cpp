@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "analyses/store_fixture.h"
 #include "support/program_fixture.h"
+#include "support/recent_store_fixture.h"
 #include "support/screen_calls.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "analyses/digit_font.h"
-#include "app/random_set.h"
+#include "model/random_set.h"
 #include "support/program_fixture.h"
 #include "support/screen_calls.h"
 
@@ -173,7 +173,7 @@ TEST(RandomGeneratorWindow, TheButtonLeavesAPendingSizeToTheRepaint) {
   platform::Window& screen = *program.desktop().front_window();
   screen.OnCommand(203);
   screen.OnCommand(1022);
-  const app::RandomSet& set = program.app().state().random_set;
+  const model::RandomSet& set = program.app().state().random_set;
   EXPECT_EQ(std::vector<int>(set.begin(), set.end()), before)
       << "the button generated while a size was pending";
   program.desktop().Update();

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "analyses/store_fixture.h"
 #include "platform/gfx/color.h"
 #include "support/program_fixture.h"
+#include "support/recent_store_fixture.h"
 #include "support/screen_calls.h"
 
 namespace {

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "archive/store_fixture.h"
 #include "data/calendar.h"
 #include "platform/text/number_to_width.h"
 #include "resources/command_ids.h"
+#include "support/archive_store_fixture.h"
 
 namespace archive {
 namespace {

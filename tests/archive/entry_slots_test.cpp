@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "archive/store_fixture.h"
+#include "support/archive_store_fixture.h"
 
 namespace archive {
 namespace {

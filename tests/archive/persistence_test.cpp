@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "archive/data_entry_window.h"
-#include "archive/store_fixture.h"
 #include "data/store_file.h"
+#include "support/archive_store_fixture.h"
 #include "support/program_fixture.h"
 #include "support/screen_calls.h"
 #include "support/temp_dir.h"

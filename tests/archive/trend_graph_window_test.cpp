@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "archive/store_fixture.h"
+#include "support/archive_store_fixture.h"
 #include "support/program_fixture.h"
 #include "support/screen_calls.h"
 #include "support/temp_dir.h"

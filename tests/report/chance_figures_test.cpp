@@ -7,7 +7,7 @@
 #include <cmath>
 #include <vector>
 
-#include "analyses/overdue_analysis.h"
+#include "model/overdue_analysis.h"
 #include "report/backtest/backtest_statistic.h"
 #include "report/backtest/sliding_bands.h"
 #include "report/chance_report.h"
@@ -186,9 +186,9 @@ TEST(ChanceFiguresTest, SlidingWindowRatesAsTheScreenRatesTheRecentWindow) {
     if (end % 37 == 0 || end == 399) {
       const data::DrawStore store =
           test_support::StoreOf(std::vector<data::Draw>(draws.begin(), draws.begin() + end));
-      EXPECT_EQ(window.band_counts(), analyses::CountOverdueBands(store)) << end;
-      EXPECT_EQ(analyses::RateOverdue(window.band_counts()).scores,
-                analyses::AnalyzeOverdue(store).scores)
+      EXPECT_EQ(window.band_counts(), model::CountOverdueBands(store)) << end;
+      EXPECT_EQ(model::RateOverdue(window.band_counts()).scores,
+                model::AnalyzeOverdue(store).scores)
           << end;
       NumberCounts total{};
       for (const auto& band : window.band_counts()) {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "analyses/frequency_analysis.h"
+#include "model/frequency_analysis.h"
 #include "report/backtest/backtest_section.h"
 #include "report/chance_report.h"
 #include "report/frequency/frequency_section.h"
@@ -98,7 +98,7 @@ TEST(HistorySectionsTest, ShippedHistory) {
   }
   // The report counts the periods as the frequency screen does.
   for (int period = 1; period <= 5; ++period) {
-    const analyses::FrequencyAnalysis screen = analyses::AnalyzeFrequency(store, period);
+    const model::FrequencyAnalysis screen = model::AnalyzeFrequency(store, period);
     for (int n = 1; n <= 70; ++n) {
       EXPECT_EQ(report.frequency[static_cast<std::size_t>(period - 1)].counts[n], screen.counts[n])
           << period << " " << n;

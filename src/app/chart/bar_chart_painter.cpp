@@ -45,7 +45,7 @@ void BarChartPainter::PaintVerticalAxes() {
   }
 }
 
-void BarChartPainter::PaintBars(const ChartBars& bars, int skipped) {
+void BarChartPainter::PaintBars(const model::ChartBars& bars, int skipped) {
   if (layout_.right_guide_x == 0) {
     // Every guide comes from the left: from the right, each bar then lies over the guides of
     // the bars to its right.
@@ -61,7 +61,7 @@ void BarChartPainter::PaintBars(const ChartBars& bars, int skipped) {
   }
 }
 
-void BarChartPainter::PaintBar(const ChartBars& bars, int number, int guide_x) {
+void BarChartPainter::PaintBar(const model::ChartBars& bars, int number, int guide_x) {
   const auto n = static_cast<std::size_t>(number);
   const int x = BarX(number);
   const int height = bars.height[n];

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/chart/chart_bars.h"
+#include "model/chart_bars.h"
 #include "platform/gfx/color.h"
 #include "platform/gfx/device_context.h"
 
@@ -39,12 +39,12 @@ class BarChartPainter {
   void PaintChrome(platform::Color digit_color, int highlighted = 0);
   // Every bar but the `skipped` number's (0 for none). A bar of no height is a one-pixel stub
   // below the baseline. Bars are painted so that each lies over the guides that cross it.
-  void PaintBars(const ChartBars& bars, int skipped = 0);
+  void PaintBars(const model::ChartBars& bars, int skipped = 0);
 
  private:
   void PaintNumberAxis(platform::Color digit_color, int highlighted);
   void PaintVerticalAxes();
-  void PaintBar(const ChartBars& bars, int number, int guide_x);
+  void PaintBar(const model::ChartBars& bars, int number, int guide_x);
 
   platform::DeviceContext& dc_;
   const BarChartLayout& layout_;

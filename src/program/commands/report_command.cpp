@@ -4,9 +4,9 @@
 #include <ostream>
 #include <sstream>
 
-#include "app/random_set.h"
 #include "data/user_file.h"
 #include "exchange/current_store.h"
+#include "model/random_set.h"
 #include "program/commands/option_checks.h"
 #include "report/chance_report.h"
 #include "report/html_report.h"
@@ -46,7 +46,7 @@ int RunReport(const ReportOptions& options, const StoreCommandContext& context) 
   if (!store) return Failed(context.err, error);
   const std::vector<data::Draw> draws = report::DrawsOf(*store);
   const report::ChanceReport chance = report::BuildChanceReport(
-      draws, {.picks = options.picks, .seed = options.seed.value_or(app::TimeOfDaySeed())});
+      draws, {.picks = options.picks, .seed = options.seed.value_or(model::TimeOfDaySeed())});
   if (options.html) {
     std::ostringstream page;
     report::WriteHtmlReport(chance, page);

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <numeric>
 
-#include "analyses/overdue_analysis.h"
+#include "model/overdue_analysis.h"
 #include "report/backtest/sliding_bands.h"
 #include "report/chance_model.h"
 
@@ -36,7 +36,7 @@ void Pick(Rating rating, const SlidingBands& window, int picks, Numbers& numbers
       PickHighest(numbers, picks, [&](int n) { return -counts[n]; });
       break;
     case Rating::kOverdue: {
-      const analyses::OverdueAnalysis rated = analyses::RateOverdue(window.band_counts());
+      const model::OverdueAnalysis rated = model::RateOverdue(window.band_counts());
       PickHighest(numbers, picks, [&](int n) { return rated.scores[n]; });
       break;
     }

@@ -2,8 +2,8 @@
 
 #include <span>
 
-#include "analyses/overdue_analysis.h"
 #include "data/draw.h"
+#include "model/overdue_analysis.h"
 #include "report/chance_model.h"
 
 namespace report {
@@ -24,7 +24,7 @@ class SlidingBands {
   // The offset of the draw just after the window.
   int end() const { return start_ + kWindow; }
   const NumberCounts& window_counts() const { return window_counts_; }
-  const analyses::OverdueBandCounts& band_counts() const { return band_counts_; }
+  const model::OverdueBandCounts& band_counts() const { return band_counts_; }
 
  private:
   void Add(int offset, int band, int delta);
@@ -32,7 +32,7 @@ class SlidingBands {
   std::span<const data::Draw> draws_;
   int start_ = 0;
   NumberCounts window_counts_{};
-  analyses::OverdueBandCounts band_counts_{};
+  model::OverdueBandCounts band_counts_{};
 };
 
 }  // namespace report

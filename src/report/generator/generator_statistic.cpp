@@ -1,16 +1,16 @@
 #include "report/generator/generator_statistic.h"
 
-#include "app/random_set.h"
+#include "model/random_set.h"
 
 namespace report {
 
 GeneratorTest TestGenerator(unsigned seed) {
   GeneratorTest test;
   test.seed = seed;
-  app::TimeSeededRandom random(seed);
-  app::RandomSet set{};
+  model::TimeSeededRandom random(seed);
+  model::RandomSet set{};
   for (std::int64_t i = 0; i < GeneratorTest::kSets; ++i) {
-    app::GenerateRandomSet(set, GeneratorTest::kSetSize - 1, random);
+    model::GenerateRandomSet(set, GeneratorTest::kSetSize - 1, random);
     for (std::uint8_t number : set) ++test.counts[number];
   }
   test.uniformity = TestUniformity(test.counts, GeneratorTest::kSets, GeneratorTest::kSetSize);

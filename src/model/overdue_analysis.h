@@ -1,0 +1,34 @@
+#pragma once
+
+#include <array>
+
+#include "data/draw_store.h"
+#include "model/chart_bars.h"
+
+namespace model {
+
+// The overdue rating of every number over the five bands of the recent window.
+struct OverdueAnalysis {
+  std::array<double, 71> scores{};  // index 1..70, after the shift that makes the smallest 0
+  double lo = 0.0;                  // min(0, smallest score before the shift)
+  double hi = 0.0;                  // largest score after the shift
+  int scale = 0;                    // pixels per score unit; 0 when all scores are equal
+  // Bar heights in pixels, multiples of 4 up to 328; every bar with a height has a guide.
+  ChartBars bars;
+};
+
+// How many draws of each of the five bands hold each number: band p (1..5) at index p - 1,
+// number n at index n. The bands cut 182 consecutive draws as the recent window's records.
+using OverdueBandCounts = std::array<std::array<int, 71>, 5>;
+
+// The band counts of the recent window.
+OverdueBandCounts CountOverdueBands(const data::DrawStore& store);
+
+// Rates the numbers of any 182 consecutive draws from their band counts, exactly as the screen
+// rates the recent window. When all seventy scores are equal every bar has height 0.
+OverdueAnalysis RateOverdue(const OverdueBandCounts& counts);
+
+// Scores the recent window: RateOverdue of its band counts.
+OverdueAnalysis AnalyzeOverdue(const data::DrawStore& store);
+
+}  // namespace model

@@ -1,0 +1,104 @@
+#include "model/regression_analysis.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "data/period_tables.h"
+#include "model/recent_period.h"
+#include "platform/text/number_to_width.h"
+
+namespace model {
+namespace {
+
+constexpr int kLastRecord = 182;
+constexpr double kPixelsPerUnit = 270.0;
+constexpr int kRightColumn = 592;
+
+// Below this a fitted value is zero apart from floating-point noise, whose sign means nothing.
+constexpr double kNoise = 1e-12;
+
+// Fixed-point text as printf rounds it: a small negative value keeps its minus sign ("-0.00"),
+// since the fit does fall; only a value that is zero but for rounding noise reads as 0.
+std::string Fixed(double value, int width, int decimals) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%*.*f", width, decimals,
+                std::fabs(value) < kNoise ? 0.0 : value);
+  return text;
+}
+
+void FlagDraws(const data::DrawStore& store, int tested_number, RegressionAnalysis& result) {
+  for (int record = 1; record <= kLastRecord; ++record) {
+    const data::Draw& draw = store.RecentRecord(record);
+    const bool drawn = std::find(draw.begin(), draw.end(), tested_number) != draw.end();
+    result.drawn_flag[record] = drawn ? 1 : 0;
+    result.drawn_count += drawn ? 1 : 0;
+  }
+}
+
+void Fit(const RegressionAnalysis& analysis, PeriodRegression& period) {
+  const int n = period.length;
+  const double mean_x = (n + 1) / 2.0;
+  double sum_y = 0.0;
+  for (int k = 1; k <= n; ++k) sum_y += analysis.drawn_flag[period.start + k - 1];
+  period.mean_y = sum_y / n;
+  double sxy = 0.0;
+  double sxx = 0.0;
+  double syy = 0.0;
+  for (int k = 1; k <= n; ++k) {
+    const double dx = k - mean_x;
+    const double dy = analysis.drawn_flag[period.start + k - 1] - period.mean_y;
+    sxy += dx * dy;
+    sxx += dx * dx;
+    syy += dy * dy;
+  }
+  period.slope = sxy / sxx;
+  period.intercept = period.mean_y - period.slope * mean_x;
+  period.end_value = period.intercept + period.slope * n;
+  const double sigma_x = std::sqrt(sxx / n);
+  const double sigma_y = std::sqrt(syy / n);
+  if (sigma_x != 0.0 && sigma_y != 0.0) period.correlation = ((sxy / n) / sigma_x) / sigma_y;
+}
+
+void WriteTexts(PeriodRegression& period) {
+  const double factor = ((period.end_value - period.intercept) / period.length) * 1000.0;
+  period.factor_text = Fixed(factor, 7, 2);
+  if (period.correlation) {
+    const double r = *period.correlation;
+    period.correlation_text = Fixed(r, 8, 4);
+    period.determination_text = "{" + Fixed(r * r * 100.0, 6, 3) + "%}";
+  } else {
+    period.correlation_text = "  --.---";
+    period.determination_text = "{--.---%}";
+  }
+  period.frequency_text = Fixed(period.mean_y * 100.0, 5, 2) + "%";
+}
+
+void PlaceLine(int p, PeriodRegression& period) {
+  const int y0 = static_cast<int>(kPixelsPerUnit * period.intercept);
+  const int y1 = static_cast<int>(kPixelsPerUnit * period.end_value);
+  const int base = 365 - 34 * (p + 1);
+  period.line_from = {3 * period.start + 45, base + y1 - y0};
+  period.line_to = {kRightColumn, base};
+}
+
+}  // namespace
+
+RegressionAnalysis AnalyzeRegression(const data::DrawStore& store, int tested_number) {
+  RegressionAnalysis result;
+  FlagDraws(store, tested_number, result);
+  for (int p = 1; p <= 5; ++p) {
+    PeriodRegression& period = result.periods[static_cast<std::size_t>(p - 1)];
+    period.start = data::kPeriodStart[static_cast<std::size_t>(p)];
+    period.length = data::kPeriodLength[static_cast<std::size_t>(p)];
+    period.label = std::string(PeriodName(p));
+    period.row_y = 15 * p + 3;
+    Fit(result, period);
+    WriteTexts(period);
+    PlaceLine(p, period);
+  }
+  result.tested_number_text = platform::NumberToWidth(tested_number, 2);
+  return result;
+}
+
+}  // namespace model
