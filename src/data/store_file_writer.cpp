@@ -21,6 +21,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// A new store is the user's alone, as its folder is.
+constexpr mode_t kNewStoreMode = 0600;
+
 bool Fail(std::string* error, std::string message) {
   if (error != nullptr) *error = std::move(message);
   return false;
@@ -90,7 +93,8 @@ bool SaveStoreFile(const fs::path& path, const DrawStore& store, std::string* er
   const std::vector<std::uint8_t> image = StoreFileBytes(store);
   return WriteFileAtomically(
       target->file, std::string_view(reinterpret_cast<const char*>(image.data()), image.size()),
-      error, AtomicWriteOptions{.mode = target->mode, .faults = faults}, in_place);
+      error, AtomicWriteOptions{.mode = target->mode.value_or(kNewStoreMode), .faults = faults},
+      in_place);
 }
 
 int RemoveSaveLeftovers(const fs::path& path) {
