@@ -24,6 +24,32 @@ std::string ColumnsText(const std::vector<int>& columns) {
   return text;
 }
 
+// A header names its columns in words, or numbers them beside a word such as "Date"; a row that
+// reads as a draw (20 numbers 1..70, in fields of their own or in one, beside another field with
+// a digit where the date stands) is never one, however its date is written.
+bool ReadsAsDraw(const CsvRecord& record) {
+  int numbers = 0;
+  bool list = false;
+  bool other_digit = false;
+  for (const std::string& field : record.fields) {
+    const std::optional<int> number = ShortNumber(field);
+    if (number && *number >= 1 && *number <= data::kHighestNumber) {
+      ++numbers;
+      continue;
+    }
+    const std::vector<std::string_view> parts = SplitNumberList(field);
+    if (parts.size() == static_cast<std::size_t>(data::kNumbersPerDraw) &&
+        std::all_of(parts.begin(), parts.end(),
+                    [](std::string_view part) { return ShortNumber(part).has_value(); })) {
+      list = true;
+      continue;
+    }
+    other_digit = other_digit || std::any_of(field.begin(), field.end(),
+                                             [](char c) { return c >= '0' && c <= '9'; });
+  }
+  return (numbers >= data::kNumbersPerDraw || list) && other_digit;
+}
+
 }  // namespace
 
 std::string ColumnSurvey::JoinFields(const CsvRecord& record) const {
@@ -38,6 +64,10 @@ std::string ColumnSurvey::JoinFields(const CsvRecord& record) const {
 
 void ColumnSurvey::CountField(Column& column, const std::string& field, const DateShape& shape,
                               const CsvRecord& record) {
+  if (column.first_line == 0 && !field.empty()) {
+    column.first_line = record.line;
+    column.first_text = field.substr(0, kMaxExampleCharacters);
+  }
   if (shape.kind != DateShape::Kind::kNone) {
     ++column.dates;
     ++column.shapes[static_cast<std::size_t>(shape.kind)];
@@ -76,7 +106,7 @@ void ColumnSurvey::Add(const CsvRecord& record) {
     dated = dated || shapes_[i].kind != DateShape::Kind::kNone;
   }
   // Only the first record can name the columns, and a row of draws always holds a date.
-  if (records_ == 1 && !dated) {
+  if (records_ == 1 && !dated && !ReadsAsDraw(record)) {
     header_ = true;
     return;
   }
@@ -101,7 +131,8 @@ std::optional<int> ColumnSurvey::FindDateColumn(const LayoutChoices& choices,
   }
   if (found.size() == 1) return found[0];
   if (found.empty()) {
-    *problem = "no column holds dates (" + DateFormNames() + ") in most rows; give --date-column";
+    *problem = "no column holds dates in most rows; the dates read are " + DateFormExamples() +
+               "; give --date-column";
   } else {
     *problem = "columns " + ColumnsText(found) + " all hold dates; give --date-column";
   }
@@ -176,8 +207,21 @@ bool ColumnSurvey::FindNumberColumns(const LayoutChoices& choices, DrawFileLayou
 }
 
 std::optional<DateForm> ColumnSurvey::FindDateForm(int column, std::string* problem) const {
-  if (column >= static_cast<int>(columns_.size())) return DateForm::kIso;
+  if (column >= static_cast<int>(columns_.size())) {
+    *problem = "the file has no column " + std::to_string(column + 1) + ": its rows have " +
+               std::to_string(columns_.size()) + " columns at most";
+    return std::nullopt;
+  }
   const Column& counts = columns_[static_cast<std::size_t>(column)];
+  if (counts.dates == 0) {
+    *problem = "column " + std::to_string(column + 1) + " holds no date the import reads";
+    if (counts.first_line > 0) {
+      *problem +=
+          ", such as \"" + counts.first_text + "\" on line " + std::to_string(counts.first_line);
+    }
+    *problem += "; the dates read are " + DateFormExamples();
+    return std::nullopt;
+  }
   const auto most = std::max_element(counts.shapes.begin(), counts.shapes.end());
   switch (static_cast<DateShape::Kind>(most - counts.shapes.begin())) {
     case DateShape::Kind::kNone:
@@ -187,6 +231,8 @@ std::optional<DateForm> ColumnSurvey::FindDateForm(int column, std::string* prob
       return DateForm::kDayMonthYearDots;
     case DateShape::Kind::kText:
       return DateForm::kText;
+    case DateShape::Kind::kMonthName:
+      return DateForm::kDayMonthNameYear;
     case DateShape::Kind::kSlashes:
       break;
   }

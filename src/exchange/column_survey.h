@@ -30,13 +30,15 @@ class ColumnSurvey {
  private:
   struct Column {
     int dates = 0;
-    std::array<int, 5> shapes{};   // rows by DateShape::Kind
-    int day_first_evidence = 0;    // slashes whose first number is above 12
-    int month_first_evidence = 0;  // slashes whose second number is above 12
-    int numbers = 0;               // one whole number of one or two digits
-    int number_lists = 0;          // several such numbers in one field
-    int example_line = 0;          // the first row with slashes here
+    std::array<int, DateShape::kKinds> shapes{};  // rows by DateShape::Kind
+    int day_first_evidence = 0;                   // slashes whose first number is above 12
+    int month_first_evidence = 0;                 // slashes whose second number is above 12
+    int numbers = 0;                              // one whole number of one or two digits
+    int number_lists = 0;                         // several such numbers in one field
+    int example_line = 0;                         // the first row with slashes here
     std::string example_text;
+    int first_line = 0;  // the first row with something here
+    std::string first_text;
   };
 
   void CountField(Column& column, const std::string& field, const DateShape& shape,

@@ -16,15 +16,19 @@ struct FormInfo {
   DateForm form;
   std::string_view name;
   Kind shape;
+  std::string_view example;
 };
 
-constexpr std::array<FormInfo, 5> kForms = {{
-    {DateForm::kIso, "YYYY-MM-DD", Kind::kIso},
-    {DateForm::kMonthDayYear, "MM/DD/YYYY", Kind::kSlashes},
-    {DateForm::kDayMonthYear, "DD/MM/YYYY", Kind::kSlashes},
-    {DateForm::kDayMonthYearDots, "DD.MM.YYYY", Kind::kDots},
-    {DateForm::kText, "text", Kind::kText},
+constexpr std::array<FormInfo, 6> kForms = {{
+    {DateForm::kIso, "YYYY-MM-DD", Kind::kIso, "2026-12-24"},
+    {DateForm::kMonthDayYear, "MM/DD/YYYY", Kind::kSlashes, "12/24/2026"},
+    {DateForm::kDayMonthYear, "DD/MM/YYYY", Kind::kSlashes, "24/12/2026"},
+    {DateForm::kDayMonthYearDots, "DD.MM.YYYY", Kind::kDots, "24.12.2026"},
+    {DateForm::kDayMonthNameYear, "DD-Mon-YYYY", Kind::kMonthName, "24-Dec-2026"},
+    {DateForm::kText, "text", Kind::kText, "Dec 24, 2026 or Thursday, December 24, 2026"},
 }};
+
+constexpr std::size_t kShortName = 3;
 
 const FormInfo& InfoOf(DateForm form) {
   for (const FormInfo& info : kForms) {
@@ -79,25 +83,56 @@ DateShape NumericShape(std::string_view text, char separator, Kind kind, int yea
   return DateShape{.kind = kind, .first = values[0], .second = values[1], .third = values[2]};
 }
 
+// A name of `names` written out or by its first three letters ("Dec", "Thu"), any case.
 template <std::size_t N>
 int IndexOfName(const std::array<std::string_view, N>& names, std::string_view word) {
   for (std::size_t i = 0; i < N; ++i) {
-    if (!names[i].empty() && EqualNoCase(names[i], word)) return static_cast<int>(i);
+    if (names[i].empty()) continue;
+    if (EqualNoCase(names[i], word) ||
+        (word.size() == kShortName && EqualNoCase(names[i].substr(0, kShortName), word))) {
+      return static_cast<int>(i);
+    }
   }
   return -1;
 }
 
-// "Sunday November 5, 1995", with any number of spaces between the words.
+std::string_view WithoutComma(std::string_view word) {
+  return !word.empty() && word.back() == ',' ? word.substr(0, word.size() - 1) : word;
+}
+
+// "December 24, 2026" or "Dec 24 2026", after an optional weekday ("Thursday,", "Thu"), with any
+// number of spaces between the words.
 DateShape TextShape(std::string_view text) {
-  const std::vector<std::string_view> words = Words(text);
-  if (words.size() != 4 || words[2].empty() || words[2].back() != ',') return {};
-  const int weekday = IndexOfName(data::kWeekdayNames, words[0]);
-  const int month = IndexOfName(data::kMonthNames, words[1]);
-  const auto day = Digits(words[2].substr(0, words[2].size() - 1), 1, 2);
-  const auto year = Digits(words[3], 4, 4);
-  if (weekday < 0 || month < 1 || !day || !year) return {};
+  std::vector<std::string_view> words = Words(text);
+  int weekday = -1;
+  if (words.size() == 4) {
+    weekday = IndexOfName(data::kWeekdayNames, WithoutComma(words[0]));
+    if (weekday < 0) return {};
+    words.erase(words.begin());
+  }
+  if (words.size() != 3) return {};
+  const int month = IndexOfName(data::kMonthNames, words[0]);
+  const auto day = Digits(WithoutComma(words[1]), 1, 2);
+  const auto year = Digits(words[2], 4, 4);
+  if (month < 1 || !day || !year) return {};
   return DateShape{
       .kind = Kind::kText, .first = month, .second = *day, .third = *year, .weekday = weekday};
+}
+
+// "24-Dec-2026", "24-December-2026" or "24 Dec 2026".
+DateShape DayMonthNameShape(std::string_view text, char separator) {
+  std::array<std::string_view, 3> parts;
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    const std::size_t end = i < 2 ? text.find(separator) : text.size();
+    if (end == std::string_view::npos) return {};
+    parts[i] = text.substr(0, end);
+    text.remove_prefix(i < 2 ? end + 1 : end);
+  }
+  const auto day = Digits(parts[0], 1, 2);
+  const int month = IndexOfName(data::kMonthNames, parts[1]);
+  const auto year = Digits(parts[2], 4, 4);
+  if (!day || month < 1 || !year) return {};
+  return DateShape{.kind = Kind::kMonthName, .first = *day, .second = month, .third = *year};
 }
 
 }  // namespace
@@ -109,6 +144,15 @@ std::optional<DateForm> DateFormNamed(std::string_view name) {
     if (EqualNoCase(info.name, name)) return info.form;
   }
   return std::nullopt;
+}
+
+std::string DateFormExamples() {
+  std::string text;
+  for (std::size_t i = 0; i < kForms.size(); ++i) {
+    if (i > 0) text += i + 1 == kForms.size() ? " or " : ", ";
+    text += std::string(kForms[i].name) + " (" + std::string(kForms[i].example) + ")";
+  }
+  return text;
 }
 
 std::string DateFormNames() {
@@ -123,10 +167,14 @@ std::string DateFormNames() {
 DateShape ShapeOfDate(std::string_view text) {
   // The shortest date, "1/5/1996", has 8 characters; most fields of a row are shorter.
   if (text.size() < 8) return {};
-  if (text.find('-') != std::string_view::npos) return NumericShape(text, '-', Kind::kIso, 0);
+  if (text.find('-') != std::string_view::npos) {
+    const DateShape iso = NumericShape(text, '-', Kind::kIso, 0);
+    return iso.kind != Kind::kNone ? iso : DayMonthNameShape(text, '-');
+  }
   if (text.find('/') != std::string_view::npos) return NumericShape(text, '/', Kind::kSlashes, 2);
   if (text.find('.') != std::string_view::npos) return NumericShape(text, '.', Kind::kDots, 2);
-  return TextShape(text);
+  const DateShape named = TextShape(text);
+  return named.kind != Kind::kNone ? named : DayMonthNameShape(text, ' ');
 }
 
 std::optional<data::CalendarDate> ReadDate(std::string_view text, DateForm form,
@@ -148,6 +196,7 @@ std::optional<data::CalendarDate> ReadDate(std::string_view text, DateForm form,
       break;
     case DateForm::kDayMonthYear:
     case DateForm::kDayMonthYearDots:
+    case DateForm::kDayMonthNameYear:
       date = {.year = shape.third, .month = shape.second, .day = shape.first};
       break;
   }
@@ -155,7 +204,7 @@ std::optional<data::CalendarDate> ReadDate(std::string_view text, DateForm form,
     *problem = quoted + " is not a day of the calendar";
     return std::nullopt;
   }
-  if (form == DateForm::kText && WeekdayOfDate(date) != shape.weekday) {
+  if (shape.weekday >= 0 && WeekdayOfDate(date) != shape.weekday) {
     *problem = quoted + " names the wrong weekday: that day is a " +
                std::string(data::kWeekdayNames[static_cast<std::size_t>(WeekdayOfDate(date))]);
     return std::nullopt;

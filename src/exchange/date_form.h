@@ -9,24 +9,37 @@
 namespace exchange {
 
 // The ways a file may write a draw's day. Slashes are read month first or day first, dots day
-// first; the text form is the program's own, "Sunday November 5, 1995".
-enum class DateForm { kIso, kMonthDayYear, kDayMonthYear, kDayMonthYearDots, kText };
+// first; a month name stands after the day ("24-Dec-2026", "24 December 2026") or before it in
+// the text form ("Dec 24, 2026", "Thursday, December 24, 2026", the program's own "Sunday
+// November 5, 1995"). Month and weekday names are long or their first three letters.
+enum class DateForm {
+  kIso,
+  kMonthDayYear,
+  kDayMonthYear,
+  kDayMonthYearDots,
+  kDayMonthNameYear,
+  kText
+};
 
-// "YYYY-MM-DD", "MM/DD/YYYY", "DD/MM/YYYY", "DD.MM.YYYY", "text": the names --date-format takes.
+// "YYYY-MM-DD", "MM/DD/YYYY", "DD/MM/YYYY", "DD.MM.YYYY", "DD-Mon-YYYY", "text": the names
+// --date-format takes.
 std::string_view DateFormName(DateForm form);
 std::optional<DateForm> DateFormNamed(std::string_view name);
 // The names joined for a message: "YYYY-MM-DD, MM/DD/YYYY, ... or text".
 std::string DateFormNames();
+// Every form with an example of it, for a message: "YYYY-MM-DD (2026-12-24), ...".
+std::string DateFormExamples();
 
 // How a text is laid out as a date, before it is known which day it names: the shape decides
 // which forms can read it, and for slashes the two leading numbers tell month from day.
 struct DateShape {
-  enum class Kind { kNone, kIso, kSlashes, kDots, kText };
+  enum class Kind { kNone, kIso, kSlashes, kDots, kText, kMonthName };
+  static constexpr int kKinds = 6;
   Kind kind = Kind::kNone;
   int first = 0;     // as written: year, month or day
   int second = 0;    // month or day
   int third = 0;     // day or year
-  int weekday = -1;  // the text form's weekday, 0 = Sunday
+  int weekday = -1;  // the text form's weekday, 0 = Sunday; -1 when it names none
 };
 DateShape ShapeOfDate(std::string_view text);
 

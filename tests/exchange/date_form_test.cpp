@@ -48,11 +48,24 @@ INSTANTIATE_TEST_SUITE_P(
         DateCase{"1995-11-05", DateForm::kMonthDayYear, "is not a date of the form MM/DD/YYYY"},
         DateCase{"95-11-05", DateForm::kIso, "is not a date of the form YYYY-MM-DD"},
         DateCase{"1995-11-05 12:00", DateForm::kIso, "is not a date of the form"},
-        DateCase{"November 5, 1995", DateForm::kText, "is not a date of the form text"}));
+        // Month names, short and long, with or without the weekday.
+        DateCase{"November 5, 1995", DateForm::kText, "1995-11-05"},
+        DateCase{"Dec 24, 2026", DateForm::kText, "2026-12-24"},
+        DateCase{"December 24, 2026", DateForm::kText, "2026-12-24"},
+        DateCase{"Thursday, December 24, 2026", DateForm::kText, "2026-12-24"},
+        DateCase{"Thu Dec 24 2026", DateForm::kText, "2026-12-24"},
+        DateCase{"Friday, December 24, 2026", DateForm::kText, "wrong weekday: that day is a Thu"},
+        DateCase{"24-Dec-2026", DateForm::kDayMonthNameYear, "2026-12-24"},
+        DateCase{"24-december-2026", DateForm::kDayMonthNameYear, "2026-12-24"},
+        DateCase{"5 Nov 1995", DateForm::kDayMonthNameYear, "1995-11-05"},
+        DateCase{"24-Dex-2026", DateForm::kDayMonthNameYear,
+                 "is not a date of the form DD-Mon-YYYY"},
+        DateCase{"Decem 24, 2026", DateForm::kText, "is not a date of the form text"}));
 
 TEST(DateForms, NamesAreTheOptionsValues) {
-  for (DateForm form : {DateForm::kIso, DateForm::kMonthDayYear, DateForm::kDayMonthYear,
-                        DateForm::kDayMonthYearDots, DateForm::kText}) {
+  for (DateForm form :
+       {DateForm::kIso, DateForm::kMonthDayYear, DateForm::kDayMonthYear,
+        DateForm::kDayMonthYearDots, DateForm::kDayMonthNameYear, DateForm::kText}) {
     EXPECT_EQ(DateFormNamed(DateFormName(form)), form);
   }
   EXPECT_EQ(DateFormNamed("yyyy-mm-dd"), DateForm::kIso);

@@ -61,6 +61,14 @@ std::string Layout(const std::string& name) {
       // The dates hold commas: only the first line says the delimiter is the semicolon.
       if (day == 0) text += "sep=;\r\nDate;" + Joined(draw, ";") + "\r\n";
       text += data::DateText(day) + ";" + Joined(draw, ";") + "\r\n";
+    } else if (name == "day, short month name, year; a header of numbered columns") {
+      if (day == 0) text += "Date," + Joined(DrawOfDay(0), ",") + "\n";
+      text += dd + "-" + std::string(data::kMonthNames[date.month].substr(0, 3)) + "-" + yyyy +
+              "," + Joined(draw, ",") + "\n";
+    } else if (name == "long month name first, weekday and comma, quoted") {
+      text += "\"" + std::string(data::kWeekdayNames[data::WeekdayOfOffset(day)]) + ", " +
+              std::string(data::kMonthNames[date.month]) + " " + dd + ", " + yyyy + "\"," +
+              Joined(draw, ",") + "\n";
     } else {
       text += fixtures::RowOf(day, draw);
     }
@@ -87,7 +95,37 @@ INSTANTIATE_TEST_SUITE_P(Table, Layouts,
                                            "semicolons, one field, extra columns",
                                            "tabs, dashes, day first", "dots, quoted commas",
                                            "text dates, byte-order mark",
-                                           "a spreadsheet's sep= line, header, text dates"));
+                                           "a spreadsheet's sep= line, header, text dates",
+                                           "day, short month name, year; a header of numbered "
+                                           "columns",
+                                           "long month name first, weekday and comma, quoted"));
+
+TEST(DrawFileReader, ARowThatReadsAsADrawIsNeverTakenForAHeader) {
+  // The first row's date is in a form the import does not read: it is a bad row, not a header
+  // that would let the import go on without it.
+  const std::string text = "1996/12/28," + Joined(DrawOfDay(419), ",") + "\n" +
+                           fixtures::RowOf(420, DrawOfDay(420)) +
+                           fixtures::RowOf(421, DrawOfDay(421));
+  const Reading reading = ReadText(text);
+  EXPECT_FALSE(reading.ok);
+  EXPECT_EQ(reading.errors,
+            "f.csv:1: column 1: \"1996/12/28\" is not a date of the form YYYY-MM-DD\n");
+  EXPECT_FALSE(reading.contents.header);
+}
+
+TEST(DrawFileReader, AGivenDateColumnThatHoldsNoDateShowsItsValueAndEveryForm) {
+  std::string text;
+  for (int day = 0; day < 3; ++day) text += "24 of Dec 2026," + Joined(DrawOfDay(day), ",") + "\n";
+  LayoutChoices choices;
+  choices.date_column = 1;
+  const Reading reading = ReadText(text, choices);
+  EXPECT_FALSE(reading.ok);
+  EXPECT_EQ(reading.errors,
+            "f.csv: column 1 holds no date the import reads, such as \"24 of Dec 2026\" on line "
+            "1; the dates read are YYYY-MM-DD (2026-12-24), MM/DD/YYYY (12/24/2026), DD/MM/YYYY "
+            "(24/12/2026), DD.MM.YYYY (24.12.2026), DD-Mon-YYYY (24-Dec-2026) or text (Dec 24, "
+            "2026 or Thursday, December 24, 2026)\n");
+}
 
 TEST(DrawFileReader, ASepLineIsNoRecordAndLeavesTheLineNumbers) {
   const std::string rows = CsvOfDays(0, 2, false);
@@ -252,8 +290,10 @@ INSTANTIATE_TEST_SUITE_P(
                 "f.csv:1: holds the byte 0x1E, which no text file holds; is it the right file?"},
         BadFile{"1995-11-05,\"3 4\n", "f.csv:1: a quote opened on this line is never closed"},
         BadFile{"a,b,c\n1,2,3\n",
-                "f.csv: no column holds dates (YYYY-MM-DD, MM/DD/YYYY, DD/MM/YYYY, DD.MM.YYYY or "
-                "text) in most rows; give --date-column"},
+                "f.csv: no column holds dates in most rows; the dates read are YYYY-MM-DD "
+                "(2026-12-24), MM/DD/YYYY (12/24/2026), DD/MM/YYYY (24/12/2026), DD.MM.YYYY "
+                "(24.12.2026), DD-Mon-YYYY (24-Dec-2026) or text (Dec 24, 2026 or Thursday, "
+                "December 24, 2026); give --date-column"},
         BadFile{"1995-11-05,1995-11-06,x\n",
                 "f.csv: columns 1 and 2 all hold dates; give --date-column"},
         BadFile{"1995-11-05,1,2,3\n",
