@@ -26,7 +26,9 @@ bool WriteInPlace(const WriteTarget& target, std::string_view content, std::stri
   const auto failed = [&](const std::string& why) {
     return Fail(error, "Could not write " + target.file.string() + ": " + why + ".");
   };
-  FileDescriptor fd(::open(target.file.c_str(), O_WRONLY | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC));
+  // The path may be a link only the system can follow (/proc/self/fd/1); the node opened is
+  // checked to be the one looked at.
+  FileDescriptor fd(::open(target.file.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC));
   if (fd.get() < 0) return failed(WriteErrorText(errno));
   // Something else may have been put at the path between the look and the open.
   struct stat status {};

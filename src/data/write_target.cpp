@@ -91,8 +91,19 @@ std::optional<Found> Walk(const fs::path& path, std::string* problem) {
       Fail(problem, "the link " + found.file.string() + " cannot be read: " + code.message());
       return std::nullopt;
     }
-    found.file = next.is_absolute() ? next : found.file.parent_path() / next;
+    const fs::path link = found.file;
+    found.file = next.is_absolute() ? next : link.parent_path() / next;
     found.through_link = true;
+    // Links such as /dev/stdout's /proc/self/fd/1 name a pipe as "pipe:[1234]", which only the
+    // system can follow: the link itself is then what is written, as the system resolves it.
+    struct stat resolved {};
+    if (::lstat(found.file.c_str(), &found.status) != 0 && errno == ENOENT &&
+        ::stat(link.c_str(), &resolved) == 0) {
+      found.file = link;
+      found.status = resolved;
+      found.exists = true;
+      return found;
+    }
   }
   Fail(problem,
        "it leads through more than " + std::to_string(kMaxLinks) + " links, probably in a loop");
