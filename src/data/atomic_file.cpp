@@ -31,7 +31,9 @@ bool Fail(std::string* error, std::string message) {
 mode_t DefaultFileMode() {
   const mode_t mask = ::umask(0);
   ::umask(mask);
-  return 0666 & ~mask;
+  // The user always keeps reading and writing what they had written: the browser's file system
+  // reports a umask that would leave a new store unreadable after a reload.
+  return (0666 & ~mask) | 0600;
 }
 
 // ".<name>.tmp-": every temporary file of a write of `target` starts so.
