@@ -72,8 +72,12 @@ void ConjunctionWindow::ApplyPending() {
 void ConjunctionWindow::Paint(platform::DeviceContext& dc) {
   const int tested_number = state().tested_number;
   dc.SetBkColor(app::kLightGray);
+  // The tested number stands out on the number axis: the background is kept for each number.
+  background().Paint(
+      dc, std::to_string(tested_number), [tested_number](platform::DeviceContext& layer) {
+        app::BarChartPainter(layer, kLayout).PaintChrome(app::kDarkRed, tested_number);
+      });
   app::BarChartPainter chart(dc, kLayout);
-  chart.PaintChrome(app::kDarkRed, tested_number);
 
   const model::ConjunctionAnalysis analysis =
       model::AnalyzeConjunction(app().store(), tested_number, state().period);

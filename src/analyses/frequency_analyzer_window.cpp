@@ -50,8 +50,10 @@ FrequencyAnalyzerWindow::FrequencyAnalyzerWindow(app::Application& app, platform
 
 void FrequencyAnalyzerWindow::Paint(platform::DeviceContext& dc) {
   dc.SetBkColor(app::kLightGray);
+  background().Paint(dc, "chrome", [](platform::DeviceContext& layer) {
+    app::BarChartPainter(layer, kLayout).PaintChrome(app::kYellow);
+  });
   app::BarChartPainter chart(dc, kLayout);
-  chart.PaintChrome(app::kYellow);
 
   const model::FrequencyAnalysis analysis = model::AnalyzeFrequency(app().store(), state().period);
   dc.SetTextColor(app::kDarkRed);

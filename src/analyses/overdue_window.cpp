@@ -52,11 +52,12 @@ OverdueWindow::OverdueWindow(app::Application& app, platform::Window& parent)
 
 void OverdueWindow::Paint(platform::DeviceContext& dc) {
   dc.SetBkColor(app::kLightGray);
-  app::BarChartPainter chart(dc, kLayout);
-  chart.PaintChrome(app::kYellow);
+  background().Paint(dc, "chrome", [](platform::DeviceContext& layer) {
+    app::BarChartPainter(layer, kLayout).PaintChrome(app::kYellow);
+    PaintRatingScale(layer);
+  });
   const model::OverdueAnalysis analysis = model::AnalyzeOverdue(app().store());
-  PaintRatingScale(dc);
-  chart.PaintBars(analysis.bars);
+  app::BarChartPainter(dc, kLayout).PaintBars(analysis.bars);
 }
 
 }  // namespace analyses

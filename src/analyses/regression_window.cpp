@@ -76,8 +76,10 @@ RegressionWindow::RegressionWindow(app::Application& app, platform::Window& pare
 
 void RegressionWindow::Paint(platform::DeviceContext& dc) {
   dc.SetBkColor(app::kLightGray);
-  app::DrawScreenPanel(dc);
-  PaintCaptions(dc);
+  background().Paint(dc, "captions", [](platform::DeviceContext& layer) {
+    app::DrawScreenPanel(layer);
+    PaintCaptions(layer);
+  });
   const model::RegressionAnalysis analysis =
       model::AnalyzeRegression(app().store(), state().tested_number);
   PaintDraws(dc, analysis);

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "app/analyzer_state.h"
+#include "app/draw/static_layer.h"
 #include "platform/gfx/rect.h"
 #include "platform/ui/window.h"
 
@@ -47,8 +48,12 @@ class ScreenWindow : public platform::Window {
   // at once and not clipped to the rectangle being painted; texts are on light gray.
   platform::DeviceContext RedrawContext();
 
+  // The screen's unchanging background, kept between paints.
+  StaticLayer& background() { return background_; }
+
  private:
   Application& app_;
+  StaticLayer background_;
 };
 
 }  // namespace app

@@ -51,8 +51,10 @@ FrequencyChartWindow::FrequencyChartWindow(app::Application& app, platform::Wind
 
 void FrequencyChartWindow::Paint(platform::DeviceContext& dc) {
   dc.SetBkColor(app::kLightGray);
+  background().Paint(dc, "chrome", [](platform::DeviceContext& layer) {
+    app::BarChartPainter(layer, kLayout).PaintChrome(app::kYellow);
+  });
   app::BarChartPainter painter(dc, kLayout);
-  painter.PaintChrome(app::kYellow);
   PaintTexts(dc, state().selection.selected_count_text);
 
   const model::FrequencyChartAnalysis chart =

@@ -53,6 +53,30 @@ class DeviceContext {
   Color SetBkColor(Color c) { return std::exchange(bk_color_, c); }
   BackgroundMode SetBkMode(BackgroundMode mode) { return std::exchange(bk_mode_, mode); }
 
+  // Everything a drawing call reads besides its arguments, to be carried from one context to
+  // another.
+  struct State {
+    Pen pen;
+    Brush brush;
+    Color text_color;
+    Color bk_color;
+    BackgroundMode bk_mode = BackgroundMode::kOpaque;
+    Point position;
+    friend bool operator==(const State&, const State&) = default;
+  };
+  State state() const { return State{pen_, brush_, text_color_, bk_color_, bk_mode_, position_}; }
+  void SetState(const State& state) {
+    pen_ = state.pen;
+    brush_ = state.brush;
+    text_color_ = state.text_color;
+    bk_color_ = state.bk_color;
+    bk_mode_ = state.bk_mode;
+    position_ = state.position;
+  }
+  // Whether the calls are recorded: a caller that could stand in kept pixels for calls must
+  // then make the calls.
+  bool recording() const { return recorder_ != nullptr; }
+
   const Pen& pen() const { return pen_; }
   const Brush& brush() const { return brush_; }
   Color text_color() const { return text_color_; }
@@ -73,9 +97,6 @@ class DeviceContext {
   Bitmap& target() { return *target_; }
 
  private:
-  // A call is made into a record only when there is a recorder: most contexts have none, and a
-  // text's copy costs more than drawing it.
-  bool recording() const { return recorder_ != nullptr; }
   void Record(DrawCall call);
   void Stroke(Point from, Point to, const Pen& pen);
 
