@@ -13,6 +13,7 @@ Application::Application(platform::Desktop& desktop, ScreenRegistry screens,
     : desktop_(desktop),
       screens_(std::move(screens)),
       system_commands_(std::move(options.system_commands)),
+      dropped_file_(std::move(options.dropped_file)),
       random_(std::make_unique<model::TimeSeededRandom>(options.seed)),
       keeper_(std::move(options.store_path), options.store_read_faults) {}
 
@@ -25,6 +26,11 @@ void Application::Start() {
   if (!warning.empty()) ShowMessageBox(desktop_, main, "Stored Draws", warning);
 }
 
+void Application::ReloadStore(std::string* warning) {
+  store_ = keeper_.LoadAtStart(warning);
+  store_.BuildRecentWindow();
+}
+
 bool Application::RunSystemCommand(int id) {
   for (const SystemCommand& command : system_commands_) {
     if (command.id != id) continue;
@@ -32,6 +38,22 @@ bool Application::RunSystemCommand(int id) {
     return true;
   }
   return false;
+}
+
+bool Application::DropFile(const std::filesystem::path& path) {
+  if (!dropped_file_) return false;
+  platform::Window* main = desktop_.main_window();
+  if (state_.screen_state != kMainScreen) {
+    // An import under an open screen would change the draws it shows.
+    if (main != nullptr) {
+      ShowMessageBox(desktop_, *main, "Import Draws",
+                     "Go back to the main window first, then drop " + path.filename().string() +
+                         " on it again to import it.");
+    }
+    return true;
+  }
+  dropped_file_(*this, path);
+  return true;
 }
 
 void Application::SendInternalCommand(int id) { desktop_.SendCommand(id); }

@@ -27,6 +27,7 @@ struct ApplicationOptions {
   data::ReadFaults store_read_faults = {};
   // The program's own commands, in the main window's system menu above Close.
   SystemCommands system_commands = {};
+  DroppedFileHandler dropped_file = {};
 };
 
 enum class EntrySaveResult {
@@ -60,6 +61,8 @@ class Application {
   const SystemCommands& system_commands() const { return system_commands_; }
   // Runs the system command with this id; false when there is none.
   bool RunSystemCommand(int id);
+  // A file dropped on the main window; false when the program takes none.
+  bool DropFile(const std::filesystem::path& path);
 
   // Sends an internal command to the screen in front; it has been handled when this returns.
   void SendInternalCommand(int id);
@@ -71,6 +74,10 @@ class Application {
   EntrySaveResult StoreEnteredDraw(int record, int new_day, const data::Draw& draw,
                                    std::string* error);
 
+  // Reads the store file again after something else wrote it (an import): the screens show its
+  // draws from now on. A problem with the file comes back in `warning`, as at start.
+  void ReloadStore(std::string* warning);
+
   // The shared state as JSON object members, for a script's `state`.
   std::string StateJsonFields() const;
 
@@ -78,6 +85,7 @@ class Application {
   platform::Desktop& desktop_;
   ScreenRegistry screens_;
   SystemCommands system_commands_;
+  DroppedFileHandler dropped_file_;
   AnalyzerState state_;
   data::DrawStore store_;
   std::unique_ptr<model::RandomSource> random_;

@@ -71,6 +71,8 @@ bool MainWindow::OnCommand(int id) {
   return app().RunSystemCommand(id) || ScreenWindow::OnCommand(id);
 }
 
+bool MainWindow::OnDropFile(const std::string& path) { return app().DropFile(path); }
+
 void MainWindow::OnDestroy() { title_bitmap_.reset(); }
 
 }  // namespace app

@@ -23,6 +23,7 @@ class MainWindow : public ScreenWindow {
   void Paint(platform::DeviceContext& dc) override;
   // The program's own commands of the system menu first, then the shared table.
   bool OnCommand(int id) override;
+  bool OnDropFile(const std::string& path) override;
   void OnDestroy() override;
 
  private:

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/gfx/font.h"
+#include "platform/ui/dialog.h"
 #include "platform/ui/window.h"
 #include "platform/ui/window_frame.h"
 #include "platform/ui/word_wrap.h"
@@ -23,6 +24,7 @@ constexpr int kLineUnits = 8;  // one 16-pixel line
 constexpr int kParagraphGap = kLineUnits / 2;
 constexpr int kButtonWidth = 40;
 constexpr int kButtonHeight = 14;
+constexpr int kButtonGap = 10;
 // The frame of a modal box around its client area, in pixels.
 constexpr int kSideFrame = WindowFrame::kModalBorder;
 constexpr int kTopFrame = WindowFrame::kModalBorder + WindowFrame::kCaptionHeight;
@@ -65,7 +67,7 @@ std::string Joined(const std::vector<std::string>& lines) {
 
 MessageBoxLayout LayOutMessageBox(const std::string& caption, const std::string& text,
                                   const platform::Rect& owner_client, int desktop_width,
-                                  int desktop_height) {
+                                  int desktop_height, const std::vector<std::string>& buttons) {
   MessageBoxLayout layout;
   platform::DialogTemplate& box = layout.box;
   box.caption = caption;
@@ -110,8 +112,13 @@ MessageBoxLayout LayOutMessageBox(const std::string& caption, const std::string&
                             cut_here ? Joined(lines) : texts[i], kMargin, y, text_width, height});
     y += height + kParagraphGap;
   }
-  box.controls.push_back({platform::DialogControlKind::kButton, 1, "OK",
-                          (box.width - kButtonWidth) / 2, y, kButtonWidth, kButtonHeight});
+  const int count = static_cast<int>(buttons.size());
+  const int row = count * kButtonWidth + (count - 1) * kButtonGap;
+  for (int i = 0; i < count; ++i) {
+    box.controls.push_back(
+        {platform::DialogControlKind::kButton, i + 1, buttons[static_cast<std::size_t>(i)],
+         (box.width - row) / 2 + i * (kButtonWidth + kButtonGap), y, kButtonWidth, kButtonHeight});
+  }
   box.height = y + kButtonHeight + kMargin;
   box.y = Place(kBoxY, box.height, owner_client.top, kTopFrame, desktop_height - kSideFrame);
   return layout;
@@ -123,6 +130,20 @@ void ShowMessageBox(platform::Desktop& desktop, platform::Window& owner, const s
       LayOutMessageBox(caption, text, owner.client_rect(), desktop.width(), desktop.height());
   if (layout.cut) std::cerr << caption << ": " << text << "\n";
   desktop.ShowDialog(layout.box, owner);
+}
+
+void ShowQuestionBox(platform::Desktop& desktop, platform::Window& owner,
+                     const std::string& caption, const std::string& text,
+                     const std::vector<std::string>& buttons, std::function<void(int)> answered) {
+  MessageBoxLayout layout = LayOutMessageBox(caption, text, owner.client_rect(), desktop.width(),
+                                             desktop.height(), buttons);
+  if (layout.cut) std::cerr << caption << ": " << text << "\n";
+  platform::Dialog& box = desktop.ShowDialog(layout.box, owner);
+  box.SetListener(
+      [answered = std::move(answered)](platform::Dialog&, const platform::DialogEvent& event) {
+        if (event.kind == platform::DialogEvent::Kind::kButton) answered(event.id);
+        return true;
+      });
 }
 
 }  // namespace app

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/gfx/rect.h"
 #include "platform/ui/desktop.h"
@@ -20,13 +22,21 @@ struct MessageBoxLayout {
 // included, stays within a desktop of `desktop_width` by `desktop_height` for an owner whose
 // client area is `owner_client` (desktop pixels): it moves up or left when it must, and text
 // past the desktop's height is left out.
+// `buttons` stand side by side under the text, ids 1, 2... in order; the first is the default.
 MessageBoxLayout LayOutMessageBox(const std::string& caption, const std::string& text,
                                   const platform::Rect& owner_client, int desktop_width,
-                                  int desktop_height);
+                                  int desktop_height,
+                                  const std::vector<std::string>& buttons = {"OK"});
 
 // Shows the box over `owner`; when text had to be left out, writes the whole message to
 // standard error.
 void ShowMessageBox(platform::Desktop& desktop, platform::Window& owner, const std::string& caption,
                     const std::string& text);
+
+// A message box that asks: `answered` runs with the id of the button pressed (1 for the first,
+// the default), once the box has closed; Escape or Close answers nothing.
+void ShowQuestionBox(platform::Desktop& desktop, platform::Window& owner,
+                     const std::string& caption, const std::string& text,
+                     const std::vector<std::string>& buttons, std::function<void(int)> answered);
 
 }  // namespace app

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -18,5 +19,8 @@ struct SystemCommand {
 };
 
 using SystemCommands = std::vector<SystemCommand>;
+
+// What a file dropped on the main window starts (an import).
+using DroppedFileHandler = std::function<void(Application&, const std::filesystem::path&)>;
 
 }  // namespace app

@@ -139,15 +139,17 @@ int Main(int argc, char** argv) {
     }
   }
 
-  StartedProgram started(
-      StartOptions{.desktop_width = options->desktop.desktop_width,
-                   .desktop_height = options->desktop.desktop_height,
-                   .seed = options->desktop.seed,
-                   .store_path = options->store ? std::filesystem::path(*options->store)
-                                                : data::DefaultStorePath(),
-                   .record_calls = script && script->UsesCalls(),
-                   .system_commands =
-                       DesktopWindowCommands(WindowCommandOptions{.seed = options->desktop.seed})});
+  WindowCommands commands =
+      DesktopWindowCommands(WindowCommandOptions{.seed = options->desktop.seed});
+  StartedProgram started(StartOptions{.desktop_width = options->desktop.desktop_width,
+                                      .desktop_height = options->desktop.desktop_height,
+                                      .seed = options->desktop.seed,
+                                      .store_path = options->store
+                                                        ? std::filesystem::path(*options->store)
+                                                        : data::DefaultStorePath(),
+                                      .record_calls = script && script->UsesCalls(),
+                                      .system_commands = std::move(commands.system_commands),
+                                      .dropped_file = std::move(commands.dropped_file)});
   if (options->desktop.script) {
     return RunScript(started.desktop(), started.application(), *script);
   }

@@ -22,7 +22,8 @@ StartedProgram::StartedProgram(const StartOptions& options)
                    app::ApplicationOptions{.seed = options.seed,
                                            .store_path = options.store_path,
                                            .store_read_faults = options.store_read_faults,
-                                           .system_commands = options.system_commands}) {
+                                           .system_commands = options.system_commands,
+                                           .dropped_file = options.dropped_file}) {
   desktop_.RecordCalls(options.record_calls);
   application_.Start();
   desktop_.Update();

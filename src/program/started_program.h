@@ -22,6 +22,7 @@ struct StartOptions {
   bool record_calls = false;
   // The program's own commands in the main window's system menu.
   app::SystemCommands system_commands = {};
+  app::DroppedFileHandler dropped_file = {};
 };
 
 // The program as every host starts it: the desktop, the program's icon registered on it, and

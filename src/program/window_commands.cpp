@@ -1,16 +1,18 @@
 #include "program/window_commands.h"
 
-#include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <sstream>
 #include <string>
 
 #include "app/application.h"
 #include "app/message_box.h"
-#include "data/atomic_file.h"
 #include "data/calendar.h"
+#include "data/user_file.h"
 #include "model/random_set.h"
 #include "program/browser_opener.h"
+#include "program/user_folders.h"
+#include "program/window_exchange.h"
 #include "report/chance_report.h"
 #include "report/html_report.h"
 #include "resources/command_ids.h"
@@ -20,7 +22,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr char kProgramFolder[] = "keldo-analyzer";
 constexpr char kReportFileName[] = "chance-report.html";
 
 void Tell(app::Application& app, const std::string& caption, const std::string& text) {
@@ -33,8 +34,9 @@ void Tell(app::Application& app, const std::string& caption, const std::string& 
 std::string DrawsAndDays(const data::DrawStore& store) {
   const int draws = store.total_draws();
   if (draws == 0) return "No draws are stored.";
-  return std::to_string(draws) + (draws == 1 ? " draw, " : " draws, ") + data::PlainDateText(0) +
-         " to " + data::PlainDateText(draws - 1) + ".";
+  return std::to_string(draws) + (draws == 1 ? " draw, " : " draws, ") +
+         data::PlainDateText(store.first_day()) + " to " + data::PlainDateText(store.last_day()) +
+         ".";
 }
 
 void ShowVersionAndStore(app::Application& app) {
@@ -54,18 +56,6 @@ void ShowVersionAndStore(app::Application& app) {
            DrawsAndDays(app.store()));
 }
 
-// The user's cache folder for the program: $XDG_CACHE_HOME/keldo-analyzer, else
-// ~/.cache/keldo-analyzer; empty when neither can be found.
-fs::path CacheFolder() {
-  const char* cache_home = std::getenv("XDG_CACHE_HOME");
-  if (cache_home != nullptr && fs::path(cache_home).is_absolute()) {
-    return fs::path(cache_home) / kProgramFolder;
-  }
-  const char* home = std::getenv("HOME");
-  if (home == nullptr || !fs::path(home).is_absolute()) return {};
-  return fs::path(home) / ".cache" / kProgramFolder;
-}
-
 void ShowChanceReport(app::Application& app, const WindowCommandOptions& options) {
   constexpr char kCaption[] = "Chance Report";
   const fs::path folder = CacheFolder();
@@ -81,7 +71,7 @@ void ShowChanceReport(app::Application& app, const WindowCommandOptions& options
   std::ostringstream page;
   report::WriteHtmlReport(chance, page);
   std::string error;
-  if (!data::WriteFileAtomically(file, page.str(), &error)) {
+  if (!data::WriteUserFile(file, page.str(), &error)) {
     Tell(app, kCaption, "The report could not be written: " + error);
     return;
   }
@@ -94,12 +84,21 @@ void ShowChanceReport(app::Application& app, const WindowCommandOptions& options
 
 }  // namespace
 
-app::SystemCommands DesktopWindowCommands(const WindowCommandOptions& options) {
-  return {
+WindowCommands DesktopWindowCommands(const WindowCommandOptions& options) {
+  // One for the run, shared by the rows, so that every chooser starts in the folder last used.
+  auto exchange = std::make_shared<WindowExchange>();
+  app::SystemCommands commands = {
+      {resources::kImportDrawsCommand, "Import Draws...",
+       [exchange](app::Application& app) { exchange->ImportDraws(app); }},
+      {resources::kExportDrawsCommand, "Export Draws...",
+       [exchange](app::Application& app) { exchange->ExportDraws(app); }},
       {resources::kChanceReportCommand, "Chance Report...",
        [options](app::Application& app) { ShowChanceReport(app, options); }},
       {resources::kVersionAndStoreCommand, "Version and Store...", &ShowVersionAndStore},
   };
+  return WindowCommands{
+      std::move(commands),
+      [exchange](app::Application& app, const fs::path& file) { exchange->ImportFile(app, file); }};
 }
 
 }  // namespace program

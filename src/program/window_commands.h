@@ -13,6 +13,10 @@ struct WindowCommandOptions {
 
 // The program's own commands in the main window's system menu on the desktop: import, export,
 // the chance report, and the version with the store in use.
-app::SystemCommands DesktopWindowCommands(const WindowCommandOptions& options);
+struct WindowCommands {
+  app::SystemCommands system_commands;
+  app::DroppedFileHandler dropped_file;  // imports the file
+};
+WindowCommands DesktopWindowCommands(const WindowCommandOptions& options);
 
 }  // namespace program

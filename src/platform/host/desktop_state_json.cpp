@@ -66,6 +66,14 @@ std::string DialogJson(const Dialog* dialog) {
          ",\"caption\":" + JsonString(dialog->caption()) +
          ",\"rect\":" + RectJson(dialog->outer_rect()) +
          ",\"texts\":" + List(dialog->texts(), JsonString) +
+         ",\"fields\":" + List(dialog->field_texts(), JsonString) + ",\"lists\":" +
+         List(dialog->list_ids(),
+              [dialog](int id) {
+                return "{\"id\":" + std::to_string(id) +
+                       ",\"items\":" + List(*dialog->ListItems(id), JsonString) +
+                       ",\"selected\":" + std::to_string(dialog->ListSelection(id)) + "}";
+              }) +
+         ",\"focus\":" + std::to_string(dialog->focused_control()) +
          ",\"buttons\":" + ButtonsJson(dialog->buttons()) + "}";
 }
 

@@ -80,14 +80,23 @@ std::optional<int> ParseField(const std::string& text, const NumberField& field,
 
 std::optional<Key> ParseKey(const std::string& name) {
   static const std::map<std::string, Key> kKeys = {
-      {"enter", Key::kEnter},   {"return", Key::kEnter},
-      {"escape", Key::kEscape}, {"esc", Key::kEscape},
-      {"alt+f4", Key::kAltF4},  {"tab", Key::kTab},
-      {"space", Key::kSpace},   {"left", Key::kLeft},
-      {"right", Key::kRight},   {"up", Key::kUp},
-      {"down", Key::kDown},     {"shift+tab", Key::kShiftTab},
-      {"f1", Key::kF1},         {"f10", Key::kF10},
-      {"alt", Key::kAlt},       {"alt+space", Key::kAltSpace},
+      {"enter", Key::kEnter},
+      {"return", Key::kEnter},
+      {"escape", Key::kEscape},
+      {"esc", Key::kEscape},
+      {"alt+f4", Key::kAltF4},
+      {"tab", Key::kTab},
+      {"space", Key::kSpace},
+      {"left", Key::kLeft},
+      {"right", Key::kRight},
+      {"up", Key::kUp},
+      {"down", Key::kDown},
+      {"shift+tab", Key::kShiftTab},
+      {"f1", Key::kF1},
+      {"f10", Key::kF10},
+      {"alt", Key::kAlt},
+      {"alt+space", Key::kAltSpace},
+      {"backspace", Key::kBackspace},
   };
   const auto found = kKeys.find(AsciiLowered(name));
   if (found == kKeys.end()) return std::nullopt;
@@ -128,6 +137,8 @@ class ScriptCommands {
         {"shot", {&ScriptCommands::Shot, 1}},
         {"shot-client", {&ScriptCommands::ShotClient, 1}},
         {"calls", {&ScriptCommands::Calls, 1}},
+        {"type", {&ScriptCommands::Type, 1}},
+        {"drop", {&ScriptCommands::Drop, 1}},
     };
     const auto found = kCommands.find(line.command);
     if (found == kCommands.end()) return "unknown command \"" + line.command + "\"";
@@ -135,7 +146,8 @@ class ScriptCommands {
     // File names may hold spaces; every other command takes an exact count.
     const bool takes_file =
         arg_count == 1 &&
-        (line.command == "shot" || line.command == "shot-client" || line.command == "calls");
+        (line.command == "shot" || line.command == "shot-client" || line.command == "calls" ||
+         line.command == "type" || line.command == "drop");
     if (takes_file ? line.args.empty() : line.args.size() != arg_count) {
       return "\"" + line.command + "\" takes " + std::to_string(arg_count) + " argument" +
              (arg_count == 1 ? "" : "s");
@@ -276,9 +288,21 @@ class ScriptCommands {
     if (!key) {
       return "unknown key \"" + line.args[0] +
              "\" (known: Enter, Escape, Alt+F4, Tab, Shift+Tab, Space, Left, Right, Up, Down, F1, "
-             "F10, Alt, Alt+Space, PrintScreen)";
+             "F10, Alt, Alt+Space, Backspace, PrintScreen)";
     }
     desktop_.KeyDown(*key);
+    desktop_.Update();
+    return {};
+  }
+
+  std::string Type(const Line& line) {
+    desktop_.TypeText(line.rest);
+    desktop_.Update();
+    return {};
+  }
+
+  std::string Drop(const Line& line) {
+    if (!desktop_.DropFile(line.rest)) return "no window takes a dropped file";
     desktop_.Update();
     return {};
   }

@@ -174,6 +174,8 @@ std::optional<Key> KeyOf(const SDL_KeyboardEvent& event) {
       return Key::kEscape;
     case SDLK_TAB:
       return (event.keysym.mod & KMOD_SHIFT) != 0 ? Key::kShiftTab : Key::kTab;
+    case SDLK_BACKSPACE:
+      return Key::kBackspace;
     case SDLK_F1:
       return Key::kF1;
     case SDLK_F10:
@@ -246,6 +248,19 @@ bool Dispatch(Desktop& desktop, const SDL_Event& event, int scale) {
         return true;
       }
       return false;
+    case SDL_TEXTINPUT:
+      desktop.TypeText(event.text.text);
+      return true;
+    case SDL_MOUSEWHEEL:
+      // Wheel rows go up for positive y; the desktop's go down.
+      desktop.Wheel(at(event.wheel.mouseX, event.wheel.mouseY), -event.wheel.y);
+      return true;
+    case SDL_DROPFILE: {
+      const std::string path = event.drop.file != nullptr ? event.drop.file : "";
+      SDL_free(event.drop.file);
+      if (!path.empty()) desktop.DropFile(path);
+      return true;
+    }
     case SDL_QUIT:
       // Closing the host window is closing the main window from its system menu.
       if (Window* main = desktop.main_window()) main->Close();

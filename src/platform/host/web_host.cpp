@@ -6,6 +6,16 @@
 #include <utility>
 
 namespace platform {
+namespace {
+
+// Whether a page's key name is one UTF-8 character ("a", "É", " ") rather than a named key.
+bool IsOneCharacter(std::string_view key) {
+  const auto lead = static_cast<unsigned char>(key.front());
+  const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+  return key.size() == length;
+}
+
+}  // namespace
 
 void WebHost::MouseDown(Point at, int button) {
   alt_alone_ = false;
@@ -35,7 +45,7 @@ void WebHost::MouseMove(Point at, int buttons) {
 }
 
 std::optional<Key> WebHost::KeyFor(std::string_view key, bool alt, bool shift) {
-  static constexpr std::array<std::pair<std::string_view, Key>, 9> kKeys = {{
+  static constexpr std::array<std::pair<std::string_view, Key>, 10> kKeys = {{
       {"Enter", Key::kEnter},
       {"Escape", Key::kEscape},
       {" ", Key::kSpace},
@@ -45,6 +55,7 @@ std::optional<Key> WebHost::KeyFor(std::string_view key, bool alt, bool shift) {
       {"ArrowDown", Key::kDown},
       {"F1", Key::kF1},
       {"F10", Key::kF10},
+      {"Backspace", Key::kBackspace},
   }};
   if (key == "F4") return alt ? std::optional<Key>(Key::kAltF4) : std::nullopt;
   if (key == "Tab") return shift ? Key::kShiftTab : Key::kTab;
@@ -61,9 +72,11 @@ bool WebHost::KeyDown(std::string_view key, bool alt, bool shift) {
     return true;
   }
   alt_alone_ = false;
+  // A key that stands for one character types it, into a dialog's text field.
+  const bool typed = !alt && !key.empty() && IsOneCharacter(key) && desktop_.TypeText(key);
   const std::optional<Key> desktop_key = KeyFor(key, alt, shift);
-  if (!desktop_key) return false;
-  desktop_.KeyDown(*desktop_key);
+  if (desktop_key) desktop_.KeyDown(*desktop_key);
+  if (!desktop_key && !typed) return false;
   desktop_.Update();
   return true;
 }

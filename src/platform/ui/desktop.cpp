@@ -72,10 +72,11 @@ Window& Desktop::MakeWindow(std::unique_ptr<Window> window) {
   return made;
 }
 
-void Desktop::ShowDialog(const DialogTemplate& dialog, Window& owner) {
+Dialog& Desktop::ShowDialog(const DialogTemplate& dialog, Window& owner) {
   menus_.CloseAll();
   ReleaseCapture();
   dialogs_.push_back(std::make_unique<Dialog>(dialog, owner, *this));
+  return *dialogs_.back();
 }
 
 const Dialog* Desktop::active_dialog() const {
@@ -117,6 +118,13 @@ Window* Desktop::focus_window() const {
 bool Desktop::SendCommand(int id) {
   Window* target = focus_window();
   return target != nullptr && RouteCommand(*target, id);
+}
+
+bool Desktop::DropFile(const std::string& path) {
+  for (Window* w = focus_window(); w != nullptr; w = w->parent()) {
+    if (w->OnDropFile(path)) return true;
+  }
+  return false;
 }
 
 bool Desktop::RouteCommand(Window& start, int id) {
@@ -248,6 +256,8 @@ void Desktop::DialogMouseDown(Point p) {
         dialog.SetFocus(button);
         button->set_pressed(true);
         capture_ = Capture{CaptureKind::kDialogButton, nullptr, button, p, Point{}};
+      } else if (const Dialog::Taken taken = dialog.ClickAt(p); taken.event) {
+        DialogEventHappened(dialog, *taken.event);
       }
       break;
     default:
@@ -315,7 +325,10 @@ void Desktop::ButtonMouseUp(Point p) {
   const Capture released = capture_;
   ReleaseCapture();
   if (released.kind == CaptureKind::kDialogButton) {
-    if (dialogs_.back()->ButtonAt(p) == released.button) CloseDialog();
+    Dialog& dialog = *dialogs_.back();
+    if (dialog.ButtonAt(p) == released.button) {
+      DialogEventHappened(dialog, {DialogEvent::Kind::kButton, released.button->id()});
+    }
     return;
   }
   // Only a release on the button that was pressed clicks it.
@@ -410,8 +423,8 @@ void Desktop::ChooseMenuItem(const MenuTracker::Hit& hit) {
   if (system && id == kSystemCloseCommand) {
     if (window != nullptr) {
       window->Close();
-    } else {
-      CloseDialog();
+    } else if (!dialogs_.empty()) {
+      DialogEventHappened(*dialogs_.back(), {DialogEvent::Kind::kCancel, 0});
     }
   } else if (window != nullptr) {
     RouteCommand(*window, id);
@@ -438,9 +451,27 @@ void Desktop::MenuReplaced(WindowOnly, const Window& window) {
   if (menus_.window() == &window) menus_.CloseAll();
 }
 
-void Desktop::CloseDialog() {
-  ReleaseDialogInput();
-  dialogs_.pop_back();
+bool Desktop::TypeText(std::string_view text) {
+  if (minimized_ || menus_.open() || dialogs_.empty()) return false;
+  return dialogs_.back()->TypeText(text).taken;
+}
+
+void Desktop::Wheel(Point at, int rows) {
+  if (minimized_ || menus_.open() || dialogs_.empty()) return;
+  dialogs_.back()->Scroll(Clamp(at), rows);
+}
+
+void Desktop::DialogEventHappened(Dialog& dialog, const DialogEvent& event) {
+  const bool closes = dialog.listener() ? dialog.listener()(dialog, event)
+                                        : event.kind == DialogEvent::Kind::kButton ||
+                                              event.kind == DialogEvent::Kind::kCancel;
+  if (closes) CloseDialog(&dialog);
+}
+
+void Desktop::CloseDialog(const Dialog* dialog) {
+  // The listener may have opened the next dialog already; only this one goes.
+  if (dialogs_.back().get() == dialog) ReleaseDialogInput();
+  std::erase_if(dialogs_, [dialog](const auto& open) { return open.get() == dialog; });
 }
 
 void Desktop::ReleaseDialogInput() {

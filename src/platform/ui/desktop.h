@@ -20,6 +20,7 @@
 namespace platform {
 
 class Dialog;
+struct DialogEvent;
 
 // The stack of windows and everything between the host's input and the composed picture:
 // hit-testing, focus, mouse capture, dragging by the caption, open menus, the modal dialog,
@@ -43,8 +44,9 @@ class Desktop {
   Window& MakeWindow(std::unique_ptr<Window> window);
 
   // Shows a modal dialog from a template, owned by `owner`. It takes all input until it closes
-  // (OK, Enter, Escape or Close on its system menu); this returns at once.
-  void ShowDialog(const DialogTemplate& dialog, Window& owner);
+  // (a button, Enter, Escape or Close on its system menu, as its listener decides); this
+  // returns at once, with the dialog for its listener and its lists.
+  Dialog& ShowDialog(const DialogTemplate& dialog, Window& owner);
   // The dialog that takes the input; null when none is open.
   const Dialog* active_dialog() const;
 
@@ -73,6 +75,14 @@ class Desktop {
   void MouseUp(Point at);
   void MouseMove(Point at);
   void KeyDown(Key key);
+  // Characters typed, as UTF-8; they go to the open dialog's text field. Returns whether one
+  // took them.
+  bool TypeText(std::string_view text);
+  // The mouse wheel turned by `rows` (down for positive) over `at`: it scrolls a dialog's list.
+  void Wheel(Point at, int rows);
+  // A file dropped on the desktop from a file manager: it goes to the window that holds the
+  // focus and, while a window returns false, on to its parent. Returns whether one took it.
+  bool DropFile(const std::string& path);
 
   // Destroys closed windows, then paints every window that has an invalid rectangle.
   void Update();
@@ -118,7 +128,9 @@ class Desktop {
   void PressMenuItem(KeysOnly, const MenuTracker::Hit& hit) { PressMenuItem(hit); }
   void ActivateMenuItem(KeysOnly, const MenuTracker::Hit& hit) { ActivateMenuItem(hit); }
   bool RouteCommand(KeysOnly, Window& start, int id) { return RouteCommand(start, id); }
-  void CloseDialog(KeysOnly) { CloseDialog(); }
+  void DialogEventHappened(KeysOnly, Dialog& dialog, const DialogEvent& event) {
+    DialogEventHappened(dialog, event);
+  }
   void FocusButton(KeysOnly, Window& window, PushButton* button) {
     window.SetFocusedButton({}, button);
   }
@@ -166,8 +178,10 @@ class Desktop {
   void ActivateMenuItem(const MenuTracker::Hit& hit);
   void ChooseMenuItem(const MenuTracker::Hit& hit);
 
-  void CloseDialog();
+  void CloseDialog(const Dialog* dialog);
   void ReleaseDialogInput();
+  // Hands the event to the dialog's listener and closes the dialog when it says so.
+  void DialogEventHappened(Dialog& dialog, const DialogEvent& event);
 
   void DestroyClosedWindows();
   void DestroyWindows(const std::vector<Window*>& doomed);

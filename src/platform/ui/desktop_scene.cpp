@@ -58,7 +58,7 @@ Layer DialogLayer(const Dialog& dialog) {
   layer.id = &dialog;
   layer.bounds = dialog.outer_rect();
   layer.opaque = client;
-  layer.look = DialogLook{dialog.caption(), client};
+  layer.look = DialogLook{dialog.caption(), client, dialog.Look()};
   std::vector<ButtonLook> buttons;
   for (const auto& button : dialog.buttons()) {
     buttons.push_back(LookOf(*button, client,

@@ -11,6 +11,8 @@ enum class DialogControlKind {
   kIcon,          // an icon resource, by name in `text`
   kButton,        // a push button; id 1 is OK and the default button
   kBlackFrame,    // a black rectangle outline
+  kEdit,          // a one-line text field, its first text in `text`
+  kList,          // a list box of lines, one selected, scrolled to keep it shown
 };
 
 // Positions and sizes are in dialog units: 2 pixels each way.

@@ -18,6 +18,7 @@ enum class Key {
   kF10,
   kAlt,       // Alt pressed and released with no other key between
   kAltSpace,  // opens the system menu
+  kBackspace,
 };
 
 }  // namespace platform

@@ -82,20 +82,37 @@ void KeyboardNavigator::MenuKey(Key key) {
 
 void KeyboardNavigator::DialogKey(Key key) {
   Dialog& dialog = *desktop_.active_dialog({});
+  if (const Dialog::Taken taken = dialog.KeyDown(key); taken.taken) {
+    if (taken.event) desktop_.DialogEventHappened({}, dialog, *taken.event);
+    return;
+  }
+  const PushButton* pressed =
+      dialog.focused_button() != nullptr ? dialog.focused_button() : dialog.default_button();
+  const DialogEvent cancel{DialogEvent::Kind::kCancel, 0};
   switch (key) {
     case Key::kEnter:
+      // A dialog with no button at all still goes on Enter.
+      desktop_.DialogEventHappened(
+          {}, dialog,
+          pressed != nullptr ? DialogEvent{DialogEvent::Kind::kButton, pressed->id()} : cancel);
+      break;
     case Key::kEscape:
-      desktop_.CloseDialog({});
+      desktop_.DialogEventHappened({}, dialog, cancel);
       break;
     case Key::kAltF4:
-      if (dialog.system_menu()) desktop_.CloseDialog({});
+      if (dialog.system_menu()) desktop_.DialogEventHappened({}, dialog, cancel);
       break;
     case Key::kTab:
-    case Key::kShiftTab:
       dialog.FocusNext();
       break;
+    case Key::kShiftTab:
+      dialog.FocusPrevious();
+      break;
     case Key::kSpace:
-      if (dialog.focused_button() != nullptr) desktop_.CloseDialog({});
+      if (dialog.focused_button() != nullptr) {
+        desktop_.DialogEventHappened({}, dialog,
+                                     {DialogEvent::Kind::kButton, dialog.focused_button()->id()});
+      }
       break;
     default:
       break;

@@ -22,11 +22,12 @@ struct ButtonLook {
   friend bool operator==(const ButtonLook&, const ButtonLook&) = default;
 };
 
-// A dialog's controls never change once it is made; its caption and place do not either, but
-// for a drag.
+// A dialog: its caption, its place (which a drag changes) and what its texts, fields and lists
+// show.
 struct DialogLook {
   std::string caption;
   Rect client;
+  std::string content;  // what its texts, fields and lists show (Dialog::Look)
   friend bool operator==(const DialogLook&, const DialogLook&) = default;
 };
 

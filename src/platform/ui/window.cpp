@@ -103,4 +103,6 @@ void Window::ResizeClient() {
   InvalidateAll(true);
 }
 
+bool Window::OnDropFile(const std::string&) { return false; }
+
 }  // namespace platform

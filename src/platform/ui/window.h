@@ -84,6 +84,8 @@ class Window {
   virtual void Paint(DeviceContext& dc);
   virtual bool OnCommand(int id);
   virtual void OnLeftButtonDown(Point client);
+  // A file dropped on the window; false passes it to the parent.
+  virtual bool OnDropFile(const std::string& path);
   virtual void OnDestroy();
 
   // The calls only the desktop makes. Only Desktop can make the key, so nothing else can make

@@ -1,0 +1,167 @@
+// The main window's own commands as a user reaches them without a terminal: the system menu,
+// the file chooser, a dropped file, and what each leaves on disk. Runs the real executable on
+// scripts, with xdg-open replaced by a program that records its argument.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/program_outcome.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using test_support::Outcome;
+using test_support::ReadFile;
+
+constexpr int kImportDraws = 2001;
+constexpr int kExportDraws = 2002;
+constexpr int kChanceReport = 2003;
+
+class WindowCommands : public testing::Test {
+ protected:
+  WindowCommands() {
+    fs::create_directories(home() / "results");
+    fs::create_directories(dir() / "bin");
+    const fs::path opener = dir() / "bin" / "xdg-open";
+    std::ofstream(opener) << "#!/bin/sh\nprintf '%s' \"$1\" > '" << (dir() / "opened").string()
+                          << "'\n";
+    fs::permissions(opener, fs::perms::owner_all);
+  }
+
+  const fs::path& dir() const { return dir_.path(); }
+  fs::path home() const { return dir() / "home"; }
+  fs::path store() const { return dir() / "data" / "keldo-analyzer" / "draws.img"; }
+  fs::path cache() const { return dir() / "cache" / "keldo-analyzer"; }
+
+  // Runs the program with `arguments` in the test's own home, data and cache folders.
+  Outcome Run(const std::string& arguments) {
+    const std::string command = "cd '" + dir().string() + "' && env -u DISPLAY HOME='" +
+                                home().string() + "' XDG_DATA_HOME='" + (dir() / "data").string() +
+                                "' XDG_CACHE_HOME='" + (dir() / "cache").string() + "' PATH='" +
+                                (dir() / "bin").string() + ":" + std::getenv("PATH") + "' " +
+                                KELDO_BINARY + " " + arguments + " >out.txt 2>err.txt";
+    const int status = std::system(command.c_str());
+    return Outcome{WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(dir() / "out.txt"),
+                   ReadFile(dir() / "err.txt")};
+  }
+
+  // Runs script lines and returns the `state` objects they printed.
+  std::vector<nlohmann::json> Script(const std::string& lines) {
+    std::ofstream(dir() / "script.txt") << lines;
+    const Outcome run = Run("--seed 1 --script script.txt");
+    EXPECT_EQ(run.exit_code, 0) << run.err;
+    std::vector<nlohmann::json> states;
+    std::istringstream out(run.out);
+    for (std::string line; std::getline(out, line);) states.push_back(nlohmann::json::parse(line));
+    return states;
+  }
+
+  // The shipped history as CSV, with `extra` rows after it.
+  fs::path Results(const std::string& name, const std::string& extra) {
+    const fs::path shipped = dir() / "shipped.csv";
+    EXPECT_EQ(Run("export '" + shipped.string() + "'").exit_code, 0);
+    const fs::path file = home() / "results" / name;
+    std::ofstream(file) << ReadFile(shipped) << extra;
+    return file;
+  }
+
+  static std::string DialogText(const nlohmann::json& state) {
+    std::string text;
+    for (const auto& part : state["dialog"]["texts"]) text += part.get<std::string>() + "\n";
+    return text;
+  }
+
+ private:
+  test_support::TempDir dir_;
+};
+
+constexpr char kOneMoreDraw[] = "1996-12-29,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20\n";
+
+TEST_F(WindowCommands, ImportFromTheSystemMenuAsksWithTheDryRunThenShowsTheNewDraws) {
+  Results("new.csv", kOneMoreDraw);
+  const std::vector<nlohmann::json> states =
+      Script("menu " + std::to_string(kImportDraws) +
+             "\nstate\ntype results\nkey Enter\ntype new.csv\nkey Enter\nstate\nkey Enter\n"
+             "state\nkey Enter\nstate\n");
+  ASSERT_EQ(states.size(), 4u);
+  EXPECT_EQ(states[0]["dialog"]["caption"], "Import Draws");
+  EXPECT_EQ(states[0]["dialog"]["fields"][0], "");
+  EXPECT_NE(DialogText(states[1]).find("New draws: 1"), std::string::npos) << DialogText(states[1]);
+  EXPECT_EQ(states[1]["dialog"]["buttons"][0]["text"], "Import");
+  EXPECT_EQ(states[1]["dialog"]["buttons"][1]["text"], "Cancel");
+  EXPECT_EQ(states[1]["total_draws"], 420) << "nothing is imported before Import";
+  EXPECT_EQ(states[2]["total_draws"], 421);
+  EXPECT_NE(DialogText(states[2]).find("now holds 421 draws"), std::string::npos);
+  EXPECT_TRUE(states[3]["dialog"].is_null());
+  EXPECT_TRUE(fs::exists(store()));
+}
+
+TEST_F(WindowCommands, ADroppedFileStartsTheSameImportAndCancelImportsNothing) {
+  const fs::path file = Results("dropped.csv", kOneMoreDraw);
+  std::vector<nlohmann::json> states = Script("drop " + file.string() + "\npress 2\nstate\ndrop " +
+                                              file.string() + "\nkey Escape\nstate\n");
+  ASSERT_EQ(states.size(), 2u);
+  EXPECT_EQ(states[0]["total_draws"], 420);
+  EXPECT_TRUE(states[1]["dialog"].is_null());
+  EXPECT_FALSE(fs::exists(store()));
+
+  states = Script("drop " + file.string() + "\npress 1\nkey Enter\nstate\n");
+  EXPECT_EQ(states.back()["total_draws"], 421);
+}
+
+TEST_F(WindowCommands, AnImportWithErrorsShowsTheFirstAndKeepsTheWholeListAndTheStore) {
+  Script("drop " + Results("first.csv", kOneMoreDraw).string() + "\nkey Enter\nkey Enter\n");
+  const std::string before = ReadFile(store());
+  std::string bad;
+  for (int day = 1; day <= 31; ++day)
+    bad += "1997-01-" + std::string(day < 10 ? "0" : "") + std::to_string(day) + ",1,2,3\n";
+  const fs::path file = Results("bad.csv", bad);
+  const std::vector<nlohmann::json> states = Script("drop " + file.string() + "\nstate\n");
+  const std::string shown = DialogText(states.back());
+  EXPECT_NE(shown.find("Nothing was imported"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("more lines"), std::string::npos) << shown;
+  EXPECT_NE(shown.find((cache() / "import-errors.txt").string()), std::string::npos) << shown;
+  EXPECT_LT(states.back()["dialog"]["texts"].size(), 12u) << "the box stays bounded";
+  const std::string list = ReadFile(cache() / "import-errors.txt");
+  EXPECT_NE(list.find("bad.csv:452:"), std::string::npos) << "the last bad row is in the file";
+  EXPECT_EQ(ReadFile(store()), before) << "the store is byte for byte as it was";
+  EXPECT_EQ(states.back()["total_draws"], 421);
+}
+
+TEST_F(WindowCommands, ExportWritesTheDrawsAsTheCommandDoesAndNamesTheFile) {
+  const fs::path out = home() / "results" / "mine.csv";
+  const std::vector<nlohmann::json> states =
+      Script("menu " + std::to_string(kExportDraws) + "\nstate\ntype " + out.string() +
+             "\nkey Enter\nstate\n");
+  EXPECT_EQ(states[0]["dialog"]["fields"][0], "draws.csv");
+  EXPECT_NE(DialogText(states[1]).find(out.string()), std::string::npos);
+  ASSERT_EQ(Run("export '" + (dir() / "by-command.csv").string() + "'").exit_code, 0);
+  EXPECT_EQ(ReadFile(out), ReadFile(dir() / "by-command.csv"));
+}
+
+TEST_F(WindowCommands, TheChanceReportGoesToTheCacheFolderAndOpensThere) {
+  const std::vector<nlohmann::json> states =
+      Script("menu " + std::to_string(kChanceReport) + "\nstate\n");
+  const fs::path page = cache() / "chance-report.html";
+  EXPECT_EQ(ReadFile(dir() / "opened"), page.string());
+  ASSERT_EQ(Run("report --seed 1 --html '" + (dir() / "by-command.html").string() + "'").exit_code,
+            0);
+  EXPECT_EQ(ReadFile(page), ReadFile(dir() / "by-command.html"));
+  EXPECT_TRUE(states[0]["dialog"].is_null()) << "a page that opened needs no message";
+
+  fs::remove(dir() / "bin" / "xdg-open");
+  const std::vector<nlohmann::json> unopened =
+      Script("menu " + std::to_string(kChanceReport) + "\nstate\n");
+  EXPECT_NE(DialogText(unopened[0]).find(page.string()), std::string::npos)
+      << "with nothing to open it, the message names the file";
+}
+
+}  // namespace
