@@ -224,7 +224,7 @@ class AltAlone {
 };
 
 // Feeds one event to the desktop; returns whether it may have changed the picture.
-bool Dispatch(Desktop& desktop, const SDL_Event& event, int scale) {
+bool Dispatch(Desktop& desktop, const SdlLibrary& sdl, const SDL_Event& event, int scale) {
   auto at = [scale](int x, int y) { return Point{x / scale, y / scale}; };
   switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
@@ -257,7 +257,7 @@ bool Dispatch(Desktop& desktop, const SDL_Event& event, int scale) {
       return true;
     case SDL_DROPFILE: {
       const std::string path = event.drop.file != nullptr ? event.drop.file : "";
-      SDL_free(event.drop.file);
+      sdl.SDL_free(event.drop.file);
       if (!path.empty()) desktop.DropFile(path);
       return true;
     }
@@ -325,7 +325,7 @@ int SdlHost::Run(Desktop& desktop, const SdlHostOptions& options) {
     }
     if (alt.Released(event)) {
       desktop.KeyDown(Key::kAlt);
-    } else if (!Dispatch(desktop, event, session.scale)) {
+    } else if (!Dispatch(desktop, session.sdl, event, session.scale)) {
       continue;
     }
     desktop.Update();

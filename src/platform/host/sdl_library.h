@@ -29,7 +29,8 @@ namespace platform {
   X(SDL_RenderPresent)                  \
   X(SDL_GetWindowSurface)               \
   X(SDL_UpdateWindowSurfaceRects)       \
-  X(SDL_WaitEvent)
+  X(SDL_WaitEvent)                      \
+  X(SDL_free)
 
 // The SDL library, loaded only when a window is to be opened: a run without a window (a script,
 // a subcommand) then never maps SDL and the dozens of libraries it needs, which were most of its
