@@ -53,7 +53,7 @@ std::string CatchChart(const TicketCheck& check) {
   return svg.Finish();
 }
 
-std::string NetChart(const TicketCheck& check, const PayTable& table) {
+std::string NetChart(const TicketCheck& check, BandCache& bands) {
   const TicketMoney& money = *check.money;
   const int spots = static_cast<int>(check.ticket.numbers.size());
   const int draws = std::max(check.draws, 1);
@@ -68,12 +68,12 @@ std::string NetChart(const TicketCheck& check, const PayTable& table) {
   double high = 0.0;
   const int step = (draws + kBandSteps - 1) / kBandSteps;
   const int whole_steps = draws / step;
-  std::vector<WinningsBand> unit_bands = BandsOverTime(table, spots, step, whole_steps);
+  std::vector<WinningsBand> unit_bands = bands.OverTime(spots, step, whole_steps);
   std::vector<int> ends;
   for (int j = 1; j <= whole_steps; ++j) ends.push_back(j * step);
   if (ends.empty() || ends.back() < check.draws) {
     ends.push_back(check.draws);
-    unit_bands.push_back(BandOfWinnings(table, spots, check.draws));
+    unit_bands.push_back(bands.Band(spots, check.draws));
   }
   int previous = 0;
   for (std::size_t j = 0; j < ends.size(); ++j) {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "check/pay_table.h"
+#include "check/band_cache.h"
 #include "check/ticket_check.h"
 
 namespace check {
@@ -15,6 +15,6 @@ std::string CatchChart(const TicketCheck& check);
 
 // The net money after each draw against what chance expects, with the 95 % band of the net
 // that chance alone gives after that many draws. Needs the ticket's money.
-std::string NetChart(const TicketCheck& check, const PayTable& table);
+std::string NetChart(const TicketCheck& check, BandCache& bands);
 
 }  // namespace check

@@ -1,5 +1,8 @@
 #include "check/check_html.h"
 
+#include <optional>
+
+#include "check/band_cache.h"
 #include "check/catch_law.h"
 #include "check/check_charts.h"
 #include "check/check_words.h"
@@ -32,8 +35,7 @@ void WriteCatchTable(const TicketCheck& check, std::ostream& out) {
   out << "</table>\n";
 }
 
-void WriteTicket(const TicketCheck& check, std::size_t index, const CheckReport& report,
-                 std::ostream& out) {
+void WriteTicket(const TicketCheck& check, std::size_t index, BandCache* bands, std::ostream& out) {
   out << "<section id=\"ticket-" << index + 1 << "\"><h2>Ticket "
       << NumbersText(check.ticket.numbers)
       << (check.ticket.line > 0 ? " (line " + std::to_string(check.ticket.line) + ")" : "")
@@ -49,8 +51,8 @@ void WriteTicket(const TicketCheck& check, std::size_t index, const CheckReport&
       << report::Swatch("#4b6e9e", "draws") << report::Swatch("#c0392b", "outside the band")
       << report::Swatch("#dbe7f5", "95 % band") << report::Swatch("#b7791f", "fair draws")
       << "</figcaption></figure>\n";
-  if (check.money && report.pays) {
-    out << "<figure>" << NetChart(check, *report.pays) << "<figcaption>"
+  if (check.money && bands != nullptr) {
+    out << "<figure>" << NetChart(check, *bands) << "<figcaption>"
         << report::Swatch("#1d2430", "your net") << report::Swatch("#b7791f", "expected")
         << report::Swatch("#dbe7f5", "95 % band of chance") << "</figcaption></figure>\n";
   } else {
@@ -122,8 +124,10 @@ void WriteCheckHtml(const CheckReport& report, std::ostream& out) {
       << report::EscapeHtml(span)
       << ". Each ticket is set beside what fair draws give it: the exact law of its catches, "
          "and with a pay table the band that luck alone spans.</p></header>\n";
+  std::optional<BandCache> bands;
+  if (report.pays) bands.emplace(*report.pays);
   for (std::size_t i = 0; i < report.tickets.size() && i < kTicketsDrawn; ++i) {
-    WriteTicket(report.tickets[i], i, report, out);
+    WriteTicket(report.tickets[i], i, bands ? &*bands : nullptr, out);
   }
   if (report.tickets.size() > kTicketsDrawn) WriteSummaryTable(report, out);
   WriteOdds(out);

@@ -6,7 +6,7 @@ namespace check {
 namespace {
 
 nlohmann::ordered_json Day(int day_offset) {
-  if (day_offset < 0) return nullptr;
+  if (day_offset == kNoDay) return nullptr;
   return exchange::IsoDateOfOffset(day_offset);
 }
 

@@ -52,9 +52,10 @@ CheckReport BuildCheckReport(const CheckRequest& request) {
       .low_masks = low, .high_masks = high, .days = request.days, .span = span};
   const PayTable none;
   BandCache bands(report.pays ? *report.pays : none);
+  RunChances runs;
   const PayTable* pays = report.pays ? &*report.pays : nullptr;
   for (const Ticket& ticket : request.tickets) {
-    report.tickets.push_back(CheckTicket(ticket, draws, pays, request.stake, bands));
+    report.tickets.push_back(CheckTicket(ticket, draws, pays, request.stake, bands, runs));
   }
   return report;
 }

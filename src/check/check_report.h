@@ -41,8 +41,8 @@ struct CheckRequest {
 // Everything the check shows.
 struct CheckReport {
   int draws = 0;
-  int first_day = -1;
-  int last_day = -1;
+  int first_day = kNoDay;
+  int last_day = kNoDay;
   std::vector<OddsRow> odds;        // every spot count 1..10
   std::vector<SpotReturn> returns;  // the spot counts the pay table names
   std::vector<TicketCheck> tickets;

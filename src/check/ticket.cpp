@@ -80,9 +80,10 @@ std::optional<int> ReadDay(std::string_view text, std::string* problem) {
       exchange::ReadDate(text, exchange::DateForm::kIso, problem);
   if (!date) return std::nullopt;
   const std::optional<int> offset = exchange::OffsetOfDate(*date);
-  if (!offset || *offset < 0 || *offset > data::kLastCalendarOffset) {
+  if (!offset || *offset < data::kFirstCalendarOffset || *offset > data::kLastCalendarOffset) {
     *problem = Quoted(text) + " is outside the days the history can hold, " +
-               data::PlainDateText(0) + " to " + data::PlainDateText(data::kLastCalendarOffset);
+               data::PlainDateText(data::kFirstCalendarOffset) + " to " +
+               data::PlainDateText(data::kLastCalendarOffset);
     return std::nullopt;
   }
   return offset;

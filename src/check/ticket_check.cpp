@@ -1,7 +1,6 @@
 #include "check/ticket_check.h"
 
 #include <algorithm>
-#include <bit>
 #include <boost/math/distributions/chi_squared.hpp>
 #include <boost/math/distributions/normal.hpp>
 #include <cmath>
@@ -17,9 +16,17 @@ namespace {
 constexpr double kLeastExpected = 5.0;
 constexpr int kPathPoints = 120;
 
+// The set bits by adding neighbours in ever wider fields: a portable build has no bit count
+// instruction, and the library's call in its place costs more than the whole count.
+int BitsOf(std::uint64_t bits) {
+  bits -= (bits >> 1) & 0x5555555555555555ULL;
+  bits = (bits & 0x3333333333333333ULL) + ((bits >> 2) & 0x3333333333333333ULL);
+  bits = (bits + (bits >> 4)) & 0x0f0f0f0f0f0f0f0fULL;
+  return static_cast<int>((bits * 0x0101010101010101ULL) >> 56);
+}
+
 int CatchesOf(const NumberMask& ticket, const CheckedDraws& draws, std::size_t i) {
-  return std::popcount(ticket.low & draws.low_masks[i]) +
-         std::popcount(ticket.high & draws.high_masks[i]);
+  return BitsOf(ticket.low & draws.low_masks[i]) + BitsOf(ticket.high & draws.high_masks[i]);
 }
 
 // The chi-square test of the catches against their expected counts, pooling rare top cells.
@@ -80,6 +87,41 @@ void JudgeHeadline(TicketCheck& check) {
   check.reached_band = BinomialBand(check.draws, chance);
 }
 
+// The longest run of draws that caught fewer than `hits`, the latest of the longest; its
+// `last_day` holds the index of its last draw until the caller dates it.
+CatchDrought DroughtOf(const std::vector<std::uint8_t>& caught_in, int hits) {
+  CatchDrought drought;
+  drought.hits = hits;
+  int run = 0;
+  for (std::size_t i = 0; i < caught_in.size(); ++i) {
+    // Arithmetic rather than a choice: which way each draw goes is a coin toss to the processor.
+    run = (run + 1) * static_cast<int>(caught_in[i] < hits);
+    if (run >= drought.longest && run != 0) {
+      drought.longest = run;
+      drought.last_day = static_cast<int>(i);
+    }
+  }
+  return drought;
+}
+
+// The money won over the draws, with the won so far at a few draws spread over them.
+TicketMoney MoneyOf(const std::vector<std::uint8_t>& caught_in, const PayTable& pays, int spots,
+                    double stake) {
+  std::array<double, kMaxSpots + 1> paid{};
+  for (int h = 0; h <= spots; ++h)
+    paid[static_cast<std::size_t>(h)] = stake * pays.Payout(spots, h);
+  TicketMoney money;
+  money.stake = stake;
+  const std::size_t count = caught_in.size();
+  const std::size_t path_step = std::max<std::size_t>(1, count / kPathPoints);
+  for (std::size_t start = 0; start < count; start += path_step) {
+    const std::size_t end = std::min(count, start + path_step);
+    for (std::size_t i = start; i < end; ++i) money.won += paid[caught_in[i]];
+    money.path.emplace_back(static_cast<int>(end), money.won);
+  }
+  return money;
+}
+
 }  // namespace
 
 NumberMask MaskOf(std::span<const int> numbers) {
@@ -96,7 +138,7 @@ NumberMask MaskOf(std::span<const int> numbers) {
 }
 
 TicketCheck CheckTicket(const Ticket& ticket, const CheckedDraws& draws, const PayTable* pays,
-                        double stake, BandCache& bands) {
+                        double stake, BandCache& bands, RunChances& runs) {
   TicketCheck check;
   check.ticket = ticket;
   const int spots = static_cast<int>(ticket.numbers.size());
@@ -123,60 +165,31 @@ TicketCheck CheckTicket(const Ticket& ticket, const CheckedDraws& draws, const P
     check.last_day = draws.days[first + count - 1];
   }
   const NumberMask mask = MaskOf(ticket.numbers);
-  // The draw index of the last catch of at least h, for the droughts between them.
-  std::vector<long long> last_reach(static_cast<std::size_t>(spots) + 1, -1);
-  std::vector<int> longest(static_cast<std::size_t>(spots) + 1, 0);
-  std::vector<long long> longest_end(static_cast<std::size_t>(spots) + 1, -1);
-  const double ticket_stake = ticket.stake.value_or(stake);
-  std::optional<TicketMoney> money;
-  if (pays != nullptr) {
-    money.emplace();
-    money->stake = ticket_stake;
-  }
-  const std::size_t path_step = std::max<std::size_t>(1, count / kPathPoints);
-  int most = -1;
+  std::vector<std::uint8_t> caught_in(count);
   for (std::size_t i = 0; i < count; ++i) {
-    const int caught = CatchesOf(mask, draws, first + i);
-    ++check.catches[static_cast<std::size_t>(caught)];
-    for (int h = 1; h <= caught; ++h) {
-      const auto at = static_cast<std::size_t>(h);
-      const auto run = static_cast<int>(static_cast<long long>(i) - last_reach[at] - 1);
-      if (run > longest[at]) {
-        longest[at] = run;
-        longest_end[at] = static_cast<long long>(i) - 1;
-      }
-      last_reach[at] = static_cast<long long>(i);
-    }
-    most = std::max(most, caught);
-    if (money) {
-      money->won += ticket_stake * pays->Payout(spots, caught);
-      if ((i + 1) % path_step == 0 || i + 1 == count) {
-        money->path.emplace_back(static_cast<int>(i + 1), money->won);
-      }
-    }
+    caught_in[i] = static_cast<std::uint8_t>(CatchesOf(mask, draws, first + i));
   }
+  for (std::uint8_t caught : caught_in) ++check.catches[caught];
+  int most = spots;
+  while (most > 0 && check.catches[static_cast<std::size_t>(most)] == 0) --most;
+  const double ticket_stake = ticket.stake.value_or(stake);
+  if (pays != nullptr) check.money = MoneyOf(caught_in, *pays, spots, ticket_stake);
   JudgeCatches(check);
   JudgeHeadline(check);
   for (int h = 1; h <= spots; ++h) {
-    const auto at = static_cast<std::size_t>(h);
-    const auto tail = static_cast<int>(static_cast<long long>(count) - last_reach[at] - 1);
-    if (tail >= longest[at]) {
-      longest[at] = tail;
-      longest_end[at] = static_cast<long long>(count) - 1;
-    }
-    CatchDrought drought{.hits = h, .longest = longest[at]};
-    if (longest[at] > 0) {
-      drought.last_day = draws.days[first + static_cast<std::size_t>(longest_end[at])];
-    }
-    drought.chance = ChanceOfRun(1.0 - ChanceOfAtLeast(spots, h), check.draws, longest[at]);
+    CatchDrought drought = DroughtOf(caught_in, h);
+    if (drought.longest > 0)
+      drought.last_day = draws.days[first + static_cast<std::size_t>(drought.last_day)];
+    drought.chance = runs.Chance(spots, h, check.draws, drought.longest);
     check.droughts.push_back(drought);
   }
   for (std::size_t i = count; i-- > 0 && check.best.size() < kBestDrawsShown;) {
-    if (CatchesOf(mask, draws, first + i) == most) {
+    if (caught_in[i] == most) {
       check.best.push_back({.day = draws.days[first + i], .catches = most});
     }
   }
-  if (money) {
+  if (check.money) {
+    TicketMoney* money = &*check.money;
     money->staked = ticket_stake * static_cast<double>(count);
     money->expected_won = money->staked * pays->ExpectedReturn(spots);
     const WinningsBand& unit_band = bands.Band(spots, check.draws);
@@ -184,7 +197,6 @@ TicketCheck CheckTicket(const Ticket& ticket, const CheckedDraws& draws, const P
                    .high = unit_band.high * ticket_stake,
                    .exact = unit_band.exact};
   }
-  check.money = std::move(money);
   return check;
 }
 

@@ -1,16 +1,22 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <span>
 #include <vector>
 
 #include "check/band_cache.h"
 #include "check/draw_span.h"
+#include "check/run_chance.h"
 #include "check/ticket.h"
 #include "check/winnings_band.h"
 
 namespace check {
+
+// Stands for no day where a day is asked for: a day offset may be negative, before the shipped
+// history's first day.
+inline constexpr int kNoDay = std::numeric_limits<int>::min();
 
 // The history's draws, oldest first, with the day offset of each, and the span checked.
 struct CheckedDraws {
@@ -25,7 +31,7 @@ struct CheckedDraws {
 struct CatchDrought {
   int hits = 0;
   int longest = 0;
-  int last_day = -1;  // the day of the run's last draw; -1 for no run
+  int last_day = kNoDay;  // the day of the run's last draw
   double chance = 1.0;
 };
 
@@ -50,8 +56,8 @@ struct TicketMoney {
 struct TicketCheck {
   Ticket ticket;
   int draws = 0;  // checked
-  int first_day = -1;
-  int last_day = -1;
+  int first_day = kNoDay;
+  int last_day = kNoDay;
   std::vector<int> catches;      // draws that caught 0, 1, ..., spots numbers
   std::vector<double> expected;  // what fair draws give for each
   double p_value = 1.0;          // chi-square test of the catches against the law
@@ -81,8 +87,8 @@ NumberMask MaskOf(std::span<const int> numbers);
 
 // Checks `ticket` on the draws of the span it plays: from its first day for its count of draws
 // (counted in the whole history), or the span's draws, at `stake` a draw unless it names its own.
-// `bands` keeps the bands of winnings already worked out, as tickets often share them.
+// `bands` and `runs` keep the figures already worked out, as tickets often share them.
 TicketCheck CheckTicket(const Ticket& ticket, const CheckedDraws& draws, const PayTable* pays,
-                        double stake, BandCache& bands);
+                        double stake, BandCache& bands, RunChances& runs);
 
 }  // namespace check

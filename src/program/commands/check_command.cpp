@@ -175,9 +175,8 @@ int RunCheck(const CheckOptions& options, const StoreCommandContext& context) {
   std::optional<data::DrawStore> store = exchange::ReadCurrentStore(context.store_path, &error);
   if (!store) return Failed(context.err, error);
   const std::vector<data::Draw> draws = report::DrawsOf(*store);
-  // The store holds a draw every day from its first.
-  std::vector<int> days(draws.size());
-  std::iota(days.begin(), days.end(), 0);
+  std::vector<int> days;
+  for (int draw = 0; draw < store->total_draws(); ++draw) days.push_back(store->DayOfDraw(draw));
   const std::optional<check::DrawRange> range = check::SelectDraws(days, span, &error);
   if (!range) return Failed(context.err, error);
   request.draws = draws;

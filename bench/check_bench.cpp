@@ -1,0 +1,109 @@
+// The check of 1,000 tickets over a full calendar of 32,763 seeded random draws, as
+// `keldo-analyzer check --tickets FILE` does after reading the store: the catches alone, and
+// with a pay table for every spot count (the exact bands of winnings included). The draws are
+// made directly, in order, with no store to rotate them through.
+#include <benchmark/benchmark.h>
+
+#include <numeric>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "check/check_html.h"
+#include "check/check_json.h"
+#include "check/check_report.h"
+#include "check/check_text.h"
+#include "data/draw_store.h"
+#include "random_store.h"
+
+namespace {
+
+constexpr int kTickets = 1000;
+
+struct History {
+  std::vector<data::Draw> draws;
+  std::vector<int> days;
+};
+
+const History& FullCalendar() {
+  static const History history = [] {
+    History made;
+    std::mt19937 generator(bench::kStoreSeed);
+    for (int day = 0; day < data::DrawStore::kMaxDraws; ++day) {
+      made.draws.push_back(bench::RandomDraw(generator));
+      made.days.push_back(day);
+    }
+    return made;
+  }();
+  return history;
+}
+
+// Tickets of 1 to 10 numbers, each spot count as often, the numbers seeded random.
+std::vector<check::Ticket> RandomTickets() {
+  std::mt19937 generator(7);
+  std::vector<check::Ticket> tickets;
+  std::vector<int> all(70);
+  std::iota(all.begin(), all.end(), 1);
+  for (int i = 0; i < kTickets; ++i) {
+    std::shuffle(all.begin(), all.end(), generator);
+    check::Ticket ticket;
+    ticket.numbers.assign(all.begin(), all.begin() + 1 + i % 10);
+    std::sort(ticket.numbers.begin(), ticket.numbers.end());
+    tickets.push_back(std::move(ticket));
+  }
+  return tickets;
+}
+
+// Round made-up payouts for every spot count, a top prize of 100,000 for 10 of 10.
+check::PayTable ExampleTable() {
+  std::string rows;
+  for (int spots = 1; spots <= 10; ++spots) {
+    for (int hits = (spots + 1) / 2; hits <= spots; ++hits) {
+      const int payout = hits == 10 ? 100000 : (hits == spots ? 10 * spots * spots : hits);
+      rows +=
+          std::to_string(spots) + "," + std::to_string(hits) + "," + std::to_string(payout) + "\n";
+    }
+  }
+  std::string problem;
+  return *check::PayTable::Read(rows, &problem);
+}
+
+check::CheckRequest Request(bool paid) {
+  const History& history = FullCalendar();
+  check::CheckRequest request;
+  request.draws = history.draws;
+  request.days = history.days;
+  request.tickets = RandomTickets();
+  if (paid) request.pays = ExampleTable();
+  return request;
+}
+
+void BM_CheckThousandTicketsOfAFullCalendar(benchmark::State& state) {
+  const check::CheckRequest request = Request(state.range(0) != 0);
+  for (auto _ : state) {
+    const check::CheckReport report = check::BuildCheckReport(request);
+    std::ostringstream text;
+    check::WriteCheckText(report, text);
+    benchmark::DoNotOptimize(text.str().size());
+  }
+}
+BENCHMARK(BM_CheckThousandTicketsOfAFullCalendar)
+    ->ArgName("pays")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
+
+// The JSON and the page (twenty tickets drawn with their bands over time, all in one table).
+void BM_CheckOutputsOfAThousandTickets(benchmark::State& state) {
+  const check::CheckReport report = check::BuildCheckReport(Request(true));
+  for (auto _ : state) {
+    std::ostringstream page;
+    check::WriteCheckHtml(report, page);
+    const std::string json = check::CheckJson(report).dump();
+    benchmark::DoNotOptimize(page.str().size() + json.size());
+  }
+}
+BENCHMARK(BM_CheckOutputsOfAThousandTickets)->Unit(benchmark::kMillisecond);
+
+}  // namespace
