@@ -176,6 +176,7 @@ int RunCheck(const CheckOptions& options, const StoreCommandContext& context) {
   if (!store) return Failed(context.err, error);
   const std::vector<data::Draw> draws = report::DrawsOf(*store);
   std::vector<int> days;
+  days.reserve(draws.size());
   for (int draw = 0; draw < store->total_draws(); ++draw) days.push_back(store->DayOfDraw(draw));
   const std::optional<check::DrawRange> range = check::SelectDraws(days, span, &error);
   if (!range) return Failed(context.err, error);
