@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "data/calendar.h"
 #include "data/grouped_number.h"
@@ -129,6 +130,7 @@ std::optional<DrawStore> DrawStore::FromImage(std::span<const std::uint8_t> imag
     }
     store.archive_.push_back(draw);
   }
+  store.counts_.ChangedFrom(store.archive_, 0);
   for (int slot = 1; slot <= kRingSlots; ++slot) {
     const Draw draw = ReadRow(image, slot);
     // Counting back from RingHead finds the one draw of the last 182 that belongs in the slot.
@@ -251,7 +253,8 @@ bool DrawStore::ReplaceRecentDraw(int record, const Draw& draw, std::string* pro
   }
   const int slot = (ring_head_ + record - 1) % kRingSlots + 1;
   ring_[static_cast<std::size_t>(slot - 1)] = draw;
-  archive_[static_cast<std::size_t>(row)] = draw;
+  const Draw before = std::exchange(archive_[static_cast<std::size_t>(row)], draw);
+  counts_.Replaced(archive_, row, before);
   recent_[static_cast<std::size_t>(record - 1)] = draw;
   return true;
 }
@@ -275,6 +278,7 @@ bool DrawStore::AddDrawOnDay(int day, const Draw& draw, std::string* problem) {
   days_.insert(at, day);
   archive_.insert(archive_.begin() + row, draw);
   if (row == total) {
+    counts_.Appended(archive_);
     // The common case, a draw after the last, moves only the ring's head.
     const int slot = RingSlotOfDraw(total + 1);
     ring_[static_cast<std::size_t>(slot - 1)] = draw;
@@ -282,6 +286,7 @@ bool DrawStore::AddDrawOnDay(int day, const Draw& draw, std::string* problem) {
     ring_wraps_ = total / kRingSlots;
     BuildRecentWindow();
   } else {
+    counts_.ChangedFrom(archive_, static_cast<int>(row));
     RebuildRing();
   }
   return true;
@@ -308,7 +313,8 @@ bool DrawStore::ReplaceDraw(int draw_index, const Draw& draw, std::string* probl
                              " is not stored: the store has " + GroupedNumber(total_draws()) +
                              " draws.");
   }
-  archive_[static_cast<std::size_t>(draw_index)] = draw;
+  const Draw before = std::exchange(archive_[static_cast<std::size_t>(draw_index)], draw);
+  counts_.Replaced(archive_, draw_index, before);
   if (draw_index >= total_draws() - kRingSlots) {
     ring_[static_cast<std::size_t>(RingSlotOfDraw(draw_index + 1) - 1)] = draw;
     BuildRecentWindow();

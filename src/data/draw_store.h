@@ -8,6 +8,7 @@
 
 #include "data/calendar.h"
 #include "data/draw.h"
+#include "data/number_counts.h"
 #include "data/store_days.h"
 
 namespace data {
@@ -88,6 +89,9 @@ class DrawStore {
   const Draw& RingSlot(int slot) const { return ring_[static_cast<std::size_t>(slot - 1)]; }
   // Archive row by draw 0..TotalDraws-1.
   const Draw& ArchiveRow(int draw) const { return archive_[static_cast<std::size_t>(draw)]; }
+  // How often each number was drawn in draws 0..last, from counts kept as draws are added or
+  // changed rather than by reading the whole history.
+  Counts CountsUpTo(int last) const { return counts_.UpTo(archive_, last); }
   // Recent-window record 1..183.
   const Draw& RecentRecord(int record) const {
     return recent_[static_cast<std::size_t>(record - 1)];
@@ -138,6 +142,7 @@ class DrawStore {
   std::vector<Draw> archive_;                                   // TotalDraws rows
   std::vector<Draw> recent_ = std::vector<Draw>(kNewDrawSlot);  // 183 records
   std::vector<int> days_;  // the day of each archive row, ascending
+  NumberCounts counts_;    // of archive_, told of every change to it
   int empty_first_day_ = 0;
   std::array<std::uint8_t, 18> reserved_{};
 };

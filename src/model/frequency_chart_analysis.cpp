@@ -15,10 +15,7 @@ constexpr double kAxisHeight = 350.0;
 constexpr int kHighestTick = 335;
 
 void CountDraws(const data::DrawStore& store, int selected_draw, FrequencyChartAnalysis& chart) {
-  const int last = std::min(selected_draw, store.total_draws() - 1);
-  for (int row = 0; row <= last; ++row) {
-    for (const std::uint8_t n : store.ArchiveRow(row)) ++chart.counts[n];
-  }
+  chart.counts = store.CountsUpTo(std::min(selected_draw, store.total_draws() - 1));
 }
 
 void FindRange(FrequencyChartAnalysis& chart) {
