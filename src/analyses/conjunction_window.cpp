@@ -63,6 +63,33 @@ void ConjunctionWindow::OnLeftButtonDown(platform::Point client) {
   }
 }
 
+int ConjunctionWindow::ChosenNumber() const {
+  return model::ConjunctionClickNumber(state().conjunction_click_x).value_or(state().tested_number);
+}
+
+void ConjunctionWindow::Choose(int number) {
+  OnLeftButtonDown(platform::Point{8 * number + 36, 200});
+}
+
+bool ConjunctionWindow::OnKeyDown(platform::Key key) {
+  const std::optional<int> number = keys_.Step(ChosenNumber(), key);
+  if (number) Choose(*number);
+  return number.has_value();
+}
+
+bool ConjunctionWindow::OnCharacter(char c) {
+  if (!app::IsDigit(c)) return false;
+  if (const int number = keys_.Type(c); number > 0) Choose(number);
+  return true;
+}
+
+// Round the chosen number's two digits below the chart.
+platform::Rect ConjunctionWindow::KeyboardCursor() const {
+  if (!keys_.used()) return {};
+  const int x = 8 * ChosenNumber() + 35;
+  return platform::Rect{x, 362, x + 9, 393};
+}
+
 void ConjunctionWindow::ApplyPending() {
   if (auto clicked = model::ConjunctionClickNumber(state().conjunction_click_x)) {
     state().tested_number = *clicked;

@@ -32,6 +32,31 @@ void PatternsWindow::OnLeftButtonDown(platform::Point client) {
   app().SendInternalCommand(resources::kRedrawPatterns);
 }
 
+int PatternsWindow::ChosenNumber() const {
+  return model::PatternsNumberAt(state().click_y).value_or(state().tested_number);
+}
+
+void PatternsWindow::Choose(int number) { OnLeftButtonDown(platform::Point{300, 5 * number + 14}); }
+
+bool PatternsWindow::OnKeyDown(platform::Key key) {
+  const std::optional<int> number = keys_.Step(ChosenNumber(), key);
+  if (number) Choose(*number);
+  return number.has_value();
+}
+
+bool PatternsWindow::OnCharacter(char c) {
+  if (!app::IsDigit(c)) return false;
+  if (const int number = keys_.Type(c); number > 0) Choose(number);
+  return true;
+}
+
+// Round the chosen row, in the blank pixel rows above and below its strokes.
+platform::Rect PatternsWindow::KeyboardCursor() const {
+  if (!keys_.used()) return {};
+  const int top = 5 * ChosenNumber() + 13;
+  return platform::Rect{46, top, 594, top + 6};
+}
+
 bool PatternsWindow::OnCommand(int id) {
   static constexpr app::CommandEntry<void (PatternsWindow::*)()> kCommands[] = {
       {resources::OneCommand(resources::kRedrawPatterns), &PatternsWindow::RedrawPatterns},

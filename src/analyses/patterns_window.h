@@ -1,11 +1,13 @@
 #pragma once
 
+#include "app/number_keys.h"
 #include "app/screen_window.h"
 
 namespace analyses {
 
 // Screen 6: every number's draws over the last 182 draws as rows of short strokes, the
-// indicated number in yellow; a click on a row makes its number the indicated one.
+// indicated number in yellow; a click on a row makes its number the indicated one, and so do the
+// arrows and a typed number.
 class PatternsWindow : public app::ScreenWindow {
  public:
   PatternsWindow(app::Application& app, platform::Window& parent);
@@ -14,10 +16,22 @@ class PatternsWindow : public app::ScreenWindow {
   void OnLeftButtonDown(platform::Point client) override;
   bool OnCommand(int id) override;
 
+  bool TakesKeyboardFocus() const override { return true; }
+  bool OnKeyDown(platform::Key key) override;
+  bool OnCharacter(char c) override;
+  platform::Rect KeyboardCursor() const override;
+  int KeyboardCursorItem() const override { return ChosenNumber(); }
+
  private:
   // Applies a pending click, then redraws the label and every stroke through a context of its
   // own on the whole client area.
   void RedrawPatterns();
+  // The number of the row a pending click or key chose, else the indicated one.
+  int ChosenNumber() const;
+  // Chooses `number` as a click on its row would.
+  void Choose(int number);
+
+  app::NumberKeys keys_;
 };
 
 }  // namespace analyses

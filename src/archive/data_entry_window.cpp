@@ -1,5 +1,6 @@
 #include "archive/data_entry_window.h"
 
+#include <algorithm>
 #include <string>
 
 #include "app/application.h"
@@ -103,6 +104,51 @@ void DataEntryWindow::OnLeftButtonDown(platform::Point client) {
   state().click_x = client.x;
   state().click_y = client.y;
   app().SendInternalCommand(resources::kApplyEntryClick);
+}
+
+bool DataEntryWindow::OnKeyDown(platform::Key key) {
+  using platform::Key;
+  if (key == Key::kSpace) {
+    ToggleByKey();
+    return true;
+  }
+  // Up and Down go along a column of ten, Left and Right across to the neighbouring column.
+  const EntryCell cell = EntryCellOf(cursor_);
+  int column = cell.column;
+  int row = cell.row;
+  if (key == Key::kUp) row = std::max(row - 1, 0);
+  if (key == Key::kDown) row = std::min(row + 1, kGridRows - 1);
+  if (key == Key::kLeft) column = std::max(column - 1, 0);
+  if (key == Key::kRight) column = std::min(column + 1, kGridColumns - 1);
+  if (key != Key::kUp && key != Key::kDown && key != Key::kLeft && key != Key::kRight) {
+    return false;
+  }
+  keys_.MarkUsed();
+  keys_.ForgetTyped();
+  cursor_ = kGridRows * column + row + 1;
+  return true;
+}
+
+bool DataEntryWindow::OnCharacter(char c) {
+  if (!app::IsDigit(c)) return false;
+  keys_.Type(c);
+  return true;
+}
+
+void DataEntryWindow::ToggleByKey() {
+  keys_.MarkUsed();
+  if (keys_.typed() > 0) cursor_ = keys_.typed();
+  keys_.ForgetTyped();
+  // Exactly what a click on the cell does.
+  OnLeftButtonDown(EntryCellOf(cursor_).text_position);
+}
+
+// Inside the cell, between its grid lines and its selection frame.
+platform::Rect DataEntryWindow::KeyboardCursor() const {
+  if (!keys_.used()) return {};
+  const EntryCell cell = EntryCellOf(cursor_);
+  return platform::Rect{39 * cell.column + 47, 37 * cell.row + 45, 39 * cell.column + 82,
+                        37 * cell.row + 78};
 }
 
 void DataEntryWindow::ApplyEntryClick() {

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "app/number_keys.h"
 #include "app/screen_window.h"
 #include "archive/entry_slots.h"
 
 namespace archive {
 
 // Screen 13, over the entry date selector: the numbers of the selected draw, or of the next
-// one, picked by left clicks on a grid of 1..70 and saved with "Save New Data and Exit".
+// one, picked by left clicks on a grid of 1..70 and saved with "Save New Data and Exit". From the
+// keyboard a cursor cell moves with the arrows, and Space toggles its number or the one typed
+// just before.
 class DataEntryWindow : public app::ScreenWindow {
  public:
   DataEntryWindow(app::Application& app, platform::Window& parent);
@@ -14,6 +17,12 @@ class DataEntryWindow : public app::ScreenWindow {
   void Paint(platform::DeviceContext& dc) override;
   bool OnCommand(int id) override;
   void OnLeftButtonDown(platform::Point client) override;
+
+  bool TakesKeyboardFocus() const override { return true; }
+  bool OnKeyDown(platform::Key key) override;
+  bool OnCharacter(char c) override;
+  platform::Rect KeyboardCursor() const override;
+  int KeyboardCursorItem() const override { return cursor_; }
 
   // Selects or deselects the number under the pending click, then redraws the slots.
   void ApplyEntryClick();
@@ -27,7 +36,12 @@ class DataEntryWindow : public app::ScreenWindow {
   // failed save keeps the screen and its input and says why.
   void SaveNewDataAndExit();
 
+  // Toggles the number under the cursor, or the number typed, which the cursor then moves to.
+  void ToggleByKey();
+
   EntrySlots slots_;
+  int cursor_ = 1;  // the number of the cursor cell
+  app::NumberKeys keys_;
 };
 
 }  // namespace archive

@@ -102,7 +102,7 @@ TEST_F(WebHostTest, AMoveWithTheButtonUpEndsADragWhoseReleaseThePageMissed) {
 }
 
 TEST_F(WebHostTest, KeysTheDesktopHasNoUseForAreLeftToThePage) {
-  EXPECT_FALSE(host_.KeyDown("a", false, false));
+  EXPECT_FALSE(host_.KeyDown("Home", false, false));
   EXPECT_FALSE(host_.KeyDown("F4", false, false));
   EXPECT_FALSE(desktop_.quit());
   EXPECT_TRUE(host_.KeyDown("F4", true, false));
@@ -134,7 +134,7 @@ TEST_F(WebHostTest, AltOpensTheMenuBarOnlyWhenLetGoAlone) {
     c.between(host);
     host.KeyUp("Alt");
     host.MouseUp(Point{300, 300}, 0);
-    EXPECT_EQ(desktop.open_menu_levels() > 0, c.opens) << c.what;
+    EXPECT_EQ(desktop.selected_menu_title() >= 0, c.opens) << c.what;
   }
 }
 

@@ -172,28 +172,83 @@ int OpenTitle(const Desktop& desktop, const Window& window) {
   return 2;
 }
 
-TEST_F(MenuInputTest, FTenOrAltAloneOpenTheBarAndTheArrowsWalkIt) {
-  for (const Key open : {Key::kF10, Key::kAlt}) {
-    desktop_.KeyDown(open);
-    EXPECT_EQ(OpenTitle(desktop_, *window_), 0);
+TEST_F(MenuInputTest, FTenOrAltAloneHighlightTheFirstTitleAndTheArrowsWalkTheBar) {
+  for (const Key start : {Key::kF10, Key::kAlt}) {
+    desktop_.KeyDown(start);
+    EXPECT_EQ(desktop_.selected_menu_title(), 0);
+    EXPECT_EQ(desktop_.open_menu_levels(), 0) << "the title is highlighted, not opened";
     desktop_.KeyDown(Key::kRight);
-    EXPECT_EQ(OpenTitle(desktop_, *window_), 1);
+    EXPECT_EQ(desktop_.selected_menu_title(), 1);
     desktop_.KeyDown(Key::kLeft);
     desktop_.KeyDown(Key::kLeft);
-    EXPECT_EQ(OpenTitle(desktop_, *window_), 2) << "Left goes round to Help";
-    EXPECT_EQ(desktop_.open_menu_levels(), 1);
-    desktop_.KeyDown(open);
-    EXPECT_EQ(desktop_.open_menu_levels(), 0) << "the same key closes the bar again";
+    EXPECT_EQ(desktop_.selected_menu_title(), 2) << "Left goes round to Help";
+    desktop_.KeyDown(start);
+    EXPECT_EQ(desktop_.selected_menu_title(), -1) << "the same key leaves the bar again";
   }
-  // The first item is selected, so Enter picks it; Down moves within the pop-up.
   desktop_.KeyDown(Key::kF10);
+  const Rect title = *desktop_.MenuBarItemRect(*window_, 0);
+  EXPECT_EQ(desktop_.Compose().At(title.left + 1, title.top + 1), kHighlight);
+
+  // Down opens the highlighted menu with its first item selected; Right opens the next one.
+  desktop_.KeyDown(Key::kDown);
+  EXPECT_EQ(OpenTitle(desktop_, *window_), 0);
+  EXPECT_EQ(desktop_.selected_menu_item(), 0);
+  desktop_.KeyDown(Key::kRight);
+  EXPECT_EQ(OpenTitle(desktop_, *window_), 1);
+  EXPECT_EQ(desktop_.selected_menu_item(), 0);
+
+  // Escape steps back one level: the pop-up closes and its title stays highlighted.
+  desktop_.KeyDown(Key::kEscape);
+  EXPECT_EQ(desktop_.open_menu_levels(), 0);
+  EXPECT_EQ(desktop_.selected_menu_title(), 1);
+  desktop_.KeyDown(Key::kLeft);
+  desktop_.KeyDown(Key::kEnter);
+  EXPECT_EQ(OpenTitle(desktop_, *window_), 0) << "Enter opens as Down does";
   desktop_.KeyDown(Key::kDown);
   desktop_.KeyDown(Key::kEnter);
   desktop_.Update();
   EXPECT_EQ(window_->commands, std::vector<int>{102});
   EXPECT_EQ(desktop_.open_menu_levels(), 0);
+  EXPECT_EQ(desktop_.selected_menu_title(), -1) << "choosing an item leaves the bar";
+
+  // A click ends the keyboard's highlight and does what it does anyway.
   desktop_.KeyDown(Key::kAlt);
-  desktop_.KeyDown(Key::kEscape);
+  Click(desktop_, Title(1));
+  EXPECT_EQ(OpenTitle(desktop_, *window_), 1);
+}
+
+TEST_F(MenuInputTest, AnUnderlinedLetterPicksItsItemOrOpensItsMenu) {
+  window_->AttachMenu(Menu::FromTemplate(
+      Popup("", {Popup("&File", {Command(101, "&Open"), Command(102, "Save &As"),
+                                 Popup("&More", {Command(103, "Fish && &Chips")})}),
+                 Popup("&Numbers", {Command(601, "&1")})})));
+  desktop_.Update();
+  const auto& file = window_->menu()->items()[0];
+  EXPECT_EQ(file.text, "File");
+  EXPECT_EQ(file.popup->items()[1].text, "Save As");
+  EXPECT_EQ(file.popup->items()[1].underline, 5);
+  EXPECT_EQ(file.popup->items()[2].popup->items()[0].text, "Fish & Chips");
+  EXPECT_EQ(file.popup->items()[2].popup->items()[0].underline, 7);
+
+  // The letter's underline is drawn in the title's text colour.
+  const Rect title = *desktop_.MenuBarItemRect(*window_, 0);
+  const Bitmap& frame = desktop_.Compose();
+  EXPECT_EQ(frame.At(title.left + MenuPainter::kBarItemPadding + 1, title.top + 15), kMenuText);
+
+  desktop_.AltCharacter('n');
+  EXPECT_EQ(OpenTitle(desktop_, *window_), 1) << "Alt with a title's letter opens its menu";
+  desktop_.Character('1');
+  EXPECT_EQ(window_->commands, std::vector<int>{601});
+
+  desktop_.KeyDown(Key::kF10);
+  desktop_.Character('F');
+  EXPECT_EQ(OpenTitle(desktop_, *window_), 0) << "a letter opens a highlighted bar's menu";
+  desktop_.Character('x');
+  EXPECT_EQ(desktop_.open_menu_levels(), 1) << "a letter no item has changes nothing";
+  desktop_.Character('m');
+  EXPECT_EQ(desktop_.open_menu_levels(), 2) << "a cascade's letter opens it";
+  desktop_.Character('c');
+  EXPECT_EQ(window_->commands, (std::vector<int>{601, 103}));
   EXPECT_EQ(desktop_.open_menu_levels(), 0);
 }
 
@@ -253,6 +308,62 @@ TEST_F(MenuInputTest, AltSpaceOpensOnlyASystemMenuThatIsThere) {
   desktop_.Update();
   desktop_.KeyDown(Key::kAltSpace);
   EXPECT_EQ(desktop_.open_menu_levels(), 0) << screen.caption() << " has no system menu";
+}
+
+// A window with a keyboard cursor of its own, shown from the first key that reached it.
+class CursorWindow : public TestWindow {
+ public:
+  using TestWindow::TestWindow;
+  bool TakesKeyboardFocus() const override { return true; }
+  bool OnKeyDown(Key key) override {
+    keys.push_back(key);
+    return true;
+  }
+  bool OnCharacter(char c) override {
+    typed += c;
+    return true;
+  }
+  Rect KeyboardCursor() const override { return keys.empty() ? Rect{} : Rect{20, 20, 60, 40}; }
+
+  std::vector<Key> keys;
+  std::string typed;
+};
+
+TEST(WindowKeysTest, KeysReachTheWindowHoldingTheFocusAndItsCursorShowsFromTheFirst) {
+  Desktop desktop(640, 480);
+  auto made = std::make_unique<CursorWindow>(nullptr, "Main");
+  made->SetStyle(kMainStyle);
+  made->SetSize(640, 480);
+  made->AddButton(1000, "Press Me", 10, 260, 229, 35);
+  auto& window = static_cast<CursorWindow&>(desktop.MakeWindow(std::move(made)));
+  desktop.Update();
+  const Rect client = window.client_rect();
+  // A dotted line: one of two neighbouring pixels is on.
+  const int x = client.left + 30 + ((client.left + client.top + 20) & 1);
+  const Point corner{x, client.top + 20};
+  EXPECT_EQ(desktop.Compose().At(corner.x, corner.y), kWindowBackground) << "no key yet";
+
+  desktop.KeyDown(Key::kDown);
+  desktop.Character('7');
+  EXPECT_EQ(window.keys, std::vector<Key>{Key::kDown});
+  EXPECT_EQ(window.typed, "7");
+  EXPECT_EQ(desktop.Compose().At(corner.x, corner.y), kKeyboardCursor);
+
+  // Tab hands the focus to the button: the keys press it, and the cursor hides.
+  desktop.KeyDown(Key::kTab);
+  ASSERT_NE(window.focused_button(), nullptr);
+  EXPECT_EQ(desktop.Compose().At(corner.x, corner.y), kWindowBackground);
+  desktop.KeyDown(Key::kUp);
+  desktop.Character('8');
+  desktop.KeyDown(Key::kSpace);
+  EXPECT_EQ(window.keys.size(), 1u);
+  EXPECT_EQ(window.typed, "7");
+  EXPECT_EQ(window.commands, std::vector<int>{1000});
+
+  // Tab goes round to the window itself again.
+  desktop.KeyDown(Key::kTab);
+  EXPECT_EQ(window.focused_button(), nullptr);
+  EXPECT_EQ(desktop.Compose().At(corner.x, corner.y), kKeyboardCursor);
 }
 
 TEST(ButtonKeysTest, TabMovesTheFocusRoundTheButtonsAndSpaceOrEnterPressesIt) {

@@ -77,6 +77,24 @@ std::string DialogJson(const Dialog* dialog) {
          ",\"buttons\":" + ButtonsJson(dialog->buttons()) + "}";
 }
 
+std::string IndexOrNull(int index) { return index < 0 ? "null" : std::to_string(index); }
+
+// Where the keyboard stands: the window holding the focus, its focused button or its own
+// cursor, and the highlighted menu title and item.
+std::string KeyboardJson(const Desktop& desktop) {
+  const Window* focus = desktop.focus_window();
+  const PushButton* button = focus != nullptr ? focus->focused_button() : nullptr;
+  const int item = focus != nullptr && button == nullptr ? focus->KeyboardCursorItem() : 0;
+  const bool shown = item > 0 && !focus->KeyboardCursor().IsEmpty();
+  return std::string("{\"window\":") +
+         (focus != nullptr ? JsonString(focus->caption()) : std::string("null")) +
+         ",\"button\":" + (button != nullptr ? std::to_string(button->id()) : "null") +
+         ",\"cursor\":" + (item > 0 ? std::to_string(item) : "null") +
+         ",\"cursor_shown\":" + Bool(shown) +
+         ",\"menu_title\":" + IndexOrNull(desktop.selected_menu_title()) +
+         ",\"menu_item\":" + IndexOrNull(desktop.selected_menu_item()) + "}";
+}
+
 }  // namespace
 
 std::string DesktopStateJson(const Desktop& desktop, std::string_view extra_fields) {
@@ -88,6 +106,7 @@ std::string DesktopStateJson(const Desktop& desktop, std::string_view extra_fiel
           });
   json += ",\"dialog\":" + DialogJson(desktop.active_dialog());
   json += ",\"open_menus\":" + std::to_string(desktop.open_menu_levels());
+  json += ",\"keyboard\":" + KeyboardJson(desktop);
   json += ",\"minimized\":" + Bool(desktop.minimized()) + "}";
   return json;
 }

@@ -103,6 +103,20 @@ std::optional<Key> ParseKey(const std::string& name) {
   return found->second;
 }
 
+struct TypedCharacter {
+  char c;
+  bool alt;
+};
+
+// "5", "h" or "Alt+H": one letter or digit, typed alone or with Alt.
+std::optional<TypedCharacter> ParseCharacter(const std::string& name) {
+  constexpr std::string_view kAlt = "alt+";
+  const bool alt = name.size() == kAlt.size() + 1 && AsciiLowered(name.substr(0, 4)) == kAlt;
+  const std::string rest = alt ? name.substr(kAlt.size()) : name;
+  if (rest.size() != 1 || !IsAsciiLetterOrDigit(rest[0])) return std::nullopt;
+  return TypedCharacter{rest[0], alt};
+}
+
 Point Centre(const Rect& r) { return Point{r.left + r.Width() / 2, r.top + r.Height() / 2}; }
 
 // A script writes only into folders that exist: a mistyped folder is an error to fix, not a
@@ -226,7 +240,14 @@ class ScriptCommands {
   void OpenAndChooseSystem(const Window& window, int index) {
     Click(Centre(window.frame().system_box()));
     if (const std::optional<Rect> item = desktop_.OpenMenuItemRect(0, index)) Click(Centre(*item));
-    while (desktop_.open_menu_levels() > 0) desktop_.KeyDown(Key::kEscape);
+    CloseMenusByKey();
+  }
+
+  // Escape until nothing is open and no title is highlighted, as a user steps back.
+  void CloseMenusByKey() {
+    while (desktop_.open_menu_levels() > 0 || desktop_.selected_menu_title() >= 0) {
+      desktop_.KeyDown(Key::kEscape);
+    }
   }
 
   // Clicks the bar title, then each item down the path, as far as the menus really open.
@@ -241,7 +262,7 @@ class ScriptCommands {
       Click(Centre(*item));
     }
     // A user who cannot reach the item closes what did open.
-    while (desktop_.open_menu_levels() > 0) desktop_.KeyDown(Key::kEscape);
+    CloseMenusByKey();
   }
 
   std::string Click(const Line& line) {
@@ -284,11 +305,21 @@ class ScriptCommands {
       desktop_.Update();
       return {};
     }
+    if (const std::optional<TypedCharacter> typed = ParseCharacter(line.args[0])) {
+      if (typed->alt) {
+        desktop_.AltCharacter(typed->c);
+      } else {
+        desktop_.Character(typed->c);
+      }
+      desktop_.Update();
+      return {};
+    }
     const std::optional<Key> key = ParseKey(line.args[0]);
     if (!key) {
       return "unknown key \"" + line.args[0] +
              "\" (known: Enter, Escape, Alt+F4, Tab, Shift+Tab, Space, Left, Right, Up, Down, F1, "
-             "F10, Alt, Alt+Space, Backspace, PrintScreen)";
+             "F10, Alt, Alt+Space, Backspace, PrintScreen, a letter or digit, Alt+ a letter or "
+             "digit)";
     }
     desktop_.KeyDown(*key);
     desktop_.Update();

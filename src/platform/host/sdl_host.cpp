@@ -198,6 +198,19 @@ std::optional<Key> KeyOf(const SDL_KeyboardEvent& event) {
   }
 }
 
+// A letter or digit key: the desktop takes it as a typed character. Letters come lower case,
+// which is all that menus' underlined letters and the screens' numbers need.
+std::optional<char> CharacterOf(const SDL_KeyboardEvent& event) {
+  const SDL_Keycode sym = event.keysym.sym;
+  if ((event.keysym.mod & (KMOD_CTRL | KMOD_SHIFT)) != 0) return std::nullopt;
+  if ((sym >= SDLK_a && sym <= SDLK_z) || (sym >= SDLK_0 && sym <= SDLK_9)) {
+    return static_cast<char>(sym);
+  }
+  if (sym >= SDLK_KP_1 && sym <= SDLK_KP_9) return static_cast<char>('1' + (sym - SDLK_KP_1));
+  if (sym == SDLK_KP_0) return '0';
+  return std::nullopt;
+}
+
 bool IsAlt(SDL_Keycode key) { return key == SDLK_LALT || key == SDLK_RALT; }
 
 // Alt opens the menu bar only when it is let go with no other key pressed since it went down,
@@ -245,6 +258,14 @@ bool Dispatch(Desktop& desktop, const SdlLibrary& sdl, const SDL_Event& event, i
       }
       if (const std::optional<Key> key = KeyOf(event.key)) {
         desktop.KeyDown(*key);
+        return true;
+      }
+      if (const std::optional<char> c = CharacterOf(event.key)) {
+        if ((event.key.keysym.mod & KMOD_ALT) != 0) {
+          desktop.AltCharacter(*c);
+        } else {
+          desktop.Character(*c);
+        }
         return true;
       }
       return false;

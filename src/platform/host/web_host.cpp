@@ -5,6 +5,8 @@
 #include <cstring>
 #include <utility>
 
+#include "platform/text/ascii_case.h"
+
 namespace platform {
 namespace {
 
@@ -74,6 +76,16 @@ bool WebHost::KeyDown(std::string_view key, bool alt, bool shift) {
   alt_alone_ = false;
   // A key that stands for one character types it, into a dialog's text field.
   const bool typed = !alt && !key.empty() && IsOneCharacter(key) && desktop_.TypeText(key);
+  // Outside a text field, letters and digits pick menu items and choose a screen's numbers.
+  if (!typed && key.size() == 1 && IsAsciiLetterOrDigit(key[0])) {
+    if (alt) {
+      desktop_.AltCharacter(key[0]);
+    } else {
+      desktop_.Character(key[0]);
+    }
+    desktop_.Update();
+    return true;
+  }
   const std::optional<Key> desktop_key = KeyFor(key, alt, shift);
   if (desktop_key) desktop_.KeyDown(*desktop_key);
   if (!desktop_key && !typed) return false;

@@ -23,8 +23,9 @@ inline constexpr Color kFace = kLightGray;  // buttons and boxes
 inline constexpr Color kFaceHighlight = kWhite;
 inline constexpr Color kFaceShadow = kGray;  // below and right of raised parts
 inline constexpr Color kFaceText = kBlack;
-inline constexpr Color kDropShadow = kGray;  // beside and below a pop-up menu
-inline constexpr Color kIconText = kWhite;   // the program's name under its icon
+inline constexpr Color kKeyboardCursor = kBlack;  // a window's own dotted focus rectangle
+inline constexpr Color kDropShadow = kGray;       // beside and below a pop-up menu
+inline constexpr Color kIconText = kWhite;        // the program's name under its icon
 inline constexpr Color kDialogBackground = kWhite;
 inline constexpr Color kDialogText = kBlack;
 

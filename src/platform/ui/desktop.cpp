@@ -192,6 +192,8 @@ void Desktop::ReleaseCapture() {
 void Desktop::MouseDown(Point at) {
   const Point p = Clamp(at);
   ReleaseCapture();
+  // A title the keyboard highlighted gives way to the mouse.
+  if (menus_.title_selected()) menus_.CloseAll();
   if (minimized_) {
     if (MinimizedIconRect().Contains(p)) Restore();
     return;
@@ -446,6 +448,10 @@ std::optional<Rect> Desktop::OpenMenuItemRect(int level, int index) const {
 // ---- Keyboard ----
 
 void Desktop::KeyDown(Key key) { keys_.KeyDown(key); }
+
+void Desktop::Character(char c) { keys_.Character(c); }
+
+void Desktop::AltCharacter(char c) { keys_.AltCharacter(c); }
 
 void Desktop::MenuReplaced(WindowOnly, const Window& window) {
   if (menus_.window() == &window) menus_.CloseAll();

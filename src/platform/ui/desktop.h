@@ -83,6 +83,10 @@ class Desktop {
   // A file dropped on the desktop from a file manager: it goes to the window that holds the
   // focus and, while a window returns false, on to its parent. Returns whether one took it.
   bool DropFile(const std::string& path);
+  // A letter or digit typed where no text field takes it (menus, a screen's numbers), and one
+  // typed with Alt held.
+  void Character(char c);
+  void AltCharacter(char c);
 
   // Destroys closed windows, then paints every window that has an invalid rectangle.
   void Update();
@@ -141,6 +145,10 @@ class Desktop {
   // Item `index` of the open pop-up at `level` (0 is the pull-down, 1 its cascade...).
   std::optional<Rect> OpenMenuItemRect(int level, int index) const;
   int open_menu_levels() const { return static_cast<int>(menus_.levels().size()); }
+  // A title of a menu bar is highlighted, open or not: its index, else -1.
+  int selected_menu_title() const { return menus_.is_system_menu() ? -1 : menus_.bar_index(); }
+  // The selected item of the deepest open pop-up; -1 when none is open or none is selected.
+  int selected_menu_item() const { return menus_.open() ? menus_.levels().back().selected : -1; }
   // Where the program's icon stands while it is minimised.
   Rect MinimizedIconRect() const;
 

@@ -47,6 +47,7 @@ Layer WindowLayer(Window& window, const WindowLook& look) {
     const Rect inner = WindowFrame(look.outer, look.style, look.has_menu).client();
     ChromePainter inside = painter.Clipped(inner);
     inside.Blit(*content, Point{inner.left, inner.top});
+    PaintKeyboardCursor(inside, look);
     PaintButtons(inside, parts);
   };
   return layer;

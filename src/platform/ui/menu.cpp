@@ -1,9 +1,26 @@
 #include "platform/ui/menu.h"
 
+#include "platform/text/ascii_case.h"
+
 namespace platform {
 namespace {
 
 bool IsCommand(const MenuItem& item) { return item.popup == nullptr && !item.separator; }
+
+// Takes the "&" marks out of a template's text; returns the index of the marked letter.
+int TakeUnderline(std::string& text) {
+  int underline = -1;
+  std::string shown;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '&' && i + 1 < text.size()) {
+      ++i;
+      if (text[i] != '&' && underline < 0) underline = static_cast<int>(shown.size());
+    }
+    shown += text[i];
+  }
+  text = std::move(shown);
+  return underline;
+}
 
 }  // namespace
 
@@ -19,6 +36,7 @@ std::unique_ptr<Menu> Menu::FromTemplate(const MenuTemplate& resource) {
   for (const MenuTemplate& entry : resource.items) {
     MenuItem item;
     item.text = entry.text;
+    item.underline = TakeUnderline(item.text);
     item.help = entry.help;
     item.separator = entry.separator;
     if (entry.separator) {
@@ -55,6 +73,18 @@ bool Menu::ForEachCommand(int id, const Change& change) {
     }
   }
   return found;
+}
+
+int Menu::ItemWithLetter(char letter) const {
+  const char wanted = AsciiLower(letter);
+  for (std::size_t i = 0; i < items_.size(); ++i) {
+    const MenuItem& item = items_[i];
+    if (item.underline >= 0 &&
+        AsciiLower(item.text[static_cast<std::size_t>(item.underline)]) == wanted) {
+      return static_cast<int>(i);
+    }
+  }
+  return -1;
 }
 
 int Menu::NextSelectable(int from, int step) const {

@@ -12,7 +12,7 @@ inline constexpr int kSystemCloseCommand = 0xF060;
 
 // A menu resource as data: an entry with sub-entries is a pop-up, one without is a command.
 struct MenuTemplate {
-  std::string text;
+  std::string text;  // "&" marks the letter after it as the item's key ("&&" is an "&")
   int id = 0;
   std::vector<MenuTemplate> items;
   bool help = false;       // a pop-up that stands right-justified at the end of the bar
@@ -25,8 +25,9 @@ MenuTemplate SystemMenuTemplate(std::vector<MenuTemplate> program_items);
 class Menu;
 
 struct MenuItem {
-  int id = 0;  // command id; 0 for a pop-up
-  std::string text;
+  int id = 0;          // command id; 0 for a pop-up
+  std::string text;    // as shown, without the template's "&"
+  int underline = -1;  // index in `text` of the letter that picks the item; -1 for none
   bool grayed = false;
   bool help = false;
   bool separator = false;
@@ -50,6 +51,8 @@ class Menu {
   bool IsGrayed(int id) const;
   // Sets or clears the check mark of every command item with this id; false when there is none.
   bool CheckItem(int id, bool checked);
+  // The first item whose underlined letter is `letter` (either case); -1 when there is none.
+  int ItemWithLetter(char letter) const;
   // The index of the item `step` (1 or -1) places after `from` that can be selected, going round
   // and passing over separators; `from` -1 starts before the first. -1 when there is none.
   int NextSelectable(int from, int step) const;

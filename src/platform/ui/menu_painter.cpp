@@ -39,14 +39,25 @@ void PaintCheckMark(ChromePainter& painter, const Rect& area, Color color) {
   for (int i = 0; i < 5; ++i) painter.VLine(left + 3 + i, middle - i, middle + 2 - i, color);
 }
 
+// The item's text with its picking letter underlined, on the row just above the cell's foot.
+void ItemText(ChromePainter& painter, Point at, const MenuItemLook& item, Color color) {
+  painter.Text(at, item.text, color);
+  if (item.underline < 0) return;
+  const Font& font = SystemFont();
+  const auto index = static_cast<std::size_t>(item.underline);
+  const int left = at.x + font.TextWidth(std::string_view(item.text).substr(0, index));
+  const int width = font.Advance(static_cast<unsigned char>(item.text[index]));
+  painter.HLine(left, left + width - 1, at.y + font.height() - 2, color);
+}
+
 }  // namespace
 
 std::vector<MenuItemLook> MenuPainter::LooksOf(const Menu& menu) {
   std::vector<MenuItemLook> looks;
   looks.reserve(menu.items().size());
   for (const MenuItem& item : menu.items()) {
-    looks.push_back(MenuItemLook{item.text, item.grayed, item.help, item.popup != nullptr,
-                                 item.separator, item.checked});
+    looks.push_back(MenuItemLook{item.text, item.underline, item.grayed, item.help,
+                                 item.popup != nullptr, item.separator, item.checked});
   }
   return looks;
 }
@@ -86,8 +97,8 @@ void MenuPainter::PaintBar(ChromePainter& painter, const std::vector<MenuItemLoo
     const MenuItemLook& item = bar[i];
     const bool selected = static_cast<int>(i) == highlighted;
     if (selected) inside.Fill(rects[i], kHighlight);
-    inside.Text(Point{rects[i].left + kBarItemPadding, rects[i].top + 1}, item.text,
-                TextColor(item, selected));
+    ItemText(inside, Point{rects[i].left + kBarItemPadding, rects[i].top + 1}, item,
+             TextColor(item, selected));
   }
 }
 
@@ -129,7 +140,7 @@ void MenuPainter::PaintPopup(ChromePainter& painter, const std::vector<MenuItemL
     if (is_selected) painter.Fill(area, kHighlight);
     ChromePainter inside = painter.Clipped(area);
     if (item.checked) PaintCheckMark(inside, area, color);
-    inside.Text(Point{area.left + kPopupTextMargin, area.top + 1}, item.text, color);
+    ItemText(inside, Point{area.left + kPopupTextMargin, area.top + 1}, item, color);
     if (item.cascades) {
       inside.RightArrow(Rect{area.right - kArrowSpace, area.top, area.right - 4, area.bottom}, 4,
                         color);

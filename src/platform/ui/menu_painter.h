@@ -13,6 +13,7 @@ namespace platform {
 // What an item of a menu bar or pop-up shows: the painter draws from this alone.
 struct MenuItemLook {
   std::string text;
+  int underline = -1;
   bool grayed = false;
   bool help = false;
   bool cascades = false;

@@ -46,6 +46,12 @@ void MenuTracker::CloseAll() {
   bar_index_ = -1;
 }
 
+void MenuTracker::SelectTitle(Window& window, int bar_index) {
+  CloseAll();
+  window_ = &window;
+  bar_index_ = bar_index;
+}
+
 const MenuItem& MenuTracker::ItemAt(const Hit& hit) const {
   return levels_[static_cast<std::size_t>(hit.level)]
       .menu->items()[static_cast<std::size_t>(hit.index)];

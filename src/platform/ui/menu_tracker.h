@@ -35,8 +35,13 @@ class MenuTracker {
   // Keeps levels 0..level open.
   void CloseAbove(int level);
   void CloseAll();
+  // Highlights title `bar_index` of `window`'s menu bar with no pop-up open, as the keyboard
+  // leaves it; closes whatever was open.
+  void SelectTitle(Window& window, int bar_index);
 
   bool open() const { return !levels_.empty(); }
+  // A bar title is highlighted and no pop-up is open.
+  bool title_selected() const { return levels_.empty() && window_ != nullptr; }
   Window* window() const { return window_; }
   int bar_index() const { return bar_index_; }
   bool is_system_menu() const { return open() && bar_index_ < 0; }

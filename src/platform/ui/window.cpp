@@ -91,6 +91,16 @@ void Window::OnLeftButtonDown(Point) {}
 
 void Window::OnDestroy() {}
 
+bool Window::OnKeyDown(Key) { return false; }
+
+bool Window::OnCharacter(char) { return false; }
+
+bool Window::TakesKeyboardFocus() const { return false; }
+
+Rect Window::KeyboardCursor() const { return Rect{}; }
+
+int Window::KeyboardCursorItem() const { return 0; }
+
 void Window::ResizeClient() {
   // Before the window is made its client bitmap does not exist yet.
   if (desktop_ == nullptr) return;

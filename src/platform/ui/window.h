@@ -8,6 +8,7 @@
 #include "platform/gfx/device_context.h"
 #include "platform/gfx/point.h"
 #include "platform/gfx/rect.h"
+#include "platform/ui/key.h"
 #include "platform/ui/menu.h"
 #include "platform/ui/push_button.h"
 #include "platform/ui/window_frame.h"
@@ -87,6 +88,18 @@ class Window {
   // A file dropped on the window; false passes it to the parent.
   virtual bool OnDropFile(const std::string& path);
   virtual void OnDestroy();
+
+  // Keys reach a window while it holds the focus itself (none of its buttons has it); each
+  // returns whether the window used the key. Letters and digits come as characters.
+  virtual bool OnKeyDown(Key key);
+  virtual bool OnCharacter(char c);
+  // Whether Tab stops at the window itself as well as at its buttons.
+  virtual bool TakesKeyboardFocus() const;
+  // Where the keyboard cursor stands, in client coordinates: the desktop draws it as a dotted
+  // focus rectangle over the client area while the window holds the focus. Empty for none.
+  virtual Rect KeyboardCursor() const;
+  // What the cursor stands on (a number, a row), for a script's state; 0 for nothing.
+  virtual int KeyboardCursorItem() const;
 
   // The calls only the desktop makes. Only Desktop can make the key, so nothing else can make
   // the calls, and neither class reaches into the other's members.
