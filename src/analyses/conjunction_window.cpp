@@ -45,9 +45,9 @@ void PaintScale(platform::DeviceContext& dc, const model::ConjunctionAnalysis& a
 
 }  // namespace
 
-ConjunctionWindow::ConjunctionWindow(app::Application& app, platform::Window& parent)
-    : app::ScreenWindow(app, &parent, "Conjunction Analyzer") {
-  state().screen_state = app::kConjunctionScreen;
+ConjunctionWindow::ConjunctionWindow(app::Application& app, platform::Window& parent,
+                                     const app::ScreenRow& row)
+    : app::ScreenWindow(app, parent, row) {
   AddPeriodButtons("1 Weeks");
   state().period = 1;
   state().conjunction_click_x = model::kNoConjunctionClick;

@@ -10,7 +10,7 @@ namespace analyses {
 // arrows and a typed number.
 class ConjunctionWindow : public app::ScreenWindow {
  public:
-  ConjunctionWindow(app::Application& app, platform::Window& parent);
+  ConjunctionWindow(app::Application& app, platform::Window& parent, const app::ScreenRow& row);
 
   // The stored click is applied before every paint, so a period change keeps the clicked number.
   void ApplyPending() override;

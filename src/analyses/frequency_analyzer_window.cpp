@@ -40,9 +40,9 @@ void PaintScale(platform::DeviceContext& dc, const model::FrequencyAnalysis& ana
 
 }  // namespace
 
-FrequencyAnalyzerWindow::FrequencyAnalyzerWindow(app::Application& app, platform::Window& parent)
-    : app::ScreenWindow(app, &parent, "Frequency Analyzer") {
-  state().screen_state = app::kFrequencyAnalyzerScreen;
+FrequencyAnalyzerWindow::FrequencyAnalyzerWindow(app::Application& app, platform::Window& parent,
+                                                 const app::ScreenRow& row)
+    : app::ScreenWindow(app, parent, row) {
   AddPeriodButtons("1 Week");
   state().period = 1;
   SetUpScreenFrame("menu1");

@@ -8,7 +8,8 @@ namespace analyses {
 // number axis with a scale on both sides.
 class FrequencyAnalyzerWindow : public app::ScreenWindow {
  public:
-  FrequencyAnalyzerWindow(app::Application& app, platform::Window& parent);
+  FrequencyAnalyzerWindow(app::Application& app, platform::Window& parent,
+                          const app::ScreenRow& row);
 
   void Paint(platform::DeviceContext& dc) override;
 };

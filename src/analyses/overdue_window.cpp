@@ -42,9 +42,9 @@ void PaintRatingScale(platform::DeviceContext& dc) {
 
 }  // namespace
 
-OverdueWindow::OverdueWindow(app::Application& app, platform::Window& parent)
-    : app::ScreenWindow(app, &parent, "'OVERDUE' Chart") {
-  state().screen_state = app::kOverdueScreen;
+OverdueWindow::OverdueWindow(app::Application& app, platform::Window& parent,
+                             const app::ScreenRow& row)
+    : app::ScreenWindow(app, parent, row) {
   AddButton(resources::kLeaveFirstLevelButton, "Exit", 7, 395, 625, 40);
   state().period = 1;
   SetUpScreenFrame("menu4");

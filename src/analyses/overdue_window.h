@@ -8,7 +8,7 @@ namespace analyses {
 // recent draws, as bars over the number axis.
 class OverdueWindow : public app::ScreenWindow {
  public:
-  OverdueWindow(app::Application& app, platform::Window& parent);
+  OverdueWindow(app::Application& app, platform::Window& parent, const app::ScreenRow& row);
 
   void Paint(platform::DeviceContext& dc) override;
 };

@@ -15,9 +15,9 @@ using platform::PenStyle;
 
 }  // namespace
 
-PatternsWindow::PatternsWindow(app::Application& app, platform::Window& parent)
-    : app::ScreenWindow(app, &parent, "Patterns") {
-  state().screen_state = app::kPatternsScreen;
+PatternsWindow::PatternsWindow(app::Application& app, platform::Window& parent,
+                               const app::ScreenRow& row)
+    : app::ScreenWindow(app, parent, row) {
   AddButton(resources::kLeaveFirstLevelButton, "Exit", 7, 395, 625, 40);
   state().click_y = model::kNoPendingClick;
   state().period = 1;

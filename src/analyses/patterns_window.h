@@ -10,7 +10,7 @@ namespace analyses {
 // arrows and a typed number.
 class PatternsWindow : public app::ScreenWindow {
  public:
-  PatternsWindow(app::Application& app, platform::Window& parent);
+  PatternsWindow(app::Application& app, platform::Window& parent, const app::ScreenRow& row);
 
   void Paint(platform::DeviceContext& dc) override;
   void OnLeftButtonDown(platform::Point client) override;

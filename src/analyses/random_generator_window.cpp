@@ -71,9 +71,9 @@ void PaintPanel(platform::DeviceContext& dc, int i, const model::RandomSet& set,
 
 }  // namespace
 
-RandomGeneratorWindow::RandomGeneratorWindow(app::Application& app, platform::Window& parent)
-    : app::ScreenWindow(app, &parent, "Random Numbers Generator") {
-  state().screen_state = app::kRandomGeneratorScreen;
+RandomGeneratorWindow::RandomGeneratorWindow(app::Application& app, platform::Window& parent,
+                                             const app::ScreenRow& row)
+    : app::ScreenWindow(app, parent, row) {
   AddButton(resources::kGenerateButton, "Generate New Random Numbers", 7, 386, 410, 50);
   AddButton(resources::kLeaveFirstLevelButton, "Exit", 417, 386, 215, 50);
   state().random_count = kLastIndex;

@@ -8,7 +8,7 @@ namespace analyses {
 // digits, one number to a framed panel.
 class RandomGeneratorWindow : public app::ScreenWindow {
  public:
-  RandomGeneratorWindow(app::Application& app, platform::Window& parent);
+  RandomGeneratorWindow(app::Application& app, platform::Window& parent, const app::ScreenRow& row);
 
   // Generates a set whose size was chosen since the last paint, and sorts the set for display.
   void ApplyPending() override;

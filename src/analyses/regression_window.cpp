@@ -66,9 +66,9 @@ void PaintPeriod(platform::DeviceContext& dc, const model::PeriodRegression& per
 
 }  // namespace
 
-RegressionWindow::RegressionWindow(app::Application& app, platform::Window& parent)
-    : app::ScreenWindow(app, &parent, "Regression Analyzer") {
-  state().screen_state = app::kRegressionScreen;
+RegressionWindow::RegressionWindow(app::Application& app, platform::Window& parent,
+                                   const app::ScreenRow& row)
+    : app::ScreenWindow(app, parent, row) {
   AddNumberButtons("Number DOWN", resources::kLeaveFirstLevelButton);
   state().period = 1;
   SetUpScreenFrame("menu2");

@@ -8,7 +8,7 @@ namespace analyses {
 // line and its figures for each of five nested periods.
 class RegressionWindow : public app::ScreenWindow {
  public:
-  RegressionWindow(app::Application& app, platform::Window& parent);
+  RegressionWindow(app::Application& app, platform::Window& parent, const app::ScreenRow& row);
 
   void Paint(platform::DeviceContext& dc) override;
 };

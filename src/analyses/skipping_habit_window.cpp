@@ -57,9 +57,9 @@ void PaintPeriodHeader(platform::DeviceContext& dc, const data::DrawStore& store
 
 }  // namespace
 
-SkippingHabitWindow::SkippingHabitWindow(app::Application& app, platform::Window& parent)
-    : app::ScreenWindow(app, &parent, "Skipping Habit Table") {
-  state().screen_state = app::kSkippingHabitScreen;
+SkippingHabitWindow::SkippingHabitWindow(app::Application& app, platform::Window& parent,
+                                         const app::ScreenRow& row)
+    : app::ScreenWindow(app, parent, row) {
   AddNumberButtons("Number DN", resources::kLeaveFirstLevelButton);
   state().period = 1;
   SetUpScreenFrame("menu9");

@@ -8,7 +8,7 @@ namespace analyses {
 // counted over the whole archive, as a 10 by 10 table of gap lengths.
 class SkippingHabitWindow : public app::ScreenWindow {
  public:
-  SkippingHabitWindow(app::Application& app, platform::Window& parent);
+  SkippingHabitWindow(app::Application& app, platform::Window& parent, const app::ScreenRow& row);
 
   void Paint(platform::DeviceContext& dc) override;
   bool OnCommand(int id) override;

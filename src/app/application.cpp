@@ -8,7 +8,7 @@
 
 namespace app {
 
-Application::Application(platform::Desktop& desktop, ScreenRegistry screens,
+Application::Application(platform::Desktop& desktop, ScreenTable screens,
                          ApplicationOptions options)
     : desktop_(desktop),
       screens_(std::move(screens)),

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/analyzer_state.h"
-#include "app/screen_registry.h"
+#include "app/screen_table.h"
 #include "app/store_keeper.h"
 #include "app/system_command.h"
 #include "data/draw_store.h"
@@ -40,7 +40,7 @@ enum class EntrySaveResult {
 // registry of screens, reached by every window. Tests build a fresh one per case.
 class Application {
  public:
-  Application(platform::Desktop& desktop, ScreenRegistry screens, ApplicationOptions options);
+  Application(platform::Desktop& desktop, ScreenTable screens, ApplicationOptions options);
   ~Application();
   Application(const Application&) = delete;
   Application& operator=(const Application&) = delete;
@@ -57,7 +57,7 @@ class Application {
   model::RandomSource& random() { return *random_; }
   // The saved store's file; none when the run never writes one.
   const std::optional<std::filesystem::path>& store_path() const { return keeper_.path(); }
-  const ScreenRegistry& screens() const { return screens_; }
+  const ScreenTable& screens() const { return screens_; }
   const SystemCommands& system_commands() const { return system_commands_; }
   // Runs the system command with this id; false when there is none.
   bool RunSystemCommand(int id);
@@ -83,7 +83,7 @@ class Application {
 
  private:
   platform::Desktop& desktop_;
-  ScreenRegistry screens_;
+  ScreenTable screens_;
   SystemCommands system_commands_;
   DroppedFileHandler dropped_file_;
   AnalyzerState state_;

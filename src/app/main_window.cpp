@@ -2,7 +2,7 @@
 
 #include "app/application.h"
 #include "app/draw/draw_bitmap.h"
-#include "app/shared_commands.h"
+#include "app/screen_table.h"
 #include "resources/command_ids.h"
 #include "resources/image_resources.h"
 #include "resources/menu_resources.h"
@@ -10,30 +10,17 @@
 namespace app {
 namespace {
 
-struct MainButton {
-  int id;
-  const char* caption;
-  int x;
-  int y;
-  int width;
-  int height;
-};
-
-constexpr MainButton kMainButtons[] = {
-    {ScreenButton(kFrequencyAnalyzerScreen), "Frequency Analyses", 10, 260, 229, 35},
-    {ScreenButton(kRegressionScreen), "Regression Analyses", 30, 295, 229, 35},
-    {ScreenButton(kConjunctionScreen), "Conjunction Analyses", 50, 330, 229, 35},
-    {ScreenButton(kOverdueScreen), "'OVERDUE' Chart", 70, 365, 229, 35},
-    {ScreenButton(kChartDateScreen), "Frequency Chart", 90, 400, 229, 35},
-    {ScreenButton(kPatternsScreen), "Patterns", 399, 260, 229, 35},
-    {ScreenButton(kSkippingHabitScreen), "Skipping Habit Table", 379, 295, 229, 35},
-    {ScreenButton(kGraphDateScreen), "Archives and Trend Analyses", 359, 330, 229, 35},
-    {ScreenButton(kEntryDateScreen), "Enter New or Change Old Data", 339, 365, 229, 35},
-    {ScreenButton(kRandomGeneratorScreen), "Random Generator", 319, 400, 229, 35},
-    {resources::kExitProgramButton, "Exit Program", 259, 260, 120, 70},
-};
+// The one button of the main window that opens no screen.
+constexpr MainButton kExitButton{resources::kExitProgramButton, "Exit Program",
+                                 platform::Rect::FromSize(259, 260, 120, 70)};
 
 constexpr platform::Point kTitlePosition{206, 55};
+
+void AddMainButton(platform::Window& main, const MainButton& button) {
+  const platform::Rect& place = button.place;
+  main.AddButton(button.id, std::string(button.caption), place.left, place.top, place.Width(),
+                 place.Height());
+}
 
 }  // namespace
 
@@ -41,9 +28,10 @@ MainWindow::MainWindow(Application& app) : ScreenWindow(app, nullptr, kMainCapti
 
 std::unique_ptr<MainWindow> MainWindow::Create(Application& app) {
   std::unique_ptr<MainWindow> main(new MainWindow(app));
-  for (const MainButton& b : kMainButtons) {
-    main->AddButton(b.id, b.caption, b.x, b.y, b.width, b.height);
+  for (const ScreenRow& row : app.screens().rows()) {
+    if (row.button) AddMainButton(*main, *row.button);
   }
+  AddMainButton(*main, kExitButton);
   main->SetStyle(platform::WindowStyle{.caption = true, .system_menu = true, .minimize_box = true});
   main->SetPosition(0, 0);
   main->SetSize(640, 480);
@@ -58,7 +46,7 @@ std::unique_ptr<MainWindow> MainWindow::Create(Application& app) {
   AnalyzerState& state = app.state();
   state.screen_state = kMainScreen;
   app.store().BuildRecentWindow();
-  GenerateRandomSet(state.random_set, 9, app.random());
+  model::GenerateRandomSet(state.random_set, 9, app.random());
   state.tested_number = 1;
   return main;
 }

@@ -11,6 +11,11 @@ namespace app {
 ScreenWindow::ScreenWindow(Application& app, platform::Window* parent, std::string caption)
     : platform::Window(parent, std::move(caption)), app_(app) {}
 
+ScreenWindow::ScreenWindow(Application& app, platform::Window& parent, const ScreenRow& row)
+    : ScreenWindow(app, &parent, std::string(row.caption)) {
+  state().screen_state = row.state;
+}
+
 AnalyzerState& ScreenWindow::state() const { return app_.state(); }
 
 bool ScreenWindow::OnCommand(int id) { return RunSharedCommand(*this, id); }

@@ -5,6 +5,7 @@
 
 #include "app/analyzer_state.h"
 #include "app/draw/static_layer.h"
+#include "app/screen_table.h"
 #include "platform/gfx/rect.h"
 #include "platform/ui/window.h"
 
@@ -32,6 +33,8 @@ class ScreenWindow : public platform::Window {
 
  protected:
   ScreenWindow(Application& app, platform::Window* parent, std::string caption);
+  // A screen's window over `parent`, captioned and in the state its row says.
+  ScreenWindow(Application& app, platform::Window& parent, const ScreenRow& row);
 
   // The frame every screen shares: caption bar only, at (0,0), 640 by 480, with its menu.
   void SetUpScreenFrame(std::string_view menu_name);

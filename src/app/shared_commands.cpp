@@ -18,9 +18,11 @@ void EnableItems(platform::Window& window, CommandRange ids, bool enabled) {
   for (int id = ids.first; id <= ids.last; ++id) menu->EnableItem(id, enabled);
 }
 
-void SetMainMenuItems(platform::Window& main, bool enabled) {
+void SetMainMenuItems(platform::Window& main, const ScreenTable& screens, bool enabled) {
   EnableItems(main, OneCommand(resources::kAboutCommand), enabled);
-  EnableItems(main, resources::kMainHelpCommands, enabled);
+  for (const ScreenRow& row : screens.rows()) {
+    if (row.help_command != 0) EnableItems(main, OneCommand(row.help_command), enabled);
+  }
   // The program's own commands would change the store under the open screen.
   if (platform::Menu* system = main.system_menu()) {
     for (platform::MenuItem& item : system->items()) {
@@ -45,10 +47,10 @@ void ShowDialogResource(ScreenWindow& owner, std::string_view name) {
   owner.app().desktop().ShowDialog(resources::DialogResource(name), owner);
 }
 
-void EnterChildScreen(ScreenWindow& main, int button) {
+void EnterChildScreen(ScreenWindow& main, const ScreenRow& row) {
   if (main.state().screen_state != kMainScreen) return;
-  SetMainMenuItems(main, false);
-  OpenScreen(main, ScreenOfButton(button));
+  SetMainMenuItems(main, main.app().screens(), false);
+  OpenScreen(main, row.state);
 }
 
 void ExitProgram(ScreenWindow& main, int /*id*/) {
@@ -58,7 +60,9 @@ void ExitProgram(ScreenWindow& main, int /*id*/) {
 void LeaveFirstLevel(ScreenWindow& screen, int /*id*/) {
   AnalyzerState& state = screen.state();
   if (IsSecondLevelScreen(state.screen_state)) return;
-  if (screen.parent() != nullptr) SetMainMenuItems(*screen.parent(), true);
+  if (screen.parent() != nullptr) {
+    SetMainMenuItems(*screen.parent(), screen.app().screens(), true);
+  }
   state.screen_state = kMainScreen;
   screen.Close();
 }
@@ -152,7 +156,6 @@ void DropInternalCommand(ScreenWindow& /*window*/, int /*id*/) {}
 using SharedCommand = CommandEntry<void (*)(ScreenWindow&, int)>;
 
 constexpr SharedCommand kSharedCommands[] = {
-    {resources::kScreenButtons, &EnterChildScreen},
     {OneCommand(resources::kExitProgramButton), &ExitProgram},
     {OneCommand(resources::kLeaveFirstLevelButton), &LeaveFirstLevel},
     {OneCommand(resources::kOpenSecondLevelButton), &OpenSecondLevel},
@@ -162,16 +165,21 @@ constexpr SharedCommand kSharedCommands[] = {
     {resources::kPeriodCommands, &SetPeriodFromMenu},
     {resources::kPeriodButtons, &SetPeriodFromButton},
     {OneCommand(resources::kAboutCommand), &ShowAbout},
-    {resources::kMainHelpCommands, &ShowHelp},
-    {{resources::kChartSelectorHelp, resources::kChartHelp}, &ShowHelp},
-    {{resources::kEntrySelectorHelp, resources::kEntryHelp}, &ShowHelp},
-    {{resources::kGraphSelectorHelp, resources::kGraphHelp}, &ShowHelp},
     {resources::kInternalCommands, &DropInternalCommand},
 };
 
 }  // namespace
 
 bool RunSharedCommand(ScreenWindow& window, int id) {
+  if (const ScreenRow* row = window.app().screens().FindByButton(id)) {
+    EnterChildScreen(window, *row);
+    return true;
+  }
+  // Every help item, of the main menu or of a screen's, shows the dialog of its topic.
+  if (!resources::HelpDialogFor(id).empty()) {
+    ShowHelp(window, id);
+    return true;
+  }
   return RunCommand(kSharedCommands, window, id);
 }
 

@@ -65,9 +65,9 @@ void PaintSlotFrames(platform::DeviceContext& dc) {
 
 }  // namespace
 
-DataEntryWindow::DataEntryWindow(app::Application& app, platform::Window& parent)
-    : app::ScreenWindow(app, &parent, "Enter New Data") {
-  state().screen_state = app::kDataEntryScreen;
+DataEntryWindow::DataEntryWindow(app::Application& app, platform::Window& parent,
+                                 const app::ScreenRow& row)
+    : app::ScreenWindow(app, parent, row) {
   AddButton(resources::kSaveNewDataButton, "Save New Data and Exit", 360, 4, 273, 70);
   AddButton(resources::kLeaveSecondLevelButton, "Exit without Saving", 360, 366, 273, 70);
   const int record = state().selection.selected_record;

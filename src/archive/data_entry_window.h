@@ -12,7 +12,7 @@ namespace archive {
 // just before.
 class DataEntryWindow : public app::ScreenWindow {
  public:
-  DataEntryWindow(app::Application& app, platform::Window& parent);
+  DataEntryWindow(app::Application& app, platform::Window& parent, const app::ScreenRow& row);
 
   void Paint(platform::DeviceContext& dc) override;
   bool OnCommand(int id) override;

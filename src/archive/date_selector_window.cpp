@@ -82,12 +82,11 @@ void RedrawCalendar(platform::DeviceContext& dc, const DatePanel& panel) {
 }  // namespace
 
 DateSelectorWindow::DateSelectorWindow(app::Application& app, platform::Window& parent,
-                                       const SelectorKind& kind)
-    : app::ScreenWindow(app, &parent, kind.caption) {
-  state().screen_state = kind.screen_state;
+                                       const app::ScreenRow& row, const SelectorKind& kind)
+    : app::ScreenWindow(app, parent, row) {
   AddSelectorButtons(kind.view_caption, kind.has_first_entered_draw);
   state().selection =
-      StartSelection(kind.screen_state, app.store().total_draws(), app.store().last_day() + 1);
+      StartSelection(row.state, app.store().total_draws(), app.store().last_day() + 1);
   SetUpScreenFrame(kind.menu);
 }
 

@@ -12,8 +12,6 @@ namespace archive {
 // it.
 // What sets one selector apart from the others.
 struct SelectorKind {
-  int screen_state;
-  const char* caption;
   const char* view_caption;  // the button that opens the screen over the selector
   bool has_first_entered_draw;
   const char* menu;
@@ -33,7 +31,8 @@ class DateSelectorWindow : public app::ScreenWindow {
 
  protected:
   // Sets the screen state, adds the buttons, starts the selection and sets up the frame.
-  DateSelectorWindow(app::Application& app, platform::Window& parent, const SelectorKind& kind);
+  DateSelectorWindow(app::Application& app, platform::Window& parent, const app::ScreenRow& row,
+                     const SelectorKind& kind);
 
  private:
   // The buttons, in the order every selector creates them; the entry selector has no "First

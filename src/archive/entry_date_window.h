@@ -8,7 +8,7 @@ namespace archive {
 // last stored draw.
 class EntryDateWindow : public DateSelectorWindow {
  public:
-  EntryDateWindow(app::Application& app, platform::Window& parent);
+  EntryDateWindow(app::Application& app, platform::Window& parent, const app::ScreenRow& row);
 };
 
 }  // namespace archive

@@ -42,9 +42,9 @@ void PaintCountAxis(platform::DeviceContext& dc, const model::FrequencyChartAnal
 
 }  // namespace
 
-FrequencyChartWindow::FrequencyChartWindow(app::Application& app, platform::Window& parent)
-    : app::ScreenWindow(app, &parent, "Frequency Chart") {
-  state().screen_state = app::kFrequencyChartScreen;
+FrequencyChartWindow::FrequencyChartWindow(app::Application& app, platform::Window& parent,
+                                           const app::ScreenRow& row)
+    : app::ScreenWindow(app, parent, row) {
   AddButton(resources::kLeaveSecondLevelButton, "Exit", 403, 396, 230, 40);
   SetUpScreenFrame("menu_1");
 }

@@ -8,7 +8,7 @@ namespace archive {
 // up to the selected one, as bars rising from the least drawn number's count.
 class FrequencyChartWindow : public app::ScreenWindow {
  public:
-  FrequencyChartWindow(app::Application& app, platform::Window& parent);
+  FrequencyChartWindow(app::Application& app, platform::Window& parent, const app::ScreenRow& row);
 
   void Paint(platform::DeviceContext& dc) override;
 };

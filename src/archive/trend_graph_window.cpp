@@ -52,9 +52,9 @@ void PaintTrendLine(platform::DeviceContext& dc, const model::TrendGraph& graph)
 
 }  // namespace
 
-TrendGraphWindow::TrendGraphWindow(app::Application& app, platform::Window& parent)
-    : app::ScreenWindow(app, &parent, "Trend Graph") {
-  state().screen_state = app::kTrendGraphScreen;
+TrendGraphWindow::TrendGraphWindow(app::Application& app, platform::Window& parent,
+                                   const app::ScreenRow& row)
+    : app::ScreenWindow(app, parent, row) {
   AddNumberButtons("Number DN", resources::kLeaveSecondLevelButton);
   SetUpScreenFrame("menu_2");
 }

@@ -8,7 +8,7 @@ namespace archive {
 // selected start date, at most 600 draws, over a zero line and a dotted grid.
 class TrendGraphWindow : public app::ScreenWindow {
  public:
-  TrendGraphWindow(app::Application& app, platform::Window& parent);
+  TrendGraphWindow(app::Application& app, platform::Window& parent, const app::ScreenRow& row);
 
   void Paint(platform::DeviceContext& dc) override;
 };

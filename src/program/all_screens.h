@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/screen_registry.h"
+#include "app/screen_table.h"
 
 namespace program {
 
-// Every screen of the program, by its screen state.
-app::ScreenRegistry AllScreens();
+// Every screen of the program, one row each.
+app::ScreenTable AllScreens();
 
 }  // namespace program

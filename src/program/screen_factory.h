@@ -2,15 +2,15 @@
 
 #include <memory>
 
-#include "app/screen_registry.h"
+#include "app/screen_table.h"
 
 namespace program {
 
-// The factory of a screen window type constructed from (application, parent).
+// The factory of a screen window type constructed from (application, parent, its row).
 template <typename ScreenWindow>
-app::ScreenRegistry::Factory MakeScreen() {
-  return [](app::Application& app, platform::Window& parent) {
-    return std::make_unique<ScreenWindow>(app, parent);
+app::ScreenFactory MakeScreen() {
+  return [](app::Application& app, platform::Window& parent, const app::ScreenRow& row) {
+    return std::make_unique<ScreenWindow>(app, parent, row);
   };
 }
 

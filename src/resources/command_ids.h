@@ -19,8 +19,18 @@ constexpr CommandRange OneCommand(int id) { return CommandRange{id, id}; }
 
 // Menu commands.
 inline constexpr int kAboutCommand = 12;
-inline constexpr CommandRange kPeriodCommands{101, 106};       // Period 1..6
-inline constexpr CommandRange kMainHelpCommands{109, 118};     // the main menu's help topics
+inline constexpr CommandRange kPeriodCommands{101, 106};  // Period 1..6
+// The help topics of the first-level screens, each in the main menu and in its screen's menu.
+inline constexpr int kFrequencyAnalyzerHelp = 109;
+inline constexpr int kRegressionAnalyzerHelp = 110;
+inline constexpr int kConjunctionAnalyzerHelp = 111;
+inline constexpr int kOverdueChartHelp = 112;
+inline constexpr int kChartDateHelp = 113;
+inline constexpr int kPatternsHelp = 114;
+inline constexpr int kEntryDateHelp = 115;
+inline constexpr int kGraphDateHelp = 116;
+inline constexpr int kSkippingHabitHelp = 117;
+inline constexpr int kRandomGeneratorHelp = 118;
 inline constexpr CommandRange kRandomCountCommands{201, 209};  // generate 2..10 numbers
 inline constexpr int kGoBack100 = 301;
 inline constexpr int kGoBack200 = 302;
@@ -47,7 +57,17 @@ inline constexpr int kChanceReportCommand = 2003;
 inline constexpr int kVersionAndStoreCommand = 2004;
 
 // Buttons.
-inline constexpr CommandRange kScreenButtons{1000, 1009};  // the main window's, screens 1..10
+// The main window's, one for each first-level screen; scripts press them by these numbers.
+inline constexpr int kFrequencyAnalysesButton = 1000;
+inline constexpr int kRegressionAnalysesButton = 1001;
+inline constexpr int kConjunctionAnalysesButton = 1002;
+inline constexpr int kOverdueChartButton = 1003;
+inline constexpr int kFrequencyChartButton = 1004;
+inline constexpr int kPatternsButton = 1005;
+inline constexpr int kEnterDataButton = 1006;
+inline constexpr int kArchivesButton = 1007;
+inline constexpr int kSkippingHabitButton = 1008;
+inline constexpr int kRandomGeneratorButton = 1009;
 // The entry screen's "Save New Data and Exit" shares the id of the main window's first screen
 // button; the entry screen answers it before the shared table can.
 inline constexpr int kSaveNewDataButton = 1000;

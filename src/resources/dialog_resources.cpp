@@ -269,22 +269,22 @@ struct HelpCommand {
 // The main menu opens the general topic of each date screen; the date selectors and the screens
 // opened from them have their own "A" and "B" variants.
 constexpr std::array<HelpCommand, 16> kHelpCommands = {{
-    {109, "DIALOG_1"},
-    {110, "DIALOG_2"},
-    {111, "DIALOG_3"},
-    {112, "DIALOG_4"},
-    {113, "DIALOG_5"},
+    {kFrequencyAnalyzerHelp, "DIALOG_1"},
+    {kRegressionAnalyzerHelp, "DIALOG_2"},
+    {kConjunctionAnalyzerHelp, "DIALOG_3"},
+    {kOverdueChartHelp, "DIALOG_4"},
+    {kChartDateHelp, "DIALOG_5"},
     {kChartSelectorHelp, "DIALOG_5A"},
     {kChartHelp, "DIALOG_5B"},
-    {114, "DIALOG_6"},
-    {115, "DIALOG_7"},
+    {kPatternsHelp, "DIALOG_6"},
+    {kEntryDateHelp, "DIALOG_7"},
     {kEntrySelectorHelp, "DIALOG_7A"},
     {kEntryHelp, "DIALOG_7B"},
-    {116, "DIALOG_8"},
+    {kGraphDateHelp, "DIALOG_8"},
     {kGraphSelectorHelp, "DIALOG_8A"},
     {kGraphHelp, "DIALOG_8B"},
-    {117, "DIALOG_9"},
-    {118, "DIALOG_0"},
+    {kSkippingHabitHelp, "DIALOG_9"},
+    {kRandomGeneratorHelp, "DIALOG_0"},
 }};
 
 }  // namespace

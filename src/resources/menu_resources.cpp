@@ -28,11 +28,6 @@ MenuTemplate Bar(std::vector<MenuTemplate> popups) {
   return MenuTemplate{"", 0, std::move(popups), false};
 }
 
-// The help topic of screen 1..10, as the main menu lists it.
-MenuTemplate MainHelpItem(int screen, std::string text) {
-  return Item(kMainHelpCommands.first + screen - 1, std::move(text));
-}
-
 MenuTemplate PeriodItem(int period, std::string text) {
   return Item(kPeriodCommands.first + period - 1, std::move(text));
 }
@@ -75,16 +70,16 @@ MenuTemplate MainMenu() {
   return Bar({
       Popup("About", {Item(kAboutCommand, "About Tarvel 'Keldo' Lottery Analyzer")}),
       HelpPopup({
-          MainHelpItem(1, "Frequency Analyzer Help"),
-          MainHelpItem(2, "Regression Analyzer Help"),
-          MainHelpItem(3, "Conjunction Analyzer Help"),
-          MainHelpItem(4, "'OVERDUE' Chart Help"),
-          MainHelpItem(5, "Frequency Chart Help"),
-          MainHelpItem(6, "'Patterns' Help"),
-          MainHelpItem(9, "Skipping Habit Table Help"),
-          MainHelpItem(8, "Archives and Trend Graph Help"),
-          MainHelpItem(7, "Enter New or Change Old Data Help"),
-          MainHelpItem(10, "Random Generator Help"),
+          Item(kFrequencyAnalyzerHelp, "Frequency Analyzer Help"),
+          Item(kRegressionAnalyzerHelp, "Regression Analyzer Help"),
+          Item(kConjunctionAnalyzerHelp, "Conjunction Analyzer Help"),
+          Item(kOverdueChartHelp, "'OVERDUE' Chart Help"),
+          Item(kChartDateHelp, "Frequency Chart Help"),
+          Item(kPatternsHelp, "'Patterns' Help"),
+          Item(kSkippingHabitHelp, "Skipping Habit Table Help"),
+          Item(kGraphDateHelp, "Archives and Trend Graph Help"),
+          Item(kEntryDateHelp, "Enter New or Change Old Data Help"),
+          Item(kRandomGeneratorHelp, "Random Generator Help"),
       }),
   });
 }
@@ -105,7 +100,7 @@ MenuTemplate SkippingTableMenu() {
       Popup("Time Period", {PeriodItem(1, "Past 6 Months"), PeriodItem(2, "Past 3 Months"),
                             PeriodItem(3, "Past 6 Weeks"), PeriodItem(4, "Past 3 Weeks"),
                             PeriodItem(5, "Past Week"), PeriodItem(6, "Since Nov 5, 1995")}),
-      HelpPopup({MainHelpItem(9, "Skipping Habit Table Help")}),
+      HelpPopup({Item(kSkippingHabitHelp, "Skipping Habit Table Help")}),
   });
 }
 
@@ -117,7 +112,7 @@ MenuTemplate RandomGeneratorMenu() {
         Item(kRandomCountCommands.first + count - 2, pad + std::to_string(count) + " Numbers"));
   }
   return Bar({Popup("Numbers to Generate", std::move(counts)),
-              HelpPopup({MainHelpItem(10, "Random Number Generator Help")})});
+              HelpPopup({Item(kRandomGeneratorHelp, "Random Number Generator Help")})});
 }
 
 struct NamedMenu {
@@ -128,13 +123,13 @@ struct NamedMenu {
 const std::vector<NamedMenu>& AllMenus() {
   static const std::vector<NamedMenu> menus = {
       {"menum", MainMenu()},
-      {"menu1", HelpOnlyMenu(MainHelpItem(1, "Frequency Analyzer Help"))},
-      {"menu2",
-       Bar({NumberToTestPopup(), HelpPopup({MainHelpItem(2, "Regression Analyzer Help")})})},
-      {"menu3", HelpOnlyMenu(MainHelpItem(3, "Conjunction Analyzer Help"))},
-      {"menu4", HelpOnlyMenu(MainHelpItem(4, "'OVERDUE' Chart Help"))},
+      {"menu1", HelpOnlyMenu(Item(kFrequencyAnalyzerHelp, "Frequency Analyzer Help"))},
+      {"menu2", Bar({NumberToTestPopup(),
+                     HelpPopup({Item(kRegressionAnalyzerHelp, "Regression Analyzer Help")})})},
+      {"menu3", HelpOnlyMenu(Item(kConjunctionAnalyzerHelp, "Conjunction Analyzer Help"))},
+      {"menu4", HelpOnlyMenu(Item(kOverdueChartHelp, "'OVERDUE' Chart Help"))},
       {"menu5", DateSelectorMenu(kChartSelectorHelp, "Frequency Chart - Select Date Help")},
-      {"menu6", HelpOnlyMenu(MainHelpItem(6, "Patterns Help"))},
+      {"menu6", HelpOnlyMenu(Item(kPatternsHelp, "Patterns Help"))},
       {"menu7", HelpOnlyMenu(Item(kEntrySelectorHelp, "Entering New or Changing Old Data Help"))},
       {"menu8",
        DateSelectorMenu(kGraphSelectorHelp, "Archives and Trend Graph - Select Date Help")},
