@@ -101,14 +101,14 @@ std::string NetChart(const TicketCheck& check, BandCache& bands) {
   svg.Line(plot.left, plot.Y(0.0), plot.right, plot.Y(0.0), "axis");
   svg.Line(x_of(0), plot.Y(0.0), x_of(draws), plot.Y(money.expected_won - money.staked),
            "expected");
-  svg.Title("chance expects " + NetText(money.expected_won - money.staked));
+  svg.Title("chance expects " + report::NetText(money.expected_won - money.staked));
   std::string path = report::Coordinate(x_of(0)) + "," + report::Coordinate(plot.Y(0.0));
   for (const auto& [done, won] : money.path) {
     path += " " + report::Coordinate(x_of(done)) + "," +
             report::Coordinate(plot.Y(won - money.stake * done));
   }
   svg.Polyline(path, "net");
-  svg.Title("the net: " + NetText(money.won - money.staked));
+  svg.Title("the net: " + report::NetText(money.won - money.staked));
   svg.Text(plot.left, plot.bottom + 14, "0", "middle", "tick");
   svg.Text(plot.right, plot.bottom + 14, report::DrawsText(check.draws), "end", "tick");
   return svg.Finish();

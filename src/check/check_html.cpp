@@ -71,9 +71,10 @@ void WriteSummaryTable(const CheckReport& report, std::ostream& out) {
     out << "<tr><td>" << NumbersText(check.ticket.numbers) << "</td><td>"
         << report::Grouped(check.draws) << "</td><td>" << check.at_least << "+</td><td>"
         << report::Grouped(check.reached) << "</td><td>" << report::Fixed(check.reached_expected, 1)
-        << "</td><td>" << (check.money ? MoneyText(check.money->won - check.money->staked) : "")
         << "</td><td>"
-        << (check.money ? MoneyText(check.money->expected_won - check.money->staked) : "")
+        << (check.money ? report::MoneyText(check.money->won - check.money->staked) : "")
+        << "</td><td>"
+        << (check.money ? report::MoneyText(check.money->expected_won - check.money->staked) : "")
         << "</td><td" << (check.flagged ? " class=\"flagged\">flagged" : ">chance")
         << "</td></tr>\n";
   }

@@ -16,8 +16,8 @@ std::string CountText(double count) {
 
 // The band of a net: "61 to 167" of loss when both ends lose, else each end in words.
 std::string NetBandText(double low_net, double high_net) {
-  if (high_net < 0.0) return MoneyText(-high_net) + " to " + MoneyText(-low_net);
-  return "from " + NetText(low_net) + " to " + NetText(high_net);
+  if (high_net < 0.0) return report::MoneyText(-high_net) + " to " + report::MoneyText(-low_net);
+  return "from " + report::NetText(low_net) + " to " + report::NetText(high_net);
 }
 
 }  // namespace
@@ -26,20 +26,6 @@ std::string NumbersText(const std::vector<int>& numbers) {
   std::string text;
   for (int n : numbers) text += (text.empty() ? "" : " ") + std::to_string(n);
   return text;
-}
-
-std::string MoneyText(double amount) {
-  const double cents = std::round(amount * 100.0) / 100.0;
-  if (std::abs(cents - std::round(cents)) < 1e-9) return report::Grouped(std::llround(cents));
-  const double whole = std::trunc(cents);
-  const long long hundredths = std::llround(std::abs(cents - whole) * 100.0);
-  return (cents < 0 && whole == 0 ? "-" : "") + report::Grouped(static_cast<long long>(whole)) +
-         "." + (hundredths < 10 ? "0" : "") + std::to_string(hundredths);
-}
-
-std::string NetText(double net) {
-  if (std::abs(net) < 0.005) return "no loss or gain";
-  return (net < 0 ? "a loss of " : "a gain of ") + MoneyText(std::abs(net));
 }
 
 std::string SpanText(int draws, int first_day, int last_day) {
@@ -83,9 +69,9 @@ std::string MoneySentence(const TicketCheck& check) {
   if (!check.money) return {};
   const TicketMoney& money = *check.money;
   const double net = money.won - money.staked;
-  return "With this pay table you staked " + MoneyText(money.staked) + " and won " +
-         MoneyText(money.won) + ", " + NetText(net) + ", where chance expects " +
-         NetText(money.expected_won - money.staked) + " (band " +
+  return "With this pay table you staked " + report::MoneyText(money.staked) + " and won " +
+         report::MoneyText(money.won) + ", " + report::NetText(net) + ", where chance expects " +
+         report::NetText(money.expected_won - money.staked) + " (band " +
          NetBandText(money.band.low - money.staked, money.band.high - money.staked) +
          (money.band.exact ? "" : ", by the normal approximation") + ").";
 }

@@ -12,10 +12,6 @@ namespace check {
 
 // "3 17 22 45 60".
 std::string NumbersText(const std::vector<int>& numbers);
-// An amount of money: whole when it is, else to the hundredth, thousands grouped.
-std::string MoneyText(double amount);
-// "a loss of 119", "a gain of 20", "no loss or gain".
-std::string NetText(double net);
 
 // "Your 5 numbers caught 3 or more in 61 of 420 draws; chance gives 57.4 (band 44 to 71)."
 std::string HeadlineSentence(const TicketCheck& check);

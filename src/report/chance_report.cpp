@@ -36,7 +36,7 @@ std::vector<std::unique_ptr<ReportSection>> SectionsOf(const ChanceReport& repor
   sections.push_back(std::make_unique<GapSection>(report.gaps));
   sections.push_back(std::make_unique<PairSection>(report.pairs, report.draws));
   sections.push_back(std::make_unique<TrendSection>(report.trend));
-  sections.push_back(std::make_unique<BacktestSection>(report.backtest));
+  sections.push_back(std::make_unique<BacktestSection>(report.backtest, report.pays));
   sections.push_back(std::make_unique<GeneratorSection>(report.generator));
   return sections;
 }

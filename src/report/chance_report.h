@@ -1,11 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
 #include "data/draw.h"
 #include "data/draw_store.h"
+#include "report/backtest/backtest_pays.h"
 #include "report/backtest/backtest_statistic.h"
 #include "report/frequency/frequency_statistic.h"
 #include "report/gaps/gap_statistic.h"
@@ -29,6 +31,8 @@ struct ChanceReport {
   PairTest pairs;
   TrendTest trend;
   std::vector<BacktestResult> backtest;
+  // The backtest's money, set by the caller that holds a pay table.
+  std::optional<BacktestPays> pays;
   GeneratorTest generator;
 };
 

@@ -85,4 +85,18 @@ std::string PValueText(double p_value) {
   return text;
 }
 
+std::string MoneyText(double amount) {
+  const double cents = std::round(amount * 100.0) / 100.0;
+  if (std::abs(cents - std::round(cents)) < 1e-9) return report::Grouped(std::llround(cents));
+  const double whole = std::trunc(cents);
+  const long long hundredths = std::llround(std::abs(cents - whole) * 100.0);
+  return (cents < 0 && whole == 0 ? "-" : "") + report::Grouped(static_cast<long long>(whole)) +
+         "." + (hundredths < 10 ? "0" : "") + std::to_string(hundredths);
+}
+
+std::string NetText(double net) {
+  if (std::abs(net) < 0.005) return "no loss or gain";
+  return (net < 0 ? "a loss of " : "a gain of ") + MoneyText(std::abs(net));
+}
+
 }  // namespace report

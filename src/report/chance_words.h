@@ -31,6 +31,11 @@ std::string MissShareText();
 // A number's chance in one draw in percent: "28.57 %".
 std::string SharePercentText();
 
+// An amount of money: whole when it is, else to the hundredth, thousands grouped.
+std::string MoneyText(double amount);
+// "a loss of 119", "a gain of 20", "no loss or gain".
+std::string NetText(double net);
+
 // A p-value for a table: three significant digits, or "<1e-16" when it is all but zero.
 std::string PValueText(double p_value);
 

@@ -136,5 +136,32 @@ TEST_F(CheckCommandTest, RefusesEachBadInputWithOneMessageNamingItAndExitCodeOne
   }
 }
 
+// A table paying one unit a hit makes the net of each rating its hits less its draws.
+TEST_F(CheckCommandTest, TheReportsBacktestGivesEachRatingsNetMoneyWithAPayTable) {
+  const auto store = WriteStore(report::stores::Fair(400, 12));
+  std::string table;
+  for (int hits = 1; hits <= 10; ++hits)
+    table += "10," + std::to_string(hits) + "," + std::to_string(hits) + "\n";
+  Write("pays.csv", table);
+  const auto out = dir_.path() / "out.txt";
+  const std::string command = std::string(KELDO_BINARY) + " report --seed 1 --json --store " +
+                              store.string() + " --pays " + (dir_.path() / "pays.csv").string() +
+                              " >" + out.string();
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  const nlohmann::json backtest = nlohmann::json::parse(ReadFile(out))["backtest"];
+  for (const nlohmann::json& rating : backtest["ratings"]) {
+    const double draws = rating["draws"];
+    EXPECT_NEAR(rating["net"].get<double>(), draws * rating["mean_hits"].get<double>() - draws,
+                1e-6)
+        << rating;
+  }
+  const double draws = backtest["ratings"][0]["draws"];
+  EXPECT_NEAR(backtest["random_picks"]["expected_net"].get<double>(), draws * (20.0 / 7 - 1), 1e-9);
+  EXPECT_LT(backtest["random_picks"]["low"].get<double>(),
+            backtest["random_picks"]["expected_net"].get<double>());
+  EXPECT_GT(backtest["random_picks"]["high"].get<double>(),
+            backtest["random_picks"]["expected_net"].get<double>());
+}
+
 }  // namespace
 }  // namespace check

@@ -91,14 +91,6 @@ std::optional<std::vector<check::Ticket>> ReadAllTickets(const CheckOptions& opt
   return tickets;
 }
 
-std::optional<check::PayTable> ReadPays(const std::string& file, std::string* problem) {
-  const std::optional<std::string> text = ReadInput(file, "pay table", problem);
-  if (!text) return std::nullopt;
-  std::optional<check::PayTable> table = check::PayTable::Read(*text, problem);
-  if (!table) *problem = InFile("the pay table", file, *problem);
-  return table;
-}
-
 // The span options as days; an empty text when they are good.
 std::string ReadSpan(const CheckOptions& options, check::SpanChoice* choice) {
   std::string problem;
@@ -125,7 +117,7 @@ std::string ReadRequest(const CheckOptions& options, check::CheckRequest* reques
     return "--stake needs a number above 0, such as 1 or 2.50; \"" + *options.stake + "\" is not";
   }
   if (options.pays) {
-    request->pays = ReadPays(*options.pays, &problem);
+    request->pays = ReadPayTableFile(*options.pays, &problem);
     if (!request->pays) return problem;
     problem = check::UnpricedTicket(request->tickets, *request->pays);
     if (!problem.empty()) return InFile("the pay table", *options.pays, problem);
@@ -163,6 +155,14 @@ CLI::App& SetupCheckCommand(CLI::App& app, StoreCommand& chosen) {
     chosen = [options](const StoreCommandContext& context) { return RunCheck(*options, context); };
   });
   return command;
+}
+
+std::optional<check::PayTable> ReadPayTableFile(const std::string& file, std::string* problem) {
+  const std::optional<std::string> text = ReadInput(file, "pay table", problem);
+  if (!text) return std::nullopt;
+  std::optional<check::PayTable> table = check::PayTable::Read(*text, problem);
+  if (!table) *problem = InFile("the pay table", file, *problem);
+  return table;
 }
 
 int RunCheck(const CheckOptions& options, const StoreCommandContext& context) {

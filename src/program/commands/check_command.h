@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "check/pay_table.h"
 #include "program/commands/store_command.h"
 
 namespace program {
@@ -24,5 +25,9 @@ struct CheckOptions {
 // with a pay table what they cost and won.
 CLI::App& SetupCheckCommand(CLI::App& app, StoreCommand& chosen);
 int RunCheck(const CheckOptions& options, const StoreCommandContext& context);
+
+// The pay table of a file; nothing, with `problem` naming the file, the line and the value, when
+// it cannot be read or is not a pay table.
+std::optional<check::PayTable> ReadPayTableFile(const std::string& file, std::string* problem);
 
 }  // namespace program

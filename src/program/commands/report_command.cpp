@@ -4,9 +4,11 @@
 #include <ostream>
 #include <sstream>
 
+#include "check/winnings_band.h"
 #include "data/user_file.h"
 #include "exchange/current_store.h"
 #include "model/random_set.h"
+#include "program/commands/check_command.h"
 #include "program/commands/option_checks.h"
 #include "report/chance_report.h"
 #include "report/html_report.h"
@@ -33,20 +35,55 @@ CLI::App& SetupReportCommand(CLI::App& app, StoreCommand& chosen) {
           "Fix the seed of the random generator's test")
       ->check(WholeNumberIn(0, 4294967295LL, "a whole number from 0 to 4294967295"))
       ->type_name("N");
+  command
+      .add_option("--pays", options->pays,
+                  "A pay table (rows spots,hits,payout): the backtest gives its money too")
+      ->type_name("FILE");
   command.callback([options, &chosen] {
     chosen = [options](const StoreCommandContext& context) { return RunReport(*options, context); };
   });
   return command;
 }
 
+namespace {
+
+// The money of the backtest's picks, a unit staked a draw, and the band of random picks' from the
+// exact law of a ticket's winnings.
+report::BacktestPays BacktestPaysOf(const check::PayTable& table, int picks, int draws) {
+  report::BacktestPays pays;
+  for (int hits = 0; hits <= picks; ++hits)
+    pays.payout_by_hits.push_back(table.Payout(picks, hits));
+  pays.expected_return = table.ExpectedReturn(picks);
+  const check::WinningsBand band = check::BandOfWinnings(table, picks, draws);
+  pays.random_low = band.low;
+  pays.random_high = band.high;
+  return pays;
+}
+
+}  // namespace
+
 int RunReport(const ReportOptions& options, const StoreCommandContext& context) {
-  if (RefuseMissingNamedStore(context)) return 1;
   std::string error;
+  std::optional<check::PayTable> pays;
+  if (options.pays) {
+    pays = ReadPayTableFile(*options.pays, &error);
+    if (!pays) return Failed(context.err, error);
+    if (options.picks > check::kMaxSpots || !pays->Pays(options.picks)) {
+      return Failed(context.err, "the pay table " + *options.pays + " has no row for tickets of " +
+                                     std::to_string(options.picks) +
+                                     " numbers, the backtest's --picks: give its rows, or "
+                                     "--picks of a ticket it pays");
+    }
+  }
+  if (RefuseMissingNamedStore(context)) return 1;
   std::optional<data::DrawStore> store = exchange::ReadCurrentStore(context.store_path, &error);
   if (!store) return Failed(context.err, error);
   const std::vector<data::Draw> draws = report::DrawsOf(*store);
-  const report::ChanceReport chance = report::BuildChanceReport(
+  report::ChanceReport chance = report::BuildChanceReport(
       draws, {.picks = options.picks, .seed = options.seed.value_or(model::TimeOfDaySeed())});
+  if (pays && !chance.backtest.empty()) {
+    chance.pays = BacktestPaysOf(*pays, options.picks, chance.backtest.front().draws);
+  }
   if (options.html) {
     std::ostringstream page;
     report::WriteHtmlReport(chance, page);

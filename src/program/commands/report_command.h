@@ -11,7 +11,8 @@ struct ReportOptions {
   bool json = false;                // the figures as JSON instead of the summary
   std::optional<std::string> html;  // a page to write beside the summary
   int picks = 10;
-  std::optional<unsigned> seed;  // of the random generator; else the program's own seed
+  std::optional<unsigned> seed;     // of the random generator; else the program's own seed
+  std::optional<std::string> pays;  // a pay table, for the backtest's money
 };
 
 // `report`: says whether the history shows more than chance, and whether the ratings beat

@@ -1,12 +1,14 @@
 #include "report/backtest/backtest_section.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "report/backtest/backtest_chart.h"
 #include "report/backtest/sliding_bands.h"
 #include "report/chance_words.h"
 #include "report/html_layout.h"
+#include "report/svg_canvas.h"
 #include "report/text_layout.h"
 
 namespace report {
@@ -19,6 +21,20 @@ bool Tested(const std::vector<BacktestResult>& results) {
 std::string RatingsText(std::size_t ratings) {
   static constexpr const char* kSmall[] = {"no", "one", "two", "three", "four", "five"};
   return ratings < std::size(kSmall) ? kSmall[ratings] : std::to_string(ratings);
+}
+
+// "With the pay table, at 1 a draw: hot picks staked 238 and won 160, a loss of 78; ...".
+std::string MoneySentence(const std::vector<BacktestResult>& results, const BacktestPays& pays) {
+  const int draws = results.front().draws;
+  std::string text = "With the pay table, 1 staked a draw (" + MoneyText(draws) + " in all): ";
+  for (const BacktestResult& result : results) {
+    const double net = NetMoney(result, pays);
+    text += std::string(RatingName(result.rating)) + " picks won " + MoneyText(net + draws) + ", " +
+            NetText(net) + "; ";
+  }
+  return text + "random picks would win " + MoneyText(pays.expected_return * draws) +
+         " on average, " + NetText((pays.expected_return - 1.0) * draws) + " (band from " +
+         NetText(pays.random_low - draws) + " to " + NetText(pays.random_high - draws) + ").";
 }
 
 }  // namespace
@@ -69,6 +85,7 @@ void BacktestSection::WriteText(std::ostream& out) const {
                  result.expected_hits, PValueText(result.p_value).c_str());
     }
   }
+  if (tested > 0 && pays_) WriteWrapped(out, "  ", MoneySentence(results_, *pays_), "    ");
   WriteVerdict(out, verdict());
 }
 
@@ -99,6 +116,7 @@ void BacktestSection::WriteHtml(std::ostream& out) const {
           << "</td></tr>\n";
     }
     out << "</table></div>\n";
+    if (pays_) out << "<p>" << EscapeHtml(MoneySentence(results_, *pays_)) << "</p>\n";
   }
   out << "</section>\n";
 }
@@ -118,8 +136,16 @@ nlohmann::ordered_json BacktestSection::Json() const {
                        {"low", figure(result.low)},
                        {"high", figure(result.high)},
                        {"p_value", figure(result.p_value)}});
+    if (pays_) ratings.back()["net"] = figure(NetMoney(result, *pays_));
   }
-  return {{"ratings", ratings}};
+  nlohmann::ordered_json json = {{"ratings", ratings}};
+  if (pays_ && Tested(results_)) {
+    const int draws = results_.front().draws;
+    json["random_picks"] = {{"expected_net", (pays_->expected_return - 1.0) * draws},
+                            {"low", pays_->random_low - draws},
+                            {"high", pays_->random_high - draws}};
+  }
+  return json;
 }
 
 }  // namespace report

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
+#include "report/backtest/backtest_pays.h"
 #include "report/backtest/backtest_statistic.h"
 #include "report/report_section.h"
 #include "report/verdict.h"
@@ -17,7 +19,9 @@ const BacktestResult& LeastLikely(const std::vector<BacktestResult>& results);
 // The screens' ratings tried as picks on every draw after the first window of draws.
 class BacktestSection final : public ReportSection {
  public:
-  explicit BacktestSection(const std::vector<BacktestResult>& results) : results_(results) {}
+  BacktestSection(const std::vector<BacktestResult>& results,
+                  const std::optional<BacktestPays>& pays)
+      : results_(results), pays_(pays) {}
 
   std::string_view key() const override { return "backtest"; }
   Verdict verdict() const override { return JudgeBacktest(results_); }
@@ -28,6 +32,7 @@ class BacktestSection final : public ReportSection {
 
  private:
   const std::vector<BacktestResult>& results_;
+  const std::optional<BacktestPays>& pays_;  // with a pay table: the money beside the hits
 };
 
 }  // namespace report

@@ -50,8 +50,17 @@ int Hits(const Numbers& numbers, int picks, const data::Draw& draw) {
                                         [&](int n) { return drawn[static_cast<std::size_t>(n)]; }));
 }
 
-BacktestResult Summarise(Rating rating, int picks, int draws, std::int64_t hits) {
-  BacktestResult result{.rating = rating, .picks = picks, .draws = draws};
+BacktestResult Summarise(Rating rating, int picks, int draws,
+                         std::vector<std::int64_t> draws_by_hits) {
+  std::int64_t hits = 0;
+  for (std::size_t h = 0; h < draws_by_hits.size(); ++h) {
+    hits += static_cast<std::int64_t>(h) * draws_by_hits[h];
+  }
+  BacktestResult result;
+  result.rating = rating;
+  result.picks = picks;
+  result.draws = draws;
+  result.draws_by_hits = std::move(draws_by_hits);
   result.expected_hits = picks * kShare;
   if (draws == 0) return result;
   const double variance = picks * kShare * (1.0 - kShare) * (kNumbers - picks) / (kNumbers - 1);
@@ -82,7 +91,8 @@ std::vector<BacktestResult> RunBacktest(std::span<const data::Draw> draws, int p
   picks = std::clamp(picks, kMinPicks, kMaxPicks);
   const int total = static_cast<int>(draws.size());
   const int tested = std::max(0, total - SlidingBands::kWindow);
-  std::array<std::int64_t, kRatings.size()> hits{};
+  std::array<std::vector<std::int64_t>, kRatings.size()> draws_by_hits;
+  for (auto& counts : draws_by_hits) counts.assign(static_cast<std::size_t>(picks) + 1, 0);
   if (tested > 0) {
     SlidingBands window(draws, SlidingBands::kWindow);
     Numbers numbers{};
@@ -90,7 +100,7 @@ std::vector<BacktestResult> RunBacktest(std::span<const data::Draw> draws, int p
       const data::Draw& draw = draws[static_cast<std::size_t>(window.end())];
       for (std::size_t r = 0; r < kRatings.size(); ++r) {
         Pick(kRatings[r], window, picks, numbers);
-        hits[r] += Hits(numbers, picks, draw);
+        ++draws_by_hits[r][static_cast<std::size_t>(Hits(numbers, picks, draw))];
       }
       if (window.end() + 1 >= total) break;
       window.Advance();
@@ -98,7 +108,7 @@ std::vector<BacktestResult> RunBacktest(std::span<const data::Draw> draws, int p
   }
   std::vector<BacktestResult> results;
   for (std::size_t r = 0; r < kRatings.size(); ++r) {
-    results.push_back(Summarise(kRatings[r], picks, tested, hits[r]));
+    results.push_back(Summarise(kRatings[r], picks, tested, std::move(draws_by_hits[r])));
   }
   return results;
 }

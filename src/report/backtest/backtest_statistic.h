@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,7 @@ struct BacktestResult {
   double low = 0.0;
   double high = 0.0;
   double p_value = 1.0;
+  std::vector<std::int64_t> draws_by_hits;  // the draws tested that hit 0, 1, ..., picks
 };
 
 // Picks allowed: random picks of all 70 would always hit 20, leaving nothing to test.
