@@ -77,19 +77,27 @@ void PatternsWindow::Paint(platform::DeviceContext& dc) {
   dc.TextOut(270, 376, "6 Month Draws");
   dc.SetTextColor(app::kDarkRed);
   dc.TextOut(480, 3, "Indicated Number:");
-  RedrawPatterns();
+  DrawPatterns(dc);
 }
 
-void PatternsWindow::RedrawPatterns() {
-  platform::DeviceContext dc = RedrawContext();
+void PatternsWindow::ApplyPending() {
   app::AnalyzerState& shared = state();
   // A click at y = 18 selects nothing and stays pending, harmlessly.
   if (auto clicked = model::PatternsNumberAt(shared.click_y)) {
     shared.tested_number = *clicked;
     shared.click_y = model::kNoPendingClick;
   }
+}
+
+void PatternsWindow::RedrawPatterns() {
+  ApplyPending();
+  platform::DeviceContext dc = RedrawContext();
+  DrawPatterns(dc);
+}
+
+void PatternsWindow::DrawPatterns(platform::DeviceContext& dc) {
   const model::PatternsAnalysis analysis =
-      model::AnalyzePatterns(app().store(), shared.tested_number);
+      model::AnalyzePatterns(app().store(), state().tested_number);
   dc.SetTextColor(app::kYellow);
   dc.TextOut(604, 3, analysis.label);
   for (const model::PatternStroke& stroke : analysis.strokes) {

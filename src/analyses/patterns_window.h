@@ -12,6 +12,8 @@ class PatternsWindow : public app::ScreenWindow {
  public:
   PatternsWindow(app::Application& app, platform::Window& parent, const app::ScreenRow& row);
 
+  // Makes a pending click's number the indicated one.
+  void ApplyPending() override;
   void Paint(platform::DeviceContext& dc) override;
   void OnLeftButtonDown(platform::Point client) override;
   bool OnCommand(int id) override;
@@ -26,6 +28,8 @@ class PatternsWindow : public app::ScreenWindow {
   // Applies a pending click, then redraws the label and every stroke through a context of its
   // own on the whole client area.
   void RedrawPatterns();
+  // Draws those through `dc`: the paint's, clipped, or the redraw's.
+  void DrawPatterns(platform::DeviceContext& dc);
   // The number of the row a pending click or key chose, else the indicated one.
   int ChosenNumber() const;
   // Chooses `number` as a click on its row would.

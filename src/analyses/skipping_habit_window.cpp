@@ -80,11 +80,15 @@ void SkippingHabitWindow::Paint(platform::DeviceContext& dc) {
   PaintGrid(dc);
   dc.SetTextColor(app::kDarkBlue);
   dc.TextOut(500, 7, "Tested Number:");
-  RedrawSkipTable();
+  DrawSkipTable(dc);
 }
 
 void SkippingHabitWindow::RedrawSkipTable() {
   platform::DeviceContext dc = RedrawContext();
+  DrawSkipTable(dc);
+}
+
+void SkippingHabitWindow::DrawSkipTable(platform::DeviceContext& dc) {
   const app::AnalyzerState& shared = state();
   const std::array<int, 100> counts = model::CountSkips(app().store(), shared.tested_number,
                                                         model::SkipWindowLength(shared.period));

@@ -17,6 +17,8 @@ class SkippingHabitWindow : public app::ScreenWindow {
   // Recounts the gaps and redraws the label, the cells and the period header through a context
   // of its own on the whole client area.
   void RedrawSkipTable();
+  // Draws those through `dc`: the paint's, clipped, or the redraw's.
+  void DrawSkipTable(platform::DeviceContext& dc);
 };
 
 }  // namespace analyses

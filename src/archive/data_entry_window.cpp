@@ -86,7 +86,7 @@ void DataEntryWindow::Paint(platform::DeviceContext& dc) {
   dc.SetTextColor(app::kYellow);
   dc.TextOut(385, 100, state().selection.selected_date_text);
   PaintSlotFrames(dc);
-  RedrawEntrySlots();
+  DrawEntrySlots(dc);
 }
 
 bool DataEntryWindow::OnCommand(int id) {
@@ -165,6 +165,10 @@ void DataEntryWindow::ApplyEntryClick() {
 
 void DataEntryWindow::RedrawEntrySlots() {
   platform::DeviceContext dc = RedrawContext();
+  DrawEntrySlots(dc);
+}
+
+void DataEntryWindow::DrawEntrySlots(platform::DeviceContext& dc) const {
   for (int k = 0; k < EntrySlots::kSlots; ++k) {
     const platform::Point at = SlotBoxTextPosition(k);
     dc.SetTextColor(slots_.BoxColor(k));

@@ -28,6 +28,8 @@ class DataEntryWindow : public app::ScreenWindow {
   void ApplyEntryClick();
   // The twenty slots and the validity line, through a context of its own.
   void RedrawEntrySlots();
+  // Draws those through `dc`: the paint's, clipped, or the redraw's.
+  void DrawEntrySlots(platform::DeviceContext& dc) const;
 
   const EntrySlots& slots() const { return slots_; }
 

@@ -113,7 +113,7 @@ void DateSelectorWindow::Paint(platform::DeviceContext& dc) {
   PaintNumberBoxes(dc);
   PaintCalendarGrid(dc);
   PaintWeekdays(dc);
-  RedrawDatePanel();
+  DrawDatePanel(dc, ComputeDatePanel(app().store(), state().selection, state().screen_state));
 }
 
 bool DateSelectorWindow::OnCommand(int id) {
@@ -151,14 +151,24 @@ void DateSelectorWindow::MoveSelection(int id) {
   }
 }
 
-void DateSelectorWindow::RedrawDatePanel() {
+DatePanel DateSelectorWindow::KeepPanelTexts() {
   app::DateSelectionState& selection = state().selection;
-  const DatePanel panel = ComputeDatePanel(app().store(), selection, state().screen_state);
+  DatePanel panel = ComputeDatePanel(app().store(), selection, state().screen_state);
   // The texts of the selection on display, for the screens opened from here.
   selection.selected_date_text = panel.selected_date_text;
   selection.selected_count_text = panel.selected_count_text;
+  return panel;
+}
 
+void DateSelectorWindow::ApplyPending() { KeepPanelTexts(); }
+
+void DateSelectorWindow::RedrawDatePanel() {
+  const DatePanel panel = KeepPanelTexts();
   platform::DeviceContext dc = RedrawContext();
+  DrawDatePanel(dc, panel);
+}
+
+void DateSelectorWindow::DrawDatePanel(platform::DeviceContext& dc, const DatePanel& panel) {
   app::DrawPanel(dc, 510, 99, 585, 110, 1, app::kLightGray);
   dc.SetTextColor(app::kYellow);
   dc.TextOut(kCenteredDatePosition.x, kCenteredDatePosition.y, panel.centered_date_text);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/screen_window.h"
+#include "archive/date_panel.h"
 
 namespace archive {
 
@@ -19,13 +20,15 @@ struct SelectorKind {
 
 class DateSelectorWindow : public app::ScreenWindow {
  public:
+  // Keeps the texts of the selection on display for the screens opened from here.
+  void ApplyPending() override;
   void Paint(platform::DeviceContext& dc) override;
   bool OnCommand(int id) override;
   // On the entry selector, a click on a day after the last draw picks it for the new draw.
   void OnLeftButtonDown(platform::Point client) override;
 
   // Draws the selected date, the month calendar with the selected day framed and the twenty
-  // numbers through a context of its own on the whole client area, and stores the texts of the
+  // numbers through a context of its own on the whole client area, and keeps the texts of the
   // selection for the screens opened from here.
   void RedrawDatePanel();
 
@@ -41,6 +44,11 @@ class DateSelectorWindow : public app::ScreenWindow {
 
   // A navigation button or menu item: moves the selection and redraws the panel.
   void MoveSelection(int command);
+
+  // The panel of the selection, whose texts it keeps in the shared selection.
+  DatePanel KeepPanelTexts();
+  // Draws the panel through `dc`: the paint's, clipped, or the redraw's.
+  void DrawDatePanel(platform::DeviceContext& dc, const DatePanel& panel);
 };
 
 }  // namespace archive
