@@ -82,8 +82,9 @@ setup-run:
 # The program as a web page, with Debian's emscripten, into $(WEB_BUILD)/site/. Its linker runs
 # node, which finds its packages only through NODE_PATH.
 web: setup
+	./scripts/libcsv_source.sh $(WEB_BUILD)/libcsv
 	NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=MinSizeRel \
-	  $(WEB_FLAGS)
+	  -DKELDO_LIBCSV_SOURCE=$(CURDIR)/$(WEB_BUILD)/libcsv $(WEB_FLAGS)
 	NODE_PATH=/usr/share/nodejs cmake --build $(WEB_BUILD) -j $(JOBS)
 
 # The page in headless chromium, against the native program's pictures of the same input.

@@ -5,7 +5,8 @@
 set(web_program_srcs started_program.cpp all_screens.cpp web_program.cpp)
 list(TRANSFORM web_program_srcs PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/src/program/)
 add_library(keldo_web_program STATIC ${web_program_srcs})
-target_link_libraries(keldo_web_program PUBLIC keldo_analyses keldo_archive keldo_platform_web)
+target_link_libraries(keldo_web_program PUBLIC keldo_analyses keldo_archive keldo_exchange keldo_report
+                                                keldo_platform_web)
 
 set(site ${CMAKE_BINARY_DIR}/site)
 add_executable(keldo-web src/web_main.cpp)
@@ -22,7 +23,7 @@ target_link_options(keldo-web PRIVATE
   -sALLOW_MEMORY_GROWTH
   -sFORCE_FILESYSTEM
   -sENVIRONMENT=web
-  -sEXPORTED_RUNTIME_METHODS=ccall,FS,IDBFS,HEAPU8
+  -sEXPORTED_RUNTIME_METHODS=ccall,FS,IDBFS,HEAPU8,UTF8ToString
   -sEXPORTED_FUNCTIONS=_malloc,_free)
 
 file(GLOB page_files CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/src/web/*)

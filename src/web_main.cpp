@@ -32,6 +32,33 @@ std::vector<std::uint8_t>& StoreBytes() {
   return bytes;
 }
 
+// The text the last call that answers with one gave the page; it stays until the next such call.
+const char* Answer(std::string text) {
+  static std::string answer;
+  answer = std::move(text);
+  return answer.c_str();
+}
+
+std::span<const std::uint8_t> Bytes(const std::uint8_t* bytes, int size) {
+  return std::span(bytes, static_cast<std::size_t>(size));
+}
+
+// {"ok":true,"text":"..."} with the text escaped for JSON.
+std::string OutcomeJson(bool ok, const std::string& text) {
+  std::string json = std::string("{\"ok\":") + (ok ? "true" : "false") + ",\"text\":\"";
+  for (const char c : text) {
+    if (c == '"' || c == '\\') {
+      json += '\\';
+      json += c;
+    } else if (c == '\n') {
+      json += "\\n";
+    } else if (static_cast<unsigned char>(c) >= 0x20) {
+      json += c;
+    }
+  }
+  return json + "\"}";
+}
+
 }  // namespace
 
 extern "C" {
@@ -87,7 +114,39 @@ EMSCRIPTEN_KEEPALIVE int keldo_store_file_read_limit() {
 
 EMSCRIPTEN_KEEPALIVE int keldo_load_store_file(const char* name, const std::uint8_t* bytes,
                                                int size) {
-  return Program()->LoadStoreFile(name, std::span(bytes, static_cast<std::size_t>(size))) ? 1 : 0;
+  return Program()->LoadStoreFile(name, Bytes(bytes, size)) ? 1 : 0;
+}
+
+// What the draws in use are, for the page's question before they are replaced.
+EMSCRIPTEN_KEEPALIVE const char* keldo_store_summary() { return Answer(Program()->StoreSummary()); }
+EMSCRIPTEN_KEEPALIVE int keldo_has_store_file() { return Program()->HasStoreFile() ? 1 : 0; }
+
+// A picked store file checked but not taken: {"ok":true,"text":"450"} (its draws), or
+// {"ok":false,"text":"a.txt is not a store file of this program"}.
+EMSCRIPTEN_KEEPALIVE const char* keldo_examine_store_file(const char* name,
+                                                          const std::uint8_t* bytes, int size) {
+  std::string problem;
+  const std::optional<int> draws = Program()->ExamineStoreFile(name, Bytes(bytes, size), &problem);
+  return Answer(OutcomeJson(draws.has_value(), draws ? std::to_string(*draws) : problem));
+}
+
+// Puts back the store file the page replaced, byte for byte; size -1 removes the store file.
+EMSCRIPTEN_KEEPALIVE int keldo_restore_store_file(const std::uint8_t* bytes, int size) {
+  if (size < 0) return Program()->RestoreStoreFile(std::nullopt) ? 1 : 0;
+  return Program()->RestoreStoreFile(Bytes(bytes, size)) ? 1 : 0;
+}
+
+// A CSV file's import, as a dry run or for real: {"ok":...,"text":summary or errors}.
+EMSCRIPTEN_KEEPALIVE const char* keldo_import_csv(const char* name, const std::uint8_t* bytes,
+                                                  int size, int dry_run) {
+  const program::WebProgram::ImportOutcome outcome =
+      Program()->ImportCsv(name, Bytes(bytes, size), dry_run != 0);
+  return Answer(OutcomeJson(outcome.ok, outcome.text));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* keldo_export_csv() { return Answer(Program()->ExportCsv()); }
+EMSCRIPTEN_KEEPALIVE const char* keldo_chance_report() {
+  return Answer(Program()->ChanceReportHtml());
 }
 
 }  // extern "C"

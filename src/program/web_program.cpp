@@ -2,11 +2,19 @@
 
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <system_error>
 
 #include "app/message_box.h"
+#include "data/calendar.h"
 #include "data/store_file.h"
 #include "data/store_file_writer.h"
+#include "data/user_file.h"
+#include "exchange/draw_export.h"
+#include "exchange/draw_import.h"
+#include "model/random_set.h"
+#include "report/chance_report.h"
+#include "report/html_report.h"
 
 namespace program {
 namespace {
@@ -34,6 +42,21 @@ bool WriteWholeFile(const std::filesystem::path& path, std::span<const std::uint
     return false;
   }
   return true;
+}
+
+// Every mention of the scratch copy's path in `text` becomes the name the user knows it by.
+std::string UnderOwnName(std::string text, const std::filesystem::path& copy,
+                         const std::string& name) {
+  const std::string path = copy.string();
+  for (std::size_t at = text.find(path); at != std::string::npos;
+       at = text.find(path, at + name.size())) {
+    text.replace(at, path.size(), name);
+  }
+  return text;
+}
+
+std::string NotAStoreFile(const std::string& name) {
+  return name + " is not a store file of this program";
 }
 
 }  // namespace
@@ -66,29 +89,114 @@ void WebProgram::Refuse(const std::string& message) {
   desktop.Update();
 }
 
-bool WebProgram::LoadStoreFile(const std::string& name, std::span<const std::uint8_t> bytes) {
+std::filesystem::path WebProgram::TakeIn(const std::string& name,
+                                         std::span<const std::uint8_t> bytes) {
   const std::filesystem::path incoming = options_.scratch_folder / PlainFileName(name);
   std::string error;
   if (!WriteWholeFile(incoming, bytes, &error)) {
     Refuse(error);
-    return false;
+    return {};
   }
+  return incoming;
+}
+
+std::optional<int> WebProgram::ExamineStoreFile(const std::string& name,
+                                                std::span<const std::uint8_t> bytes,
+                                                std::string* problem) {
+  const std::filesystem::path incoming = TakeIn(name, bytes);
+  if (incoming.empty()) {
+    *problem = "The file " + PlainFileName(name) + " could not be read.";
+    return std::nullopt;
+  }
+  const data::LoadOutcome outcome = data::LoadStoreFile(incoming);
+  std::error_code code;
+  std::filesystem::remove(incoming, code);
+  if (outcome.kind != data::LoadOutcome::Kind::kLoaded) {
+    *problem = NotAStoreFile(PlainFileName(name));
+    return std::nullopt;
+  }
+  return outcome.store->total_draws();
+}
+
+bool WebProgram::LoadStoreFile(const std::string& name, std::span<const std::uint8_t> bytes) {
+  const std::filesystem::path incoming = TakeIn(name, bytes);
+  if (incoming.empty()) return false;
   data::LoadOutcome outcome = data::LoadStoreFile(incoming);
   std::error_code code;
   std::filesystem::remove(incoming, code);
   if (outcome.kind != data::LoadOutcome::Kind::kLoaded) {
-    if (outcome.kind == data::LoadOutcome::Kind::kAbsent) {
-      outcome.message = "The file " + incoming.filename().string() + " could not be read.";
-    }
-    Refuse(outcome.message + "\n\nNothing was changed: the program goes on with its draws.");
+    // The page's own folder names mean nothing to the user; the file's name does.
+    Refuse(NotAStoreFile(PlainFileName(name)) +
+           ".\n\nNothing was changed: the program goes on with its draws.");
     return false;
   }
+  std::string error;
   if (!data::SaveStoreFile(options_.store_path, *outcome.store, &error)) {
     Refuse(error);
     return false;
   }
   Start();
   return true;
+}
+
+std::string WebProgram::StoreSummary() const {
+  const data::DrawStore& store = started_->application().store();
+  const int draws = store.total_draws();
+  return std::to_string(draws) + (draws == 1 ? " draw" : " draws") + ", up to " +
+         data::PlainDateText(store.last_day());
+}
+
+bool WebProgram::HasStoreFile() const {
+  std::error_code code;
+  return std::filesystem::exists(options_.store_path, code);
+}
+
+bool WebProgram::RestoreStoreFile(std::optional<std::span<const std::uint8_t>> bytes) {
+  std::string error;
+  if (!bytes) {
+    std::error_code code;
+    std::filesystem::remove(options_.store_path, code);
+    if (code) error = "The store file could not be removed: " + code.message();
+  } else {
+    const std::string content(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+    data::WriteUserFile(options_.store_path, content, &error);
+  }
+  if (!error.empty()) {
+    Refuse(error);
+    return false;
+  }
+  Start();
+  return true;
+}
+
+WebProgram::ImportOutcome WebProgram::ImportCsv(const std::string& name,
+                                                std::span<const std::uint8_t> bytes, bool dry_run) {
+  const std::filesystem::path incoming = TakeIn(name, bytes);
+  if (incoming.empty()) return {false, "The file " + PlainFileName(name) + " could not be read."};
+  const exchange::ImportResult result =
+      exchange::ImportDraws(exchange::ImportRequest{.file = incoming,
+                                                    .store = options_.store_path,
+                                                    .choices = {},
+                                                    .replace = false,
+                                                    .dry_run = dry_run});
+  std::error_code code;
+  std::filesystem::remove(incoming, code);
+  if (result.ok && !dry_run) Start();
+  const std::string plain = PlainFileName(name);
+  return {result.ok, UnderOwnName(result.ok ? result.summary : result.errors, incoming, plain)};
+}
+
+std::string WebProgram::ExportCsv() const {
+  return exchange::ExportDraws(started_->application().store(), exchange::ExportFormat::kCsv);
+}
+
+std::string WebProgram::ChanceReportHtml() const {
+  const report::ChanceReport chance =
+      report::BuildChanceReport(report::DrawsOf(started_->application().store()),
+                                {.seed = options_.seed.value_or(model::TimeOfDaySeed())});
+  std::ostringstream page;
+  report::WriteHtmlReport(chance, page);
+  return page.str();
 }
 
 }  // namespace program

@@ -40,9 +40,38 @@ class WebProgram {
   // again on it. Returns whether the file was taken.
   bool LoadStoreFile(const std::string& name, std::span<const std::uint8_t> bytes);
 
+  // What the draws in use are, for the page's question before they are replaced:
+  // "421 draws, up to Sunday December 29, 1996".
+  std::string StoreSummary() const;
+  // Whether the page's store file exists; the built-in history is in use when it does not.
+  bool HasStoreFile() const;
+  // A store file the user picked, checked but not taken: its number of draws, or nothing with
+  // the page's message ("a.txt is not a store file of this program") in `problem`.
+  std::optional<int> ExamineStoreFile(const std::string& name, std::span<const std::uint8_t> bytes,
+                                      std::string* problem);
+  // Puts back the store file as it was before the page replaced it, byte for byte; with no
+  // bytes, removes it, so that the built-in history is in use again. The program starts again.
+  bool RestoreStoreFile(std::optional<std::span<const std::uint8_t>> bytes);
+
+  struct ImportOutcome {
+    bool ok = false;
+    std::string text;  // the summary, or the errors
+  };
+  // The import of a CSV file the user picked, as `import` does it: a dry run that writes
+  // nothing, or the import itself, after which the program starts again on the new store.
+  ImportOutcome ImportCsv(const std::string& name, std::span<const std::uint8_t> bytes,
+                          bool dry_run);
+  // The draws in use as `export` writes them.
+  std::string ExportCsv() const;
+  // The chance report's page, as `report --html` writes it.
+  std::string ChanceReportHtml() const;
+
  private:
   void Start();
   void Refuse(const std::string& message);
+  // The picked file, written to the scratch folder under its own plain name; empty on failure,
+  // with the reason shown.
+  std::filesystem::path TakeIn(const std::string& name, std::span<const std::uint8_t> bytes);
 
   WebProgramOptions options_;
   std::unique_ptr<StartedProgram> started_;

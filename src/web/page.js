@@ -1,5 +1,7 @@
 // The page around the program: starts it once the browser's storage is loaded, feeds it the
-// canvas's mouse and keyboard, paints what it composed, and holds the three buttons beside it.
+// canvas's mouse and keyboard, paints what it composed, and holds the controls beside it: import,
+// export and the chance report (the program's own C++ does each), the store file in and out, a
+// picture, and one Undo of the last replacement of the draws.
 'use strict';
 
 (() => {
@@ -9,9 +11,14 @@
   const canvas = document.getElementById('screen');
   const context = canvas.getContext('2d');
   const statusLine = document.getElementById('status');
-  const buttons = ['download-store', 'load-store', 'save-picture'].map(
-      id => document.getElementById(id));
-  const storeInput = document.getElementById('store-file');
+  const byId = id => document.getElementById(id);
+  const buttons = ['download-store', 'load-store', 'save-picture', 'export-csv',
+                   'chance-report'].map(byId);
+  const storeInput = byId('store-file');
+  const importInput = byId('import-csv');
+  const undoButton = byId('undo');
+  // The largest CSV file the page reads: far more than a lifetime of draws.
+  const kCsvReadLimit = 16 << 20;
 
   let program = null;  // the emscripten module once it runs
   let ended = false;
@@ -62,7 +69,7 @@
     if (!ended && program._keldo_quit()) {
       ended = true;
       // The store file and the picture can still be had; only loading needs a running program.
-      buttons[1].disabled = true;
+      [buttons[1], importInput, undoButton].forEach(control => { control.disabled = true; });
       say('The program has ended. Reload the page to start it again.');
     }
   }
@@ -74,14 +81,15 @@
     }, true);
   }
 
-  // Each desktop pixel takes a whole number of device pixels, so that none is blurred.
+  // Each desktop pixel takes a whole number of device pixels, so that none is blurred: the
+  // largest whole scale that fits the room beside the controls.
   function fitCanvas() {
     const ratio = window.devicePixelRatio || 1;
     let scale = parseInt(params.get('scale'), 10);
     if (!(scale >= 1)) {
-      const aside = document.querySelector('aside').offsetWidth + 28;
-      scale = Math.max(1, Math.floor(Math.min((innerWidth - aside) * ratio / canvas.width,
-                                              (innerHeight - 16) * ratio / canvas.height)));
+      const stage = byId('stage');
+      scale = Math.max(1, Math.floor(Math.min(stage.clientWidth * ratio / canvas.width,
+                                              stage.clientHeight * ratio / canvas.height)));
     }
     canvas.style.width = canvas.width * scale / ratio + 'px';
     canvas.style.height = canvas.height * scale / ratio + 'px';
@@ -142,34 +150,156 @@
     setTimeout(() => URL.revokeObjectURL(link.href), 1000);
   }
 
+  // Local date and time as the desktop names its pictures: 20261225-231500.
+  function timeStamp() {
+    const now = new Date();
+    const two = n => String(n).padStart(2, '0');
+    return now.getFullYear() + two(now.getMonth() + 1) + two(now.getDate()) + '-' +
+        two(now.getHours()) + two(now.getMinutes()) + two(now.getSeconds());
+  }
+
+  // Copies `bytes` into the program's memory for the call, and frees them after.
+  async function withBytes(bytes, work) {
+    const at = program._malloc(Math.max(1, bytes.length));
+    program.HEAPU8.set(bytes, at);
+    try {
+      return await work(at);
+    } finally {
+      program._free(at);
+    }
+  }
+
+  // Calls an exported function that answers with text (JSON where it says so).
+  async function ask(name, types, args) {
+    const at = await program.ccall(name, 'number', types, args, {async: true});
+    return program.UTF8ToString(at);
+  }
+
+  function storeFileBytes() {
+    const at = program._keldo_store_file();
+    return program.HEAPU8.slice(at, at + program._keldo_store_file_size());
+  }
+
+  // The draws as they were before the last replacement, for Undo: the store file's bytes, or
+  // null when there was none (the built-in history).
+  let undo = null;
+  function keepForUndo() {
+    undo = program._keldo_has_store_file() ? storeFileBytes() : null;
+    undoButton.hidden = false;
+    page.undoKept = true;
+  }
+
+  async function undoReplacement() {
+    undoButton.hidden = true;
+    page.undoKept = false;
+    const kept = undo;
+    undo = null;
+    const done = kept === null
+        ? await program.ccall('keldo_restore_store_file', 'number', ['number', 'number'], [0, -1],
+                              {async: true})
+        : await withBytes(kept, at => program.ccall('keldo_restore_store_file', 'number',
+                                                    ['number', 'number'], [at, kept.length],
+                                                    {async: true}));
+    say(done ? 'Your draws are back as they were.' : '');
+  }
+
+  async function loadStore(file) {
+    const bytes = new Uint8Array(
+        await file.slice(0, program._keldo_store_file_read_limit()).arrayBuffer());
+    enqueue(async () => {
+      const examined = JSON.parse(await withBytes(bytes, at => ask(
+          'keldo_examine_store_file', ['string', 'number', 'number'], [file.name, at,
+                                                                        bytes.length])));
+      if (!examined.ok) {
+        // The program refuses it in its own message box, in the same words.
+        say(examined.text + '.');
+        await withBytes(bytes, at => program.ccall(
+            'keldo_load_store_file', 'number', ['string', 'number', 'number'],
+            [file.name, at, bytes.length], {async: true}));
+        canvas.focus();
+        return;
+      }
+      const question = 'Replace your ' + program.UTF8ToString(program._keldo_store_summary()) +
+          ', with the ' + examined.text + ' draws of ' + file.name + '? Download yours first.';
+      if (!confirm(question)) return;
+      keepForUndo();
+      const taken = await withBytes(bytes, at => program.ccall(
+          'keldo_load_store_file', 'number', ['string', 'number', 'number'],
+          [file.name, at, bytes.length], {async: true}));
+      say(taken ? 'Loaded the draws of ' + file.name + '.' : '');
+      canvas.focus();
+    }, true);
+  }
+
+  async function importCsv(file) {
+    const bytes = new Uint8Array(await file.slice(0, kCsvReadLimit).arrayBuffer());
+    enqueue(async () => {
+      const importing = dryRun => withBytes(bytes, at => ask(
+          'keldo_import_csv', ['string', 'number', 'number', 'number'],
+          [file.name, at, bytes.length, dryRun ? 1 : 0]));
+      const preview = JSON.parse(await importing(true));
+      if (!preview.ok) {
+        say(preview.text);
+        return;
+      }
+      const question = preview.text + '\nImport these draws into your ' +
+          program.UTF8ToString(program._keldo_store_summary()) + '? Download yours first.';
+      if (!confirm(question)) return;
+      keepForUndo();
+      say(JSON.parse(await importing(false)).text);
+      canvas.focus();
+    }, true);
+  }
+
   function wireButtons() {
     buttons[0].addEventListener('click', () => enqueue(() => {
-      const at = program._keldo_store_file();
-      const bytes = program.HEAPU8.slice(at, at + program._keldo_store_file_size());
-      download(new Blob([bytes], {type: 'application/octet-stream'}), 'draws.img');
+      download(new Blob([storeFileBytes()], {type: 'application/octet-stream'}), 'draws.img');
     }));
     buttons[1].addEventListener('click', () => storeInput.click());
-    storeInput.addEventListener('change', async () => {
+    storeInput.addEventListener('change', () => {
       const file = storeInput.files[0];
       storeInput.value = '';
-      if (!file) return;
-      const bytes = new Uint8Array(
-          await file.slice(0, program._keldo_store_file_read_limit()).arrayBuffer());
-      enqueue(async () => {
-        const at = program._malloc(Math.max(1, bytes.length));
-        program.HEAPU8.set(bytes, at);
-        const taken = await program.ccall('keldo_load_store_file', 'number',
-                                          ['string', 'number', 'number'],
-                                          [file.name, at, bytes.length], {async: true});
-        program._free(at);
-        say(taken ? 'Loaded the draws of ' + file.name + '.' : '');
-        canvas.focus();
-      }, true);
+      if (file) loadStore(file);
+    });
+    importInput.addEventListener('change', () => {
+      const file = importInput.files[0];
+      importInput.value = '';
+      if (file) importCsv(file);
     });
     buttons[2].addEventListener('click', () => {
-      canvas.toBlob(blob => download(blob, 'keldo-analyzer.png'), 'image/png');
+      canvas.toBlob(blob => download(blob, 'keldo-analyzer-' + timeStamp() + '.png'),
+                    'image/png');
+    });
+    buttons[3].addEventListener('click', () => enqueue(() => {
+      const text = program.UTF8ToString(program._keldo_export_csv());
+      download(new Blob([text], {type: 'text/csv'}), 'draws.csv');
+    }));
+    buttons[4].addEventListener('click', () => {
+      // The tab is opened at the click, so that the browser lets it open.
+      const tab = window.open('', '_blank');
+      enqueue(async () => {
+        const html = await ask('keldo_chance_report', [], []);
+        page.lastReport = html;
+        const url = URL.createObjectURL(new Blob([html], {type: 'text/html'}));
+        if (tab) tab.location = url;
+      });
+    });
+    undoButton.addEventListener('click', () => enqueue(undoReplacement, true));
+    // A file dropped anywhere on the page: a CSV file is imported, any other is a store file.
+    document.addEventListener('dragover', event => {
+      event.preventDefault();
+      document.body.classList.add('dragging');
+    });
+    document.addEventListener('dragleave', () => document.body.classList.remove('dragging'));
+    document.addEventListener('drop', event => {
+      event.preventDefault();
+      document.body.classList.remove('dragging');
+      const file = event.dataTransfer.files[0];
+      if (!file || ended) return;
+      if (/\.(csv|txt)$/i.test(file.name)) importCsv(file); else loadStore(file);
     });
     buttons.forEach(button => { button.disabled = false; });
+    importInput.disabled = false;
   }
 
   function loadRuntime() {

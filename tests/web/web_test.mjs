@@ -267,6 +267,68 @@ try {
           'a second tab is refused with a message', text);
     await context.close();
   }
+  {
+    // Import, the report, replacing with a question, Undo and a file that is no store.
+    const context = await freshContext();
+    const page = await openPage(context, base);
+    const questions = [];
+    page.on('dialog', dialog => {
+      questions.push(dialog.message());
+      dialog.accept();
+    });
+    const native = fs.mkdtempSync(path.join(scratch, 'import-'));
+    const nativeEnv = {...process.env, XDG_DATA_HOME: path.join(native, 'data')};
+    const csv = execFileSync(nativeBinary, ['export', '-'], {env: nativeEnv}).toString() +
+        '1996-12-29,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20\n';
+    fs.writeFileSync(path.join(native, 'new.csv'), csv);
+    execFileSync(nativeBinary, ['import', path.join(native, 'new.csv')], {env: nativeEnv});
+    fs.writeFileSync(path.join(native, 'script.txt'), 'shot shot.png\n');
+    execFileSync(nativeBinary, ['--script', 'script.txt', '--seed', String(kSeed)],
+                 {cwd: native, env: nativeEnv});
+    const shipped = await download(page, 'download-store');
+
+    await page.setInputFiles('#import-csv', {name: 'new.csv', mimeType: 'text/csv',
+                                             buffer: Buffer.from(csv)});
+    await page.waitForFunction(() => window.keldoPage.undoKept);
+    await idle(page);
+    const imported = await download(page, 'download-store');
+    const importDifference = await compareCanvas(page, path.join(native, 'shot.png'));
+    check(/New draws: 1/.test(questions[0] || '') && importDifference === null &&
+              imported.equals(fs.readFileSync(path.join(native, 'data', 'keldo-analyzer', 'draws.img'))),
+          'a CSV imported through #import-csv asks first, then shows and stores what the native import does',
+          (questions[0] || 'no question') + ' ' + importDifference);
+
+    const [tab] = await Promise.all([context.waitForEvent('page'), page.click('#chance-report')]);
+    await page.waitForFunction(() => window.keldoPage.lastReport);
+    const report = await page.evaluate(() => window.keldoPage.lastReport);
+    execFileSync(nativeBinary, ['report', '--seed', String(kSeed), '--html',
+                                path.join(native, 'report.html')], {env: nativeEnv});
+    check(report === fs.readFileSync(path.join(native, 'report.html'), 'utf8'),
+          'the report of #chance-report is the command\'s page, in a new tab');
+    await tab.close();
+
+    await page.setInputFiles('#store-file', {name: 'a.img', mimeType: 'application/octet-stream',
+                                             buffer: shipped});
+    await page.waitForFunction(() => /Loaded/.test(document.getElementById('status').textContent));
+    await idle(page);
+    check(questions[1] === 'Replace your 421 draws, up to Sunday December 29, 1996, with the 420 ' +
+              'draws of a.img? Download yours first.',
+          'loading a store asks before it replaces the draws', questions[1]);
+    await page.click('#undo');
+    await idle(page);
+    check((await download(page, 'download-store')).equals(imported),
+          'Undo puts the replaced store back byte for byte');
+
+    await page.setInputFiles('#store-file', {name: 'a.txt', mimeType: 'text/plain',
+                                             buffer: Buffer.from('not draws\n')});
+    await page.waitForFunction(() => /store file/.test(document.getElementById('status').textContent));
+    await idle(page);
+    const said = await page.locator('#status').textContent();
+    check(said === 'a.txt is not a store file of this program.' &&
+              (await download(page, 'download-store')).equals(imported),
+          'a file that is no store is refused plainly and nothing changes', said);
+    await context.close();
+  }
   check(consoleErrors.length === 0, 'no errors on the console', consoleErrors.join('\n     '));
 } finally {
   await browser.close();
