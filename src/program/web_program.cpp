@@ -126,8 +126,11 @@ bool WebProgram::LoadStoreFile(const std::string& name, std::span<const std::uin
   std::filesystem::remove(incoming, code);
   if (outcome.kind != data::LoadOutcome::Kind::kLoaded) {
     // The page's own folder names mean nothing to the user; the file's name does.
-    Refuse(NotAStoreFile(PlainFileName(name)) +
-           ".\n\nNothing was changed: the program goes on with its draws.");
+    const std::string reason = outcome.kind == data::LoadOutcome::Kind::kAbsent
+                                   ? std::string()
+                                   : UnderOwnName(outcome.message, incoming, PlainFileName(name));
+    Refuse(NotAStoreFile(PlainFileName(name)) + ".\n\n" + (reason.empty() ? "" : reason + "\n\n") +
+           "Nothing was changed: the program goes on with its draws.");
     return false;
   }
   std::string error;

@@ -80,7 +80,9 @@ TEST_F(WebProgramTest, ADamagedFileIsRefusedWithTheStartUpMessageAndNothingChang
   ASSERT_FALSE(problem.empty());
   const std::string shown = DialogText(program);
   EXPECT_EQ(shown.rfind("Stored Draws:", 0), 0u) << shown;
+  EXPECT_NE(shown.find("mine.img is not a store file of this program"), std::string::npos);
   EXPECT_NE(shown.find("mine.img" + problem), std::string::npos) << shown;
+  EXPECT_EQ(shown.find(dir_.path().string()), std::string::npos) << "no folder of the page's own";
   EXPECT_NE(shown.find("Nothing was changed"), std::string::npos) << shown;
   EXPECT_EQ(ReadBytes(store_path_), saved);
   EXPECT_EQ(program.started().application().store().total_draws(), draws);
