@@ -91,7 +91,7 @@ void WebProgram::Refuse(const std::string& message) {
 
 std::filesystem::path WebProgram::TakeIn(const std::string& name,
                                          std::span<const std::uint8_t> bytes) {
-  const std::filesystem::path incoming = options_.scratch_folder / PlainFileName(name);
+  std::filesystem::path incoming = options_.scratch_folder / PlainFileName(name);
   std::string error;
   if (!WriteWholeFile(incoming, bytes, &error)) {
     Refuse(error);
