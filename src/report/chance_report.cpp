@@ -21,6 +21,7 @@ std::vector<data::Draw> DrawsOf(const data::DrawStore& store) {
 ChanceReport BuildChanceReport(std::span<const data::Draw> draws, const ReportSettings& settings) {
   ChanceReport report;
   report.draws = static_cast<int>(draws.size());
+  report.last_day = report.draws - 1;
   report.frequency = TestFrequencies(draws);
   report.gaps = TestGaps(draws);
   report.pairs = TestPairs(draws);

@@ -26,6 +26,10 @@ struct ReportSettings {
 // Everything the report shows: what the history holds once chance is accounted for.
 struct ChanceReport {
   int draws = 0;
+  // The days of the first and the last draw looked at, as the calendar counts them; a history
+  // laid out as the shipped one (a draw every day from November 5, 1995) unless the caller says.
+  int first_day = 0;
+  int last_day = -1;
   std::vector<FrequencyTest> frequency;
   GapTest gaps;
   PairTest pairs;

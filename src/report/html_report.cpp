@@ -15,8 +15,8 @@ void WriteHtmlReport(const ChanceReport& report, std::ostream& out) {
       << DrawsText(report.draws) << "</title>\n<style>" << PageStyle()
       << "</style></head>\n<body>\n";
   out << "<header><h1>What the history shows once chance is accounted for</h1>\n<p class=\"lead\">"
-      << DrawsText(report.draws) << ", " << EscapeHtml(data::PlainDateText(0)) << " to "
-      << EscapeHtml(data::PlainDateText(report.draws - 1))
+      << DrawsText(report.draws) << ", " << EscapeHtml(data::PlainDateText(report.first_day))
+      << " to " << EscapeHtml(data::PlainDateText(report.last_day))
       << ". Each section flags a bias only when chance alone would give one less than "
       << Fixed(100.0 * kLevel, 0) << " % of the time, counting every test it looks at.</p>\n";
   const Verdict overall = OverallVerdict(report);

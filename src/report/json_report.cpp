@@ -10,7 +10,7 @@
 namespace report {
 namespace {
 
-// "1995-11-05" for the draw of day offset 0.
+// "1995-11-05" for day offset 0.
 std::string IsoDate(int day_offset) {
   const data::CalendarDate date = data::OffsetToDate(day_offset);
   char text[16];
@@ -35,8 +35,9 @@ nlohmann::ordered_json SectionJson(const ReportSection& section) {
 void WriteJsonReport(const ChanceReport& report, std::ostream& out) {
   const Verdict overall = OverallVerdict(report);
   nlohmann::ordered_json json = {{"draws", report.draws}};
-  json["first_day"] = report.draws > 0 ? nlohmann::ordered_json(IsoDate(0)) : nullptr;
-  json["last_day"] = report.draws > 0 ? nlohmann::ordered_json(IsoDate(report.draws - 1)) : nullptr;
+  json["first_day"] =
+      report.draws > 0 ? nlohmann::ordered_json(IsoDate(report.first_day)) : nullptr;
+  json["last_day"] = report.draws > 0 ? nlohmann::ordered_json(IsoDate(report.last_day)) : nullptr;
   json["flagged"] = overall.flagged;
   json["verdict"] = overall.sentence;
   for (const auto& section : SectionsOf(report)) {

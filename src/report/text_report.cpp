@@ -8,8 +8,9 @@
 namespace report {
 
 void WriteTextReport(const ChanceReport& report, std::ostream& out) {
-  out << "Chance report: " << DrawsText(report.draws) << ", " << data::PlainDateText(0) << " to "
-      << data::PlainDateText(report.draws - 1) << "\n";
+  out << "Chance report: " << DrawsText(report.draws) << ", "
+      << data::PlainDateText(report.first_day) << " to " << data::PlainDateText(report.last_day)
+      << "\n";
   WriteWrapped(out, "", OverallVerdict(report).sentence, "");
   for (const auto& section : SectionsOf(report)) {
     out << "\n";

@@ -3,12 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 
 #include "data/draw_store.h"
+#include "data/store_check_value.h"
 #include "data/store_file.h"
 #include "platform/ui/dialog.h"
 #include "support/temp_dir.h"
@@ -102,6 +104,31 @@ TEST_F(WebProgramTest, ASoundFileBecomesTheSavedStoreAndTheProgramStartsAgainOnI
   ASSERT_EQ(saved.kind, data::LoadOutcome::Kind::kLoaded) << saved.message;
   EXPECT_EQ(saved.store->total_draws(), shipped + 1);
   EXPECT_EQ(program.StoreFileBytes(), ReadBytes(store_path_));
+}
+
+TEST_F(WebProgramTest, AHistoryOfTheUsersOwnLoadsAndDownloadsAsItIs) {
+  // From Monday February 2, 2004, without a draw on the 4th: the file carries its days.
+  data::DrawStore own;
+  for (int i = 0; i < 200; ++i) {
+    data::Draw draw{};
+    for (int k = 0; k < data::kNumbersPerDraw; ++k) {
+      draw[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>((i + 3 * k) % 70 + 1);
+    }
+    std::sort(draw.begin(), draw.end());
+    ASSERT_TRUE(own.AddDrawOnDay(3011 + i + (i >= 2 ? 1 : 0), draw, nullptr));
+  }
+  const std::vector<std::uint8_t> image = own.ToImage();
+  WebProgram program(Options());
+  ASSERT_TRUE(program.LoadStoreFile("own.img", image)) << DialogText(program);
+  const data::DrawStore& loaded = program.started().application().store();
+  EXPECT_EQ(loaded.first_day(), 3011);
+  EXPECT_EQ(loaded.DaysWithoutDraw(), std::vector<int>{3013});
+  // The download reads back to the same history.
+  std::vector<std::uint8_t> download = program.StoreFileBytes();
+  data::ClearCheckValue(download);
+  const std::optional<data::DrawStore> reread = data::DrawStore::FromImage(download, nullptr);
+  ASSERT_TRUE(reread);
+  EXPECT_TRUE(*reread == own);
 }
 
 TEST_F(WebProgramTest, TheHostDrivesTheStartedProgram) {

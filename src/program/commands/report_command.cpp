@@ -7,6 +7,8 @@
 #include "check/winnings_band.h"
 #include "data/user_file.h"
 #include "exchange/current_store.h"
+#include "exchange/date_form.h"
+#include "exchange/iso_date.h"
 #include "model/random_set.h"
 #include "program/commands/check_command.h"
 #include "program/commands/option_checks.h"
@@ -16,6 +18,32 @@
 #include "report/text_report.h"
 
 namespace program {
+namespace {
+
+// A day of the calendar in any form the import reads, slashes month first.
+std::optional<int> DayOfText(const std::string& text) {
+  for (const exchange::DateForm form :
+       {exchange::DateForm::kIso, exchange::DateForm::kText, exchange::DateForm::kDayMonthNameYear,
+        exchange::DateForm::kDayMonthYearDots, exchange::DateForm::kMonthDayYear}) {
+    std::string problem;
+    if (const auto date = exchange::ReadDate(text, form, &problem)) {
+      return exchange::OffsetOfDate(*date);
+    }
+  }
+  return std::nullopt;
+}
+
+int ReportDay(const std::string& text) { return DayOfText(text).value_or(0); }
+
+CLI::Validator ReportDate() {
+  return CLI::Validator(
+      [](std::string& value) {
+        return DayOfText(value) ? std::string() : "needs a day of the calendar, such as 2026-12-24";
+      },
+      "");
+}
+
+}  // namespace
 
 CLI::App& SetupReportCommand(CLI::App& app, StoreCommand& chosen) {
   auto options = std::make_shared<ReportOptions>();
@@ -39,6 +67,25 @@ CLI::App& SetupReportCommand(CLI::App& app, StoreCommand& chosen) {
       .add_option("--pays", options->pays,
                   "A pay table (rows spots,hits,payout): the backtest gives its money too")
       ->type_name("FILE");
+  command
+      .add_option_function<std::string>(
+          "--from",
+          [options](const std::string& text) { options->span.from_day = ReportDay(text); },
+          "Look at the draws from this day on (YYYY-MM-DD)")
+      ->check(ReportDate())
+      ->type_name("DATE");
+  command
+      .add_option_function<std::string>(
+          "--to", [options](const std::string& text) { options->span.to_day = ReportDay(text); },
+          "Look at the draws up to this day (YYYY-MM-DD)")
+      ->check(ReportDate())
+      ->type_name("DATE");
+  command
+      .add_option_function<int>(
+          "--last", [options](const int& count) { options->span.last_draws = count; },
+          "Look at the last N draws (of those --from and --to leave)")
+      ->check(WholeNumberIn(1, data::DrawStore::kMaxDraws, "a whole number of draws from 1"))
+      ->type_name("N");
   command.callback([options, &chosen] {
     chosen = [options](const StoreCommandContext& context) { return RunReport(*options, context); };
   });
@@ -78,9 +125,13 @@ int RunReport(const ReportOptions& options, const StoreCommandContext& context) 
   if (RefuseMissingNamedStore(context)) return 1;
   std::optional<data::DrawStore> store = exchange::ReadCurrentStore(context.store_path, &error);
   if (!store) return Failed(context.err, error);
-  const std::vector<data::Draw> draws = report::DrawsOf(*store);
+  const std::optional<report::SpanDraws> taken = report::DrawsInSpan(*store, options.span, &error);
+  if (!taken) return Failed(context.err, error);
   report::ChanceReport chance = report::BuildChanceReport(
-      draws, {.picks = options.picks, .seed = options.seed.value_or(model::TimeOfDaySeed())});
+      taken->draws,
+      {.picks = options.picks, .seed = options.seed.value_or(model::TimeOfDaySeed())});
+  chance.first_day = taken->first_day;
+  chance.last_day = taken->last_day;
   if (pays && !chance.backtest.empty()) {
     chance.pays = BacktestPaysOf(*pays, options.picks, chance.backtest.front().draws);
   }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "program/commands/store_command.h"
+#include "report/draw_span.h"
 
 namespace program {
 
@@ -13,6 +14,7 @@ struct ReportOptions {
   int picks = 10;
   std::optional<unsigned> seed;     // of the random generator; else the program's own seed
   std::optional<std::string> pays;  // a pay table, for the backtest's money
+  report::DrawSpan span;            // the draws looked at
 };
 
 // `report`: says whether the history shows more than chance, and whether the ratings beat
