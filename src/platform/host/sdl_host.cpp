@@ -94,6 +94,9 @@ bool Open(SdlSession& session, const Desktop& desktop, const SdlHostOptions& opt
   session.window = sdl.SDL_CreateWindow(options.title, x, y, width, height, SDL_WINDOW_SHOWN);
   if (session.window == nullptr) return false;
   if (options.icon != nullptr) SetIcon(sdl, session.window, *options.icon);
+  // The window's own pixels, not a surface SDL backs with a renderer of its own (under Xvfb an
+  // OpenGL one in software, far slower than the window system's shared memory).
+  sdl.SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   // Measured under Xvfb, writing the changed rectangles into the window's surface and showing
   // only those took a tenth of a software renderer's present at scale 1 and less at scale 2.
   if (DirectSurface(session) != nullptr) return true;

@@ -10,6 +10,7 @@ namespace platform {
 // Every SDL function the real window calls.
 #define KELDO_SDL_FUNCTIONS(X)          \
   X(SDL_Init)                           \
+  X(SDL_SetHint)                        \
   X(SDL_Quit)                           \
   X(SDL_GetError)                       \
   X(SDL_GetDisplayUsableBounds)         \
