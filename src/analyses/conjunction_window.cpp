@@ -4,6 +4,7 @@
 
 #include "app/application.h"
 #include "app/chart/bar_chart_painter.h"
+#include "app/chart/chance_band_overlay.h"
 #include "app/draw/colors.h"
 #include "app/draw/draw_line.h"
 #include "model/conjunction_analysis.h"
@@ -41,6 +42,21 @@ void PaintScale(platform::DeviceContext& dc, const model::ConjunctionAnalysis& a
     app::DrawLine(dc, 610, y, 614, y, PenStyle::kSolid, 1, app::kPurple);
   }
   dc.TextOut(8, 348, analysis.min_label);
+}
+
+// What chance alone makes of the companions' counts, over the screen's own picture: in each of
+// the D draws holding the tested number, another number is one of the 19 companions drawn from
+// the 69 others. The words stand under the header, above the tallest bar.
+void PaintChance(platform::DeviceContext& dc, const model::ConjunctionAnalysis& analysis) {
+  const model::ChanceBand chance = model::ChanceBandOf(
+      analysis.counts, analysis.drawn, model::kCompanionShare, analysis.tested_number);
+  app::PaintChanceBand(dc, chance,
+                       {.min = analysis.min,
+                        .scale = static_cast<double>(analysis.scale),
+                        .left_x = kLayout.left_axis_x + 2,
+                        .right_x = kLayout.right_axis_x - 1,
+                        .top_y = 16,
+                        .words_at = {48, 20}});
 }
 
 }  // namespace
@@ -113,6 +129,7 @@ void ConjunctionWindow::Paint(platform::DeviceContext& dc) {
   PaintHeader(dc, analysis);
   PaintScale(dc, analysis);
   chart.PaintBars(analysis.bars, tested_number);
+  if (state().chance_bands) PaintChance(dc, analysis);
 }
 
 }  // namespace analyses

@@ -2,6 +2,7 @@
 
 #include "app/application.h"
 #include "app/chart/bar_chart_painter.h"
+#include "app/chart/chance_band_overlay.h"
 #include "app/draw/colors.h"
 #include "app/draw/draw_line.h"
 #include "model/frequency_analysis.h"
@@ -38,6 +39,20 @@ void PaintScale(platform::DeviceContext& dc, const model::FrequencyAnalysis& ana
   dc.TextOut(612, 351, analysis.min_label);
 }
 
+// What chance alone makes of the period's counts, over the screen's own picture; the words
+// stand left of the period's title, above the tallest bar.
+void PaintChance(platform::DeviceContext& dc, const model::FrequencyAnalysis& analysis) {
+  const model::ChanceBand chance = model::ChanceBandOf(
+      analysis.counts, model::DrawsCounted(analysis.counts), model::kNumberShare);
+  app::PaintChanceBand(dc, chance,
+                       {.min = analysis.min,
+                        .scale = static_cast<double>(analysis.chart_scale),
+                        .left_x = kLayout.left_axis_x + 2,
+                        .right_x = kLayout.right_axis_x - 1,
+                        .top_y = 22,
+                        .words_at = {48, 5}});
+}
+
 }  // namespace
 
 FrequencyAnalyzerWindow::FrequencyAnalyzerWindow(app::Application& app, platform::Window& parent,
@@ -61,6 +76,7 @@ void FrequencyAnalyzerWindow::Paint(platform::DeviceContext& dc) {
 
   PaintScale(dc, analysis);
   chart.PaintBars(analysis.bars);
+  if (state().chance_bands) PaintChance(dc, analysis);
 }
 
 }  // namespace analyses

@@ -39,6 +39,8 @@ struct AnalyzerState {
   int click_y = -1;
   // The last accepted click of the Conjunction Analyzer; 1000 means none to apply.
   int conjunction_click_x = 1000;
+  // Whether the charts of counts show what chance alone would draw; kept between starts.
+  bool chance_bands = false;
 };
 
 }  // namespace app

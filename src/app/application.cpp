@@ -4,7 +4,10 @@
 
 #include "app/main_window.h"
 #include "app/message_box.h"
+#include "app/screen_window.h"
+#include "data/settings_file.h"
 #include "platform/text/json_string.h"
+#include "resources/command_ids.h"
 
 namespace app {
 
@@ -15,11 +18,13 @@ Application::Application(platform::Desktop& desktop, ScreenTable screens,
       system_commands_(std::move(options.system_commands)),
       dropped_file_(std::move(options.dropped_file)),
       random_(std::make_unique<model::TimeSeededRandom>(options.seed)),
-      keeper_(std::move(options.store_path), options.store_read_faults) {}
+      keeper_(std::move(options.store_path), options.store_read_faults),
+      settings_path_(std::move(options.settings_path)) {}
 
 Application::~Application() = default;
 
 void Application::Start() {
+  if (settings_path_) state_.chance_bands = data::LoadSettings(*settings_path_).chance_bands;
   std::string warning;
   store_ = keeper_.LoadAtStart(&warning);
   platform::Window& main = desktop_.MakeWindow(MainWindow::Create(*this));
@@ -54,6 +59,28 @@ bool Application::DropFile(const std::filesystem::path& path) {
   }
   dropped_file_(*this, path);
   return true;
+}
+
+void Application::ToggleChanceBands() {
+  state_.chance_bands = !state_.chance_bands;
+  platform::Window* main = desktop_.main_window();
+  if (main != nullptr && main->system_menu() != nullptr) {
+    main->system_menu()->CheckItem(resources::kChanceBandsCommand, state_.chance_bands);
+  }
+  if (auto* screen = dynamic_cast<ScreenWindow*>(desktop_.focus_window());
+      screen != nullptr && ChartsCounts(state_.screen_state)) {
+    screen->InvalidateChartArea();
+  }
+  std::string error;
+  platform::Window* owner = desktop_.focus_window() != nullptr ? desktop_.focus_window() : main;
+  if (settings_path_ &&
+      !data::SaveSettings(*settings_path_, data::Settings{.chance_bands = state_.chance_bands},
+                          &error) &&
+      owner != nullptr) {
+    ShowMessageBox(desktop_, *owner, "Chance Bands",
+                   "The chance bands are " + std::string(state_.chance_bands ? "on" : "off") +
+                       " for now, but the next start will not remember it:\n\n" + error);
+  }
 }
 
 void Application::SendInternalCommand(int id) { desktop_.SendCommand(id); }
@@ -99,7 +126,8 @@ std::string Application::StateJsonFields() const {
       << ",\"selected_date_text\":" << platform::JsonString(s.selected_date_text)
       << ",\"selected_count_text\":" << platform::JsonString(s.selected_count_text)
       << ",\"click_y\":" << state_.click_y
-      << ",\"conjunction_click_x\":" << state_.conjunction_click_x;
+      << ",\"conjunction_click_x\":" << state_.conjunction_click_x
+      << ",\"chance_bands\":" << (state_.chance_bands ? "true" : "false");
   return out.str();
 }
 

@@ -28,6 +28,9 @@ struct ApplicationOptions {
   // The program's own commands, in the main window's system menu above Close.
   SystemCommands system_commands = {};
   DroppedFileHandler dropped_file = {};
+  // The file that keeps the user's settings between starts; with none, they start at their
+  // defaults and are not kept.
+  std::optional<std::filesystem::path> settings_path = {};
 };
 
 enum class EntrySaveResult {
@@ -64,6 +67,11 @@ class Application {
   // A file dropped on the main window; false when the program takes none.
   bool DropFile(const std::filesystem::path& path);
 
+  // Switches the chance band over the charts of counts on or off, keeps the choice in the
+  // settings file (a message box says so when it cannot), checks the system menu's item and
+  // repaints the chart in front.
+  void ToggleChanceBands();
+
   // Sends an internal command to the screen in front; it has been handled when this returns.
   void SendInternalCommand(int id);
 
@@ -90,6 +98,7 @@ class Application {
   data::DrawStore store_;
   std::unique_ptr<model::RandomSource> random_;
   StoreKeeper keeper_;
+  std::optional<std::filesystem::path> settings_path_;
 };
 
 }  // namespace app

@@ -40,7 +40,10 @@ std::unique_ptr<MainWindow> MainWindow::Create(Application& app) {
   for (const SystemCommand& command : app.system_commands()) {
     system_items.push_back(platform::MenuTemplate{command.text, command.id, {}, false});
   }
+  system_items.push_back(
+      platform::MenuTemplate{"Show Chance Bands", resources::kChanceBandsCommand, {}, false});
   main->SetSystemMenuItems(std::move(system_items));
+  main->system_menu()->CheckItem(resources::kChanceBandsCommand, app.state().chance_bands);
   main->title_bitmap_ = resources::LoadBitmapResource("BITMAP_1");
 
   AnalyzerState& state = app.state();
@@ -56,6 +59,10 @@ void MainWindow::Paint(platform::DeviceContext& dc) {
 }
 
 bool MainWindow::OnCommand(int id) {
+  if (id == resources::kChanceBandsCommand) {
+    app().ToggleChanceBands();
+    return true;
+  }
   return app().RunSystemCommand(id) || ScreenWindow::OnCommand(id);
 }
 

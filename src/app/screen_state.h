@@ -25,4 +25,10 @@ constexpr bool IsSecondLevelScreen(int screen_state) {
   return screen_state >= kFrequencyChartScreen;
 }
 
+// The screens that chart counts of draws, over which the chance band can be drawn.
+constexpr bool ChartsCounts(int screen_state) {
+  return screen_state == kFrequencyAnalyzerScreen || screen_state == kConjunctionScreen ||
+         screen_state == kFrequencyChartScreen;
+}
+
 }  // namespace app

@@ -23,10 +23,13 @@ void SetMainMenuItems(platform::Window& main, const ScreenTable& screens, bool e
   for (const ScreenRow& row : screens.rows()) {
     if (row.help_command != 0) EnableItems(main, OneCommand(row.help_command), enabled);
   }
-  // The program's own commands would change the store under the open screen.
+  // The program's own commands would change the store under the open screen; the chance band
+  // changes no store.
   if (platform::Menu* system = main.system_menu()) {
     for (platform::MenuItem& item : system->items()) {
-      if (item.id != platform::kSystemCloseCommand) item.grayed = !enabled;
+      if (item.id != platform::kSystemCloseCommand && item.id != resources::kChanceBandsCommand) {
+        item.grayed = !enabled;
+      }
     }
   }
 }

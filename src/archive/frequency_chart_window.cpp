@@ -2,6 +2,7 @@
 
 #include "app/application.h"
 #include "app/chart/bar_chart_painter.h"
+#include "app/chart/chance_band_overlay.h"
 #include "app/draw/colors.h"
 #include "app/draw/draw_line.h"
 #include "archive/date_selection.h"
@@ -40,6 +41,20 @@ void PaintCountAxis(platform::DeviceContext& dc, const model::FrequencyChartAnal
   dc.TextOut(3, app::kChartBaseline, chart.min_label);
 }
 
+// What chance alone makes of the counts up to the selected draw, over the screen's own picture;
+// the words stand right of the title, above the tallest bar.
+void PaintChance(platform::DeviceContext& dc, const model::FrequencyChartAnalysis& chart) {
+  const model::ChanceBand chance =
+      model::ChanceBandOf(chart.counts, model::DrawsCounted(chart.counts), model::kNumberShare);
+  app::PaintChanceBand(dc, chance,
+                       {.min = chart.min_count,
+                        .scale = chart.scale,
+                        .left_x = kLayout.left_axis_x + 2,
+                        .right_x = kLayout.number_axis_right,
+                        .top_y = 22,
+                        .words_at = {300, 5}});
+}
+
 }  // namespace
 
 FrequencyChartWindow::FrequencyChartWindow(app::Application& app, platform::Window& parent,
@@ -61,6 +76,7 @@ void FrequencyChartWindow::Paint(platform::DeviceContext& dc) {
       model::AnalyzeFrequencyChart(app().store(), state().selection.selected_draw);
   PaintCountAxis(dc, chart);
   painter.PaintBars(chart.bars);
+  if (state().chance_bands) PaintChance(dc, chart);
 }
 
 }  // namespace archive

@@ -14,6 +14,7 @@
 
 #include "app/application.h"
 #include "app/main_window.h"
+#include "data/settings_file.h"
 #include "data/store_file.h"
 #include "platform/host/instance_lock.h"
 #include "platform/host/script_host.h"
@@ -27,6 +28,13 @@
 
 namespace program {
 namespace {
+
+// The settings file of the data folder, when there is one.
+std::optional<std::filesystem::path> SettingsPath() {
+  std::filesystem::path path = data::DefaultSettingsPath();
+  if (path.empty()) return std::nullopt;
+  return path;
+}
 
 // A script as it is run: read whole before the program starts when it is a file (or standard
 // input redirected from one), so that drawing calls are recorded only for a script with a
@@ -149,7 +157,8 @@ int Main(int argc, char** argv) {
                                                         : data::DefaultStorePath(),
                                       .record_calls = script && script->UsesCalls(),
                                       .system_commands = std::move(commands.system_commands),
-                                      .dropped_file = std::move(commands.dropped_file)});
+                                      .dropped_file = std::move(commands.dropped_file),
+                                      .settings_path = SettingsPath()});
   if (options->desktop.script) {
     return RunScript(started.desktop(), started.application(), *script);
   }

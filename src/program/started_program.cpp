@@ -23,7 +23,8 @@ StartedProgram::StartedProgram(const StartOptions& options)
                                            .store_path = options.store_path,
                                            .store_read_faults = options.store_read_faults,
                                            .system_commands = options.system_commands,
-                                           .dropped_file = options.dropped_file}) {
+                                           .dropped_file = options.dropped_file,
+                                           .settings_path = options.settings_path}) {
   desktop_.RecordCalls(options.record_calls);
   application_.Start();
   desktop_.Update();

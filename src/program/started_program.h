@@ -23,6 +23,8 @@ struct StartOptions {
   // The program's own commands in the main window's system menu.
   app::SystemCommands system_commands = {};
   app::DroppedFileHandler dropped_file = {};
+  // The user's settings kept between starts; with none, the defaults, not kept.
+  std::optional<std::filesystem::path> settings_path = {};
 };
 
 // The program as every host starts it: the desktop, the program's icon registered on it, and

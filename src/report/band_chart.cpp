@@ -7,7 +7,7 @@
 
 namespace report {
 
-std::string BandChart(const NumberCounts& counts, double expected, const CountBand& band,
+std::string BandChart(const NumberCounts& counts, double expected, const model::CountBand& band,
                       bool from_zero, const std::string& label) {
   const auto band_low = static_cast<double>(band.low);
   const auto band_high = static_cast<double>(band.high);

@@ -55,6 +55,8 @@ inline constexpr int kImportDrawsCommand = 2001;
 inline constexpr int kExportDrawsCommand = 2002;
 inline constexpr int kChanceReportCommand = 2003;
 inline constexpr int kVersionAndStoreCommand = 2004;
+// The application's own item there, which every host has: the chance band over the charts.
+inline constexpr int kChanceBandsCommand = 2010;
 
 // Buttons.
 // The main window's, one for each first-level screen; scripts press them by these numbers.

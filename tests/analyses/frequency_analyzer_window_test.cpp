@@ -101,3 +101,45 @@ TEST(FrequencyAnalyzerWindow, ReopeningResetsThePeriod) {
 }
 
 }  // namespace
+
+namespace {
+
+// The pixels of `color` on row y of `client`, from x `left` to `right` inclusive.
+int PixelsOnRow(const platform::Bitmap& client, int y, int left, int right,
+                platform::Color color) {
+  int found = 0;
+  for (int x = left; x <= right; ++x) found += client.At(x, y) == color ? 1 : 0;
+  return found;
+}
+
+constexpr platform::Color kBlackPixel{0, 0, 0};
+constexpr platform::Color kTealPixel{0, 127, 127};
+
+TEST(FrequencyAnalyzerWindow, ChanceBandsLieOverThePictureAndLeaveItWhenOff) {
+  ProgramFixture program;
+  program.Do("press 1000\n");
+  const platform::Bitmap& client = program.desktop().front_window()->client_bitmap();
+  const platform::Bitmap picture = client;
+  program.app().ToggleChanceBands();
+  program.desktop().Update();
+  // 182 draws: 52 expected, band 40..64; counts 36..73 at 8 pixels a count put them at
+  // y 227, 323 and 131, across the chart between the scales.
+  EXPECT_EQ(PixelsOnRow(client, 227, 42, 606, kBlackPixel), 565);
+  for (const int y : {323, 131}) {
+    const int dots = PixelsOnRow(client, y, 42, 606, kTealPixel);
+    EXPECT_GT(dots, 200) << y;
+    EXPECT_LT(dots, 400) << y << ": dotted, not solid";
+  }
+  // The words in the free space left of the title, and nothing of the overlay elsewhere.
+  int words = 0;
+  for (int y = 5; y < 21; ++y) words += PixelsOnRow(client, y, 48, 420, kTealPixel);
+  EXPECT_GT(words, 100);
+  EXPECT_EQ(PixelsOnRow(picture, 227, 42, 606, kBlackPixel), 0);
+  EXPECT_EQ(program.State()["chance_bands"], true);
+
+  program.app().ToggleChanceBands();
+  program.desktop().Update();
+  EXPECT_TRUE(client == picture) << "off again, the picture is the screen's own";
+}
+
+}  // namespace

@@ -160,5 +160,26 @@ TEST(FrequencyChartWindow, ExitReturnsToTheSelectorWithItsSelection) {
       AllGrayed(state["windows"][1], {301, 302, 303, 304, 401, 402, 403, 404, 1131}, false));
 }
 
+TEST(FrequencyChartWindow, ChanceBandsStandWhereTheChartsScalePutsTheirCounts) {
+  ProgramFixture program;
+  program.Do("press 1004\npress 1023\n");
+  program.app().ToggleChanceBands();
+  program.desktop().Update();
+  const platform::Bitmap& client = program.desktop().front_window()->client_bitmap();
+  // 420 draws: 120 expected, band 102..138; counts from 100 at 331/46 pixels a count put them
+  // Trunc(20 · 7.1957) = 143, 14 and 273 pixels above the baseline.
+  auto on_row = [&](int y, platform::Color color) {
+    int found = 0;
+    for (int x = 52; x < 630; ++x) found += client.At(x, y) == color ? 1 : 0;
+    return found;
+  };
+  EXPECT_EQ(on_row(355 - 143, platform::Color{0, 0, 0}), 578);
+  EXPECT_GT(on_row(355 - 14, platform::Color{0, 127, 127}), 250);
+  EXPECT_GT(on_row(355 - 273, platform::Color{0, 127, 127}), 250);
+  EXPECT_TRUE(Has(program.CallsOf(kCaption),
+                  Text(300, 5, "Chance band: 67 of 70 inside, 3.2 expected outside",
+                       json{0, 127, 127})));
+}
+
 }  // namespace
 }  // namespace archive::testing

@@ -7,11 +7,11 @@
 #include <cmath>
 #include <vector>
 
+#include "model/binomial_band.h"
 #include "model/overdue_analysis.h"
 #include "report/backtest/backtest_statistic.h"
 #include "report/backtest/sliding_bands.h"
 #include "report/chance_report.h"
-#include "report/count_band.h"
 #include "report/frequency/frequency_statistic.h"
 #include "report/gaps/gap_statistic.h"
 #include "report/pairs/pair_statistic.h"
@@ -83,7 +83,7 @@ TEST(ChanceFiguresTest, BandsRunFromTheExactBinomialQuantiles) {
   for (const Case& c :
        {Case{7, 0, 4, 1.63}, Case{21, 2, 10, 1.84}, Case{42, 7, 18, 2.84}, Case{91, 18, 35, 2.57},
         Case{182, 40, 64, 2.79}, Case{420, 102, 138, 3.19}}) {
-    const CountBand band = BinomialBand(c.draws, 2.0 / 7.0);
+    const model::CountBand band = model::BinomialBand(c.draws, 2.0 / 7.0);
     EXPECT_EQ(band.low, c.low) << c.draws;
     EXPECT_EQ(band.high, c.high) << c.draws;
     EXPECT_NEAR(70.0 * band.outside_chance, c.expected_outside, 0.005) << c.draws;
@@ -93,13 +93,13 @@ TEST(ChanceFiguresTest, BandsRunFromTheExactBinomialQuantiles) {
   // 7 draws: P(X >= 5) = 21·(2/7)^5·(5/7)^2 + 7·(2/7)^6·(5/7) + (2/7)^7, and nothing below 0.
   const double p = 2.0 / 7.0;
   const double q = 5.0 / 7.0;
-  EXPECT_NEAR(BinomialBand(7, p).outside_chance,
+  EXPECT_NEAR(model::BinomialBand(7, p).outside_chance,
               21 * std::pow(p, 5) * q * q + 7 * std::pow(p, 6) * q + std::pow(p, 7), 1e-15);
   // A pair's band in the shipped history's 420 draws, at 380/4830 a draw.
   const PairTest pairs = TestPairs(DrawsOf(data::DrawStore::Shipped()));
   EXPECT_EQ(pairs.band.low, 23);
   EXPECT_EQ(pairs.band.high, 44);
-  EXPECT_EQ(BinomialBand(0, p).outside_chance, 0.0);
+  EXPECT_EQ(model::BinomialBand(0, p).outside_chance, 0.0);
 }
 
 TEST(ChanceFiguresTest, TwoSidedTailsAreExactSums) {
@@ -107,10 +107,10 @@ TEST(ChanceFiguresTest, TwoSidedTailsAreExactSums) {
   const double p = 2.0 / 7.0;
   const double q = 5.0 / 7.0;
   const double five_or_more = 21 * std::pow(p, 5) * q * q + 7 * std::pow(p, 6) * q + std::pow(p, 7);
-  EXPECT_NEAR(BinomialTwoSidedChance(7, p, 5), 2.0 * five_or_more, 1e-15);
+  EXPECT_NEAR(model::BinomialTwoSidedChance(7, p, 5), 2.0 * five_or_more, 1e-15);
   // None in 7 draws: (5/7)^7, twice; a count at the expected is capped at 1.
-  EXPECT_NEAR(BinomialTwoSidedChance(7, p, 0), 2.0 * std::pow(q, 7), 1e-15);
-  EXPECT_EQ(BinomialTwoSidedChance(7, p, 2), 1.0);
+  EXPECT_NEAR(model::BinomialTwoSidedChance(7, p, 0), 2.0 * std::pow(q, 7), 1e-15);
+  EXPECT_EQ(model::BinomialTwoSidedChance(7, p, 2), 1.0);
 }
 
 TEST(ChanceFiguresTest, PairChanceIsTheExactBinomialTailTimesThePairs) {

@@ -14,7 +14,8 @@ ProgramFixture::ProgramFixture(Options options)
       program::StartOptions{.seed = options.seed,
                             .store_path = store_path_,
                             .store_read_faults = options.read_faults,
-                            .record_calls = true});
+                            .record_calls = true,
+                            .settings_path = options.settings_path});
 }
 
 ProgramFixture::~ProgramFixture() = default;

@@ -26,9 +26,11 @@ class ProgramFixture {
   struct Options {
     unsigned seed = 1;
     // The store file; by default one in a fresh temporary directory.
-    std::optional<std::filesystem::path> store_path;
+    std::optional<std::filesystem::path> store_path = {};
     // Makes reading the store file fail at start.
     data::ReadFaults read_faults = {};
+    // The settings file; with none, the settings start at their defaults and are not kept.
+    std::optional<std::filesystem::path> settings_path = {};
   };
 
   ProgramFixture() : ProgramFixture(Options{}) {}

@@ -23,7 +23,7 @@ int MostDeviating(const FrequencyTest& test) {
   return worst;
 }
 
-std::string BandText(const CountBand& band) {
+std::string BandText(const model::CountBand& band) {
   return Grouped(band.low) + ".." + Grouped(band.high);
 }
 
@@ -60,13 +60,14 @@ Verdict JudgeFrequencies(const std::vector<FrequencyTest>& tests) {
       tests.size() == 1 ? "1 period" : std::to_string(tests.size()) + " periods";
   if (corrected < kLevel) {
     const int n = MostDeviating(*least);
-    return {true, "The counts of " + PeriodName(*least, total) +
-                      " are more uneven than chance makes them (chance " + ChanceText(corrected) +
-                      " over the " + periods + "): most of all number " + std::to_string(n) +
-                      ", drawn " + Grouped(least->counts[n]) + " times against " +
-                      FigureText(least->expected, 1) + " expected (chance " +
-                      ChanceText(BinomialTwoSidedChance(least->period, kShare, least->counts[n])) +
-                      " for one number)."};
+    return {true,
+            "The counts of " + PeriodName(*least, total) +
+                " are more uneven than chance makes them (chance " + ChanceText(corrected) +
+                " over the " + periods + "): most of all number " + std::to_string(n) + ", drawn " +
+                Grouped(least->counts[n]) + " times against " + FigureText(least->expected, 1) +
+                " expected (chance " +
+                ChanceText(model::BinomialTwoSidedChance(least->period, kShare, least->counts[n])) +
+                " for one number)."};
   }
   return {false, "No period's counts are more uneven than chance makes them: the most uneven, " +
                      PeriodName(*least, total) + ", comes out this uneven by chance " +

@@ -13,7 +13,7 @@ FrequencyTest TestFrequency(std::span<const data::Draw> draws, int period) {
     for (std::uint8_t number : draw) ++test.counts[number];
   }
   test.expected = test.period * kShare;
-  test.band = BinomialBand(test.period, kShare);
+  test.band = model::BinomialBand(test.period, kShare);
   test.expected_outside = kNumbers * test.band.outside_chance;
   test.uniformity = TestUniformity(test.counts, test.period, kDrawn);
   for (int n = 1; n <= kNumbers; ++n) test.outside_band += test.Outside(n) ? 1 : 0;

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "data/draw.h"
+#include "model/binomial_band.h"
 #include "report/chance_model.h"
-#include "report/count_band.h"
 #include "report/uniformity_statistic.h"
 
 namespace report {
@@ -15,7 +15,7 @@ struct FrequencyTest {
   int period = 0;  // draws counted
   NumberCounts counts{};
   double expected = 0.0;  // n·p
-  CountBand band;         // of one number's count
+  model::CountBand band;  // of one number's count
   ChiSquareTest uniformity;
   int outside_band = 0;
   // How many of the 70 chance alone puts outside the band: 70 times its outside chance.

@@ -14,8 +14,8 @@ GeneratorTest TestGenerator(unsigned seed) {
     for (std::uint8_t number : set) ++test.counts[number];
   }
   test.uniformity = TestUniformity(test.counts, GeneratorTest::kSets, GeneratorTest::kSetSize);
-  test.band =
-      BinomialBand(GeneratorTest::kSets, static_cast<double>(GeneratorTest::kSetSize) / kNumbers);
+  test.band = model::BinomialBand(GeneratorTest::kSets,
+                                  static_cast<double>(GeneratorTest::kSetSize) / kNumbers);
   return test;
 }
 

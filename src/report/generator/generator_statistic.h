@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
+#include "model/binomial_band.h"
 #include "report/chance_model.h"
-#include "report/count_band.h"
 #include "report/uniformity_statistic.h"
 
 namespace report {
@@ -17,7 +17,7 @@ struct GeneratorTest {
   unsigned seed = 0;
   NumberCounts counts{};
   ChiSquareTest uniformity;
-  CountBand band;  // of one number's count in the sets
+  model::CountBand band;  // of one number's count in the sets
 };
 
 // Generates with the program's generator seeded by `seed`, continuing one sequence as the

@@ -36,7 +36,7 @@ PairTest TestPairs(std::span<const data::Draw> draws) {
     }
   }
   test.p_value = std::min(1.0, kPairs * PairTailChance(total, test.max));
-  test.band = BinomialBand(total, kPairShare);
+  test.band = model::BinomialBand(total, kPairShare);
   test.expected_outside = kPairs * test.band.outside_chance;
   // The smallest count that the best of all fair pairs reaches less than 5 % of the time.
   int beyond = test.max + 1;

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "data/draw.h"
+#include "model/binomial_band.h"
 #include "report/chance_model.h"
-#include "report/count_band.h"
 
 namespace report {
 
@@ -21,7 +21,7 @@ struct PairTest {
   std::array<int, 2> max_pair{};  // the lowest pair of those with the largest count
   // min(1, 2415·P(X >= max)) for X binomial(N, 20·19/(70·69)).
   double p_value = 1.0;
-  CountBand band;  // of one pair's count
+  model::CountBand band;  // of one pair's count
   int outside_band = 0;
   double expected_outside = 0.0;  // 2,415 times the band's outside chance
   // Every pair drawn together so often that even the best of 2,415 fair pairs would be so less

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace report {
+namespace model {
 
 // The 95 % band of a count that chance draws from the binomial law of `trials` tries with chance
 // `share` each: from its 2.5 % quantile to its 97.5 % one, the smallest counts whose cumulative
@@ -16,10 +16,12 @@ struct CountBand {
   bool Holds(std::int64_t count) const { return count >= low && count <= high; }
 };
 
+// The laws are summed term by term here rather than taken from a library of distributions, so
+// that the screens' chance bands need nothing the browser build lacks.
 CountBand BinomialBand(std::int64_t trials, double share);
 
 // The chance of a count at least as far from the expected as `count` on its side, twice: the
 // exact two-sided tail of the binomial law, at most 1.
 double BinomialTwoSidedChance(std::int64_t trials, double share, std::int64_t count);
 
-}  // namespace report
+}  // namespace model
