@@ -94,7 +94,7 @@ bool ConjunctionWindow::OnKeyDown(platform::Key key) {
 }
 
 bool ConjunctionWindow::OnCharacter(char c) {
-  if (!app::IsDigit(c)) return false;
+  if (!app::IsDigit(c)) return ScreenWindow::OnCharacter(c);
   if (const int number = keys_.Type(c); number > 0) Choose(number);
   return true;
 }

@@ -18,6 +18,12 @@ ScreenWindow::ScreenWindow(Application& app, platform::Window& parent, const Scr
 
 AnalyzerState& ScreenWindow::state() const { return app_.state(); }
 
+bool ScreenWindow::OnCharacter(char c) {
+  if ((c != 'b' && c != 'B') || !ChartsCounts(state().screen_state)) return false;
+  app().ToggleChanceBands();
+  return true;
+}
+
 bool ScreenWindow::OnCommand(int id) { return RunSharedCommand(*this, id); }
 
 void ScreenWindow::SetUpScreenFrame(std::string_view menu_name) {

@@ -23,6 +23,8 @@ inline constexpr platform::Rect kChartArea{3, 3, 637, 394};
 class ScreenWindow : public platform::Window {
  public:
   bool OnCommand(int id) override;
+  // B, for bands, shows or hides the chance band on the screens that chart counts.
+  bool OnCharacter(char c) override;
 
   Application& app() const { return app_; }
   AnalyzerState& state() const;

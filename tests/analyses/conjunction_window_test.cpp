@@ -98,6 +98,20 @@ struct ClickCase {
   int selects;  // 0: the click is ignored
 };
 
+TEST(ConjunctionWindow, BShowsTheCompanionsBandBesideTheTypedDigits) {
+  ProgramFixture program;
+  program.Do("press 1002\nkey b\n");
+  // Number 1 drawn in 59 of the 182 draws: each other number expects 59 · 19/69 = 16.25, which
+  // counts from 8 at 22 pixels a count put Trunc(8.25 · 22) = 181 pixels above the baseline.
+  const json calls = program.CallsOf(kCaption);
+  EXPECT_TRUE(
+      Has(calls, test_support::Text(48, 20, "Chance band: 67 of 69 inside, 2.8 expected outside",
+                                    json{0, 127, 127})));
+  EXPECT_TRUE(Has(calls, Line(42, 174, 608, 174, 1, "solid", json{0, 0, 0})));
+  program.Do("key B\n");
+  EXPECT_EQ(program.State()["chance_bands"], false);
+}
+
 class ConjunctionClicks : public ::testing::TestWithParam<ClickCase> {};
 
 TEST_P(ConjunctionClicks, AClickInsideTheChartSelectsItsColumnAndRepaints) {

@@ -105,8 +105,7 @@ TEST(FrequencyAnalyzerWindow, ReopeningResetsThePeriod) {
 namespace {
 
 // The pixels of `color` on row y of `client`, from x `left` to `right` inclusive.
-int PixelsOnRow(const platform::Bitmap& client, int y, int left, int right,
-                platform::Color color) {
+int PixelsOnRow(const platform::Bitmap& client, int y, int left, int right, platform::Color color) {
   int found = 0;
   for (int x = left; x <= right; ++x) found += client.At(x, y) == color ? 1 : 0;
   return found;
@@ -120,8 +119,7 @@ TEST(FrequencyAnalyzerWindow, ChanceBandsLieOverThePictureAndLeaveItWhenOff) {
   program.Do("press 1000\n");
   const platform::Bitmap& client = program.desktop().front_window()->client_bitmap();
   const platform::Bitmap picture = client;
-  program.app().ToggleChanceBands();
-  program.desktop().Update();
+  program.Do("key b\n");
   // 182 draws: 52 expected, band 40..64; counts 36..73 at 8 pixels a count put them at
   // y 227, 323 and 131, across the chart between the scales.
   EXPECT_EQ(PixelsOnRow(client, 227, 42, 606, kBlackPixel), 565);
@@ -137,8 +135,7 @@ TEST(FrequencyAnalyzerWindow, ChanceBandsLieOverThePictureAndLeaveItWhenOff) {
   EXPECT_EQ(PixelsOnRow(picture, 227, 42, 606, kBlackPixel), 0);
   EXPECT_EQ(program.State()["chance_bands"], true);
 
-  program.app().ToggleChanceBands();
-  program.desktop().Update();
+  program.Do("key B\n");
   EXPECT_TRUE(client == picture) << "off again, the picture is the screen's own";
 }
 

@@ -162,9 +162,7 @@ TEST(FrequencyChartWindow, ExitReturnsToTheSelectorWithItsSelection) {
 
 TEST(FrequencyChartWindow, ChanceBandsStandWhereTheChartsScalePutsTheirCounts) {
   ProgramFixture program;
-  program.Do("press 1004\npress 1023\n");
-  program.app().ToggleChanceBands();
-  program.desktop().Update();
+  program.Do("press 1004\npress 1023\nkey b\n");
   const platform::Bitmap& client = program.desktop().front_window()->client_bitmap();
   // 420 draws: 120 expected, band 102..138; counts from 100 at 331/46 pixels a count put them
   // Trunc(20 · 7.1957) = 143, 14 and 273 pixels above the baseline.
@@ -176,9 +174,9 @@ TEST(FrequencyChartWindow, ChanceBandsStandWhereTheChartsScalePutsTheirCounts) {
   EXPECT_EQ(on_row(355 - 143, platform::Color{0, 0, 0}), 578);
   EXPECT_GT(on_row(355 - 14, platform::Color{0, 127, 127}), 250);
   EXPECT_GT(on_row(355 - 273, platform::Color{0, 127, 127}), 250);
-  EXPECT_TRUE(Has(program.CallsOf(kCaption),
-                  Text(300, 5, "Chance band: 67 of 70 inside, 3.2 expected outside",
-                       json{0, 127, 127})));
+  EXPECT_TRUE(
+      Has(program.CallsOf(kCaption),
+          Text(300, 5, "Chance band: 67 of 70 inside, 3.2 expected outside", json{0, 127, 127})));
 }
 
 }  // namespace
