@@ -8,7 +8,7 @@
 #include "app/draw/draw_panel.h"
 #include "platform/gfx/bitmap.h"
 #include "platform/gfx/device_context.h"
-#include "platform/gfx_picture.h"
+#include "platform/gfx/picture.h"
 
 namespace app {
 namespace {

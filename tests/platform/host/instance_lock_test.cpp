@@ -1,3 +1,5 @@
+#include "platform/host/instance_lock.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -11,7 +13,6 @@
 #include <optional>
 #include <string>
 
-#include "platform/host/instance_lock.h"
 #include "support/temp_dir.h"
 
 namespace platform {

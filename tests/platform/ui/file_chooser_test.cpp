@@ -1,3 +1,5 @@
+#include "platform/ui/file_chooser.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,8 +9,7 @@
 #include <vector>
 
 #include "platform/ui/dialog.h"
-#include "platform/ui/file_chooser.h"
-#include "platform/ui_test_window.h"
+#include "platform/ui/test_window.h"
 #include "support/temp_dir.h"
 
 namespace platform {

@@ -1,8 +1,8 @@
+#include "platform/host/window_scale.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "platform/host/window_scale.h"
 
 namespace platform {
 namespace {

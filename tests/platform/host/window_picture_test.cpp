@@ -1,3 +1,5 @@
+#include "platform/host/window_picture.h"
+
 #include <gtest/gtest.h>
 #include <png.h>
 #include <stdlib.h>
@@ -9,10 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/host/window_picture.h"
-#include "platform/png_reading.h"
+#include "platform/host/png_reading.h"
 #include "platform/ui/dialog.h"
-#include "platform/ui_test_window.h"
+#include "platform/ui/test_window.h"
 #include "support/temp_dir.h"
 
 namespace platform {

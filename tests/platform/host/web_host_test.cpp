@@ -1,3 +1,5 @@
+#include "platform/host/web_host.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -5,8 +7,7 @@
 #include <ostream>
 #include <string>
 
-#include "platform/host/web_host.h"
-#include "platform/ui_test_window.h"
+#include "platform/ui/test_window.h"
 
 namespace platform {
 namespace {

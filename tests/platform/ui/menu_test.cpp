@@ -1,12 +1,13 @@
+#include "platform/ui/menu.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "platform/ui/chrome_painter.h"
 #include "platform/ui/desktop.h"
-#include "platform/ui/menu.h"
 #include "platform/ui/menu_painter.h"
-#include "platform/ui_test_window.h"
+#include "platform/ui/test_window.h"
 
 namespace platform {
 namespace {

@@ -1,3 +1,5 @@
+#include "platform/gfx/font.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -5,8 +7,7 @@
 
 #include "platform/gfx/bitmap.h"
 #include "platform/gfx/bitmap_font.h"
-#include "platform/gfx/font.h"
-#include "platform/gfx_picture.h"
+#include "platform/gfx/picture.h"
 
 namespace platform {
 namespace {

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "platform/text/number_to_width.h"
+
+#include <gtest/gtest.h>
 
 namespace platform {
 namespace {

@@ -1,10 +1,11 @@
+#include "platform/gfx/bitmap.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "platform/gfx/bitmap.h"
 #include "platform/gfx/device_context.h"
-#include "platform/gfx_picture.h"
+#include "platform/gfx/picture.h"
 
 namespace platform {
 namespace {

@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "platform/gfx/device_context.h"
+#include "platform/host/png_reading.h"
 #include "platform/host/script_host.h"
-#include "platform/png_reading.h"
 #include "platform/ui/chrome_painter.h"
 #include "platform/ui/desktop.h"
 #include "platform/ui/dialog.h"
-#include "platform/ui_test_window.h"
+#include "platform/ui/test_window.h"
 
 namespace platform {
 namespace {

@@ -1,9 +1,9 @@
+#include "platform/gfx/draw_recorder.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "platform/gfx/draw_recorder.h"
 
 namespace platform {
 namespace {

@@ -8,7 +8,7 @@
 #include "platform/gfx/font.h"
 #include "platform/ui/chrome_painter.h"
 #include "platform/ui/desktop.h"
-#include "platform/ui_test_window.h"
+#include "platform/ui/test_window.h"
 
 namespace platform {
 namespace {

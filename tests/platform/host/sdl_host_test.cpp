@@ -1,3 +1,5 @@
+#include "platform/host/sdl_host.h"
+
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -14,9 +16,8 @@
 #include <thread>
 #include <vector>
 
-#include "platform/host/sdl_host.h"
 #include "platform/ui/desktop.h"
-#include "platform/ui_test_window.h"
+#include "platform/ui/test_window.h"
 
 namespace platform {
 namespace {

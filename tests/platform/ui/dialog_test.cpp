@@ -1,3 +1,5 @@
+#include "platform/ui/dialog.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -8,9 +10,8 @@
 #include "platform/gfx/font.h"
 #include "platform/ui/chrome_painter.h"
 #include "platform/ui/desktop.h"
-#include "platform/ui/dialog.h"
+#include "platform/ui/test_window.h"
 #include "platform/ui/word_wrap.h"
-#include "platform/ui_test_window.h"
 
 namespace platform {
 namespace {

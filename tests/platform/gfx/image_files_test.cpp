@@ -1,3 +1,5 @@
+#include "platform/gfx/image_files.h"
+
 #include <gtest/gtest.h>
 #include <png.h>
 #include <unistd.h>
@@ -7,8 +9,7 @@
 #include <vector>
 
 #include "platform/gfx/bmp_image.h"
-#include "platform/gfx/image_files.h"
-#include "platform/gfx_picture.h"
+#include "platform/gfx/picture.h"
 
 namespace platform {
 namespace {

@@ -1,3 +1,5 @@
+#include "platform/gfx/device_context.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,9 +9,8 @@
 #include <vector>
 
 #include "platform/gfx/bitmap.h"
-#include "platform/gfx/device_context.h"
 #include "platform/gfx/font.h"
-#include "platform/gfx_picture.h"
+#include "platform/gfx/picture.h"
 
 namespace platform {
 namespace {
