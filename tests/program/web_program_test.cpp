@@ -131,6 +131,47 @@ TEST_F(WebProgramTest, AHistoryOfTheUsersOwnLoadsAndDownloadsAsItIs) {
   EXPECT_TRUE(*reread == own);
 }
 
+TEST_F(WebProgramTest, APickedFileIsExaminedBeforeAndTheReplacedStoreComesBackByteForByte) {
+  WebProgram program(Options());
+  EXPECT_FALSE(program.HasStoreFile());
+  EXPECT_EQ(program.StoreSummary(), "420 draws, up to Saturday December 28, 1996");
+  std::string problem;
+  const std::vector<std::uint8_t> text = {'n', 'o', '\n'};
+  EXPECT_FALSE(program.ExamineStoreFile("a.txt", text, &problem));
+  EXPECT_EQ(problem, "a.txt is not a store file of this program");
+  EXPECT_EQ(program.ExamineStoreFile("grown.img", GrownStoreImage(), &problem), 421);
+  EXPECT_FALSE(program.HasStoreFile()) << "examining takes nothing";
+
+  ASSERT_TRUE(program.LoadStoreFile("grown.img", GrownStoreImage()));
+  const std::vector<std::uint8_t> grown = ReadBytes(store_path_);
+  ASSERT_TRUE(program.RestoreStoreFile(std::nullopt));
+  EXPECT_FALSE(program.HasStoreFile()) << "back to the built-in history";
+  EXPECT_EQ(program.started().application().store().total_draws(), 420);
+  ASSERT_TRUE(program.RestoreStoreFile(grown));
+  EXPECT_EQ(ReadBytes(store_path_), grown);
+  EXPECT_EQ(program.started().application().store().total_draws(), 421);
+}
+
+TEST_F(WebProgramTest, ACsvImportRunsDryFirstAndNamesTheFileByItsOwnName) {
+  WebProgram program(Options());
+  std::string csv = program.ExportCsv();
+  csv += "1996-12-29,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20\n";
+  const std::vector<std::uint8_t> bytes(csv.begin(), csv.end());
+  const WebProgram::ImportOutcome dry = program.ImportCsv("new.csv", bytes, true);
+  EXPECT_TRUE(dry.ok) << dry.text;
+  EXPECT_EQ(dry.text.rfind("new.csv: ", 0), 0u) << dry.text;
+  EXPECT_FALSE(program.HasStoreFile());
+  EXPECT_TRUE(program.ImportCsv("new.csv", bytes, false).ok);
+  EXPECT_EQ(program.started().application().store().total_draws(), 421);
+
+  const std::string bad = "1997-01-05,1,2,3\n";
+  const WebProgram::ImportOutcome refused =
+      program.ImportCsv("bad.csv", std::vector<std::uint8_t>(bad.begin(), bad.end()), true);
+  EXPECT_FALSE(refused.ok);
+  EXPECT_EQ(refused.text.find(dir_.path().string()), std::string::npos) << refused.text;
+  EXPECT_NE(refused.text.find("bad.csv"), std::string::npos) << refused.text;
+}
+
 TEST_F(WebProgramTest, TheHostDrivesTheStartedProgram) {
   WebProgram program(Options());
   platform::Desktop& desktop = program.started().desktop();
