@@ -2,12 +2,15 @@
 
 #include <cstdlib>
 
+#include "program/program_name.h"
+
 namespace program {
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr char kProgramFolder[] = "keldo-analyzer";
+// The program's folders are named as the program is.
+constexpr const char* kProgramFolder = kProgramName;
 
 }  // namespace
 
