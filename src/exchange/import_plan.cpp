@@ -115,11 +115,15 @@ ImportPlan PlanImport(const data::DrawStore& store, const DrawFileContents& cont
   }
   plan.days_without_draw = NewDaysWithoutDraw(store, plan);
   if (!options.replace) {
+    // On the built-in history the file is more likely another game's than a correction.
+    const std::string remedy = shipped_only ? "; give --replace to correct it, or --start-over to "
+                                              "put the file's history in place of the built-in one"
+                                            : "; give --replace to correct it";
     for (const Correction& correction : plan.corrections) {
       errors->Add(correction.line, 0,
                   data::PlainDateText(correction.day) + " is in the store with other numbers, " +
                       NumbersText(correction.stored) + "; the file has " +
-                      NumbersText(correction.imported) + "; give --replace to correct it");
+                      NumbersText(correction.imported) + remedy);
     }
   }
   return plan;

@@ -262,6 +262,10 @@ TEST_F(Import, ADamagedStoreIsKeptAsideAndTheDryRunSaysSoToo) {
   EXPECT_FALSE(refused.ok);
   EXPECT_TRUE(refused.errors.ends_with("; the program uses its built-in history.\n"))
       << refused.errors;
+  EXPECT_NE(refused.errors.find("or --start-over to put the file's history in place of the "
+                                "built-in one"),
+            std::string::npos)
+      << refused.errors;
   ASSERT_FALSE(fs::exists(store())) << "the damaged file was moved aside all the same";
   WriteText(store(), damaged);
 
