@@ -8,7 +8,9 @@
 // time), and at exit the run prints the table of targets: each minimum, its floor's minimum, the
 // ratio and the target ratio. For example
 //   keldo_bench --benchmark_filter='Target|Floor' --benchmark_min_time=0.2
-// bench/count_instructions.sh gives instruction counts, which do not depend on the load.
+// bench/count_instructions.sh gives instruction counts, which do not depend on the load. The real
+// window's click is measured by bench/window_click_timing.py, the web page's by
+// bench/web_page_timing.mjs.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
