@@ -7,10 +7,13 @@
 
 #include "app/application.h"
 #include "app/message_box.h"
+#include "check/check_html.h"
+#include "check/check_report.h"
 #include "data/calendar.h"
 #include "data/user_file.h"
 #include "model/random_set.h"
 #include "program/browser_opener.h"
+#include "program/check_numbers_dialog.h"
 #include "program/user_folders.h"
 #include "program/window_exchange.h"
 #include "report/chance_report.h"
@@ -23,6 +26,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr char kReportFileName[] = "chance-report.html";
+constexpr char kCheckFileName[] = "check-numbers.html";
 
 void Tell(app::Application& app, const std::string& caption, const std::string& text) {
   platform::Desktop& desktop = app.desktop();
@@ -56,30 +60,63 @@ void ShowVersionAndStore(app::Application& app) {
            DrawsAndDays(app.store()));
 }
 
-void ShowChanceReport(app::Application& app, const WindowCommandOptions& options) {
-  constexpr char kCaption[] = "Chance Report";
+// Writes a page to the cache folder and opens it in the user's browser, or says where it is.
+void ShowPage(app::Application& app, const std::string& caption, const char* file_name,
+              const std::string& page) {
   const fs::path folder = CacheFolder();
   if (folder.empty()) {
-    Tell(app, kCaption, "The report has no cache folder to go to: set HOME or XDG_CACHE_HOME.");
+    Tell(app, caption, "The page has no cache folder to go to: set HOME or XDG_CACHE_HOME.");
     return;
   }
   std::error_code made;
   fs::create_directories(folder, made);
-  const fs::path file = folder / kReportFileName;
+  const fs::path file = folder / file_name;
+  std::string error;
+  if (!data::WriteUserFile(file, page, &error)) {
+    Tell(app, caption, "The page could not be written: " + error);
+    return;
+  }
+  if (!OpenInBrowser(file, &error)) {
+    Tell(app, caption,
+         "The page is in " + file.string() + ", but no browser could be opened on it (" + error +
+             "). Open that file in a browser.");
+  }
+}
+
+void ShowChanceReport(app::Application& app, const WindowCommandOptions& options) {
   const report::ChanceReport chance = report::BuildChanceReport(
       report::DrawsOf(app.store()), {.seed = options.seed.value_or(model::TimeOfDaySeed())});
   std::ostringstream page;
   report::WriteHtmlReport(chance, page);
-  std::string error;
-  if (!data::WriteUserFile(file, page.str(), &error)) {
-    Tell(app, kCaption, "The report could not be written: " + error);
-    return;
-  }
-  if (!OpenInBrowser(file, &error)) {
-    Tell(app, kCaption,
-         "The report is in " + file.string() + ", but no browser could be opened on it (" + error +
-             "). Open that file in a browser.");
-  }
+  ShowPage(app, "Chance Report", kReportFileName, page.str());
+}
+
+// The check of one ticket over the whole history, as `check N1 ...` writes it with --html.
+void ShowCheckOfNumbers(app::Application& app, const std::vector<int>& numbers) {
+  const data::DrawStore& store = app.store();
+  const std::vector<data::Draw> draws = report::DrawsOf(store);
+  std::vector<int> days;
+  days.reserve(draws.size());
+  for (int draw = 0; draw < store.total_draws(); ++draw) days.push_back(store.DayOfDraw(draw));
+  check::CheckRequest request;
+  request.draws = draws;
+  request.days = days;
+  request.tickets.push_back(check::Ticket{.numbers = numbers,
+                                          .first_day = std::nullopt,
+                                          .draws = std::nullopt,
+                                          .stake = std::nullopt,
+                                          .line = 0});
+  std::ostringstream page;
+  check::WriteCheckHtml(check::BuildCheckReport(request), page);
+  ShowPage(app, "Check Numbers", kCheckFileName, page.str());
+}
+
+void ShowCheckNumbers(app::Application& app) {
+  platform::Window* main = app.desktop().main_window();
+  if (main == nullptr) return;
+  ShowCheckNumbersDialog(app.desktop(), *main, [&app](const std::vector<int>& numbers) {
+    ShowCheckOfNumbers(app, numbers);
+  });
 }
 
 }  // namespace
@@ -94,6 +131,7 @@ WindowCommands DesktopWindowCommands(const WindowCommandOptions& options) {
        [exchange](app::Application& app) { exchange->ExportDraws(app); }},
       {resources::kChanceReportCommand, "Chance Report...",
        [options](app::Application& app) { ShowChanceReport(app, options); }},
+      {resources::kCheckNumbersCommand, "Check Numbers...", &ShowCheckNumbers},
       {resources::kVersionAndStoreCommand, "Version and Store...", &ShowVersionAndStore},
   };
   return WindowCommands{

@@ -12,7 +12,7 @@ struct WindowCommandOptions {
 };
 
 // The program's own commands in the main window's system menu on the desktop: import, export,
-// the chance report, and the version with the store in use.
+// the chance report, a check of the user's own numbers, and the version with the store in use.
 struct WindowCommands {
   app::SystemCommands system_commands;
   app::DroppedFileHandler dropped_file;  // imports the file

@@ -24,6 +24,8 @@ using test_support::ReadFile;
 constexpr int kImportDraws = 2001;
 constexpr int kExportDraws = 2002;
 constexpr int kChanceReport = 2003;
+constexpr int kCheckNumbers = 2005;
+constexpr int kFirstNumberButton = 100;  // plus the number
 
 class WindowCommands : public testing::Test {
  protected:
@@ -162,6 +164,26 @@ TEST_F(WindowCommands, TheChanceReportGoesToTheCacheFolderAndOpensThere) {
       Script("menu " + std::to_string(kChanceReport) + "\nstate\n");
   EXPECT_NE(DialogText(unopened[0]).find(page.string()), std::string::npos)
       << "with nothing to open it, the message names the file";
+}
+
+// Numbers typed and picked in the dialog give the page `check` writes for the same ticket; a bad
+// ticket is said in a message and the dialog stays.
+TEST_F(WindowCommands, CheckNumbersPicksByMouseAndKeyboardAndOpensTheCheckPage) {
+  const std::vector<nlohmann::json> states = Script(
+      "menu " + std::to_string(kCheckNumbers) + "\ntype 3 17 0\npress 1\nstate\nkey Enter\n" +
+      "key Backspace\npress " + std::to_string(kFirstNumberButton + 22) + "\npress " +
+      std::to_string(kFirstNumberButton + 45) + "\nkey Tab\nkey Space\nstate\npress 1\nstate\n");
+  ASSERT_EQ(states.size(), 3U);
+  EXPECT_NE(DialogText(states[0]).find("0 is not a number of the game"), std::string::npos)
+      << states[0]["dialog"];
+  // Backspace took the 0; 22 and 45 were clicked; Tab went on from 45 and Space picked 46.
+  EXPECT_EQ(states[1]["dialog"]["fields"][0], "3 17 22 45 46") << states[1]["dialog"];
+  EXPECT_TRUE(states[2]["dialog"].is_null()) << states[2]["dialog"];
+  const fs::path page = cache() / "check-numbers.html";
+  EXPECT_EQ(ReadFile(dir() / "opened"), page.string());
+  ASSERT_EQ(
+      Run("check 3 17 22 45 46 --html '" + (dir() / "by-command.html").string() + "'").exit_code, 0);
+  EXPECT_EQ(ReadFile(page), ReadFile(dir() / "by-command.html"));
 }
 
 }  // namespace

@@ -1,0 +1,124 @@
+#include "program/check_numbers_dialog.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "app/message_box.h"
+#include "check/check_words.h"
+#include "check/text_fields.h"
+#include "check/ticket.h"
+#include "platform/ui/dialog.h"
+
+namespace program {
+namespace {
+
+using platform::DialogControlKind;
+
+constexpr int kCheckButton = 1;
+constexpr int kCancelButton = 2;
+constexpr int kNumbersField = 200;
+constexpr int kFirstNumberButton = 100;  // the button of number n is this plus n
+constexpr int kColumns = 10;
+constexpr int kRows = 7;
+// Dialog units.
+constexpr int kCellWidth = 22;
+constexpr int kCellHeight = 14;
+constexpr int kGridLeft = 8;
+constexpr int kGridTop = 36;
+constexpr int kWidth = 2 * kGridLeft + kColumns * kCellWidth - 2;
+
+// The numbers the field holds, as far as they read as numbers of 1..70, ascending and once each.
+std::vector<int> FieldNumbers(const std::string& text) {
+  std::vector<int> numbers;
+  for (std::string_view word : check::Words(text)) {
+    int number = 0;
+    if (check::ReadWhole(word, &number) && number >= 1 && number <= 70 &&
+        std::find(numbers.begin(), numbers.end(), number) == numbers.end()) {
+      numbers.push_back(number);
+    }
+  }
+  std::sort(numbers.begin(), numbers.end());
+  return numbers;
+}
+
+// Shows the picked numbers as pressed buttons.
+void ShowPicked(platform::Dialog& dialog, const std::vector<int>& numbers) {
+  for (int n = 1; n <= 70; ++n) {
+    if (platform::PushButton* button = dialog.FindButton(kFirstNumberButton + n)) {
+      button->set_pressed(std::find(numbers.begin(), numbers.end(), n) != numbers.end());
+    }
+  }
+}
+
+void Toggle(platform::Dialog& dialog, int number) {
+  std::vector<int> numbers = FieldNumbers(dialog.EditText(kNumbersField));
+  const auto found = std::find(numbers.begin(), numbers.end(), number);
+  if (found != numbers.end()) {
+    numbers.erase(found);
+  } else {
+    numbers.push_back(number);
+    std::sort(numbers.begin(), numbers.end());
+  }
+  dialog.SetEditText(kNumbersField, check::NumbersText(numbers));
+  ShowPicked(dialog, numbers);
+}
+
+}  // namespace
+
+platform::DialogTemplate CheckNumbersTemplate() {
+  platform::DialogTemplate box;
+  box.name = "CHECKNUMBERS";
+  box.caption = "Check Numbers";
+  box.width = kWidth;
+  box.height = kGridTop + kRows * kCellHeight + 22;
+  box.x = (319 - box.width) / 2;
+  box.y = 10;
+  box.controls.push_back({DialogControlKind::kText, -1,
+                          "Type or pick the 1 to 10 numbers of your ticket:", kGridLeft, 6,
+                          kWidth - 2 * kGridLeft, 8});
+  box.controls.push_back(
+      {DialogControlKind::kEdit, kNumbersField, "", kGridLeft, 17, kWidth - 2 * kGridLeft, 12});
+  for (int n = 1; n <= 70; ++n) {
+    const int row = (n - 1) / kColumns;
+    const int column = (n - 1) % kColumns;
+    box.controls.push_back({DialogControlKind::kButton, kFirstNumberButton + n, std::to_string(n),
+                            kGridLeft + column * kCellWidth, kGridTop + row * kCellHeight,
+                            kCellWidth - 2, kCellHeight - 2});
+  }
+  const int buttons_top = kGridTop + kRows * kCellHeight + 4;
+  box.controls.push_back(
+      {DialogControlKind::kButton, kCheckButton, "Check", kWidth / 2 - 56, buttons_top, 50, 14});
+  box.controls.push_back(
+      {DialogControlKind::kButton, kCancelButton, "Cancel", kWidth / 2 + 6, buttons_top, 50, 14});
+  return box;
+}
+
+void ShowCheckNumbersDialog(platform::Desktop& desktop, platform::Window& owner,
+                            std::function<void(const std::vector<int>&)> checked) {
+  platform::Dialog& dialog = desktop.ShowDialog(CheckNumbersTemplate(), owner);
+  dialog.SetFocusTo(kNumbersField);
+  dialog.SetListener([&desktop, &owner, checked = std::move(checked)](
+                         platform::Dialog& shown, const platform::DialogEvent& event) {
+    if (event.kind == platform::DialogEvent::Kind::kCancel) return true;
+    if (event.kind != platform::DialogEvent::Kind::kButton) return false;
+    if (event.id == kCancelButton) return true;
+    if (event.id > kFirstNumberButton && event.id <= kFirstNumberButton + 70) {
+      Toggle(shown, event.id - kFirstNumberButton);
+      return false;
+    }
+    if (event.id != kCheckButton) return false;
+    const std::string text = shown.EditText(kNumbersField);
+    std::string problem;
+    const std::optional<std::vector<int>> numbers =
+        check::ReadTicketNumbers(check::Words(text), &problem);
+    if (!numbers) {
+      app::ShowMessageBox(desktop, owner, "Check Numbers",
+                          "These numbers cannot be checked: " + problem + ".");
+      return false;
+    }
+    checked(*numbers);
+    return true;
+  });
+}
+
+}  // namespace program
