@@ -182,7 +182,8 @@ TEST_F(WindowCommands, CheckNumbersPicksByMouseAndKeyboardAndOpensTheCheckPage) 
   const fs::path page = cache() / "check-numbers.html";
   EXPECT_EQ(ReadFile(dir() / "opened"), page.string());
   ASSERT_EQ(
-      Run("check 3 17 22 45 46 --html '" + (dir() / "by-command.html").string() + "'").exit_code, 0);
+      Run("check 3 17 22 45 46 --html '" + (dir() / "by-command.html").string() + "'").exit_code,
+      0);
   EXPECT_EQ(ReadFile(page), ReadFile(dir() / "by-command.html"));
 }
 
