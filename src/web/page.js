@@ -158,6 +158,14 @@
         two(now.getHours()) + two(now.getMinutes()) + two(now.getSeconds());
   }
 
+  // The first lines of a long list of errors, and how many more there are.
+  function firstLines(text, count = 6) {
+    const lines = text.split('\n').filter(line => line !== '');
+    if (lines.length <= count) return lines.join('\n');
+    return lines.slice(0, count).join('\n') + '\n... and ' + (lines.length - count) +
+        ' more lines.';
+  }
+
   // Copies `bytes` into the program's memory for the call, and frees them after.
   async function withBytes(bytes, work) {
     const at = program._malloc(Math.max(1, bytes.length));
@@ -239,7 +247,7 @@
           [file.name, at, bytes.length, dryRun ? 1 : 0]));
       const preview = JSON.parse(await importing(true));
       if (!preview.ok) {
-        say(preview.text);
+        say('Nothing was imported from ' + file.name + ':\n' + firstLines(preview.text));
         return;
       }
       const question = preview.text + '\nImport these draws into your ' +

@@ -327,6 +327,19 @@ try {
     check(said === 'a.txt is not a store file of this program.' &&
               (await download(page, 'download-store')).equals(imported),
           'a file that is no store is refused plainly and nothing changes', said);
+
+    // Nine draws with a number past 70: nine errors.
+    const numbers = Array.from({length: 19}, (_, i) => i + 2).join(',');
+    const bad = Array.from({length: 9}, (_, i) => `1996-12-${30 + i % 2},71,${numbers}`)
+        .join('\n') + '\n';
+    await page.setInputFiles('#import-csv', {name: 'bad.csv', mimeType: 'text/csv',
+                                             buffer: Buffer.from(bad)});
+    await page.waitForFunction(() => /Nothing was imported/.test(
+        document.getElementById('status').textContent));
+    const errors = await page.locator('#status').textContent();
+    check(/more lines\.$/.test(errors) && !errors.includes('/loaded') &&
+              questions.length === 2 && (await download(page, 'download-store')).equals(imported),
+          'an import with errors lists the first ones, asks nothing and changes nothing', errors);
     await context.close();
   }
   check(consoleErrors.length === 0, 'no errors on the console', consoleErrors.join('\n     '));
