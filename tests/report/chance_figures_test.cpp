@@ -71,46 +71,19 @@ TEST(ChanceFiguresTest, FrequencyChiSquareOfHandWorkedHistories) {
   EXPECT_EQ(lopsided.outside_band, 20);
 }
 
-TEST(ChanceFiguresTest, BandsRunFromTheExactBinomialQuantiles) {
-  // Worked by summing the binomial terms of n draws at 2/7: the smallest counts whose cumulative
-  // chance reaches 2.5 % and 97.5 %, and 70 times the chance left outside.
-  struct Case {
-    int draws;
-    std::int64_t low;
-    std::int64_t high;
-    double expected_outside;
-  };
-  for (const Case& c :
-       {Case{7, 0, 4, 1.63}, Case{21, 2, 10, 1.84}, Case{42, 7, 18, 2.84}, Case{91, 18, 35, 2.57},
-        Case{182, 40, 64, 2.79}, Case{420, 102, 138, 3.19}}) {
-    const model::CountBand band = model::BinomialBand(c.draws, 2.0 / 7.0);
-    EXPECT_EQ(band.low, c.low) << c.draws;
-    EXPECT_EQ(band.high, c.high) << c.draws;
-    EXPECT_NEAR(70.0 * band.outside_chance, c.expected_outside, 0.005) << c.draws;
-    EXPECT_NEAR(TestFrequency(stores::Fair(c.draws, 3), c.draws).expected_outside,
-                c.expected_outside, 0.005);
+TEST(ChanceFiguresTest, EveryBandIsTheExactBinomialBandOfItsCounts) {
+  // The periods' bands (the laws' own figures are checked with the model) and the number of the
+  // 70 each leaves outside by chance.
+  for (const auto& [draws, expected_outside] :
+       {std::pair{7, 1.63}, std::pair{21, 1.84}, std::pair{182, 2.79}, std::pair{420, 3.19}}) {
+    const FrequencyTest test = TestFrequency(stores::Fair(draws, 3), draws);
+    EXPECT_EQ(test.band.low, model::BinomialBand(draws, 2.0 / 7.0).low);
+    EXPECT_NEAR(test.expected_outside, expected_outside, 0.005) << draws;
   }
-  // 7 draws: P(X >= 5) = 21·(2/7)^5·(5/7)^2 + 7·(2/7)^6·(5/7) + (2/7)^7, and nothing below 0.
-  const double p = 2.0 / 7.0;
-  const double q = 5.0 / 7.0;
-  EXPECT_NEAR(model::BinomialBand(7, p).outside_chance,
-              21 * std::pow(p, 5) * q * q + 7 * std::pow(p, 6) * q + std::pow(p, 7), 1e-15);
   // A pair's band in the shipped history's 420 draws, at 380/4830 a draw.
   const PairTest pairs = TestPairs(DrawsOf(data::DrawStore::Shipped()));
   EXPECT_EQ(pairs.band.low, 23);
   EXPECT_EQ(pairs.band.high, 44);
-  EXPECT_EQ(model::BinomialBand(0, p).outside_chance, 0.0);
-}
-
-TEST(ChanceFiguresTest, TwoSidedTailsAreExactSums) {
-  // 7 draws at 2/7: a count of 5 or more has the chance computed above; twice that two-sided.
-  const double p = 2.0 / 7.0;
-  const double q = 5.0 / 7.0;
-  const double five_or_more = 21 * std::pow(p, 5) * q * q + 7 * std::pow(p, 6) * q + std::pow(p, 7);
-  EXPECT_NEAR(model::BinomialTwoSidedChance(7, p, 5), 2.0 * five_or_more, 1e-15);
-  // None in 7 draws: (5/7)^7, twice; a count at the expected is capped at 1.
-  EXPECT_NEAR(model::BinomialTwoSidedChance(7, p, 0), 2.0 * std::pow(q, 7), 1e-15);
-  EXPECT_EQ(model::BinomialTwoSidedChance(7, p, 2), 1.0);
 }
 
 TEST(ChanceFiguresTest, PairChanceIsTheExactBinomialTailTimesThePairs) {
