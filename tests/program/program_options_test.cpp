@@ -78,6 +78,30 @@ TEST(ProgramOptions, ExportWritesCsvToStandardOutputUnlessTold) {
   EXPECT_EQ(first_line.rfind('[', 0), 0U) << first_line;
 }
 
+// The import's layout options reach the import as given: a tab-separated file whose columns are
+// named by number reads whole, as a dry run on the shipped history.
+TEST(ProgramOptions, ImportTakesItsLayoutOptions) {
+  test_support::TempDir dir;
+  const std::string file = (dir.path() / "draws.tsv").string();
+  {
+    std::ofstream tsv(file);
+    // The first draw of the shipped history, which the dry run then finds already stored.
+    tsv << "day\tnumbers...\n1995-11-05";
+    for (int n : {3, 15, 16, 21, 24, 26, 29, 30, 35, 41, 43, 47, 49, 50, 55, 59, 64, 67, 69, 70}) {
+      tsv << '\t' << n;
+    }
+    tsv << "\n";
+  }
+  ParsedCommandLine parsed =
+      Parse({"import", file, "--dry-run", "--delimiter", "tab", "--date-column", "1",
+             "--number-columns", "2-21", "--date-format", "YYYY-MM-DD"});
+  ASSERT_TRUE(parsed.options && parsed.options->command) << parsed.error;
+  std::ostringstream out;
+  std::ostringstream err;
+  parsed.options->command({.store_path = dir.path() / "none.img", .out = out, .err = err});
+  EXPECT_NE(out.str().find("1 row of draws"), std::string::npos) << out.str() << err.str();
+}
+
 TEST(ProgramOptions, HelpAndVersionPrintAndEndWithSuccess) {
   ParsedCommandLine help = Parse({"--help"});
   EXPECT_FALSE(help.options);

@@ -15,17 +15,25 @@ bool ParseInt(std::string_view text, long long low, long long high, long long* v
   return ec == std::errc() && ptr == end && *value >= low && *value <= high;
 }
 
-// "A" + separator + "B" with A in [low_a, high] and B in [A or low_b, high]; no separator gives
-// B = A when `one_allowed`.
-bool IsPair(std::string_view text, char separator, long long low_a, long long low_b, long long high,
-            bool one_allowed, bool b_from_a) {
-  const std::size_t at = text.find(separator);
-  if (at == std::string_view::npos && !one_allowed) return false;
-  long long a = 0;
-  long long b = 0;
-  if (!ParseInt(text.substr(0, at), low_a, high, &a)) return false;
-  return at == std::string_view::npos ||
-         ParseInt(text.substr(at + 1), b_from_a ? a : low_b, high, &b);
+// "WxH" of at least 640x480, each side at most 8192.
+bool IsDesktopSize(std::string_view text) {
+  constexpr long long kMaxSide = 8192;
+  const std::size_t x = text.find('x');
+  long long width = 0;
+  long long height = 0;
+  return x != std::string_view::npos && ParseInt(text.substr(0, x), 640, kMaxSide, &width) &&
+         ParseInt(text.substr(x + 1), 480, kMaxSide, &height);
+}
+
+// "A-B" with 1 <= A <= B, or "A" alone.
+bool IsColumnRange(std::string_view text) {
+  constexpr long long kMaxColumn = 10000;
+  const std::size_t dash = text.find('-');
+  long long first = 0;
+  long long last = 0;
+  if (!ParseInt(text.substr(0, dash), 1, kMaxColumn, &first)) return false;
+  return dash == std::string_view::npos ||
+         ParseInt(text.substr(dash + 1), first, kMaxColumn, &last);
 }
 
 CLI::Validator Checked(std::function<bool(std::string&)> accepts, const std::string& needs) {
@@ -52,11 +60,8 @@ CLI::Validator NonEmptyName() {
 }
 
 CLI::Validator DesktopSize() {
-  return Checked(
-      [](std::string& value) {
-        return IsPair(value, 'x', 640, 480, 8192, /*one_allowed=*/false, /*b_from_a=*/false);
-      },
-      "a size WxH of at least 640x480, such as 1024x768");
+  return Checked([](std::string& value) { return IsDesktopSize(value); },
+                 "a size WxH of at least 640x480, such as 1024x768");
 }
 
 CLI::Validator ScaleOrAuto() {
@@ -73,12 +78,8 @@ CLI::Validator ScaleOrAuto() {
 }
 
 CLI::Validator ColumnRange() {
-  constexpr long long kMaxColumn = 10000;
-  return Checked(
-      [](std::string& value) {
-        return IsPair(value, '-', 1, 1, kMaxColumn, /*one_allowed=*/true, /*b_from_a=*/true);
-      },
-      "columns A-B from 1, such as 2-21, or one column A");
+  return Checked([](std::string& value) { return IsColumnRange(value); },
+                 "columns A-B from 1, such as 2-21, or one column A");
 }
 
 CLI::Validator FieldDelimiter() {
