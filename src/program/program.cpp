@@ -16,6 +16,7 @@
 #include "app/main_window.h"
 #include "data/settings_file.h"
 #include "data/store_file.h"
+#include "platform/host/instance_bell.h"
 #include "platform/host/instance_lock.h"
 #include "platform/host/script_host.h"
 #include "platform/host/sdl_host.h"
@@ -92,16 +93,26 @@ int RunScript(platform::Desktop& desktop, app::Application& application, const S
   return host.Run(file, script.name);
 }
 
-// The desktop program may run once per user; a second start ends at once and says why. The
-// lock lives in the user's data folder whichever store is used, so that every start of the
-// user's looks in the same place. Sets `exit_code` when the program must end at once.
+// The instance lock and its bell: in the user's data folder whichever store is used, so that
+// every start of the user's looks in the same place.
+constexpr const char* kInstanceName = "instance";
+std::filesystem::path InstanceFolder() { return data::DefaultStorePath().parent_path(); }
+
+// The desktop program may run once per user; a second start brings the running copy's window
+// to the front, ends at once and says so. Sets `exit_code` when the program must end at once.
 std::optional<platform::InstanceLock> AcquireInstance(std::optional<int>* exit_code) {
   platform::InstanceLock::Outcome outcome;
   std::string error;
-  std::optional<platform::InstanceLock> lock = platform::InstanceLock::Acquire(
-      data::DefaultStorePath().parent_path(), "instance", &outcome, &error);
+  std::optional<platform::InstanceLock> lock =
+      platform::InstanceLock::Acquire(InstanceFolder(), kInstanceName, &outcome, &error);
   if (outcome == platform::InstanceLock::Outcome::kAlreadyRunning) {
-    std::cerr << kProgramName << " is already running; this start ends.\n";
+    if (platform::InstanceBell::Ring(InstanceFolder(), kInstanceName)) {
+      std::cerr << kProgramName
+                << " is already running; its window is brought to the front and this start "
+                   "ends.\n";
+    } else {
+      std::cerr << kProgramName << " is already running; this start ends.\n";
+    }
     *exit_code = 0;
   } else if (outcome == platform::InstanceLock::Outcome::kError) {
     std::cerr << kProgramName << ": " << error << "\n";
@@ -162,8 +173,11 @@ int Main(int argc, char** argv) {
   if (options->desktop.script) {
     return RunScript(started.desktop(), started.application(), *script);
   }
-  platform::SdlHostOptions host_options{
-      .scale = options->desktop.scale, .icon = &started.icon(), .title = app::kMainCaption};
+  platform::SdlHostOptions host_options{.scale = options->desktop.scale,
+                                        .icon = &started.icon(),
+                                        .title = app::kMainCaption,
+                                        .instance_folder = InstanceFolder(),
+                                        .instance_name = kInstanceName};
   return platform::SdlHost::Run(started.desktop(), host_options);
 }
 

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/host/instance_bell.h"
 #include "platform/host/sdl_library.h"
 #include "platform/host/window_picture.h"
 #include "platform/host/window_scale.h"
@@ -302,6 +303,34 @@ bool Dispatch(Desktop& desktop, const SdlLibrary& sdl, const SDL_Event& event, i
   }
 }
 
+// A second start rings the bell; its thread hands the ring to the event loop as an event of
+// our own, since only the loop's thread may touch the window.
+std::unique_ptr<InstanceBell> ListenForSecondStarts(const SdlLibrary& sdl,
+                                                    const SdlHostOptions& options,
+                                                    Uint32 raise_event) {
+  if (options.instance_folder.empty() || raise_event == static_cast<Uint32>(-1)) return nullptr;
+  std::string error;
+  std::unique_ptr<InstanceBell> bell = InstanceBell::Listen(
+      options.instance_folder, options.instance_name,
+      [&sdl, raise_event] {
+        SDL_Event event{};
+        event.type = raise_event;
+        sdl.SDL_PushEvent(&event);
+      },
+      &error);
+  if (bell == nullptr) {
+    std::cerr << "a second start cannot bring this window to the front: " << error << "\n";
+  }
+  return bell;
+}
+
+// Out of the window manager's minimised state and the desktop's own, and in front.
+void BringToFront(SdlSession& session, Desktop& desktop) {
+  session.sdl.SDL_RestoreWindow(session.window);
+  session.sdl.SDL_RaiseWindow(session.window);
+  desktop.Restore();
+}
+
 }  // namespace
 
 bool SdlHost::DisplayAvailable() {
@@ -340,6 +369,9 @@ int SdlHost::Run(Desktop& desktop, const SdlHostOptions& options) {
   // The window is new: it needs the whole picture once.
   desktop.ComposeAllNextTime();
   Present(session, desktop.Compose(), desktop.composed_changes());
+  // Declared after the session, so that its thread has stopped before SDL quits.
+  const Uint32 raise_event = sdl->SDL_RegisterEvents(1);
+  const std::unique_ptr<InstanceBell> bell = ListenForSecondStarts(*sdl, options, raise_event);
   SDL_Event event;
   AltAlone alt;
   while (!desktop.quit()) {
@@ -347,7 +379,9 @@ int SdlHost::Run(Desktop& desktop, const SdlHostOptions& options) {
       std::cerr << "lost the display: " << sdl->SDL_GetError() << "\n";
       return 1;
     }
-    if (alt.Released(event)) {
+    if (bell != nullptr && event.type == raise_event) {
+      BringToFront(session, desktop);
+    } else if (alt.Released(event)) {
       desktop.KeyDown(Key::kAlt);
     } else if (!Dispatch(desktop, session.sdl, event, session.scale)) {
       continue;

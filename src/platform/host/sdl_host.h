@@ -1,5 +1,8 @@
 #pragma once
 
+#include <filesystem>
+#include <string>
+
 #include "platform/gfx/bitmap.h"
 #include "platform/ui/desktop.h"
 
@@ -9,6 +12,10 @@ struct SdlHostOptions {
   int scale = 0;                 // 0: the largest whole scale that fits the display
   const Bitmap* icon = nullptr;  // the window icon
   const char* title = "";
+  // Where the instance lock stands: a second start rings the bell beside it to bring this
+  // window to the front. An empty folder listens for none.
+  std::filesystem::path instance_folder = {};
+  std::string instance_name = {};
 };
 
 // Shows the desktop in a real window and turns mouse and keyboard into desktop events until the

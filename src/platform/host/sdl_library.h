@@ -31,6 +31,10 @@ namespace platform {
   X(SDL_GetWindowSurface)               \
   X(SDL_UpdateWindowSurfaceRects)       \
   X(SDL_WaitEvent)                      \
+  X(SDL_RegisterEvents)                 \
+  X(SDL_PushEvent)                      \
+  X(SDL_RaiseWindow)                    \
+  X(SDL_RestoreWindow)                  \
   X(SDL_free)
 
 // The SDL library, loaded only when a window is to be opened: a run without a window (a script,

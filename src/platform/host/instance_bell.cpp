@@ -1,0 +1,144 @@
+#include "platform/host/instance_bell.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kRing = "raise\n";
+constexpr std::string_view kAnswer = "raised\n";
+// How long either side waits for the other's few bytes: a running copy answers at once, and a
+// caller that says nothing must not hold the bell.
+constexpr int kWaitMilliseconds = 3000;
+
+// The socket's address; false when the path does not fit one.
+bool AddressOf(const fs::path& path, sockaddr_un* address) {
+  *address = sockaddr_un{};
+  address->sun_family = AF_UNIX;
+  const std::string& text = path.native();
+  if (text.size() >= sizeof address->sun_path) return false;
+  std::memcpy(address->sun_path, text.c_str(), text.size() + 1);
+  return true;
+}
+
+fs::path SocketPath(const fs::path& folder, std::string_view name) {
+  return folder / (std::string(name) + ".socket");
+}
+
+// Reads until `expected` has come or the other side went quiet; whether it came.
+bool Receive(int fd, std::string_view expected) {
+  std::string got;
+  char buffer[16];
+  while (got.size() < expected.size()) {
+    pollfd p{fd, POLLIN, 0};
+    if (poll(&p, 1, kWaitMilliseconds) <= 0) return false;
+    const ssize_t n = read(fd, buffer, sizeof buffer);
+    if (n <= 0) return false;
+    got.append(buffer, static_cast<std::size_t>(n));
+  }
+  return got == expected;
+}
+
+bool Send(int fd, std::string_view text) {
+  return send(fd, text.data(), text.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(text.size());
+}
+
+// Only the user's own processes may ring, whatever the socket's mode.
+bool IsOwnUser(int fd) {
+  ucred peer{};
+  socklen_t size = sizeof peer;
+  return getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && peer.uid == geteuid();
+}
+
+}  // namespace
+
+std::unique_ptr<InstanceBell> InstanceBell::Listen(const fs::path& folder, std::string_view name,
+                                                   std::function<void()> on_ring,
+                                                   std::string* error) {
+  const fs::path path = SocketPath(folder, name);
+  sockaddr_un address{};
+  if (!AddressOf(path, &address)) {
+    *error = "the path " + path.string() + " is too long for a socket";
+    return nullptr;
+  }
+  const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd < 0) {
+    *error = std::string("cannot make a socket: ") + std::strerror(errno);
+    return nullptr;
+  }
+  unlink(path.c_str());
+  int stop[2] = {-1, -1};
+  if (bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+      chmod(path.c_str(), 0600) != 0 || listen(fd, 4) != 0 || pipe2(stop, O_CLOEXEC) != 0) {
+    *error = "cannot listen at " + path.string() + ": " + std::strerror(errno);
+    close(fd);
+    unlink(path.c_str());
+    return nullptr;
+  }
+  return std::unique_ptr<InstanceBell>(
+      new InstanceBell(fd, stop[0], stop[1], path, std::move(on_ring)));
+}
+
+bool InstanceBell::Ring(const fs::path& folder, std::string_view name) {
+  sockaddr_un address{};
+  if (!AddressOf(SocketPath(folder, name), &address)) return false;
+  const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd < 0) return false;
+  const bool answered =
+      connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
+      Send(fd, kRing) && Receive(fd, kAnswer);
+  close(fd);
+  return answered;
+}
+
+InstanceBell::InstanceBell(int socket, int stop_read, int stop_write, fs::path path,
+                           std::function<void()> on_ring)
+    : socket_(socket),
+      stop_read_(stop_read),
+      stop_write_(stop_write),
+      path_(std::move(path)),
+      on_ring_(std::move(on_ring)),
+      thread_([this] { Serve(); }) {}
+
+InstanceBell::~InstanceBell() {
+  // Closing the pipe's writing end wakes the thread's poll.
+  close(stop_write_);
+  thread_.join();
+  close(socket_);
+  close(stop_read_);
+  unlink(path_.c_str());
+}
+
+void InstanceBell::Serve() {
+  for (;;) {
+    pollfd waits[2] = {{socket_, POLLIN, 0}, {stop_read_, POLLIN, 0}};
+    if (poll(waits, 2, -1) < 0) {
+      if (errno == EINTR) continue;
+      return;
+    }
+    if (waits[1].revents != 0) return;
+    if ((waits[0].revents & POLLIN) == 0) continue;
+    const int caller = accept4(socket_, nullptr, nullptr, SOCK_CLOEXEC);
+    if (caller < 0) continue;
+    Answer(caller);
+    close(caller);
+  }
+}
+
+void InstanceBell::Answer(int caller) {
+  if (!IsOwnUser(caller) || !Receive(caller, kRing)) return;
+  on_ring_();
+  Send(caller, kAnswer);
+}
+
+}  // namespace platform

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <thread>
+
+namespace platform {
+
+// How a second start reaches the running copy: a Unix socket "<name>.socket" beside the
+// instance lock, in the same private folder. The running copy listens on a thread of its own
+// and answers every caller once it has handed the request on; a second start rings and waits a
+// little for the answer.
+class InstanceBell {
+ public:
+  // Listens at the socket; `on_ring` runs on the listening thread for each ring, so it must be
+  // safe to call from there. Only the holder of the instance lock may listen: a socket left
+  // behind by a copy that died is replaced. Null, with `error` set, when it cannot listen.
+  static std::unique_ptr<InstanceBell> Listen(const std::filesystem::path& folder,
+                                              std::string_view name, std::function<void()> on_ring,
+                                              std::string* error);
+  // Rings the running copy's bell; true once it answered. False at once when nobody listens.
+  static bool Ring(const std::filesystem::path& folder, std::string_view name);
+
+  InstanceBell(const InstanceBell&) = delete;
+  InstanceBell& operator=(const InstanceBell&) = delete;
+  // Stops listening and removes the socket.
+  ~InstanceBell();
+
+ private:
+  InstanceBell(int socket, int stop_read, int stop_write, std::filesystem::path path,
+               std::function<void()> on_ring);
+  void Serve();
+  void Answer(int caller);
+
+  int socket_;
+  int stop_read_;
+  int stop_write_;
+  std::filesystem::path path_;
+  std::function<void()> on_ring_;
+  std::thread thread_;
+};
+
+}  // namespace platform
