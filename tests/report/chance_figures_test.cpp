@@ -115,7 +115,9 @@ TEST(ChanceFiguresTest, GapsAndDroughtsOfAnAlternatingHistory) {
   EXPECT_NEAR(gaps.expected[1], 160.0 * 10.0 / 49.0, 1e-9);
   // 20 or more: (5/7)^20 of them.
   EXPECT_NEAR(gaps.expected[20], 160.0 * std::pow(5.0 / 7.0, 20), 1e-9);
-  EXPECT_EQ(gaps.fit.df, 20);
+  // 160·(5/7)^g expect 5 or more from gap 10 on: the chi-square pools 10 and longer, then 8..9
+  // (5.31) and 6..7 (10.41), and takes 0..5 alone: 9 cells, 8 degrees of freedom.
+  EXPECT_EQ(gaps.fit.df, 8);
   EXPECT_LT(gaps.fit.p_value, 1e-12);
 
   // Droughts: 1..20 were last drawn one draw ago, 21..40 in the last draw, 41..70 never.

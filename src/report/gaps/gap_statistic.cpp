@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <boost/math/distributions/geometric.hpp>
+#include <utility>
+#include <vector>
 
 namespace report {
 namespace {
@@ -16,6 +18,32 @@ double BinChance(int bin) {
   if (bin == GapTest::kBins - 1)
     return boost::math::cdf(boost::math::complement(GapLaw(), bin - 1));
   return boost::math::pdf(GapLaw(), bin);
+}
+
+// The cells of the chi-square, from the longest gaps down: bins are pooled until a cell expects
+// at least 5 gaps, and what is left short at the end joins the last cell.
+ChiSquareTest FitPooled(const GapTest& test) {
+  constexpr double kLeastExpected = 5.0;
+  std::vector<std::pair<double, double>> cells;  // observed, expected
+  std::pair<double, double> open{0.0, 0.0};
+  for (int bin = GapTest::kBins - 1; bin >= 0; --bin) {
+    open.first += static_cast<double>(test.observed[static_cast<std::size_t>(bin)]);
+    open.second += test.expected[static_cast<std::size_t>(bin)];
+    if (open.second >= kLeastExpected) {
+      cells.push_back(open);
+      open = {0.0, 0.0};
+    }
+  }
+  if (cells.empty()) return {};
+  cells.back().first += open.first;
+  cells.back().second += open.second;
+  ChiSquareTest fit;
+  fit.df = static_cast<int>(cells.size()) - 1;
+  for (const auto& [observed, expected] : cells) {
+    fit.chi2 += (observed - expected) * (observed - expected) / expected;
+  }
+  fit.p_value = ChiSquarePValue(fit.chi2, fit.df);
+  return fit;
 }
 
 }  // namespace
@@ -40,20 +68,10 @@ GapTest TestGaps(std::span<const data::Draw> draws) {
       last_drawn[number] = offset;
     }
   }
-  double chi2 = 0.0;
   for (int bin = 0; bin < GapTest::kBins; ++bin) {
-    const auto index = static_cast<std::size_t>(bin);
-    test.expected[index] = static_cast<double>(test.gaps) * BinChance(bin);
-    if (test.expected[index] > 0.0) {
-      const double deviation = static_cast<double>(test.observed[index]) - test.expected[index];
-      chi2 += deviation * deviation / test.expected[index];
-    }
+    test.expected[static_cast<std::size_t>(bin)] = static_cast<double>(test.gaps) * BinChance(bin);
   }
-  test.fit.df = GapTest::kBins - 1;
-  if (test.gaps > 0) {
-    test.fit.chi2 = chi2;
-    test.fit.p_value = ChiSquarePValue(chi2, test.fit.df);
-  }
+  test.fit = FitPooled(test);
   for (int n = 1; n <= kNumbers; ++n) {
     Drought& drought = test.droughts[static_cast<std::size_t>(n - 1)];
     drought.number = n;

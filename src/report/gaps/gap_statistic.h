@@ -24,7 +24,9 @@ struct GapTest {
   std::array<std::int64_t, kBins> observed{};
   std::array<double, kBins> expected{};
   std::int64_t gaps = 0;
-  ChiSquareTest fit;                         // df 20
+  // Over the bins, the longest ones pooled until each cell expects at least 5 gaps, which the
+  // chi-square law needs to hold: df 20 for a long history, fewer for a short one.
+  ChiSquareTest fit;
   std::array<Drought, kNumbers> droughts{};  // numbers 1..70 in order
 };
 
