@@ -13,10 +13,9 @@ bool ReadsRecentWindow(int screen_state) {
 
 // Which days of the calendar show as days without a draw: those inside the history, and on the
 // slot for the next draw those between the last draw and the day picked for it.
-class DaysWithoutDraw {
+class GrayDays {
  public:
-  DaysWithoutDraw(const data::DrawStore& store, const app::DateSelectionState& selection,
-                  int screen_state)
+  GrayDays(const data::DrawStore& store, const app::DateSelectionState& selection, int screen_state)
       : store_(store),
         new_draw_day_(ReadsRecentWindow(screen_state) &&
                               selection.selected_record == data::DrawStore::kNewDrawSlot
@@ -34,8 +33,7 @@ class DaysWithoutDraw {
 };
 
 DatePanelCell MakeCell(const data::CalendarDate& date, int selected_day,
-                       const std::string& day_text, const DaysWithoutDraw& without, int row,
-                       int column) {
+                       const std::string& day_text, const GrayDays& without, int row, int column) {
   const std::string t = data::MonthGridCell(date.year, date.month, row, column);
   DatePanelCell cell;
   cell.text = t == "  " ? std::string(5, ' ') : " " + t + " ";
@@ -94,7 +92,7 @@ DatePanel ComputeDatePanel(const data::DrawStore& store, const app::DateSelectio
   panel.selected_count_text = data::DrawCountText(day, selection.selected_draw + 1);
   panel.month_title = data::MonthTitle(date.year, date.month);
   const std::string day_text = data::DayText(date.day);
-  const DaysWithoutDraw without(store, selection, screen_state);
+  const GrayDays without(store, selection, screen_state);
   for (int row = 1; row <= kCalendarRows; ++row) {
     for (int column = 1; column <= kCalendarColumns; ++column) {
       panel.cells[static_cast<std::size_t>((row - 1) * kCalendarColumns + column - 1)] =
