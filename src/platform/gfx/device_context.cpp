@@ -147,6 +147,10 @@ void DotRun(Bitmap& target, const Rect& clip, Color color, Point from, Point to)
   };
   limit(from.x, sx, clip.left, clip.right);
   limit(from.y, sy, clip.top, clip.bottom);
+  if (first >= last) return;
+  // The pixel of step `first` lies inside; the others follow a fixed stride through the rows.
+  const std::ptrdiff_t stride = sx + static_cast<std::ptrdiff_t>(sy) * target.width();
+  Color* const origin = target.RowInside(from.y + first * sy) + (from.x + first * sx);
   int written_first = -1;
   int written_last = -1;
   for (int i = first; i < last;) {
@@ -157,7 +161,7 @@ void DotRun(Bitmap& target, const Rect& clip, Color color, Point from, Point to)
     }
     const int dash_end = std::min(last, i + kDotOn - phase);
     if (written_first < 0) written_first = i;
-    for (; i < dash_end; ++i) target.SetInside(from.x + i * sx, from.y + i * sy, color);
+    for (Color* p = origin + (i - first) * stride; i < dash_end; ++i, p += stride) *p = color;
     written_last = dash_end - 1;
   }
   if (written_first < 0) return;
