@@ -5,7 +5,7 @@
 set(web_program_srcs started_program.cpp all_screens.cpp web_program.cpp)
 list(TRANSFORM web_program_srcs PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/src/program/)
 add_library(keldo_web_program STATIC ${web_program_srcs})
-target_link_libraries(keldo_web_program PUBLIC keldo_analyses keldo_archive keldo_exchange keldo_report
+target_link_libraries(keldo_web_program PUBLIC keldo_analyses keldo_archive keldo_exchange keldo_report keldo_check
                                                 keldo_platform_web)
 
 set(site ${CMAKE_BINARY_DIR}/site)

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -147,6 +148,13 @@ EMSCRIPTEN_KEEPALIVE const char* keldo_import_csv(const char* name, const std::u
 EMSCRIPTEN_KEEPALIVE const char* keldo_export_csv() { return Answer(Program()->ExportCsv()); }
 EMSCRIPTEN_KEEPALIVE const char* keldo_chance_report() {
   return Answer(Program()->ChanceReportHtml());
+}
+
+// The check of one ticket's numbers ("3 17 22"): {"ok":...,"text":the page or why not}.
+EMSCRIPTEN_KEEPALIVE const char* keldo_check_numbers(const char* numbers) {
+  std::string problem;
+  const std::optional<std::string> page = Program()->CheckNumbersHtml(numbers, &problem);
+  return Answer(OutcomeJson(page.has_value(), page ? *page : problem));
 }
 
 }  // extern "C"

@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 
 namespace check {
 
@@ -65,9 +67,15 @@ bool ReadWhole(std::string_view text, int* value) {
 }
 
 bool ReadDecimal(std::string_view text, double* value) {
-  const char* end = text.data() + text.size();
-  const auto [ptr, ec] = std::from_chars(text.data(), end, *value);
-  return !text.empty() && ec == std::errc() && ptr == end && std::isfinite(*value);
+  // Plain digits, a sign and a point only: strtod alone would also take blanks, hexadecimal and
+  // words such as "inf". The browser's library has no from_chars for doubles.
+  if (text.empty() || text.find_first_not_of("+-.0123456789eE") != std::string_view::npos) {
+    return false;
+  }
+  const std::string copy(text);
+  char* end = nullptr;
+  *value = std::strtod(copy.c_str(), &end);
+  return end == copy.c_str() + copy.size() && std::isfinite(*value);
 }
 
 }  // namespace check

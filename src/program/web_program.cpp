@@ -6,6 +6,9 @@
 #include <system_error>
 
 #include "app/message_box.h"
+#include "check/text_fields.h"
+#include "check/ticket.h"
+#include "check/ticket_page.h"
 #include "data/calendar.h"
 #include "data/store_file.h"
 #include "data/store_file_writer.h"
@@ -200,6 +203,14 @@ std::string WebProgram::ChanceReportHtml() const {
   std::ostringstream page;
   report::WriteHtmlReport(chance, page);
   return page.str();
+}
+
+std::optional<std::string> WebProgram::CheckNumbersHtml(const std::string& numbers,
+                                                        std::string* problem) const {
+  const std::optional<std::vector<int>> ticket =
+      check::ReadTicketNumbers(check::Words(numbers), problem);
+  if (!ticket) return std::nullopt;
+  return check::TicketPage(started_->application().store(), *ticket);
 }
 
 }  // namespace program

@@ -65,6 +65,10 @@ class WebProgram {
   std::string ExportCsv() const;
   // The chance report's page, as `report --html` writes it.
   std::string ChanceReportHtml() const;
+  // The page `check N1 ... --html` writes for the numbers of `numbers` ("3 17 22"); when they
+  // are not a ticket, nothing, with `problem` saying why.
+  std::optional<std::string> CheckNumbersHtml(const std::string& numbers,
+                                              std::string* problem) const;
 
  private:
   void Start();

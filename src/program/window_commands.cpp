@@ -7,8 +7,7 @@
 
 #include "app/application.h"
 #include "app/message_box.h"
-#include "check/check_html.h"
-#include "check/check_report.h"
+#include "check/ticket_page.h"
 #include "data/calendar.h"
 #include "data/user_file.h"
 #include "model/random_set.h"
@@ -91,31 +90,11 @@ void ShowChanceReport(app::Application& app, const WindowCommandOptions& options
   ShowPage(app, "Chance Report", kReportFileName, page.str());
 }
 
-// The check of one ticket over the whole history, as `check N1 ...` writes it with --html.
-void ShowCheckOfNumbers(app::Application& app, const std::vector<int>& numbers) {
-  const data::DrawStore& store = app.store();
-  const std::vector<data::Draw> draws = report::DrawsOf(store);
-  std::vector<int> days;
-  days.reserve(draws.size());
-  for (int draw = 0; draw < store.total_draws(); ++draw) days.push_back(store.DayOfDraw(draw));
-  check::CheckRequest request;
-  request.draws = draws;
-  request.days = days;
-  request.tickets.push_back(check::Ticket{.numbers = numbers,
-                                          .first_day = std::nullopt,
-                                          .draws = std::nullopt,
-                                          .stake = std::nullopt,
-                                          .line = 0});
-  std::ostringstream page;
-  check::WriteCheckHtml(check::BuildCheckReport(request), page);
-  ShowPage(app, "Check Numbers", kCheckFileName, page.str());
-}
-
 void ShowCheckNumbers(app::Application& app) {
   platform::Window* main = app.desktop().main_window();
   if (main == nullptr) return;
   ShowCheckNumbersDialog(app.desktop(), *main, [&app](const std::vector<int>& numbers) {
-    ShowCheckOfNumbers(app, numbers);
+    ShowPage(app, "Check Numbers", kCheckFileName, check::TicketPage(app.store(), numbers));
   });
 }
 

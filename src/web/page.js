@@ -13,7 +13,7 @@
   const statusLine = document.getElementById('status');
   const byId = id => document.getElementById(id);
   const buttons = ['download-store', 'load-store', 'save-picture', 'export-csv',
-                   'chance-report'].map(byId);
+                   'chance-report', 'check-numbers'].map(byId);
   const storeInput = byId('store-file');
   const importInput = byId('import-csv');
   const undoButton = byId('undo');
@@ -292,6 +292,7 @@
         if (tab) tab.location = url;
       });
     });
+    buttons[5].addEventListener('click', openCheckDialog);
     undoButton.addEventListener('click', () => enqueue(undoReplacement, true));
     // A file dropped anywhere on the page: a CSV file is imported, any other is a store file.
     document.addEventListener('dragover', event => {
@@ -308,6 +309,70 @@
     });
     buttons.forEach(button => { button.disabled = false; });
     importInput.disabled = false;
+  }
+
+  // Check Numbers: the ticket is the field's numbers; a click on a number adds or takes it away.
+  const checkDialog = byId('check-dialog');
+  const checkField = byId('check-field');
+  const checkProblem = byId('check-problem');
+  const checkGrid = byId('check-grid');
+  function fieldNumbers() {
+    const numbers = [];
+    for (const word of checkField.value.split(/[\s,]+/)) {
+      const n = Number(word);
+      if (word !== '' && Number.isInteger(n) && n >= 1 && n <= 70 && !numbers.includes(n)) {
+        numbers.push(n);
+      }
+    }
+    return numbers.sort((a, b) => a - b);
+  }
+  function showPicked() {
+    const numbers = fieldNumbers();
+    for (const button of checkGrid.children) {
+      button.setAttribute('aria-pressed', String(numbers.includes(Number(button.textContent))));
+    }
+  }
+  for (let n = 1; n <= 70; n++) {
+    const button = document.createElement('button');
+    button.type = 'button';
+    button.textContent = String(n);
+    button.addEventListener('click', () => {
+      const numbers = fieldNumbers();
+      const at = numbers.indexOf(n);
+      if (at >= 0) numbers.splice(at, 1); else numbers.push(n);
+      checkField.value = numbers.sort((a, b) => a - b).join(' ');
+      showPicked();
+    });
+    checkGrid.appendChild(button);
+  }
+  checkField.addEventListener('input', showPicked);
+  checkField.addEventListener('keydown', event => {
+    if (event.key === 'Enter') { event.preventDefault(); runCheck(); }
+  });
+  byId('check-cancel').addEventListener('click', () => checkDialog.close());
+  byId('check-run').addEventListener('click', runCheck);
+  function openCheckDialog() {
+    checkProblem.textContent = '';
+    showPicked();
+    checkDialog.showModal();
+    checkField.focus();
+  }
+  function runCheck() {
+    // The tab is opened at the click, so that the browser lets it open.
+    const tab = window.open('', '_blank');
+    const numbers = checkField.value;
+    enqueue(async () => {
+      const outcome = JSON.parse(await ask('keldo_check_numbers', ['string'], [numbers]));
+      if (!outcome.ok) {
+        if (tab) tab.close();
+        checkProblem.textContent = 'These numbers cannot be checked: ' + outcome.text + '.';
+        return;
+      }
+      page.lastCheck = outcome.text;
+      checkDialog.close();
+      const url = URL.createObjectURL(new Blob([outcome.text], {type: 'text/html'}));
+      if (tab) tab.location = url;
+    });
   }
 
   function loadRuntime() {

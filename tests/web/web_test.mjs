@@ -307,6 +307,27 @@ try {
           'the report of #chance-report is the command\'s page, in a new tab');
     await tab.close();
 
+    // Check numbers: two typed, one picked on the grid, a bad one refused in the dialog.
+    await page.click('#check-numbers');
+    await page.fill('#check-field', '3 17 0');
+    await page.click('#check-run');
+    await page.waitForFunction(() => document.getElementById('check-problem').textContent !== '');
+    check(/0 is not a number of the game/.test(await page.locator('#check-problem').textContent()),
+          'Check Numbers says why a ticket with 0 cannot be checked');
+    await page.fill('#check-field', '3 17');
+    await page.click('#check-grid button:nth-child(22)');
+    check(await page.inputValue('#check-field') === '3 17 22' &&
+          await page.getAttribute('#check-grid button:nth-child(22)', 'aria-pressed') === 'true',
+          'a number picked on the grid joins the field and stays pressed');
+    const [checkTab] = await Promise.all([context.waitForEvent('page'), page.click('#check-run')]);
+    await page.waitForFunction(() => window.keldoPage.lastCheck);
+    const checked = await page.evaluate(() => window.keldoPage.lastCheck);
+    execFileSync(nativeBinary, ['check', '3', '17', '22', '--html', path.join(native, 'check.html')],
+                 {env: nativeEnv});
+    check(checked === fs.readFileSync(path.join(native, 'check.html'), 'utf8'),
+          'Check Numbers gives the page of check --html for the same numbers, in a new tab');
+    await checkTab.close();
+
     await page.setInputFiles('#store-file', {name: 'a.img', mimeType: 'application/octet-stream',
                                              buffer: shipped});
     await page.waitForFunction(() => /Loaded/.test(document.getElementById('status').textContent));
