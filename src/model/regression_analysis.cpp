@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "data/period_tables.h"
+#include "model/least_squares.h"
 #include "model/recent_period.h"
 #include "platform/text/number_to_width.h"
 
@@ -37,27 +38,15 @@ void FlagDraws(const data::DrawStore& store, int tested_number, RegressionAnalys
 }
 
 void Fit(const RegressionAnalysis& analysis, PeriodRegression& period) {
-  const int n = period.length;
-  const double mean_x = (n + 1) / 2.0;
-  double sum_y = 0.0;
-  for (int k = 1; k <= n; ++k) sum_y += analysis.drawn_flag[period.start + k - 1];
-  period.mean_y = sum_y / n;
-  double sxy = 0.0;
-  double sxx = 0.0;
-  double syy = 0.0;
-  for (int k = 1; k <= n; ++k) {
-    const double dx = k - mean_x;
-    const double dy = analysis.drawn_flag[period.start + k - 1] - period.mean_y;
-    sxy += dx * dy;
-    sxx += dx * dx;
-    syy += dy * dy;
-  }
-  period.slope = sxy / sxx;
-  period.intercept = period.mean_y - period.slope * mean_x;
-  period.end_value = period.intercept + period.slope * n;
-  const double sigma_x = std::sqrt(sxx / n);
-  const double sigma_y = std::sqrt(syy / n);
-  if (sigma_x != 0.0 && sigma_y != 0.0) period.correlation = ((sxy / n) / sigma_x) / sigma_y;
+  const LeastSquaresLine line =
+      FitLeastSquares(std::span<const std::uint8_t>(analysis.drawn_flag)
+                          .subspan(static_cast<std::size_t>(period.start),
+                                   static_cast<std::size_t>(period.length)));
+  period.mean_y = line.mean_y;
+  period.slope = line.slope;
+  period.intercept = line.intercept;
+  period.end_value = line.end_value;
+  period.correlation = line.correlation;
 }
 
 void WriteTexts(PeriodRegression& period) {

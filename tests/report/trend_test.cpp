@@ -15,16 +15,16 @@ namespace {
 TEST(TrendTest, SlopesAreTheRegressionScreensLeastSquaresFits) {
   // The screen's worked periods of 7 draws: y = 0,0,0,0,1,1,1 gives b = 6/28 and r = 0.8660254;
   // y = 1,0,0,0,0,0,0 gives b = -0.1071429 and r = -0.6124.
-  const NumberTrend rising = FitTrend(std::vector<int>{0, 0, 0, 0, 1, 1, 1});
+  const NumberTrend rising = FitTrend(std::vector<std::uint8_t>{0, 0, 0, 0, 1, 1, 1});
   EXPECT_NEAR(rising.slope, 6.0 / 28.0, 1e-12);
   EXPECT_NEAR(rising.correlation, 0.8660254, 1e-7);
   EXPECT_EQ(rising.drawn, 3);
-  const NumberTrend falling = FitTrend(std::vector<int>{1, 0, 0, 0, 0, 0, 0});
+  const NumberTrend falling = FitTrend(std::vector<std::uint8_t>{1, 0, 0, 0, 0, 0, 0});
   EXPECT_NEAR(1000.0 * falling.slope, -107.14, 0.005);
   EXPECT_NEAR(falling.correlation, -0.6124, 5e-5);
   // Drawn in none or all of the draws: no slope, no correlation, nothing to judge.
-  for (const int value : {0, 1}) {
-    const NumberTrend flat = FitTrend(std::vector<int>(7, value));
+  for (const std::uint8_t value : {0, 1}) {
+    const NumberTrend flat = FitTrend(std::vector<std::uint8_t>(7, value));
     EXPECT_EQ(flat.slope, 0.0);
     EXPECT_EQ(flat.p_value, 1.0);
   }

@@ -5,29 +5,20 @@
 #include <cmath>
 #include <vector>
 
+#include "model/least_squares.h"
+
 namespace report {
 
-NumberTrend FitTrend(std::span<const int> values) {
+NumberTrend FitTrend(std::span<const std::uint8_t> values) {
   NumberTrend trend;
-  const auto n = static_cast<double>(values.size());
-  for (int value : values) trend.drawn += value;
+  for (std::uint8_t value : values) trend.drawn += value;
   if (values.size() < 3) return trend;
-  const double mean_x = (n + 1.0) / 2.0;
-  const double mean_y = trend.drawn / n;
-  double sxy = 0.0;
-  double sxx = 0.0;
-  double syy = 0.0;
-  for (std::size_t k = 0; k < values.size(); ++k) {
-    const double dx = static_cast<double>(k + 1) - mean_x;
-    const double dy = values[k] - mean_y;
-    sxy += dx * dy;
-    sxx += dx * dx;
-    syy += dy * dy;
-  }
-  trend.slope = sxy / sxx;
-  if (syy == 0.0) return trend;
-  trend.correlation = sxy / std::sqrt(sxx * syy);
-  const double z = std::abs(trend.correlation) * std::sqrt(n - 1.0);
+  const model::LeastSquaresLine line = model::FitLeastSquares(values);
+  trend.slope = line.slope;
+  if (!line.correlation) return trend;
+  trend.correlation = *line.correlation;
+  const double z =
+      std::abs(trend.correlation) * std::sqrt(static_cast<double>(values.size()) - 1.0);
   trend.p_value =
       std::min(1.0, 2.0 * boost::math::cdf(boost::math::complement(boost::math::normal(), z)));
   return trend;
@@ -37,12 +28,12 @@ TrendTest TestTrends(std::span<const data::Draw> draws) {
   TrendTest test;
   test.draws = std::min(TrendTest::kWindow, static_cast<int>(draws.size()));
   const auto stretch = draws.last(static_cast<std::size_t>(test.draws));
-  std::vector<std::array<int, kNumbers + 1>> drawn(stretch.size());
+  std::vector<std::array<std::uint8_t, kNumbers + 1>> drawn(stretch.size());
   for (std::size_t k = 0; k < stretch.size(); ++k) {
     drawn[k].fill(0);
     for (std::uint8_t number : stretch[k]) drawn[k][number] = 1;
   }
-  std::vector<int> values(stretch.size());
+  std::vector<std::uint8_t> values(stretch.size());
   for (int n = 1; n <= kNumbers; ++n) {
     for (std::size_t k = 0; k < stretch.size(); ++k)
       values[k] = drawn[k][static_cast<std::size_t>(n)];

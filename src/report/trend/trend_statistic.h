@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <span>
 
 #include "data/draw.h"
@@ -37,7 +38,7 @@ struct TrendTest {
 // Fits `values` (0 or 1 each) against 1..n. Given its count of ones, a fair history puts them in
 // every order alike; over those orders the slope has mean 0 and the variance that makes
 // z = r·sqrt(n - 1) standard normal for long stretches, which gives the p-value.
-NumberTrend FitTrend(std::span<const int> values);
+NumberTrend FitTrend(std::span<const std::uint8_t> values);
 
 // The trend of every number over the last 182 draws of `draws` (all of them when fewer).
 TrendTest TestTrends(std::span<const data::Draw> draws);
