@@ -105,4 +105,27 @@ std::vector<double> Convolve(const std::vector<double>& a, const std::vector<dou
   return sum;
 }
 
+std::vector<double> PowerOfLaw(const std::vector<double>& one, int count, std::size_t length,
+                               std::size_t size) {
+  std::vector<Complex> values(length);
+  for (std::size_t v = 0; v < one.size() && v < length; ++v) values[v] = one[v];
+  Transform(values, false);
+  for (Complex& value : values) {
+    Complex power = 1.0;
+    Complex base = value;
+    for (unsigned left = static_cast<unsigned>(count); left > 0; left >>= 1) {
+      if ((left & 1U) != 0) power = Times(power, base);
+      base = Times(base, base);
+    }
+    value = power;
+  }
+  Transform(values, true);
+  std::vector<double> sum(size, 0.0);
+  for (std::size_t v = 0; v < size && v < length; ++v) {
+    const double chance = values[v].real() / static_cast<double>(length);
+    sum[v] = chance > kSpeck ? chance : 0.0;
+  }
+  return sum;
+}
+
 }  // namespace check

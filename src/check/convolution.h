@@ -12,4 +12,11 @@ namespace check {
 std::vector<double> Convolve(const std::vector<double>& a, const std::vector<double>& b,
                              std::size_t size);
 
+// The law of the sum of `count` independent amounts of law `one`, by one transform of length
+// `length` (a power of two), raising each of its values to the power `count`, and one transform
+// back; entries up to `size` only. Sums of `length` or more wrap around onto small ones, so the
+// caller picks a length that they all but never reach.
+std::vector<double> PowerOfLaw(const std::vector<double>& one, int count, std::size_t length,
+                               std::size_t size);
+
 }  // namespace check

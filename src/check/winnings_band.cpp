@@ -4,7 +4,9 @@
 #include <boost/math/distributions/binomial.hpp>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <numeric>
+#include <optional>
 #include <vector>
 
 #include "check/catch_law.h"
@@ -96,6 +98,46 @@ OneDraw OneDrawOf(const PayTable& table, int spots) {
   return one;
 }
 
+// Past this, wrapped-around sums cannot move a 2.5 % point.
+constexpr double kWrappedChance = 1e-14;
+
+// log E[e^(t·X)] for one draw's steps X, kept from overflowing by taking out the largest term.
+double LogMoment(const std::vector<double>& law, double t) {
+  double top = -std::numeric_limits<double>::infinity();
+  for (std::size_t v = 0; v < law.size(); ++v) {
+    if (law[v] > 0.0) top = std::max(top, std::log(law[v]) + t * static_cast<double>(v));
+  }
+  double sum = 0.0;
+  for (std::size_t v = 0; v < law.size(); ++v) {
+    if (law[v] > 0.0) sum += std::exp(std::log(law[v]) + t * static_cast<double>(v) - top);
+  }
+  return top + std::log(sum);
+}
+
+// The shortest power-of-two length, at least `least`, that the winnings of `draws` draws reach
+// with a chance below kWrappedChance by Chernoff's bound P(S >= x) <= exp(draws·log E[e^(tX)] - tx)
+// at its best t of a spread; none within kMaxSteps.
+std::optional<std::size_t> WrapFreeLength(const OneDraw& one, int draws, std::size_t least) {
+  std::size_t length = 1;
+  while (length < least) length <<= 1;
+  for (; length <= kMaxSteps; length <<= 1) {
+    for (double t = 1e-7; t < 50.0; t *= 1.5) {
+      const double bound = draws * LogMoment(one.law, t) - t * static_cast<double>(length);
+      if (bound < std::log(kWrappedChance)) return length;
+    }
+  }
+  return std::nullopt;
+}
+
+// The law of `draws` draws' winnings up to `size` steps: by one transform when a length free of
+// wrapping is short enough, else by squaring and multiplying truncated laws.
+std::vector<double> WinningsLaw(const OneDraw& one, int draws, std::size_t size) {
+  if (const std::optional<std::size_t> length = WrapFreeLength(one, draws, size)) {
+    return PowerOfLaw(one.law, draws, *length, size);
+  }
+  return LawOfSum(one.law, draws, size);
+}
+
 }  // namespace
 
 WinningsBand BandOfWinnings(const PayTable& table, int spots, int draws) {
@@ -103,7 +145,7 @@ WinningsBand BandOfWinnings(const PayTable& table, int spots, int draws) {
   if (draws <= 0 || one.unit == 0.0) return {};
   const double limit = one.Limit(draws);
   if (limit > static_cast<double>(kMaxSteps)) return one.Normal(draws);
-  return one.BandOf(LawOfSum(one.law, draws, static_cast<std::size_t>(limit)));
+  return one.BandOf(WinningsLaw(one, draws, static_cast<std::size_t>(limit)));
 }
 
 std::vector<WinningsBand> BandsOverTime(const PayTable& table, int spots, int step, int steps) {

@@ -114,6 +114,14 @@ TEST(WinningsBandTest, ALongHistoryWithATopPrizeStaysExactAndHoldsTheMean) {
   EXPECT_LT(band.low, mean);
   EXPECT_GT(band.high, mean);
   EXPECT_GE(band.low, 0.0);
+  // One transform raised to the power of the draws gives the band that squaring and
+  // multiplying truncated laws gives.
+  for (int draws : {420, 3001}) {
+    const WinningsBand squared = BandsOverTime(table, 10, draws, 1).front();
+    const WinningsBand powered = BandOfWinnings(table, 10, draws);
+    EXPECT_DOUBLE_EQ(powered.low, squared.low) << draws;
+    EXPECT_DOUBLE_EQ(powered.high, squared.high) << draws;
+  }
 }
 
 TEST(RunChanceTest, MatchesEveryOutcomeCounted) {
