@@ -16,7 +16,7 @@
 #include "exchange/draw_export.h"
 #include "exchange/draw_import.h"
 #include "model/random_set.h"
-#include "report/chance_report.h"
+#include "program/whole_history_report.h"
 #include "report/html_report.h"
 
 namespace program {
@@ -197,9 +197,8 @@ std::string WebProgram::ExportCsv() const {
 }
 
 std::string WebProgram::ChanceReportHtml() const {
-  const report::ChanceReport chance =
-      report::BuildChanceReport(report::DrawsOf(started_->application().store()),
-                                {.seed = options_.seed.value_or(model::TimeOfDaySeed())});
+  const report::ChanceReport chance = WholeHistoryReport(
+      started_->application().store(), options_.seed.value_or(model::TimeOfDaySeed()));
   std::ostringstream page;
   report::WriteHtmlReport(chance, page);
   return page.str();

@@ -14,8 +14,8 @@
 #include "program/browser_opener.h"
 #include "program/check_numbers_dialog.h"
 #include "program/user_folders.h"
+#include "program/whole_history_report.h"
 #include "program/window_exchange.h"
-#include "report/chance_report.h"
 #include "report/html_report.h"
 #include "resources/command_ids.h"
 
@@ -83,8 +83,8 @@ void ShowPage(app::Application& app, const std::string& caption, const char* fil
 }
 
 void ShowChanceReport(app::Application& app, const WindowCommandOptions& options) {
-  const report::ChanceReport chance = report::BuildChanceReport(
-      report::DrawsOf(app.store()), {.seed = options.seed.value_or(model::TimeOfDaySeed())});
+  const report::ChanceReport chance =
+      WholeHistoryReport(app.store(), options.seed.value_or(model::TimeOfDaySeed()));
   std::ostringstream page;
   report::WriteHtmlReport(chance, page);
   ShowPage(app, "Chance Report", kReportFileName, page.str());

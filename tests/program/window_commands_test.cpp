@@ -150,6 +150,14 @@ TEST_F(WindowCommands, ExportWritesTheDrawsAsTheCommandDoesAndNamesTheFile) {
 }
 
 TEST_F(WindowCommands, TheChanceReportGoesToTheCacheFolderAndOpensThere) {
+  // Two days without a draw before the last: the page's headline names the last draw's own day.
+  ASSERT_EQ(
+      Run("import '" +
+          Results("gap.csv", "1996-12-31,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20\n")
+              .string() +
+          "'")
+          .exit_code,
+      0);
   const std::vector<nlohmann::json> states =
       Script("menu " + std::to_string(kChanceReport) + "\nstate\n");
   const fs::path page = cache() / "chance-report.html";
