@@ -131,7 +131,7 @@ class AtomicWrite {
   }
 
   bool SyncTemporary(std::string* error) {
-    if (::fsync(fd_.get()) != 0) {
+    if (!LeftToSystem() && ::fsync(fd_.get()) != 0) {
       return Failed(error, "flushing it to disk failed: " + WriteErrorText(errno));
     }
     return Done(SaveStep::kSyncTemporary, error);
@@ -155,13 +155,15 @@ class AtomicWrite {
   }
 
   bool SyncDirectory(std::string* error) {
-    if (!SyncFolder(folder_)) {
+    if (!LeftToSystem() && !SyncFolder(folder_)) {
       return Fail(error, target_.string() + " was written, but flushing the folder " +
                              folder_.string() + " to disk failed: " + WriteErrorText(errno) +
                              "; it may be lost if the computer stops now.");
     }
     return Done(SaveStep::kSyncDirectory, error);
   }
+
+  bool LeftToSystem() const { return options_.durability == Durability::kLeftToSystem; }
 
   fs::path target_;
   fs::path folder_;

@@ -26,20 +26,32 @@ struct SaveFaults {
   std::optional<SaveStep> stop_after = {};
 };
 
+// How far a write takes the new file before it returns.
+enum class Durability {
+  // The file and its folder are flushed to disk, so that it survives a crash: the user's data
+  // (the store, backups, exports, reports).
+  kFlushedToDisk,
+  // Renamed into place and left to the system to flush when it will: what a run writes as its
+  // output and can write again (a script's pictures and recorded calls).
+  kLeftToSystem,
+};
+
 struct AtomicWriteOptions {
   // The new file's permissions; the usual ones for the user's umask when not given.
   std::optional<mode_t> mode;
   // Fails with errno EEXIST, writing nothing, when a name is already taken at `target`.
   bool no_replace = false;
   SaveFaults faults;
+  Durability durability = Durability::kFlushedToDisk;
 };
 
 // Writes `content` to `target` so that a reader sees either the old file or the whole new one:
 // a temporary file ".<name>.tmp-XXXXXX" beside it, flushed to disk, renamed over it, the
-// folder flushed. `target` must be the file itself, never a link (see write_target.h for the
-// rule that finds it). On failure the temporary file is removed, the old file is as it was,
-// and `error` names `target` (never the temporary file) and says what failed in plain words.
-// A failure while flushing the folder comes after the rename: the new file is then in place
+// folder flushed (neither flush for Durability::kLeftToSystem). `target` must be the file itself,
+// never a link (see write_target.h for the rule that finds it). On failure the temporary file is
+// removed, the old file is as it was, and `error` names `target` (never the temporary file) and
+// says what failed in plain words. A failure while flushing the folder comes after the rename: the
+// new file is then in place
 // (`*in_place`, when given, says so) but may not survive a crash.
 bool WriteFileAtomically(const std::filesystem::path& target, std::string_view content,
                          std::string* error, const AtomicWriteOptions& options = {},

@@ -44,7 +44,7 @@ bool WriteInPlace(const WriteTarget& target, std::string_view content, std::stri
 }  // namespace
 
 bool WriteUserFile(const fs::path& path, std::string_view content, std::string* error,
-                   WriteMode mode) {
+                   WriteMode mode, Durability durability) {
   const bool new_only = mode == WriteMode::kCreateNew;
   struct stat status {};
   if (new_only && ::lstat(path.c_str(), &status) == 0) {
@@ -58,7 +58,8 @@ bool WriteUserFile(const fs::path& path, std::string_view content, std::string* 
   RemoveWriteLeftovers(target->file);
   return WriteFileAtomically(
       target->file, content, error,
-      AtomicWriteOptions{.mode = target->mode, .no_replace = new_only, .faults = {}});
+      AtomicWriteOptions{
+          .mode = target->mode, .no_replace = new_only, .faults = {}, .durability = durability});
 }
 
 }  // namespace data

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "data/atomic_file.h"
+
 namespace data {
 
 // How a write treats a name that is already taken.
@@ -21,8 +23,10 @@ enum class WriteMode {
 // atomically, a link's target keeping the link, a named pipe or a device in place, nothing else.
 // Leftover temporary files of earlier writes of the same file that were cut short are removed
 // first. False with a message in `error` that names the file (never a temporary file) and says
-// in plain words what is wrong; nothing that stood at the path is ever removed.
+// in plain words what is wrong; nothing that stood at the path is ever removed. A file written
+// atomically is flushed to disk unless `durability` leaves that to the system.
 bool WriteUserFile(const std::filesystem::path& path, std::string_view content, std::string* error,
-                   WriteMode mode = WriteMode::kReplace);
+                   WriteMode mode = WriteMode::kReplace,
+                   Durability durability = Durability::kFlushedToDisk);
 
 }  // namespace data

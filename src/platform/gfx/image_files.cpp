@@ -109,7 +109,7 @@ std::optional<std::vector<std::uint8_t>> EncodePng(const Bitmap& bitmap, std::st
 }
 
 bool WritePng(const Bitmap& bitmap, const std::string& path, std::string* error,
-              data::WriteMode mode) {
+              data::WriteMode mode, data::Durability durability) {
   std::string why;
   const std::optional<std::vector<std::uint8_t>> bytes = EncodePng(bitmap, &why);
   if (!bytes) {
@@ -118,7 +118,7 @@ bool WritePng(const Bitmap& bitmap, const std::string& path, std::string* error,
   }
   return data::WriteUserFile(
       path, std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), error,
-      mode);
+      mode, durability);
 }
 
 }  // namespace platform

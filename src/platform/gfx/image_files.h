@@ -19,6 +19,7 @@ std::optional<std::vector<std::uint8_t>> EncodePng(const Bitmap& bitmap, std::st
 // (data/user_file.h): encoded in memory first, so that a failure never touches what stands at
 // the path. On failure returns false and says why in `error`.
 bool WritePng(const Bitmap& bitmap, const std::string& path, std::string* error,
-              data::WriteMode mode = data::WriteMode::kReplace);
+              data::WriteMode mode = data::WriteMode::kReplace,
+              data::Durability durability = data::Durability::kFlushedToDisk);
 
 }  // namespace platform

@@ -354,7 +354,12 @@ class ScriptCommands {
   std::string WritePicture(const Bitmap& picture, const std::string& path) {
     if (std::string problem = PrepareFile(path); !problem.empty()) return problem;
     std::string error;
-    if (!WritePng(picture, path, &error)) return error;
+    // A script's pictures are the output of its run, not the user's data: written atomically,
+    // but not flushed to disk, which would cost several times the encoding.
+    if (!WritePng(picture, path, &error, data::WriteMode::kReplace,
+                  data::Durability::kLeftToSystem)) {
+      return error;
+    }
     return {};
   }
 
@@ -364,7 +369,10 @@ class ScriptCommands {
     DrawRecorder::WriteJson(json, desktop_.recorder().Take());
     json << "\n";
     std::string error;
-    if (!data::WriteUserFile(line.rest, json.str(), &error)) return error;
+    if (!data::WriteUserFile(line.rest, json.str(), &error, data::WriteMode::kReplace,
+                             data::Durability::kLeftToSystem)) {
+      return error;
+    }
     return {};
   }
 
