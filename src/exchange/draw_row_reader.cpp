@@ -35,6 +35,23 @@ std::string CountProblem(std::size_t count) {
 
 }  // namespace
 
+std::size_t DrawRowReader::SurplusNumbers(const CsvRecord& record) const {
+  // A row longer than the usual one whose extra fields, right after the numbers, are numbers
+  // 1..70 holds a number too many (a draw of 21), never a draw and other columns shifted.
+  if (layout_.usual_field_count <= 0 ||
+      record.fields.size() <= static_cast<std::size_t>(layout_.usual_field_count)) {
+    return 0;
+  }
+  const std::size_t extra =
+      record.fields.size() - static_cast<std::size_t>(layout_.usual_field_count);
+  const auto after = static_cast<std::size_t>(layout_.last_number_column) + 1;
+  for (std::size_t i = after; i < after + extra; ++i) {
+    const std::optional<int> number = ShortNumber(record.fields[i]);
+    if (!number || *number < 1 || *number > data::kHighestNumber) return 0;
+  }
+  return extra;
+}
+
 void DrawRowReader::ReadDay(const CsvRecord& record, RowReading& reading) const {
   const auto column = static_cast<std::size_t>(layout_.date_column);
   const int named = layout_.date_column + 1;
@@ -75,9 +92,10 @@ void DrawRowReader::ReadNumbers(const CsvRecord& record, RowReading& reading) co
     // When the numbers end the usual row, a longer row holds more numbers, not other columns.
     const bool numbers_end_the_row = layout_.last_number_column + 1 == layout_.usual_field_count;
     const std::size_t end =
-        numbers_end_the_row ? record.fields.size()
-                            : std::min(record.fields.size(),
-                                       static_cast<std::size_t>(layout_.last_number_column) + 1);
+        numbers_end_the_row
+            ? record.fields.size()
+            : std::min(record.fields.size(), static_cast<std::size_t>(layout_.last_number_column) +
+                                                 1 + SurplusNumbers(record));
     for (std::size_t i = first; i < end; ++i) {
       if (numbers_end_the_row && i > static_cast<std::size_t>(layout_.last_number_column) &&
           record.fields[i].empty()) {

@@ -34,6 +34,8 @@ class DrawRowReader {
  private:
   void ReadDay(const CsvRecord& record, RowReading& reading) const;
   void ReadNumbers(const CsvRecord& record, RowReading& reading) const;
+  // How many numbers a longer row than usual holds past the last number column.
+  std::size_t SurplusNumbers(const CsvRecord& record) const;
 
   DrawFileLayout layout_;
 };
