@@ -47,6 +47,20 @@ bool WriteWholeFile(const std::filesystem::path& path, std::span<const std::uint
   return true;
 }
 
+// The import's words for a store in the browser's storage: its path there means nothing to the
+// user, and the page's Undo takes the place of the copy kept before the import.
+std::string InBrowserWords(const std::string& text, const std::filesystem::path& store) {
+  std::string words;
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.starts_with("The store before the import is kept as ")) continue;
+    const std::string named = "The store " + store.string() + " ";
+    if (line.starts_with(named)) line = "The store in this browser " + line.substr(named.size());
+    words += line + "\n";
+  }
+  return words;
+}
+
 // Every mention of the scratch copy's path in `text` becomes the name the user knows it by.
 std::string UnderOwnName(std::string text, const std::filesystem::path& copy,
                          const std::string& name) {
@@ -189,7 +203,9 @@ WebProgram::ImportOutcome WebProgram::ImportCsv(const std::string& name,
   std::filesystem::remove(incoming, code);
   if (result.ok && !dry_run) Start();
   const std::string plain = PlainFileName(name);
-  return {result.ok, UnderOwnName(result.ok ? result.summary : result.errors, incoming, plain)};
+  return {result.ok, UnderOwnName(InBrowserWords(result.ok ? result.summary : result.errors,
+                                                 options_.store_path),
+                                  incoming, plain)};
 }
 
 std::string WebProgram::ExportCsv() const {

@@ -22,6 +22,8 @@ constexpr char kExportCaption[] = "Export Draws";
 constexpr char kErrorsFileName[] = "import-errors.txt";
 // The errors a message box lists before it counts the rest.
 constexpr int kErrorsShown = 5;
+// The closing line of a refused import's list when the store was left alone.
+constexpr char kNothingImported[] = "Nothing was imported: the store is as it was.";
 
 void Tell(app::Application& app, const std::string& caption, const std::string& text) {
   platform::Desktop& desktop = app.desktop();
@@ -114,14 +116,18 @@ void WindowExchange::RunImport(app::Application& app, const fs::path& file) {
 // folder, which the box names, so that a long list stays readable.
 void WindowExchange::ShowImportErrors(app::Application& app, const fs::path& file,
                                       const std::string& errors) {
-  const std::vector<std::string> lines = Lines(errors);
+  std::vector<std::string> lines = Lines(errors);
+  // The box's first line says that nothing was imported; the list's own closing line would say
+  // it again and be counted as one more error.
+  if (!lines.empty() && lines.back() == kNothingImported) lines.pop_back();
   std::string text =
       "Nothing was imported from " + file.filename().string() + ": the store is as it was.\n\n";
   const int shown = std::min<int>(kErrorsShown, static_cast<int>(lines.size()));
   for (int i = 0; i < shown; ++i) text += lines[static_cast<std::size_t>(i)] + "\n\n";
   if (static_cast<int>(lines.size()) > shown) {
-    text += "... and " + std::to_string(lines.size() - static_cast<std::size_t>(shown)) +
-            " more lines.\n\n";
+    const std::size_t rest = lines.size() - static_cast<std::size_t>(shown);
+    text +=
+        "... and " + std::to_string(rest) + (rest == 1 ? " more line.\n\n" : " more lines.\n\n");
   }
   const fs::path folder = CacheFolder();
   std::error_code made;

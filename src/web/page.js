@@ -87,9 +87,17 @@
     const ratio = window.devicePixelRatio || 1;
     let scale = parseInt(params.get('scale'), 10);
     if (!(scale >= 1)) {
-      const stage = byId('stage');
-      scale = Math.max(1, Math.floor(Math.min(stage.clientWidth * ratio / canvas.width,
-                                              stage.clientHeight * ratio / canvas.height)));
+      // The room is measured on the page's main part, not on the stage, whose size follows
+      // the canvas.
+      const main = document.querySelector('main');
+      const style = getComputedStyle(main);
+      const width = main.clientWidth - parseFloat(style.paddingLeft) -
+          parseFloat(style.paddingRight) - document.querySelector('aside').offsetWidth -
+          parseFloat(style.columnGap);
+      const height = main.clientHeight - parseFloat(style.paddingTop) -
+          parseFloat(style.paddingBottom);
+      scale = Math.max(1, Math.floor(Math.min(width * ratio / canvas.width,
+                                              height * ratio / canvas.height)));
     }
     canvas.style.width = canvas.width * scale / ratio + 'px';
     canvas.style.height = canvas.height * scale / ratio + 'px';
@@ -159,11 +167,14 @@
   }
 
   // The first lines of a long list of errors, and how many more there are.
+  // The list's own closing line, which the status line says first, is left out.
   function firstLines(text, count = 6) {
-    const lines = text.split('\n').filter(line => line !== '');
+    const lines = text.split('\n').filter(
+        line => line !== '' && line !== 'Nothing was imported: the store is as it was.');
     if (lines.length <= count) return lines.join('\n');
-    return lines.slice(0, count).join('\n') + '\n... and ' + (lines.length - count) +
-        ' more lines.';
+    const rest = lines.length - count;
+    return lines.slice(0, count).join('\n') + '\n... and ' + rest +
+        (rest === 1 ? ' more line.' : ' more lines.');
   }
 
   // Copies `bytes` into the program's memory for the call, and frees them after.
@@ -250,7 +261,9 @@
         say('Nothing was imported from ' + file.name + ':\n' + firstLines(preview.text));
         return;
       }
-      const question = preview.text + '\nImport these draws into your ' +
+      // A question about what to write need not say that nothing was written yet.
+      const summary = preview.text.replace(/^Dry run: nothing was written\.\n?/m, '');
+      const question = summary + '\nImport these draws into your ' +
           program.UTF8ToString(program._keldo_store_summary()) + '? Download yours first.';
       if (!confirm(question)) return;
       keepForUndo();

@@ -126,7 +126,7 @@ std::string PrepareFile(const std::string& path) {
   const std::filesystem::path parent = std::filesystem::path(path).parent_path();
   std::error_code error;
   if (!parent.empty() && !std::filesystem::is_directory(parent, error)) {
-    return "the folder " + parent.string() + " does not exist";
+    return "Could not write " + path + ": the folder " + parent.string() + " does not exist";
   }
   return {};
 }

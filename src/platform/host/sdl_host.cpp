@@ -274,6 +274,10 @@ bool Dispatch(Desktop& desktop, const SdlLibrary& sdl, const SDL_Event& event, i
       }
       return false;
     case SDL_TEXTINPUT:
+      // Alt and a letter is a command (AltCharacter above), never a letter typed in a field.
+      if ((sdl.SDL_GetModState() & KMOD_ALT) != 0 && (sdl.SDL_GetModState() & KMOD_CTRL) == 0) {
+        return false;
+      }
       desktop.TypeText(event.text.text);
       return true;
     case SDL_MOUSEWHEEL:

@@ -35,6 +35,7 @@ namespace platform {
   X(SDL_PushEvent)                      \
   X(SDL_RaiseWindow)                    \
   X(SDL_RestoreWindow)                  \
+  X(SDL_GetModState)                    \
   X(SDL_free)
 
 // The SDL library, loaded only when a window is to be opened: a run without a window (a script,

@@ -202,7 +202,8 @@ void Dialog::ShowSelection(Control& list) {
 Dialog::Taken Dialog::MoveSelection(Control& list, int step) {
   if (list.items.empty()) return Taken{true, std::nullopt};
   const int last = static_cast<int>(list.items.size()) - 1;
-  const int next = list.selected < 0 ? 0 : std::clamp(list.selected + step, 0, last);
+  const int next =
+      list.selected < 0 ? std::min(list.top, last) : std::clamp(list.selected + step, 0, last);
   if (next == list.selected) return Taken{true, std::nullopt};
   list.selected = next;
   ShowSelection(list);
@@ -421,6 +422,11 @@ void Dialog::PaintList(ChromePainter& painter, const Control& control, bool focu
   ChromePainter inside =
       painter.Clipped(Rect{rect.left + 1, rect.top + 1, rect.right - 1, rect.bottom - 1});
   const int rows = VisibleRows(control);
+  if (focused && control.selected < 0) {
+    // With no line selected, the focus stands on the first line shown, where a key starts.
+    inside.DottedOutline(
+        Rect::FromSize(rect.left + 1, rect.top + 1, rect.Width() - 2, kListRowHeight), kDialogText);
+  }
   for (int row = 0; row < rows; ++row) {
     const int index = control.top + row;
     if (index >= static_cast<int>(control.items.size())) break;

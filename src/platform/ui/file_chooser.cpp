@@ -193,20 +193,25 @@ class FileChooser {
     return Accept(dialog, path);
   }
 
+  // Says why the name cannot be taken, and leaves it selected in the field, so that what is
+  // typed next replaces it rather than lengthening it.
+  static bool Refuse(Dialog& dialog, std::string problem) {
+    dialog.SetText(kProblemText, std::move(problem));
+    dialog.SetEditText(kNameField, dialog.EditText(kNameField));
+    dialog.SetFocusTo(kNameField);
+    return false;
+  }
+
   bool Accept(Dialog& dialog, fs::path path) {
     std::error_code error;
     if (options_.mode == FileChooserOptions::Mode::kOpen) {
       if (!fs::is_regular_file(path, error)) {
-        dialog.SetText(kProblemText, fs::exists(path, error)
-                                         ? path.string() + " is not a file."
-                                         : "There is no file " + path.string() + ".");
-        return false;
+        return Refuse(dialog, fs::exists(path, error) ? path.string() + " is not a file."
+                                                      : "There is no file " + path.string() + ".");
       }
     } else {
       if (!IsFolder(path.parent_path())) {
-        dialog.SetText(kProblemText,
-                       "The folder " + path.parent_path().string() + " does not exist.");
-        return false;
+        return Refuse(dialog, "The folder " + path.parent_path().string() + " does not exist.");
       }
       if (!all_files_ && path.extension().empty()) path += options_.extension;
     }

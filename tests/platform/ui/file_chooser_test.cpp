@@ -75,7 +75,7 @@ TEST_F(FileChooserTest, ATypedNameOrPathIsTakenAndAMissingFileIsSaidInTheDialog)
   ASSERT_NE(desktop_.active_dialog(), nullptr);
   EXPECT_EQ(dialog().texts().back(),
             "There is no file " + (dir_.path() / "nothing.csv").string() + ".");
-  for (int i = 0; i < 11; ++i) desktop_.KeyDown(Key::kBackspace);
+  // The refused name stands selected: what is typed next replaces it.
   desktop_.TypeText("sub/../a.txt");
   desktop_.KeyDown(Key::kEnter);
   EXPECT_EQ(chosen_, dir_.path() / "a.txt");
