@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 
 namespace report {
@@ -16,6 +17,14 @@ inline constexpr double kPairShare = (20.0 * 19.0) / (70.0 * 69.0);
 // Each section flags a bias when its chance under fair draws is below this level, after
 // correcting for the number of tests the section looks at.
 inline constexpr double kLevel = 0.05;
+// The chance that the most extreme of `tests` independent fair figures is at least as extreme as
+// one whose own chance is `one`: 1 - (1 - one)^tests. Bonferroni's tests * one bounds it from
+// above, but far overstates it for large counts (the best of 2,415 pairs would read "100 %").
+inline double ChanceOfBestOf(double one, int tests) {
+  if (!(one < 1.0)) return 1.0;
+  return -std::expm1(tests * std::log1p(-one));
+}
+
 // The two-sided 95 % multiple of the standard deviation of the bands and intervals.
 inline constexpr double kZ95 = 1.96;
 

@@ -85,6 +85,11 @@ std::string PValueText(double p_value) {
   return text;
 }
 
+std::string PEqualsText(double p_value) {
+  const std::string text = PValueText(p_value);
+  return text.starts_with('<') ? "p < " + text.substr(1) : "p = " + text;
+}
+
 std::string MoneyText(double amount) {
   const double cents = std::round(amount * 100.0) / 100.0;
   if (std::abs(cents - std::round(cents)) < 1e-9) return report::Grouped(std::llround(cents));

@@ -38,5 +38,7 @@ std::string NetText(double net);
 
 // A p-value for a table: three significant digits, or "<1e-16" when it is all but zero.
 std::string PValueText(double p_value);
+// "p = 0.216", or "p < 1e-16" where PValueText gives "<1e-16".
+std::string PEqualsText(double p_value);
 
 }  // namespace report

@@ -86,20 +86,26 @@ TEST(ChanceFiguresTest, EveryBandIsTheExactBinomialBandOfItsCounts) {
   EXPECT_EQ(pairs.band.high, 44);
 }
 
-TEST(ChanceFiguresTest, PairChanceIsTheExactBinomialTailTimesThePairs) {
+TEST(ChanceFiguresTest, PairChanceIsTheChanceThatTheBestOfAllPairsReachesTheExactBinomialTail) {
   // The shipped history's most frequent pair, 29 and 41, is drawn together in 55 of 420 draws.
   // P(X >= 55) for X binomial(420, 380/4830), summed exactly term by term, is
-  // 1.5534482848094261e-4; times 2,415 pairs that is 0.37515776078147640.
+  // 1.5534482848094261e-4; the best of 2,415 fair pairs reaches it with chance
+  // 1 - (1 - 1.5534482848094261e-4)^2415 = 0.31283916577674538.
   const std::vector<data::Draw> draws = DrawsOf(data::DrawStore::Shipped());
   const PairTest pairs = TestPairs(draws);
   EXPECT_EQ(pairs.max, 55);
   EXPECT_EQ(pairs.max_pair, (std::array<int, 2>{29, 41}));
   EXPECT_NEAR(pairs.expected, 420.0 * 380.0 / 4830.0, 1e-12);
-  EXPECT_NEAR(pairs.p_value, 0.37515776078147640, 1e-12);
+  EXPECT_NEAR(pairs.p_value, 0.31283916577674538, 1e-12);
 
-  // In 40 draws the best of 2,415 fair pairs is no surprise at all: the chance is capped at 1.
+  // In 40 draws the best of 2,415 fair pairs is no surprise at all, yet still not a certainty.
   const PairTest few = TestPairs(std::span(draws).first(40));
-  EXPECT_EQ(few.p_value, 1.0);
+  EXPECT_GT(few.p_value, 0.5);
+  EXPECT_LT(few.p_value, 1.0);
+  // Where tests times the chance of one passes 1 the chance of the best of them does not:
+  // a one-in-1,235 tail is what the best of 2,415 reaches 86 % of the time, not "100 %".
+  EXPECT_NEAR(ChanceOfBestOf(0.00081, kPairs), 0.858710, 1e-6);
+  EXPECT_EQ(ChanceOfBestOf(1.0, kPairs), 1.0);
 }
 
 TEST(ChanceFiguresTest, GapsAndDroughtsOfAnAlternatingHistory) {

@@ -119,8 +119,8 @@ void FrequencySection::WriteHtml(std::ostream& out) const {
     out << "<figure>" << BandChart(test.counts, test.expected, test.band, true, "Counts of " + name)
         << "<figcaption><b>" << EscapeHtml(Capitalise(name)) << "</b>: expected "
         << FigureText(test.expected, 1) << ", band " << BandText(test.band) << ", chi-square "
-        << FigureText(test.uniformity.chi2, 1) << " (" << test.uniformity.df
-        << " df), p = " << PValueText(test.uniformity.p_value) << "; " << test.outside_band
+        << FigureText(test.uniformity.chi2, 1) << " (" << test.uniformity.df << " df), "
+        << EscapeHtml(PEqualsText(test.uniformity.p_value)) << "; " << test.outside_band
         << " outside the band, " << FigureText(test.expected_outside, 2)
         << " expected by chance</figcaption></figure>\n";
   }

@@ -7,6 +7,7 @@
 #include "report/chance_words.h"
 #include "report/gaps/gap_charts.h"
 #include "report/html_layout.h"
+#include "report/svg_canvas.h"
 #include "report/text_layout.h"
 
 namespace report {
@@ -74,7 +75,7 @@ Verdict JudgeDroughts(const GapTest& test) {
   const auto longest =
       std::max_element(test.droughts.begin(), test.droughts.end(),
                        [](const Drought& a, const Drought& b) { return a.draws < b.draws; });
-  const double any_of_70 = 1.0 - std::pow(1.0 - longest->chance, kNumbers);
+  const double any_of_70 = ChanceOfBestOf(longest->chance, kNumbers);
   return {false, "The longest drought is number " + std::to_string(longest->number) + "'s, " +
                      DrawsText(longest->draws) + " (chance " + ChanceText(longest->chance) +
                      " for one number, " + ChanceText(any_of_70) + " that one of the " +
@@ -106,8 +107,8 @@ void GapSection::WriteHtml(std::ostream& out) const {
          "skipped), pooled over all numbers: "
       << Grouped(test_.gaps) << " gaps. Fair draws give gap g with chance (" << MissShareText()
       << ")<sup>g</sup> &middot; " << ShareText() << ", the curve. Chi-square "
-      << FigureText(test_.fit.chi2, 1) << " (" << test_.fit.df
-      << " df), p = " << PValueText(test_.fit.p_value) << ".</p>\n";
+      << FigureText(test_.fit.chi2, 1) << " (" << test_.fit.df << " df), "
+      << EscapeHtml(PEqualsText(test_.fit.p_value)) << ".</p>\n";
   out << VerdictParagraph(verdict());
   out << "<figure>" << GapChart(test_) << "</figure>\n";
   out << "<p class=\"lead\">Each number's current drought, the draws since it was last drawn. "

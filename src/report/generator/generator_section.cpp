@@ -6,6 +6,7 @@
 #include "report/band_chart.h"
 #include "report/chance_words.h"
 #include "report/html_layout.h"
+#include "report/svg_canvas.h"
 #include "report/text_layout.h"
 
 namespace report {
@@ -70,8 +71,8 @@ void GeneratorSection::WriteHtml(std::ostream& out) const {
          "<p class=\"lead\">"
       << Grouped(GeneratorTest::kNumbersDrawn) << " numbers from the Random Generator, in sets of "
       << GeneratorTest::kSetSize << " (seed " << test_.seed << "): chi-square "
-      << FigureText(test_.uniformity.chi2, 1) << " (" << test_.uniformity.df
-      << " df), p = " << PValueText(test_.uniformity.p_value)
+      << FigureText(test_.uniformity.chi2, 1) << " (" << test_.uniformity.df << " df), "
+      << EscapeHtml(PEqualsText(test_.uniformity.p_value))
       << ". The scale is cut short to show the band.</p>\n";
   out << VerdictParagraph(verdict());
   out << "<div class=\"half\"><figure>"

@@ -76,8 +76,9 @@ void PairSection::WriteHtml(std::ostream& out) const {
       << pairs << " pairs, the draws holding both numbers; a fair pair expects "
       << FigureText(test_.expected, 1) << ", " << EscapeHtml(BandLine(test_))
       << ". The most frequent, " << PairText(test_.max_pair) << " with " << Grouped(test_.max)
-      << " draws, is judged as the best of " << pairs << " pairs: p = min(1, " << kPairs
-      << " &middot; P(X &ge; " << test_.max << ")) = " << PValueText(test_.p_value) << ".</p>\n";
+      << " draws, is judged as the best of " << pairs
+      << " pairs: p = 1 &minus; (1 &minus; P(X &ge; " << test_.max << "))<sup>" << pairs
+      << "</sup>, " << EscapeHtml(PEqualsText(test_.p_value)) << ".</p>\n";
   out << VerdictParagraph(verdict());
   out << "<figure>" << PairChart(test_, draws_) << "</figure></section>\n";
 }

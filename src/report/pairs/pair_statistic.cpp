@@ -35,12 +35,12 @@ PairTest TestPairs(std::span<const data::Draw> draws) {
       }
     }
   }
-  test.p_value = std::min(1.0, kPairs * PairTailChance(total, test.max));
+  test.p_value = ChanceOfBestOf(PairTailChance(total, test.max), kPairs);
   test.band = model::BinomialBand(total, kPairShare);
   test.expected_outside = kPairs * test.band.outside_chance;
   // The smallest count that the best of all fair pairs reaches less than 5 % of the time.
   int beyond = test.max + 1;
-  while (beyond > 0 && kPairs * PairTailChance(total, beyond - 1) < kLevel) --beyond;
+  while (beyond > 0 && ChanceOfBestOf(PairTailChance(total, beyond - 1), kPairs) < kLevel) --beyond;
   std::vector<std::pair<int, std::array<int, 2>>> found;
   for (int a = 1; a < kNumbers; ++a) {
     for (int b = a + 1; b <= kNumbers; ++b) {

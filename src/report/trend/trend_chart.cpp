@@ -33,7 +33,7 @@ std::string TrendChart(const TrendTest& test) {
     svg.Rect(plot.left + (trend.number - 1) * slot + slot * 0.15, std::min(y, zero), slot * 0.7,
              std::abs(zero - y), trend.p_value < kLevel ? "bar outside" : "bar");
     svg.Title(std::to_string(trend.number) + ": " + FigureText(1000.0 * trend.slope, 2) +
-              " per 1,000 draws, p = " + PValueText(trend.p_value));
+              " per 1,000 draws, " + PEqualsText(trend.p_value));
   }
   for (const double z : {-kSignificantZ, kSignificantZ}) {
     svg.Line(plot.left, plot.Y(z), plot.right, plot.Y(z), "expected");

@@ -74,7 +74,7 @@ void TrendSection::WriteHtml(std::ostream& out) const {
          "screen fits its lines. Fair draws give every order of a number's draws alike, so a "
          "slope is judged against the slopes of those orders. "
       << EscapeHtml(CountText(test_)) << "; the steepest is number " << steepest.number << "'s, "
-      << EscapeHtml(SlopeText(steepest.slope)) << ", p = " << PValueText(steepest.p_value)
+      << EscapeHtml(SlopeText(steepest.slope)) << ", " << EscapeHtml(PEqualsText(steepest.p_value))
       << ", or " << PValueText(test_.corrected_p_value) << " once all " << kNumbers
       << " numbers are counted.</p>\n";
   out << VerdictParagraph(verdict());

@@ -44,7 +44,7 @@ TrendTest TestTrends(std::span<const data::Draw> draws) {
     if (trend.p_value < test.Trend(test.most_extreme).p_value) test.most_extreme = n;
   }
   test.expected_significant = kNumbers * kLevel;
-  test.corrected_p_value = std::min(1.0, kNumbers * test.Trend(test.most_extreme).p_value);
+  test.corrected_p_value = ChanceOfBestOf(test.Trend(test.most_extreme).p_value, kNumbers);
   return test;
 }
 
