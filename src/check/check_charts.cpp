@@ -39,7 +39,7 @@ std::string CatchChart(const TicketCheck& check) {
     svg.Rect(x + slot * 0.25, plot.Y(count), slot * 0.5, plot.bottom - plot.Y(count),
              outside ? "bar outside" : "bar");
     svg.Title(std::to_string(h) + " caught: " + report::Grouped(check.catches[at]) +
-              " draws; chance gives " + report::Fixed(check.expected[at], 1) + " (band " +
+              " draws; chance gives " + report::FigureText(check.expected[at], 1) + " (band " +
               report::Grouped(std::llround(bands[at].low)) + " to " +
               report::Grouped(std::llround(bands[at].high)) + ")");
     const double centre = x + slot / 2;

@@ -11,7 +11,7 @@ namespace {
 
 std::string CountText(double count) {
   return std::abs(count - std::round(count)) < 0.05 ? report::Grouped(std::llround(count))
-                                                    : report::Fixed(count, 1);
+                                                    : report::FigureText(count, 1);
 }
 
 // The band of a net: "61 to 167" of loss when both ends lose, else each end in words.

@@ -9,6 +9,7 @@
 
 #include "check/catch_law.h"
 #include "check/check_report.h"
+#include "check/check_words.h"
 #include "check/convolution.h"
 #include "check/pay_table.h"
 #include "check/run_chance.h"
@@ -235,6 +236,19 @@ TEST(CheckReportTest, FlagsATicketOfAFavouredNumberAndNotOneOfAFairNumber) {
   EXPECT_FALSE(fair.flagged);
   EXPECT_GE(fair.reached, fair.reached_band.low);
   EXPECT_LE(fair.reached, fair.reached_band.high);
+}
+
+TEST(CheckWordsTest, TheHeadlineGroupsTheThousandsOfWhatChanceGives) {
+  TicketCheck check;
+  check.ticket.numbers = {3, 17, 22, 45, 60};
+  check.draws = 8359;
+  check.at_least = 3;
+  check.reached = 1131;
+  check.reached_expected = 1142.52;
+  check.reached_band = {1081.0, 1204.0};
+  EXPECT_EQ(HeadlineSentence(check),
+            "Your 5 numbers caught 3 or more in 1,131 of 8,359 draws; chance gives 1,142.5 (band "
+            "1,081 to 1,204).");
 }
 
 TEST(ReadingTest, RefusesEveryBadRowNamingTheValueAndTheLine) {
