@@ -76,8 +76,7 @@ std::optional<std::vector<int>> ReadTicketNumbers(const std::vector<std::string_
 }
 
 std::optional<int> ReadDay(std::string_view text, std::string* problem) {
-  const std::optional<data::CalendarDate> date =
-      exchange::ReadDate(text, exchange::DateForm::kIso, problem);
+  const std::optional<data::CalendarDate> date = exchange::ReadDateOfAnyForm(text, problem);
   if (!date) return std::nullopt;
   const std::optional<int> offset = exchange::OffsetOfDate(*date);
   if (!offset || *offset < data::kFirstCalendarOffset || *offset > data::kLastCalendarOffset) {

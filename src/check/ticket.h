@@ -22,8 +22,8 @@ struct Ticket {
 std::optional<std::vector<int>> ReadTicketNumbers(const std::vector<std::string_view>& words,
                                                   std::string* problem);
 
-// A day written YYYY-MM-DD as a day offset; nothing, with `problem` saying why, when it is
-// not a day of the calendar the history can hold.
+// A day in any form the import reads (slashes month first) as a day offset; nothing, with
+// `problem` saying why, when it is not a day of the calendar the history can hold.
 std::optional<int> ReadDay(std::string_view text, std::string* problem);
 
 // The tickets of a file: one a line, "NUMBERS [; FIRST-DAY [; DRAWS [; STAKE]]]", the numbers

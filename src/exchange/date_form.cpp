@@ -146,14 +146,25 @@ std::optional<DateForm> DateFormNamed(std::string_view name) {
   return std::nullopt;
 }
 
-std::string DateFormExamples() {
+namespace {
+
+// The forms with an example of each, all or only those whose slashes read month first.
+std::string ExamplesOf(bool with_day_first_slashes) {
+  std::vector<const FormInfo*> forms;
+  for (const FormInfo& info : kForms) {
+    if (with_day_first_slashes || info.form != DateForm::kDayMonthYear) forms.push_back(&info);
+  }
   std::string text;
-  for (std::size_t i = 0; i < kForms.size(); ++i) {
-    if (i > 0) text += i + 1 == kForms.size() ? " or " : ", ";
-    text += std::string(kForms[i].name) + " (" + std::string(kForms[i].example) + ")";
+  for (std::size_t i = 0; i < forms.size(); ++i) {
+    if (i > 0) text += i + 1 == forms.size() ? " or " : ", ";
+    text += std::string(forms[i]->name) + " (" + std::string(forms[i]->example) + ")";
   }
   return text;
 }
+
+}  // namespace
+
+std::string DateFormExamples() { return ExamplesOf(true); }
 
 std::string DateFormNames() {
   std::string names;
@@ -210,6 +221,18 @@ std::optional<data::CalendarDate> ReadDate(std::string_view text, DateForm form,
     return std::nullopt;
   }
   return date;
+}
+
+std::optional<data::CalendarDate> ReadDateOfAnyForm(std::string_view text, std::string* problem) {
+  // The shape names the one form that can read it; slashes are read month first.
+  const Kind shape = ShapeOfDate(text).kind;
+  for (const FormInfo& info : kForms) {
+    if (info.form != DateForm::kDayMonthYear && info.shape == shape) {
+      return ReadDate(text, info.form, problem);
+    }
+  }
+  *problem = "\"" + std::string(text) + "\" is not a date written as " + ExamplesOf(false);
+  return std::nullopt;
 }
 
 }  // namespace exchange

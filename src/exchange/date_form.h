@@ -48,4 +48,8 @@ DateShape ShapeOfDate(std::string_view text);
 std::optional<data::CalendarDate> ReadDate(std::string_view text, DateForm form,
                                            std::string* problem);
 
+// The day `text` names in the one form its shape fits, slashes month first: the reading of a
+// day given on the command line. Without one, `problem` says why, with every form it takes.
+std::optional<data::CalendarDate> ReadDateOfAnyForm(std::string_view text, std::string* problem);
+
 }  // namespace exchange

@@ -48,7 +48,7 @@ class CheckCommandTest : public ::testing::Test {
 
 TEST_F(CheckCommandTest, ChecksTicketsOfAFileWithAPayTableOnTheStoreAsJsonAndAPage) {
   const auto store = WriteStore(report::stores::Fair(600, 8));
-  Write("tickets.txt", "# mine\n3 17 22 45 60\n1 2; 1995-11-15; 20; 2.5\n");
+  Write("tickets.txt", "# mine\n3 17 22 45 60\n1 2; 15.11.1995; 20; 2.5\n");
   Write("pays.csv", "spots,hits,payout\n5,3,2\n5,4,10\n5,5,200\n2,2,6\n");
   const Outcome run = Run("--store " + store.string() +
                           " --tickets tickets.txt --pays pays.csv --last 500 --json --html p.html");
@@ -91,6 +91,15 @@ TEST_F(CheckCommandTest, SaysInPlainWordsWhatATicketCaughtOnTheShippedHistory) {
   EXPECT_NE(run.out.find("      5  0.001281    1 in 781\n"), std::string::npos) << run.out;
 }
 
+TEST_F(CheckCommandTest, ItsSpanTakesTheDaysInTheFormsTheReportTakes) {
+  const Outcome run = Run("3 17 --from 'Nov 10, 1995' --to 20.11.1995 --json");
+  ASSERT_EQ(run.exit_code, 0) << run.err;
+  const nlohmann::json json = nlohmann::json::parse(run.out);
+  EXPECT_EQ(json["draws"], 11);
+  EXPECT_EQ(json["first_day"], "1995-11-10");
+  EXPECT_EQ(json["last_day"], "1995-11-20");
+}
+
 TEST_F(CheckCommandTest, RefusesEachBadInputWithOneMessageNamingItAndExitCodeOne) {
   Write("pays_hits.csv", "5,3,2\n5,6,1\n");
   Write("pays_negative.csv", "5,3,-2\n");
@@ -122,6 +131,8 @@ TEST_F(CheckCommandTest, RefusesEachBadInputWithOneMessageNamingItAndExitCodeOne
        "the tickets file tickets_bad.txt, line 3: \"x\" is not a number of 1..70"},
       {"1 2 --stake 0", "--stake needs a number above 0, such as 1 or 2.50; \"0\" is not"},
       {"1 2 --from 1996-13-01", "--from: \"1996-13-01\" is not a day of the calendar"},
+      {"1 2 --to someday",
+       "--to: \"someday\" is not a date written as YYYY-MM-DD (2026-12-24), MM/DD/YYYY"},
       {"1 2 --from 1996-02-01 --to 1996-01-01", "--from Thursday February 1, 1996 is after --to"},
       {"1 2 --from 2000-01-01", "no draw of the history falls between"},
       {"", "give the numbers of a ticket"},

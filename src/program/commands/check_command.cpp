@@ -142,9 +142,8 @@ CLI::App& SetupCheckCommand(CLI::App& app, StoreCommand& chosen) {
   command.add_option("--pays", options->pays, "The game's pay table: rows spots,hits,payout")
       ->type_name("FILE");
   command.add_option("--stake", options->stake, "Staked on each draw (default 1)")->type_name("X");
-  command.add_option("--from", options->from, "Check draws from this day on")
-      ->type_name("YYYY-MM-DD");
-  command.add_option("--to", options->to, "Check draws up to this day")->type_name("YYYY-MM-DD");
+  command.add_option("--from", options->from, "Check draws from this day on")->type_name("DATE");
+  command.add_option("--to", options->to, "Check draws up to this day")->type_name("DATE");
   command.add_option("--last", options->last, "Check only the last N draws of the span")
       ->check(WholeNumberIn(1, data::DrawStore::kMaxDraws, "a whole number from 1 to 32763"))
       ->type_name("N");

@@ -22,15 +22,9 @@ namespace {
 
 // A day of the calendar in any form the import reads, slashes month first.
 std::optional<int> DayOfText(const std::string& text) {
-  for (const exchange::DateForm form :
-       {exchange::DateForm::kIso, exchange::DateForm::kText, exchange::DateForm::kDayMonthNameYear,
-        exchange::DateForm::kDayMonthYearDots, exchange::DateForm::kMonthDayYear}) {
-    std::string problem;
-    if (const auto date = exchange::ReadDate(text, form, &problem)) {
-      return exchange::OffsetOfDate(*date);
-    }
-  }
-  return std::nullopt;
+  std::string problem;
+  const auto date = exchange::ReadDateOfAnyForm(text, &problem);
+  return date ? exchange::OffsetOfDate(*date) : std::nullopt;
 }
 
 int ReportDay(const std::string& text) { return DayOfText(text).value_or(0); }
