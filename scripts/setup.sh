@@ -8,7 +8,7 @@ set -euo pipefail
 # Building the program: its libraries, and what configuring the tests' folder looks for.
 packages=(
   build-essential cmake pkg-config git
-  libpng-dev libsdl2-dev
+  libpng-dev libsdl2-dev libx11-dev
   # the command line, CSV reading for import, the chance report's distributions and JSON
   libcli11-dev libcsv-dev libboost-math-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev

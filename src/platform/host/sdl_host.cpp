@@ -15,6 +15,7 @@
 #include "platform/host/sdl_library.h"
 #include "platform/host/window_picture.h"
 #include "platform/host/window_scale.h"
+#include "platform/host/x11_error_guard.h"
 
 namespace platform {
 namespace {
@@ -352,6 +353,8 @@ int SdlHost::Run(Desktop& desktop, const SdlHostOptions& options) {
     std::cerr << "cannot start the display: " << error << "\n";
     return 1;
   }
+  // Before SDL starts, so that SDL keeps it as the handler it puts back.
+  const X11ErrorGuard x11_errors;
   if (sdl->SDL_Init(SDL_INIT_VIDEO) != 0) {
     std::cerr << "cannot start the display: " << sdl->SDL_GetError() << "\n";
     return 1;
@@ -369,13 +372,14 @@ int SdlHost::Run(Desktop& desktop, const SdlHostOptions& options) {
     std::cerr << "cannot open a window: " << sdl->SDL_GetError() << "\n";
     return 1;
   }
+  // Declared after the session, so that its thread has stopped before SDL quits; listening
+  // before the first picture, so that a second start that sees the window finds the bell.
+  const Uint32 raise_event = sdl->SDL_RegisterEvents(1);
+  const std::unique_ptr<InstanceBell> bell = ListenForSecondStarts(*sdl, options, raise_event);
   desktop.Update();
   // The window is new: it needs the whole picture once.
   desktop.ComposeAllNextTime();
   Present(session, desktop.Compose(), desktop.composed_changes());
-  // Declared after the session, so that its thread has stopped before SDL quits.
-  const Uint32 raise_event = sdl->SDL_RegisterEvents(1);
-  const std::unique_ptr<InstanceBell> bell = ListenForSecondStarts(*sdl, options, raise_event);
   SDL_Event event;
   AltAlone alt;
   while (!desktop.quit()) {
