@@ -27,6 +27,21 @@ bool IsFocusable(DialogControlKind kind) {
 // Inside a field's or a list's outline, where its text goes.
 constexpr int kFieldInset = 3;
 constexpr int kListRowHeight = 16;
+// A list longer than its box has a scroll bar on its right, a square arrow box at each end.
+constexpr int kScrollBarWidth = 16;
+
+// A raised square box with an arrow, as the ends and the thumb of a scroll bar are.
+void PaintScrollBox(ChromePainter& painter, const Rect& box, int arrow) {
+  painter.Fill(box, kFace);
+  painter.Outline(box, kFrameLine);
+  painter.Bevel(box.Shrunken(1), 1, kFaceHighlight, kFaceShadow);
+  const int cx = box.left + box.Width() / 2;
+  const int top = box.top + (box.Height() - 4) / 2;
+  for (int row = 0; arrow != 0 && row < 4; ++row) {
+    const int half = arrow < 0 ? row : 3 - row;  // up: widening downwards
+    painter.HLine(cx - half, cx + half + 1, top + row, kFaceText);
+  }
+}
 
 // Removes the last character, a whole UTF-8 sequence.
 void EraseLastCharacter(std::string& text) {
@@ -187,6 +202,32 @@ int Dialog::ListSelection(int id) const {
   return control != nullptr ? control->selected : -1;
 }
 
+bool Dialog::HasScrollBar(const Control& list) const {
+  return static_cast<int>(list.items.size()) > VisibleRows(list);
+}
+
+// An arrow box moves the list by a line, the track above or below the thumb by a page.
+void Dialog::ScrollByBar(Control& list, int y) {
+  const int rows = VisibleRows(list);
+  const int most = std::max(0, static_cast<int>(list.items.size()) - rows);
+  int step = 0;
+  if (y < list.rect.top + kScrollBarWidth) {
+    step = -1;
+  } else if (y >= list.rect.bottom - kScrollBarWidth) {
+    step = 1;
+  } else {
+    step = y < ThumbTop(list) ? -rows : (y >= ThumbTop(list) + kScrollBarWidth ? rows : 0);
+  }
+  list.top = std::clamp(list.top + step, 0, most);
+}
+
+// The thumb's top, in client coordinates: where the first line shown stands in the list.
+int Dialog::ThumbTop(const Control& list) const {
+  const int most = std::max(1, static_cast<int>(list.items.size()) - VisibleRows(list));
+  const int track = list.rect.Height() - 3 * kScrollBarWidth;
+  return list.rect.top + kScrollBarWidth + track * std::min(list.top, most) / most;
+}
+
 int Dialog::VisibleRows(const Control& list) const {
   return std::max(1, (list.rect.Height() - 2) / kListRowHeight);
 }
@@ -269,6 +310,10 @@ Dialog::Taken Dialog::ClickAt(Point desktop_point) {
     focus_ = static_cast<int>(i);
     if (control.source.kind == DialogControlKind::kEdit) {
       control.edit_selected = false;
+      return Taken{true, std::nullopt};
+    }
+    if (HasScrollBar(control) && p.x >= control.rect.right - kScrollBarWidth) {
+      ScrollByBar(control, p.y);
       return Taken{true, std::nullopt};
     }
     const int row = control.top + (p.y - control.rect.top - 1) / kListRowHeight;
@@ -419,19 +464,37 @@ void Dialog::PaintList(ChromePainter& painter, const Control& control, bool focu
   const Rect rect = control.rect.Offset(client_.left, client_.top);
   painter.Fill(rect, kDialogBackground);
   painter.Outline(rect, kFrameLine);
+  const bool bar = HasScrollBar(control);
+  const int text_right = bar ? rect.right - kScrollBarWidth + 1 : rect.right - 1;
   ChromePainter inside =
-      painter.Clipped(Rect{rect.left + 1, rect.top + 1, rect.right - 1, rect.bottom - 1});
+      painter.Clipped(Rect{rect.left + 1, rect.top + 1, text_right, rect.bottom - 1});
+  if (bar) {
+    const Rect track{rect.right - kScrollBarWidth, rect.top, rect.right, rect.bottom};
+    painter.Fill(track, kFace);
+    painter.Outline(track, kFrameLine);
+    PaintScrollBox(painter, Rect::FromSize(track.left, track.top, kScrollBarWidth, kScrollBarWidth),
+                   -1);
+    PaintScrollBox(painter,
+                   Rect::FromSize(track.left, track.bottom - kScrollBarWidth, kScrollBarWidth,
+                                  kScrollBarWidth),
+                   1);
+    PaintScrollBox(painter,
+                   Rect::FromSize(track.left, ThumbTop(control) + client_.top, kScrollBarWidth,
+                                  kScrollBarWidth),
+                   0);
+  }
   const int rows = VisibleRows(control);
   if (focused && control.selected < 0) {
     // With no line selected, the focus stands on the first line shown, where a key starts.
     inside.DottedOutline(
-        Rect::FromSize(rect.left + 1, rect.top + 1, rect.Width() - 2, kListRowHeight), kDialogText);
+        Rect::FromSize(rect.left + 1, rect.top + 1, text_right - rect.left - 1, kListRowHeight),
+        kDialogText);
   }
   for (int row = 0; row < rows; ++row) {
     const int index = control.top + row;
     if (index >= static_cast<int>(control.items.size())) break;
     const Rect line = Rect::FromSize(rect.left + 1, rect.top + 1 + row * kListRowHeight,
-                                     rect.Width() - 2, kListRowHeight);
+                                     text_right - rect.left - 1, kListRowHeight);
     const bool selected = index == control.selected;
     if (selected) inside.Fill(line, kHighlight);
     inside.Text(Point{line.left + kFieldInset, line.top},

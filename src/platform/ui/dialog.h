@@ -129,6 +129,9 @@ class Dialog {
   Control* FindControl(int id);
   const Control* FindControl(int id) const;
   int VisibleRows(const Control& list) const;
+  bool HasScrollBar(const Control& list) const;
+  void ScrollByBar(Control& list, int y);
+  int ThumbTop(const Control& list) const;
   void ShowSelection(Control& list);
   Taken MoveSelection(Control& list, int step);
   // The focus ring: the fields and lists (as control indices), then the buttons.

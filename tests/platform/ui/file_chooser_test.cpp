@@ -96,5 +96,20 @@ TEST_F(FileChooserTest, SavingOffersANameThatTypingReplacesAndAddsTheExtension) 
   EXPECT_EQ(chosen_, dir_.path() / "mine.csv");
 }
 
+// A folder longer than the list: its scroll bar pages down, and the keyboard starts on the first
+// line shown.
+TEST_F(FileChooserTest, ALongFolderScrollsByItsScrollBar) {
+  for (int i = 10; i < 40; ++i) std::ofstream(dir_.path() / ("r" + std::to_string(i) + ".csv"));
+  Show(FileChooserOptions::Mode::kOpen);
+  const Rect client = dialog().client_rect();
+  // The list stands at (16, 80), 360 by 210 pixels; its bar is the right 16 of them.
+  const Point page_down{client.left + 368, client.top + 250};
+  desktop_.MouseDown(page_down);
+  desktop_.MouseUp(page_down);
+  desktop_.KeyDown(Key::kDown);
+  EXPECT_EQ(dialog().field_texts(), std::vector<std::string>{"r20.csv"})
+      << "a page of 13 lines down: [..], [sub], b.CSV and r10 to r19 were the first";
+}
+
 }  // namespace
 }  // namespace platform
