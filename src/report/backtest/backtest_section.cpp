@@ -75,7 +75,7 @@ void BacktestSection::WriteText(std::ostream& out) const {
   const int tested = results_.empty() ? 0 : results_.front().draws;
   out << "Backtest: " << picks << (picks == 1 ? " number" : " numbers")
       << " picked by each rating from the " << SlidingBands::kWindow << " draws before each of "
-      << Grouped(tested) << " draws\n";
+      << (tested > 0 ? DrawsText(tested) : "the draws after them, none here") << "\n";
   if (tested > 0) {
     out << "  rating    mean hits  95 % interval  random picks  p-value\n";
     for (const BacktestResult& result : results_) {
@@ -94,7 +94,7 @@ void BacktestSection::WriteHtml(std::ostream& out) const {
   const bool tested = Tested(results_);
   if (tested) {
     const BacktestResult& first = results_.front();
-    out << "<p class=\"lead\">For each of " << Grouped(first.draws) << " draws after the first "
+    out << "<p class=\"lead\">For each of " << DrawsText(first.draws) << " after the first "
         << SlidingBands::kWindow << ", " << first.picks
         << (first.picks == 1 ? " number was" : " numbers were")
         << " picked by each rating from the " << SlidingBands::kWindow
