@@ -65,18 +65,27 @@ FrequencyAnalyzerWindow::FrequencyAnalyzerWindow(app::Application& app, platform
 
 void FrequencyAnalyzerWindow::Paint(platform::DeviceContext& dc) {
   dc.SetBkColor(app::kLightGray);
-  background().Paint(dc, "chrome", [](platform::DeviceContext& layer) {
-    app::BarChartPainter(layer, kLayout).PaintChrome(app::kYellow);
-  });
-  app::BarChartPainter chart(dc, kLayout);
-
   const model::FrequencyAnalysis analysis = model::AnalyzeFrequency(app().store(), state().period);
+  app::BarChartPainter chart(dc, kLayout);
+  const auto chrome = [](platform::DeviceContext& layer) {
+    app::BarChartPainter(layer, kLayout).PaintChrome(app::kYellow);
+  };
+  if (LastPaintHolds(dc.clip())) {
+    std::vector<platform::Rect> uncovered = chart.Uncovered(last_bars_, analysis.bars);
+    uncovered.insert(uncovered.end(), app::kChartTextAreas.begin(), app::kChartTextAreas.end());
+    background().PaintInside(dc, "chrome", chrome, uncovered);
+  } else {
+    background().Paint(dc, "chrome", chrome);
+  }
+
   dc.SetTextColor(app::kDarkRed);
   if (!analysis.title.empty()) dc.TextOut(425, 5, analysis.title);
 
   PaintScale(dc, analysis);
   chart.PaintBars(analysis.bars);
+  last_bars_ = analysis.bars;
   if (state().chance_bands) PaintChance(dc, analysis);
+  NoteLastPaint(dc.clip(), /*precise=*/!state().chance_bands);
 }
 
 }  // namespace analyses

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/screen_window.h"
+#include "model/chart_bars.h"
 
 namespace analyses {
 
@@ -12,6 +13,10 @@ class FrequencyAnalyzerWindow : public app::ScreenWindow {
                           const app::ScreenRow& row);
 
   void Paint(platform::DeviceContext& dc) override;
+
+ private:
+  // The bars the last paint drew, for a repaint that restores only what they leave uncovered.
+  model::ChartBars last_bars_;
 };
 
 }  // namespace analyses

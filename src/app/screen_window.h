@@ -56,9 +56,24 @@ class ScreenWindow : public platform::Window {
   // The screen's unchanging background, kept between paints.
   StaticLayer& background() { return background_; }
 
+  // Whether the client area still shows, over all of `clip`, the background under what the last
+  // paint drew there (noted by NoteLastPaint): nothing else has written to it since. A repaint of
+  // `clip` then restores from the background only what it will not draw over again.
+  bool LastPaintHolds(const platform::Rect& clip) const {
+    return last_paint_writes_ == outside_writes() && clip.Intersect(last_paint_clip_) == clip;
+  }
+  // At the end of a paint whose drawing over the background the screen keeps the account of;
+  // `precise` false for one that drew what it cannot account for (the chance bands).
+  void NoteLastPaint(const platform::Rect& clip, bool precise) {
+    last_paint_clip_ = precise ? clip : platform::Rect{};
+    last_paint_writes_ = outside_writes();
+  }
+
  private:
   Application& app_;
   StaticLayer background_;
+  platform::Rect last_paint_clip_;
+  int last_paint_writes_ = -1;
 };
 
 }  // namespace app

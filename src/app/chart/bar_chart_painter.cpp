@@ -1,5 +1,6 @@
 #include "app/chart/bar_chart_painter.h"
 
+#include <algorithm>
 #include <string>
 
 #include "app/draw/colors.h"
@@ -59,6 +60,39 @@ void BarChartPainter::PaintBars(const model::ChartBars& bars, int skipped) {
     if (i != skipped) PaintBar(bars, i, layout_.left_guide_x);
     if (kNumbers + 1 - i != skipped) PaintBar(bars, kNumbers + 1 - i, layout_.right_guide_x);
   }
+}
+
+int BarChartPainter::GuideX(int number) const {
+  return layout_.right_guide_x != 0 && number > kNumbers / 2 ? layout_.right_guide_x
+                                                             : layout_.left_guide_x;
+}
+
+std::vector<platform::Rect> BarChartPainter::Uncovered(const model::ChartBars& before,
+                                                       const model::ChartBars& after,
+                                                       int skipped) const {
+  // The top row a bar's width-3 stroke reaches: a bar of no height is a stub one pixel either
+  // side of the baseline.
+  const auto reach = [](int height) { return kChartBaseline - std::max(height, 1); };
+  std::vector<platform::Rect> rects;
+  for (int number = 1; number <= kNumbers; ++number) {
+    if (number == skipped) continue;
+    const auto n = static_cast<std::size_t>(number);
+    const int x = BarX(number);
+    const int old_top = reach(before.height[n]);
+    const int new_top = reach(after.height[n]);
+    // A pixel either side to spare: restoring the background where a bar is drawn again is
+    // harmless.
+    if (old_top < new_top) rects.push_back(platform::Rect{x - 2, old_top - 1, x + 3, new_top});
+    if (before.guide[n]) {
+      const int top =
+          before.height[n] == 0 ? kChartBaseline + 1 : kChartBaseline - before.height[n];
+      const int y = top - layout_.guide_rise;
+      const int guide_x = GuideX(number);
+      rects.push_back(
+          platform::Rect{std::min(guide_x, x) - 1, y - 1, std::max(guide_x, x) + 2, y + 2});
+    }
+  }
+  return rects;
 }
 
 void BarChartPainter::PaintBar(const model::ChartBars& bars, int number, int guide_x) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <vector>
+
 #include "model/chart_bars.h"
 #include "platform/gfx/color.h"
 #include "platform/gfx/device_context.h"
@@ -24,6 +27,11 @@ struct BarChartLayout {
 
 inline constexpr int kChartBaseline = 355;
 
+// Where the bar-chart screens write their texts and scale ticks, with room to spare: the two
+// margins beside the vertical axes and the rows above the chart.
+inline constexpr std::array<platform::Rect, 3> kChartTextAreas{
+    {{0, 0, 64, 380}, {600, 0, 640, 380}, {0, 0, 640, 25}}};
+
 // What the bar-chart screens share, painted the same way on each: the number axis, the vertical
 // axes and the bars with their guides.
 class BarChartPainter {
@@ -40,11 +48,17 @@ class BarChartPainter {
   // Every bar but the `skipped` number's (0 for none). A bar of no height is a one-pixel stub
   // below the baseline. Bars are painted so that each lies over the guides that cross it.
   void PaintBars(const model::ChartBars& bars, int skipped = 0);
+  // Where the bars `before` left pixels that painting `after` (with the same `skipped`) does not
+  // paint over: each bar's part above its new top, and every guide. The bars of `after` cover
+  // the rest, whatever lies beneath them.
+  std::vector<platform::Rect> Uncovered(const model::ChartBars& before,
+                                        const model::ChartBars& after, int skipped = 0) const;
 
  private:
   void PaintNumberAxis(platform::Color digit_color, int highlighted);
   void PaintVerticalAxes();
   void PaintBar(const model::ChartBars& bars, int number, int guide_x);
+  int GuideX(int number) const;
 
   platform::DeviceContext& dc_;
   const BarChartLayout& layout_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -24,8 +25,16 @@ class StaticLayer {
   // Paints the background keyed `key` into `dc`, limited to its clip, and leaves `dc` with the
   // pen, colours and position that drawing it leaves.
   void Paint(platform::DeviceContext& dc, std::string_view key, const Draw& draw);
+  // As Paint, but for a repaint that knows its clip still shows this background outside `rects`
+  // under what it is about to draw again: only `rects` are copied. When the kept background is
+  // not this one, all of the clip is painted.
+  void PaintInside(platform::DeviceContext& dc, std::string_view key, const Draw& draw,
+                   std::span<const platform::Rect> rects);
 
  private:
+  // Draws the background into the kept bitmap unless it is the one kept; whether it was.
+  bool Keep(platform::DeviceContext& dc, std::string_view key, const Draw& draw);
+
   platform::Bitmap kept_;
   std::string key_;
   platform::DeviceContext::State state_before_;

@@ -60,6 +60,7 @@ void Window::InvalidateRect(const Rect& client, bool erase) {
 }
 
 DeviceContext Window::GetDC() {
+  ++outside_writes_;
   return DeviceContext(client_bitmap_, client_bitmap_.bounds(),
                        desktop_ != nullptr ? desktop_->call_recorder() : nullptr, caption_);
 }
@@ -70,6 +71,7 @@ void Window::AttachToDesktop(DesktopOnly, Desktop& desktop) {
   desktop_ = &desktop;
   const Rect client = client_rect();
   client_bitmap_ = Bitmap(client.Width(), client.Height(), kWindowBackground);
+  ++outside_writes_;
   invalid_ = Rect{};
   InvalidateAll(true);
 }
@@ -77,6 +79,7 @@ void Window::AttachToDesktop(DesktopOnly, Desktop& desktop) {
 Window::PendingPaint Window::TakePendingPaint(DesktopOnly) {
   const PendingPaint pending{invalid_.Intersect(client_bitmap_.bounds()), erase_pending_};
   invalid_ = Rect{};
+  if (erase_pending_) ++outside_writes_;
   erase_pending_ = false;
   return pending;
 }
@@ -109,6 +112,7 @@ void Window::ResizeClient() {
     return;
   }
   client_bitmap_ = Bitmap(client.Width(), client.Height(), kWindowBackground);
+  ++outside_writes_;
   invalid_ = Rect{};
   InvalidateAll(true);
 }

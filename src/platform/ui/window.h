@@ -71,6 +71,10 @@ class Window {
   // client bitmap and is released when it goes out of scope.
   DeviceContext GetDC();
   Bitmap& client_bitmap() { return client_bitmap_; }
+  // How many times the client bitmap was written other than by Paint: made anew, erased before a
+  // paint, or drawn on through GetDC. A paint that draws over what the last one left checks that
+  // it has not moved.
+  int outside_writes() const { return outside_writes_; }
   const Bitmap& client_bitmap() const { return client_bitmap_; }
 
   // Destroys the window, its children and its object once the current event has been handled.
@@ -130,6 +134,7 @@ class Window {
   Bitmap client_bitmap_;
   Rect invalid_;
   bool erase_pending_ = false;
+  int outside_writes_ = 0;
   bool closing_ = false;
   PushButton* focused_button_ = nullptr;
   Desktop* desktop_ = nullptr;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "app/chart/bar_chart_painter.h"
+#include "app/draw/colors.h"
 #include "platform/gfx/bitmap.h"
 #include "platform/gfx/device_context.h"
 #include "platform/gfx/draw_recorder.h"
@@ -85,6 +87,57 @@ TEST(StaticLayer, ANewKeyOrARecordedPaintDrawsTheBackgroundAgain) {
   EXPECT_EQ(background.draws, 3) << "recorded calls are the calls drawing makes";
   ASSERT_EQ(recorder.groups().size(), 1u);
   EXPECT_EQ(recorder.groups().front().calls.size(), 2u);
+}
+
+// Bars of every kind of change from one repaint to the next: taller, shorter, to and from a stub,
+// a guide that comes, goes or moves, on both sides of the middle.
+model::ChartBars Bars(int seed) {
+  model::ChartBars bars;
+  for (std::size_t n = 1; n <= 70; ++n) {
+    const int pick = static_cast<int>((n * 7 + static_cast<std::size_t>(seed) * 13) % 11);
+    bars.height[n] = pick == 0 ? 0 : pick * 31 - seed * 5 + 20;
+    bars.guide[n] = (n + static_cast<std::size_t>(seed)) % 3 == 0;
+  }
+  return bars;
+}
+
+TEST(StaticLayer, RepaintRestoringWhatOldBarsLeaveUncoveredGivesAFullPaintsPixels) {
+  const BarChartLayout layout{.first_bar_x = 48,
+                              .number_axis_left = 38,
+                              .number_axis_right = 610,
+                              .left_axis_x = 40,
+                              .right_axis_x = 608,
+                              .left_guide_x = 41,
+                              .right_guide_x = 605,
+                              .guide_rise = 4,
+                              .bar_color = kPurple};
+  const auto chrome = [&layout](DeviceContext& dc) {
+    BarChartPainter(dc, layout).PaintChrome(kYellow);
+  };
+  for (const int skipped : {0, 12}) {
+    StaticLayer layer;
+    Bitmap client(638, 440);
+    model::ChartBars shown;
+    for (const int seed : {1, 2, 3, 4}) {
+      const model::ChartBars bars = Bars(seed);
+      DeviceContext dc(client, Rect{3, 3, 637, 394});
+      if (seed == 1) {
+        layer.Paint(dc, "chrome", chrome);
+      } else {
+        layer.PaintInside(dc, "chrome", chrome,
+                          BarChartPainter(dc, layout).Uncovered(shown, bars, skipped));
+      }
+      BarChartPainter(dc, layout).PaintBars(bars, skipped);
+      shown = bars;
+
+      Bitmap expected(638, 440);
+      DeviceContext full(expected, Rect{3, 3, 637, 394});
+      chrome(full);
+      BarChartPainter(full, layout).PaintBars(bars, skipped);
+      Bitmap got = client;
+      EXPECT_TRUE(got == expected) << "seed " << seed << ", skipped " << skipped;
+    }
+  }
 }
 
 }  // namespace
