@@ -6,6 +6,8 @@
 #include "app/draw/colors.h"
 #include "app/draw/draw_line.h"
 #include "archive/date_selection.h"
+#include "data/calendar.h"
+#include "data/draw_store.h"
 #include "model/frequency_chart_analysis.h"
 #include "resources/command_ids.h"
 
@@ -21,13 +23,14 @@ constexpr app::BarChartLayout kLayout{.first_bar_x = 62,
                                       .left_guide_x = 51,
                                       .bar_color = app::kPurple};
 
-void PaintTexts(platform::DeviceContext& dc, const std::string& count_text) {
+void PaintTexts(platform::DeviceContext& dc, const std::string& first_day_text,
+                const std::string& count_text) {
   dc.SetTextColor(app::kDarkBlue);
   dc.TextOut(60, 5, "Number of Times Numbers Drawn");
   dc.TextOut(5, 395, "From:");
   dc.TextOut(22, 415, "To:");
   dc.SetTextColor(app::kBlue);
-  dc.TextOut(51, 395, "Sunday November 5, 1995");
+  dc.TextOut(51, 395, first_day_text);
   dc.TextOut(51, 415, count_text);
 }
 
@@ -70,7 +73,9 @@ void FrequencyChartWindow::Paint(platform::DeviceContext& dc) {
     app::BarChartPainter(layer, kLayout).PaintChrome(app::kYellow);
   });
   app::BarChartPainter painter(dc, kLayout);
-  PaintTexts(dc, state().selection.selected_count_text);
+  // The counts run from the history's first draw ("Sunday November 5, 1995" on the built-in one).
+  PaintTexts(dc, data::PlainDateText(app().store().first_day()),
+             state().selection.selected_count_text);
 
   const model::FrequencyChartAnalysis chart =
       model::AnalyzeFrequencyChart(app().store(), state().selection.selected_draw);

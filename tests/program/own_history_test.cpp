@@ -177,7 +177,7 @@ TEST_F(OwnHistory, TheScreensShowItAndTheNextDrawGoesOnADayPicked) {
          "press 1007\nstate\nmenu 401\nmenu 401\nmenu 401\npress 1027\npress 1027\npress 1027\n"
          "press 1025\npress 1025\nstate\npress 1025\nstate\npress 1013\n"
          // The chart selector opens at the last draw.
-         "press 1004\nstate\npress 1013\n"
+         "press 1004\nstate\npress 1023\npress 1012\npress 1013\n"
          // The next draw, for Sunday December 27, 2026: numbers 1 to 20.
          "press 1006\npress 1025\nclick 40 247\nstate\npress 1023\n";
   for (int n = 1; n <= 20; ++n) {
@@ -235,6 +235,10 @@ TEST_F(OwnHistory, TheScreensShowItAndTheNextDrawGoesOnADayPicked) {
   })) << "December 25, 2004 shows as a day without a draw";
 
   EXPECT_EQ(states[4]["selected_count_text"], "Thursday December 24, 2026    (8359 Draws)");
+  const std::vector<DrawnText> chart = TextsOf(calls, "Frequency Chart");
+  EXPECT_TRUE(std::any_of(chart.begin(), chart.end(), [](const DrawnText& t) {
+    return t.x == 51 && t.y == 395 && t.text == "Monday February 2, 2004";
+  })) << "the chart counts from the history's first day";
   EXPECT_EQ(states[5]["selected_date_text"], "Sunday December 27, 2026");
   EXPECT_EQ(states[6]["total_draws"], 8360);
 
