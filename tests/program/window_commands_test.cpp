@@ -99,6 +99,7 @@ TEST_F(WindowCommands, ImportFromTheSystemMenuAsksWithTheDryRunThenShowsTheNewDr
   EXPECT_NE(DialogText(states[1]).find("New draws: 1"), std::string::npos) << DialogText(states[1]);
   EXPECT_EQ(states[1]["dialog"]["buttons"][0]["text"], "Import");
   EXPECT_EQ(states[1]["dialog"]["buttons"][1]["text"], "Cancel");
+  EXPECT_EQ(states[1]["dialog"]["focus"], 1) << "Import, the default button, has the focus";
   EXPECT_EQ(states[1]["total_draws"], 420) << "nothing is imported before Import";
   EXPECT_EQ(states[2]["total_draws"], 421);
   EXPECT_NE(DialogText(states[2]).find("now holds 421 draws"), std::string::npos);

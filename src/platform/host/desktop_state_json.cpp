@@ -73,7 +73,10 @@ std::string DialogJson(const Dialog* dialog) {
                        ",\"items\":" + List(*dialog->ListItems(id), JsonString) +
                        ",\"selected\":" + std::to_string(dialog->ListSelection(id)) + "}";
               }) +
-         ",\"focus\":" + std::to_string(dialog->focused_control()) +
+         // The id of the field, list or button that holds the focus.
+         ",\"focus\":" +
+         std::to_string(dialog->focused_button() != nullptr ? dialog->focused_button()->id()
+                                                            : dialog->focused_control()) +
          ",\"buttons\":" + ButtonsJson(dialog->buttons()) + "}";
 }
 
