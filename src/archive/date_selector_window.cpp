@@ -12,6 +12,7 @@
 #include "archive/date_selection.h"
 #include "data/calendar.h"
 #include "data/draw.h"
+#include "data/draw_store.h"
 #include "resources/command_ids.h"
 
 namespace archive {
@@ -142,6 +143,52 @@ void DateSelectorWindow::OnLeftButtonDown(platform::Point client) {
     }
     return;
   }
+}
+
+bool DateSelectorWindow::TakesKeyboardFocus() const {
+  return state().screen_state == app::kEntryDateScreen;
+}
+
+bool DateSelectorWindow::OnKeyDown(platform::Key key) {
+  if (!TakesKeyboardFocus()) return false;
+  int step = 0;
+  switch (key) {
+    case platform::Key::kLeft:
+      step = -1;
+      break;
+    case platform::Key::kRight:
+      step = 1;
+      break;
+    case platform::Key::kUp:
+      step = -7;
+      break;
+    case platform::Key::kDown:
+      step = 7;
+      break;
+    default:
+      return false;
+  }
+  keys_used_ = true;
+  app::DateSelectionState& selection = state().selection;
+  // From a stored draw, the first key goes to the new draw on the day it already has.
+  const bool on_new_draw = selection.selected_record == data::DrawStore::kNewDrawSlot;
+  const int day = selection.new_draw_day + (on_new_draw ? step : 0);
+  if (PickNewDrawDay(selection, day, app().store().last_day() + 1, state().screen_state)) {
+    app().SendInternalCommand(resources::kRedrawDatePanel);
+  }
+  return true;
+}
+
+platform::Rect DateSelectorWindow::KeyboardCursor() const {
+  if (!keys_used_ || !TakesKeyboardFocus()) return {};
+  const DatePanel panel = ComputeDatePanel(app().store(), state().selection, state().screen_state);
+  for (const DatePanelCell& cell : panel.cells) {
+    if (cell.framed) {
+      return platform::Rect{cell.frame_from.x + 3, cell.frame_from.y + 3, cell.frame_to.x - 3,
+                            cell.frame_to.y - 3};
+    }
+  }
+  return {};
 }
 
 void DateSelectorWindow::MoveSelection(int id) {

@@ -26,6 +26,12 @@ class DateSelectorWindow : public app::ScreenWindow {
   bool OnCommand(int id) override;
   // On the entry selector, a click on a day after the last draw picks it for the new draw.
   void OnLeftButtonDown(platform::Point client) override;
+  // On the entry selector the arrows pick the new draw's day as a click on the calendar does:
+  // Left and Right a day before or after, Up and Down a week.
+  bool TakesKeyboardFocus() const override;
+  bool OnKeyDown(platform::Key key) override;
+  // Round the framed day, once a key has moved it.
+  platform::Rect KeyboardCursor() const override;
 
   // Draws the selected date, the month calendar with the selected day framed and the twenty
   // numbers through a context of its own on the whole client area, and keeps the texts of the
@@ -47,6 +53,8 @@ class DateSelectorWindow : public app::ScreenWindow {
 
   // The panel of the selection, whose texts it keeps in the shared selection.
   DatePanel KeepPanelTexts();
+
+  bool keys_used_ = false;
   // Draws the panel through `dc`: the paint's, clipped, or the redraw's.
   void DrawDatePanel(platform::DeviceContext& dc, const DatePanel& panel);
 };

@@ -91,9 +91,10 @@ std::string Repeat(const std::string& text, int times) {
 
 // From the main window, with nothing but keys.
 TEST(Keyboard, KeySequencesReachWhatTheMouseReaches) {
-  // Main window: the ninth button opens data entry's date selector; its sixth button steps to
-  // the next draw, three Tabs round to "Enter/Change Data".
-  const std::string to_new_draw = "Tab*9 Enter Tab*5 Enter Tab*3 Enter";
+  // Main window: the ninth button opens data entry's date selector; its fifth button steps to
+  // the next draw, four Tabs round by the selector's calendar to "Enter/Change Data".
+  const std::string to_selector = "Tab*9 Enter";
+  const std::string to_new_draw = to_selector + " Tab*5 Enter Tab*4 Enter";
   std::string twenty_numbers;
   for (const int n :
        {3, 7, 12, 18, 21, 25, 30, 33, 38, 41, 44, 47, 50, 52, 55, 58, 61, 64, 67, 70}) {
@@ -126,6 +127,14 @@ TEST(Keyboard, KeySequencesReachWhatTheMouseReaches) {
        1000},
       {"Shift+Tab goes back to the grid", to_new_draw + " Tab Shift+Tab", "/keyboard/button",
        nullptr},
+      {"Right on the entry calendar goes to the new draw's day", to_selector + " Right",
+       "/selected_date_text", "Sunday December 29, 1996"},
+      {"then a day after it", to_selector + " Right Right", "/selected_date_text",
+       "Monday December 30, 1996"},
+      {"and Down a week after that", to_selector + " Right Right Down", "/selected_date_text",
+       "Monday January  6, 1997"},
+      {"never before the day after the last draw", to_selector + " Right Down Up Left",
+       "/selected_date_text", "Sunday December 29, 1996"},
       {"Right steps the Conjunction number", "Tab*3 Enter Right Right", "/tested_number", 3},
       {"a typed number chooses the Conjunction number", "Tab*3 Enter 4 5", "/tested_number", 45},
       {"the cursor shows from the first key", "Tab*3 Enter Left", "/keyboard/cursor_shown", true},
