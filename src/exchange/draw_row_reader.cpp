@@ -35,21 +35,28 @@ std::string CountProblem(std::size_t count) {
 
 }  // namespace
 
-std::size_t DrawRowReader::SurplusNumbers(const CsvRecord& record) const {
-  // A row longer than the usual one whose extra fields, right after the numbers, are numbers
-  // 1..70 holds a number too many (a draw of 21), never a draw and other columns shifted.
-  if (layout_.usual_field_count <= 0 ||
-      record.fields.size() <= static_cast<std::size_t>(layout_.usual_field_count)) {
-    return 0;
+std::ptrdiff_t DrawRowReader::ShiftOfNumbers(const CsvRecord& record) const {
+  // A row longer or shorter than the usual one, whose numbers run on past the last number
+  // column or stop before it, holds a number too many or too few (a draw of 21 or 19): never a
+  // draw and the other columns shifted.
+  const auto size = static_cast<std::ptrdiff_t>(record.fields.size());
+  const std::ptrdiff_t shift = size - layout_.usual_field_count;
+  const std::ptrdiff_t last = layout_.last_number_column;
+  const auto is_number = [&record](std::ptrdiff_t at) {
+    const std::optional<int> number = ShortNumber(record.fields[static_cast<std::size_t>(at)]);
+    return number && *number >= 1 && *number <= data::kHighestNumber;
+  };
+  if (shift > 0 && last + shift < size) {
+    for (std::ptrdiff_t at = last + 1; at <= last + shift; ++at) {
+      if (!is_number(at)) return 0;
+    }
+    return shift;
   }
-  const std::size_t extra =
-      record.fields.size() - static_cast<std::size_t>(layout_.usual_field_count);
-  const auto after = static_cast<std::size_t>(layout_.last_number_column) + 1;
-  for (std::size_t i = after; i < after + extra; ++i) {
-    const std::optional<int> number = ShortNumber(record.fields[i]);
-    if (!number || *number < 1 || *number > data::kHighestNumber) return 0;
+  if (shift < 0 && last < size && last + shift >= layout_.first_number_column && !is_number(last) &&
+      is_number(last + shift)) {
+    return shift;
   }
-  return extra;
+  return 0;
 }
 
 void DrawRowReader::ReadDay(const CsvRecord& record, RowReading& reading) const {
@@ -94,8 +101,8 @@ void DrawRowReader::ReadNumbers(const CsvRecord& record, RowReading& reading) co
     const std::size_t end =
         numbers_end_the_row
             ? record.fields.size()
-            : std::min(record.fields.size(), static_cast<std::size_t>(layout_.last_number_column) +
-                                                 1 + SurplusNumbers(record));
+            : std::min(record.fields.size(), static_cast<std::size_t>(layout_.last_number_column +
+                                                                      1 + ShiftOfNumbers(record)));
     for (std::size_t i = first; i < end; ++i) {
       if (numbers_end_the_row && i > static_cast<std::size_t>(layout_.last_number_column) &&
           record.fields[i].empty()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,8 +35,9 @@ class DrawRowReader {
  private:
   void ReadDay(const CsvRecord& record, RowReading& reading) const;
   void ReadNumbers(const CsvRecord& record, RowReading& reading) const;
-  // How many numbers a longer row than usual holds past the last number column.
-  std::size_t SurplusNumbers(const CsvRecord& record) const;
+  // How many numbers a row longer or shorter than usual holds past the last number column, or
+  // lacks before it (negative).
+  std::ptrdiff_t ShiftOfNumbers(const CsvRecord& record) const;
 
   DrawFileLayout layout_;
 };

@@ -249,16 +249,21 @@ TEST(DrawFileReader, InASmallFileOneBadRowGetsItsOwnMessage) {
   EXPECT_EQ(reading.errors, "f.csv:2: holds 19 numbers, a draw has 20\n");
 }
 
-TEST(DrawFileReader, ARowOfMoreNumbersBeforeATurnoverColumnIsRefused) {
-  // The extra number pushes the turnover one column on; its 21 numbers are not a draw.
-  std::string text = "date;" + Numbers(";", 20) + ";turnover\n";
-  for (int day = 0; day < 5; ++day) {
-    text += "1995-11-0" + std::to_string(day + 5) + ";" +
-            (day == 2 ? Numbers(";", 21) : Numbers(";", 20)) + ";1200,50\n";
+TEST(DrawFileReader, ARowOfMoreOrFewerNumbersBeforeATurnoverColumnIsRefused) {
+  // The extra or missing number moves the turnover a column on or back: not a draw.
+  for (const int count : {19, 21}) {
+    std::string text = "date;" + Numbers(";", 20) + ";turnover\n";
+    for (int day = 0; day < 5; ++day) {
+      text += "1995-11-0" + std::to_string(day + 5) + ";" + Numbers(";", day == 2 ? count : 20) +
+              ";1200,50\n";
+    }
+    // A row without its turnover still holds its draw.
+    text += "1995-11-10;" + Numbers(";", 20) + "\n";
+    const Reading reading = ReadText(text);
+    EXPECT_FALSE(reading.ok);
+    EXPECT_EQ(reading.errors,
+              "f.csv:4: holds " + std::to_string(count) + " numbers, a draw has 20\n");
   }
-  const Reading reading = ReadText(text);
-  EXPECT_FALSE(reading.ok);
-  EXPECT_EQ(reading.errors, "f.csv:4: holds 21 numbers, a draw has 20\n");
 }
 
 struct BadFile {
