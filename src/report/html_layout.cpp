@@ -56,13 +56,18 @@ th:first-child, td:first-child { text-align: left; }
 
 std::string_view PageStyle() { return kStyle; }
 
-std::string VerdictParagraph(const Verdict& verdict) {
+std::string HtmlSentence(std::string_view sentence) {
   // A percent sign stays on the line of its number: "45" and "%)." must not wrap apart.
-  std::string sentence = EscapeHtml(verdict.sentence);
-  for (std::size_t at = sentence.find(" %"); at != std::string::npos; at = sentence.find(" %", at))
-    sentence.replace(at, 1, "&nbsp;");
+  std::string html = EscapeHtml(sentence);
+  for (std::size_t at = html.find(" %"); at != std::string::npos; at = html.find(" %", at))
+    html.replace(at, 1, "&nbsp;");
+  return html;
+}
+
+std::string VerdictParagraph(const Verdict& verdict) {
   return std::string("<p class=\"verdict") + (verdict.flagged ? " flagged" : "") + "\"><strong>" +
-         (verdict.flagged ? "Flagged:" : "Verdict:") + "</strong>" + sentence + "</p>\n";
+         (verdict.flagged ? "Flagged:" : "Verdict:") + "</strong>" +
+         HtmlSentence(verdict.sentence) + "</p>\n";
 }
 
 std::string Swatch(const char* colour, const char* text) {

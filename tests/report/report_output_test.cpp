@@ -15,12 +15,12 @@
 #include "report/frequency/frequency_section.h"
 #include "report/gaps/gap_section.h"
 #include "report/generator/generator_section.h"
+#include "report/html_layout.h"
 #include "report/html_report.h"
 #include "report/json_report.h"
 #include "report/overall_verdict.h"
 #include "report/pairs/pair_section.h"
 #include "report/report_stores.h"
-#include "report/svg_canvas.h"
 #include "report/text_report.h"
 #include "report/trend/trend_section.h"
 
@@ -251,7 +251,7 @@ TEST(ReportOutputTest, TextAndPageCarryEveryVerdict) {
       JudgeBacktest(report.backtest), JudgeGenerator(report.generator)};
   for (const Verdict& verdict : verdicts) {
     EXPECT_NE(text.find(verdict.sentence), std::string::npos) << verdict.sentence;
-    EXPECT_NE(page.find(EscapeHtml(verdict.sentence)), std::string::npos) << verdict.sentence;
+    EXPECT_NE(page.find(HtmlSentence(verdict.sentence)), std::string::npos) << verdict.sentence;
   }
   EXPECT_EQ(text.find("Chance report: 600 draws, Sunday November 5, 1995 to "), 0U) << text;
 }
@@ -272,7 +272,7 @@ TEST(ReportOutputTest, APageNeedsNothingFromOutsideAndFlagsWhatIsFlagged) {
   const Verdict frequency = JudgeFrequencies(report.frequency);
   ASSERT_TRUE(frequency.flagged);
   EXPECT_NE(page.find("<p class=\"verdict flagged\"><strong>Flagged:</strong>" +
-                      EscapeHtml(frequency.sentence)),
+                      HtmlSentence(frequency.sentence)),
             std::string::npos);
   EXPECT_TRUE(OverallVerdict(report).flagged);
   EXPECT_NE(Written(report, WriteTextReport).find("  FLAGGED: The counts of"), std::string::npos);
