@@ -49,11 +49,11 @@ std::string HeadlineSentence(const TicketCheck& check) {
 }
 
 report::Verdict CatchVerdict(const TicketCheck& check) {
-  const std::string mean =
-      "a mean catch of " + report::Fixed(check.mean, 3) + " a draw against the " +
-      report::Fixed(check.expected_mean, 3) +
-      " of fair draws (p = " + report::PValueText(check.mean_p_value) +
-      "), and catches against their law at p = " + report::PValueText(check.p_value);
+  const std::string mean = "a mean catch of " + report::Fixed(check.mean, 3) +
+                           " a draw against the " + report::Fixed(check.expected_mean, 3) +
+                           " of fair draws (" + report::PEqualsText(check.mean_p_value) +
+                           "), and catches against their law at " +
+                           report::PEqualsText(check.p_value);
   if (check.draws == 0) return {false, "Nothing to judge: no draw was checked."};
   if (check.flagged) {
     return {true, "These numbers caught " +
