@@ -14,10 +14,19 @@ as_root() {
 
 if ! apt-get source --print-uris libcsv >/dev/null 2>&1; then
   # The source lists are the binary ones' entries with their type changed.
+  # Both list formats: deb822 files (Debian 12's default) and the one-line ones of older setups.
   for list in /etc/apt/sources.list.d/*.sources; do
     [ -f "$list" ] || continue
+    case "$(basename "$list")" in keldo-analyzer-src-*) continue ;; esac
     sed 's/^Types: deb$/Types: deb-src/' "$list" |
       as_root tee "/etc/apt/sources.list.d/keldo-analyzer-src-$(basename "$list")" >/dev/null
+  done
+  for list in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+    [ -f "$list" ] || continue
+    case "$(basename "$list")" in keldo-analyzer-src-*) continue ;; esac
+    grep -qE '^deb[[:space:]]' "$list" || continue
+    grep -E '^deb[[:space:]]' "$list" | sed 's/^deb\([[:space:]]\)/deb-src\1/' |
+      as_root tee "/etc/apt/sources.list.d/keldo-analyzer-src-$(basename "$list" .list).list" >/dev/null
   done
   as_root apt-get update -qq
 fi
