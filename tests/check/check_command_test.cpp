@@ -35,12 +35,7 @@ class CheckCommandTest : public ::testing::Test {
   }
 
   std::filesystem::path WriteStore(const std::vector<data::Draw>& draws) {
-    const auto path = dir_.path() / "draws.img";
-    const std::vector<std::uint8_t> image = test_support::ImageOf(draws);
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(image.data()),
-               static_cast<std::streamsize>(image.size()));
-    return path;
+    return test_support::WriteStoreFile(dir_.path() / "draws.img", draws);
   }
 
   test_support::TempDir dir_;

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -44,6 +46,16 @@ inline data::DrawStore StoreOf(const std::vector<data::Draw>& draws) {
   std::optional<data::DrawStore> store = data::DrawStore::FromImage(ImageOf(draws), &problem);
   EXPECT_TRUE(store.has_value()) << "fixture image refused: " << problem;
   return store.value_or(data::DrawStore{});
+}
+
+// Writes the image of the draws as a store file at `path`, for tests of the real executable.
+inline std::filesystem::path WriteStoreFile(const std::filesystem::path& path,
+                                            const std::vector<data::Draw>& draws) {
+  const std::vector<std::uint8_t> image = ImageOf(draws);
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(image.data()),
+             static_cast<std::streamsize>(image.size()));
+  return path;
 }
 
 }  // namespace test_support
