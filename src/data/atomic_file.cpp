@@ -32,7 +32,7 @@ mode_t DefaultFileMode() {
   const mode_t mask = ::umask(0);
   ::umask(mask);
   // The user always keeps reading and writing what they had written: the browser's file system
-  // reports a umask that would leave a new store unreadable after a reload.
+  // reports a umask that would leave a new file unreadable after a reload.
   return (0666 & ~mask) | 0600;
 }
 
