@@ -260,10 +260,15 @@ class SharedFolder : public ::testing::Test {
     ASSERT_EQ(::chown(own().c_str(), kOtherUser, kOtherUser), 0);
     std::ofstream(dir_.path() / "in.csv") << "1996-12-29";
     for (int n = 1; n <= 20; ++n) std::ofstream(dir_.path() / "in.csv", std::ios::app) << "," << n;
+    // The other user runs a copy of the program in the folder it can reach: the build's own
+    // folder may lie in a private one, as a clone into a temporary folder does.
+    fs::copy_file(KELDO_BINARY, program());
+    ASSERT_EQ(::chmod(program().c_str(), 0755), 0);
   }
 
   fs::path shared() const { return dir_.path() / "shared"; }
   fs::path own() const { return dir_.path() / "own"; }  // the running user's folder
+  fs::path program() const { return dir_.path() / "keldo-analyzer"; }
 
   // Makes `path` the planter's, as if they had made it.
   static void Plant(const fs::path& path) {
@@ -274,7 +279,7 @@ class SharedFolder : public ::testing::Test {
     const std::string command =
         "cd '" + dir_.path().string() + "' && setpriv --reuid=" + std::to_string(kOtherUser) +
         " --regid=" + std::to_string(kOtherUser) + " --clear-groups env -u DISPLAY HOME='" +
-        own().string() + "' XDG_DATA_HOME='" + own().string() + "' " + KELDO_BINARY + " " +
+        own().string() + "' XDG_DATA_HOME='" + own().string() + "' '" + program().string() + "' " +
         arguments + " >'" + (own() / "out.txt").string() + "' 2>'" + (own() / "err.txt").string() +
         "'";
     const int status = std::system(command.c_str());
