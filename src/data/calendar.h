@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -35,6 +36,8 @@ inline constexpr int kFirstCalendarOffset = -34641;
 // Gregorian calendar a little beyond that, up to the end of February 2100. Months are 1..12 and
 // grid rows and columns 1..6 and 1..7.
 CalendarDate OffsetToDate(int day_offset);
+// The day offset of a Gregorian date; nothing when the date does not exist (1996-02-30).
+std::optional<int> OffsetOfDate(const CalendarDate& date);
 int WeekdayOfOffset(int day_offset);          // 0 = Sunday
 bool IsLeapYear(int year);                    // the month grid's rule
 int DaysInMonth(int year, int month);         // by the month grid's rule

@@ -1,11 +1,11 @@
 #include "exchange/draw_import.h"
 
-#include <ctime>
 #include <optional>
 
 #include "data/grouped_number.h"
 #include "data/store_file.h"
 #include "data/store_file_update.h"
+#include "data/today.h"
 #include "exchange/draw_file_reader.h"
 #include "exchange/import_backup.h"
 #include "exchange/import_plan.h"
@@ -16,17 +16,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Today by the local calendar, so that a draw dated later is pointed out.
-int TodayOffset() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  if (::localtime_r(&now, &local) == nullptr) return data::DrawStore::kLastDay;
-  return OffsetOfDate({local.tm_year + 1900, local.tm_mon + 1, local.tm_mday})
-      .value_or(data::DrawStore::kLastDay);
-}
-
 ImportOptions OptionsOf(const ImportRequest& request) {
-  return {.replace = request.replace, .start_over = request.start_over, .today = TodayOffset()};
+  return {.replace = request.replace, .start_over = request.start_over, .today = data::TodayOffset()};
 }
 
 ImportResult Failure(std::string errors) {

@@ -10,6 +10,7 @@
 
 #include "data/store_file.h"
 #include "data/store_file_update.h"
+#include "data/today.h"
 #include "exchange/draw_export.h"
 #include "exchange/draw_files.h"
 #include "support/temp_dir.h"
@@ -90,6 +91,18 @@ TEST_F(Import, NewDaysExtendTheStoreAndTheSummarySaysFromWhichDayToWhich) {
       << result.summary;
   EXPECT_EQ(data::LoadStoreFile(store()).store->total_draws(), 425);
   EXPECT_TRUE(Backups().empty()) << "no file was there to keep";
+}
+
+TEST_F(Import, DrawsAfterTheDayTheTodaySettingNamesAreImportedWithAWarning) {
+  ::setenv(data::kTodaySetting, "1996-12-30", 1);
+  const ImportResult result = Run(CsvOfDays(420, 5));
+  ::unsetenv(data::kTodaySetting);
+  ASSERT_TRUE(result.ok) << result.errors;
+  EXPECT_NE(result.summary.find("Warning: 3 draws are dated after today, the first Tuesday "
+                                "December 31, 1996 on line 4;"),
+            std::string::npos)
+      << result.summary;
+  EXPECT_EQ(data::LoadStoreFile(store()).store->total_draws(), 425);
 }
 
 TEST_F(Import, OnlyTheLastTenCopiesFromBeforeImportsAreKept) {
