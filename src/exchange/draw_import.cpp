@@ -17,7 +17,8 @@ namespace {
 namespace fs = std::filesystem;
 
 ImportOptions OptionsOf(const ImportRequest& request) {
-  return {.replace = request.replace, .start_over = request.start_over, .today = data::TodayOffset()};
+  return {
+      .replace = request.replace, .start_over = request.start_over, .today = data::TodayOffset()};
 }
 
 ImportResult Failure(std::string errors) {

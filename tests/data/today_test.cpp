@@ -14,10 +14,17 @@ TEST(TodayTest, IsoTextsGiveTheirDayOrNothing) {
     std::string text;
     std::optional<int> offset;
   } cases[] = {
-      {"1995-11-05", 0},       {"1995-11-04", -1},       {"2027-01-05", 11'384},
-      {"2000-02-29", 1'577},   {"1999-02-29", std::nullopt}, {"2027-1-05", std::nullopt},
-      {"2027-01-05x", std::nullopt}, {"2027/01/05", std::nullopt}, {"", std::nullopt},
-      {"20a7-01-05", std::nullopt},  {"2027-13-01", std::nullopt},
+      {"1995-11-05", 0},
+      {"1995-11-04", -1},
+      {"2027-01-05", 11'384},
+      {"2000-02-29", 1'577},
+      {"1999-02-29", std::nullopt},
+      {"2027-1-05", std::nullopt},
+      {"2027-01-05x", std::nullopt},
+      {"2027/01/05", std::nullopt},
+      {"", std::nullopt},
+      {"20a7-01-05", std::nullopt},
+      {"2027-13-01", std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(OffsetOfIsoText(c.text), c.offset) << c.text;
 }
