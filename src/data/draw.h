@@ -4,21 +4,26 @@
 #include <cstdint>
 #include <string>
 
+#include "data/game.h"
+
 namespace data {
 
+// The built-in game's shape, for code not yet told which game it serves.
 inline constexpr int kNumbersPerDraw = 20;
 inline constexpr int kHighestNumber = 70;
 
-// The 20 numbers of one draw, distinct, 1..70, ascending; 0 stands for no number. Position j
-// (1..20), as the screens count them, is index j - 1.
-using Draw = std::array<std::uint8_t, kNumbersPerDraw>;
+// The numbers of one draw, distinct, 1..pool, ascending, in its game's first `drawn` positions;
+// 0 stands for no number, and fills the positions past the game's count. Position j (1..drawn),
+// as the screens count them, is index j - 1.
+using Draw = std::array<std::uint8_t, kMostDrawn>;
 
-// Whether the draw holds 20 distinct numbers 1..70 in ascending order.
-bool IsValidDraw(const Draw& draw);
+// Whether the draw holds the game's count of distinct numbers 1..pool in ascending order (the
+// built-in game's when none is named), and zeros after them.
+bool IsValidDraw(const Draw& draw, const Game& game = BuiltInGame());
 bool DrawContains(const Draw& draw, int number);
 
 // Why the draw is not valid, naming the first offending position ("number 71 at position 3 is
 // outside 1..70"); empty when the draw is valid.
-std::string DrawProblem(const Draw& draw);
+std::string DrawProblem(const Draw& draw, const Game& game = BuiltInGame());
 
 }  // namespace data
