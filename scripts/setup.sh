@@ -9,6 +9,8 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config git
   libpng-dev libsdl2-dev libx11-dev
+  # fetching results from the web: libcurl's headers (the library is loaded when a fetch is made)
+  libcurl4-openssl-dev
   # the command line, CSV reading for import, the chance report's distributions and JSON
   libcli11-dev libcsv-dev libboost-math-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
@@ -24,6 +26,8 @@ esac
 [ "$profile" = all ] && packages+=(
   # the checks of make test, the real-window test and picture comparison
   clang-format clang-tidy xvfb xdotool imagemagick
+  # the fetch tests' certificate of their own local https server
+  openssl
   # the web page: the toolchain, a server, and the browser its tests drive
   emscripten python3 chromium
   # installing and packaging: the .deb and the checks of its files

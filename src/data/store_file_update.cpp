@@ -51,6 +51,9 @@ StoreFileUpdate UpdateStoreFile(const fs::path& path, const StoreChangeFunction&
   const bool saved = SaveStoreFile(path, *decided.write, &error, options.save_faults, &in_place);
   if (!saved && !in_place) return Failed(std::move(update), error);
   if (!saved) update.warning = error;
+  if (decided.log && !AppendStoreLog(path, *decided.log, &error)) {
+    update.warning += (update.warning.empty() ? "" : " ") + error;
+  }
   update.result = StoreFileUpdate::Result::kWritten;
   update.now.version = StoreFileVersion::Of(StoreFileBytes(*decided.write));
   update.now.store = *std::move(decided.write);

@@ -9,6 +9,7 @@
 #include "data/draw_store.h"
 #include "data/store_file.h"
 #include "data/store_file_writer.h"
+#include "data/store_log.h"
 
 namespace data {
 
@@ -20,13 +21,17 @@ struct StoreOnDisk {
   StoreFileVersion version;
 };
 
-// What a change decided: the store to write, or nothing to write and, for a refusal, why.
+// What a change decided: the store to write, or nothing to write and, for a refusal, why; and
+// the line the change log keeps for a write.
 struct StoreChange {
   std::optional<DrawStore> write;
   std::string refusal;
+  std::optional<StoreLogEntry> log = {};
 
-  static StoreChange Write(DrawStore store) { return {std::move(store), {}}; }
-  static StoreChange Refuse(std::string why) { return {std::nullopt, std::move(why)}; }
+  static StoreChange Write(DrawStore store, std::optional<StoreLogEntry> log = {}) {
+    return {std::move(store), {}, std::move(log)};
+  }
+  static StoreChange Refuse(std::string why) { return {std::nullopt, std::move(why), {}}; }
 };
 
 struct StoreFileUpdateOptions {
@@ -64,7 +69,9 @@ struct StoreFileUpdate {
 //  3. calls `change` with what it found. The change compares `found.version` with the version
 //     it last read (StoreOnDisk, LoadOutcome) to learn whether another copy saved meanwhile,
 //     and decides on that: it never sees a file that another writer can change under it;
-//  4. writes the store the change returns, atomically (SaveStoreFile).
+//  4. writes the store the change returns, atomically (SaveStoreFile), and adds the change's
+//     line to the change log beside it (a log that cannot be written is a warning: the draws
+//     are saved all the same).
 // The lock is released when this returns. `change` runs at most once and must not write the
 // store file itself.
 using StoreChangeFunction = std::function<StoreChange(const StoreOnDisk& found)>;
