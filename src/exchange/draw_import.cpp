@@ -6,6 +6,7 @@
 #include "data/store_file.h"
 #include "data/store_file_update.h"
 #include "data/today.h"
+#include "data/write_target.h"
 #include "exchange/draw_file_reader.h"
 #include "exchange/import_backup.h"
 #include "exchange/import_plan.h"
@@ -13,8 +14,6 @@
 
 namespace exchange {
 namespace {
-
-namespace fs = std::filesystem;
 
 ImportOptions OptionsOf(const ImportRequest& request) {
   return {
@@ -74,7 +73,7 @@ ImportResult ImportDraws(const ImportRequest& request) {
   // The plan is made under the store's lock against the file as it is then, so that draws
   // another copy saved a moment ago are neither lost nor taken for corrections.
   ImportResult result;
-  std::optional<fs::path> backup;
+  std::optional<KeptImportBackup> backup;
   int draws_after = 0;
   const data::StoreFileUpdate update =
       data::UpdateStoreFile(request.store, [&](const data::StoreOnDisk& found) {
@@ -83,6 +82,11 @@ ImportResult ImportDraws(const ImportRequest& request) {
         result.summary = ImportSummary(request.file.string(), contents, plan, found.store);
         if (plan.changes_nothing()) return data::StoreChange{};
         std::string error;
+        // A copy is kept only for a write that the rule lets go ahead, so that a refused
+        // import neither adds a copy nor prunes an older one.
+        if (!data::FindWriteTarget(request.store, data::WriteRules{.in_place = false}, &error)) {
+          return data::StoreChange::Refuse(error + "\n");
+        }
         if (found.version.present()) {
           backup = KeepImportBackup(request.store, &error);
           if (!backup) return data::StoreChange::Refuse(error + "\n");
@@ -99,6 +103,7 @@ ImportResult ImportDraws(const ImportRequest& request) {
   }
   switch (update.result) {
     case data::StoreFileUpdate::Result::kFailed:
+      if (backup) DiscardImportBackup(backup->path);
       return Failure(update.message + "\n" + NotImportedText(update));
     case data::StoreFileUpdate::Result::kNotWritten:
       if (!update.message.empty()) return Failure(update.message + NotImportedText(update));
@@ -108,10 +113,10 @@ ImportResult ImportDraws(const ImportRequest& request) {
       result.summary += "The store " + request.store.string() + " now holds " +
                         data::GroupedNumber(draws_after) + " draws.\n";
       if (backup) {
-        result.summary += "The store before the import is kept as " + backup->string() + ".\n";
-        if (const int pruned = PruneImportBackups(request.store); pruned > 0) {
+        result.summary += "The store before the import is kept as " + backup->path.string() + ".\n";
+        if (backup->pruned > 0) {
           result.summary += "Older copies from before imports were removed (" +
-                            std::to_string(pruned) + "): the last " +
+                            std::to_string(backup->pruned) + "): the last " +
                             std::to_string(kKeptImportBackups) + " are kept.\n";
         }
       } else if (!update.damaged_moved_aside) {

@@ -24,6 +24,10 @@ constexpr int kMaxBackupNames = 100;
 constexpr const char* kInfix = ".before-import-";
 // "YYYYMMDD-HHMMSS", as data::TimeStamp writes it.
 constexpr std::size_t kStampLength = 15;
+static_assert(kKeptImportBackups >= 2, "room for the new copy beside the one before it");
+
+// A copy's stamp, counter (1 for none) and path: sorted, oldest first.
+using Backup = std::tuple<std::string, int, fs::path>;
 
 std::string BackupName(const fs::path& store, const std::string& stamp, int attempt) {
   const std::string base = store.filename().string() + kInfix + stamp;
@@ -53,39 +57,11 @@ std::optional<std::pair<std::string, int>> BackupOrder(const std::string& name,
   return std::make_pair(stamp, counter);
 }
 
-}  // namespace
-
-std::optional<fs::path> KeepImportBackup(const fs::path& store, std::string* error) {
-  const std::string stamp = data::TimeStamp();
-  for (int attempt = 1; attempt <= kMaxBackupNames; ++attempt) {
-    const fs::path backup = store.parent_path() / BackupName(store, stamp, attempt);
-    if (::linkat(AT_FDCWD, store.c_str(), AT_FDCWD, backup.c_str(), AT_SYMLINK_FOLLOW) == 0) {
-      return backup;
-    }
-    if (errno == EEXIST) continue;
-    std::ifstream in(store, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    if (!in) {
-      *error = "Could not keep a copy of " + store.string() + " as " + backup.string() +
-               ": it could not be read.";
-      return std::nullopt;
-    }
-    if (data::WriteUserFile(backup, bytes.str(), error, data::WriteMode::kCreateNew)) {
-      return backup;
-    }
-    if (errno == EEXIST) continue;
-    return std::nullopt;
-  }
-  *error = "Could not keep a copy of " + store.string() + ": " + std::to_string(kMaxBackupNames) +
-           " copies named " + BackupName(store, stamp, 1) + " already exist.";
-  return std::nullopt;
-}
-
-int PruneImportBackups(const fs::path& store, int keep) {
+// The copies of `store` from before imports, oldest first: only regular files of this user.
+std::vector<Backup> ListBackups(const fs::path& store) {
   const fs::path folder = store.has_parent_path() ? store.parent_path() : fs::path(".");
   const std::string prefix = store.filename().string() + kInfix;
-  std::vector<std::tuple<std::string, int, fs::path>> backups;
+  std::vector<Backup> backups;
   std::error_code code;
   for (const auto& entry : fs::directory_iterator(folder, code)) {
     const auto order = BackupOrder(entry.path().filename().string(), prefix);
@@ -94,13 +70,65 @@ int PruneImportBackups(const fs::path& store, int keep) {
     if (!S_ISREG(status.st_mode) || status.st_uid != ::geteuid()) continue;
     backups.emplace_back(order->first, order->second, entry.path());
   }
-  if (static_cast<int>(backups.size()) <= keep) return 0;
   std::sort(backups.begin(), backups.end());
+  return backups;
+}
+
+}  // namespace
+
+std::optional<KeptImportBackup> KeepImportBackup(const fs::path& store, std::string* error) {
+  KeptImportBackup kept;
+  kept.pruned = PruneImportBackups(store, kKeptImportBackups - 1);
+  // A clock set back (or the hour repeated when summer time ends) must not make the new copy
+  // sort before an older one: it then takes the newest one's stamp with a higher counter.
+  std::string stamp = data::TimeStamp();
+  int first = 1;
+  if (const std::vector<Backup> backups = ListBackups(store);
+      !backups.empty() && std::get<0>(backups.back()) >= stamp) {
+    stamp = std::get<0>(backups.back());
+    first = std::get<1>(backups.back()) + 1;
+  }
+  for (int attempt = first; attempt < first + kMaxBackupNames; ++attempt) {
+    kept.path = store.parent_path() / BackupName(store, stamp, attempt);
+    if (::linkat(AT_FDCWD, store.c_str(), AT_FDCWD, kept.path.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+      return kept;
+    }
+    if (errno == EEXIST) continue;
+    std::ifstream in(store, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    if (!in) {
+      *error = "Could not keep a copy of " + store.string() + " as " + kept.path.string() +
+               ": it could not be read.";
+      return std::nullopt;
+    }
+    if (data::WriteUserFile(kept.path, bytes.str(), error, data::WriteMode::kCreateNew)) {
+      return kept;
+    }
+    if (errno == EEXIST) continue;
+    return std::nullopt;
+  }
+  *error = "Could not keep a copy of " + store.string() + ": " + std::to_string(kMaxBackupNames) +
+           " copies named " + BackupName(store, stamp, first) + " and after already exist.";
+  return std::nullopt;
+}
+
+void DiscardImportBackup(const fs::path& backup) { ::unlink(backup.c_str()); }
+
+int PruneImportBackups(const fs::path& store, int keep) {
+  const std::vector<Backup> backups = ListBackups(store);
+  keep = std::max(keep, 1);
   int removed = 0;
   for (std::size_t i = 0; i + static_cast<std::size_t>(keep) < backups.size(); ++i) {
     if (::unlink(std::get<2>(backups[i]).c_str()) == 0) ++removed;
   }
   return removed;
+}
+
+std::optional<fs::path> NewestImportBackup(const fs::path& store) {
+  const std::vector<Backup> backups = ListBackups(store);
+  if (backups.empty()) return std::nullopt;
+  return std::get<2>(backups.back());
 }
 
 }  // namespace exchange

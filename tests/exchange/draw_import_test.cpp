@@ -13,6 +13,7 @@
 #include "data/today.h"
 #include "exchange/draw_export.h"
 #include "exchange/draw_files.h"
+#include "exchange/import_backup.h"
 #include "support/temp_dir.h"
 
 namespace exchange {
@@ -132,6 +133,96 @@ TEST_F(Import, OnlyTheLastTenCopiesFromBeforeImportsAreKept) {
   EXPECT_TRUE(fs::exists(folder / "draws.img.before-import-20190101-000000"));
   EXPECT_EQ(Backups().size(), 12U) << "ten copies, the notes and the folder";
 }
+
+// What a kill right after the copy leaves: the copies pruned first, so ten with the new one,
+// and the new copy the newest by name even when the clock shows an earlier time than an older
+// copy's stamp (a clock set back), since an Undo goes back to the newest.
+struct CopiesBefore {
+  const char* name;
+  std::vector<std::string> stamps;
+  // The new copy's stamp, or empty when it is the clock's.
+  std::string expected_stamp;
+};
+
+class KeptCopies : public Import, public ::testing::WithParamInterface<CopiesBefore> {};
+
+TEST_P(KeptCopies, NeverExceedTenAndTheNewOneIsTheNewest) {
+  SaveStoreOf(420);
+  for (const std::string& stamp : GetParam().stamps)
+    WriteText(store().parent_path() / ("draws.img.before-import-" + stamp), "x");
+  std::string error;
+  const std::optional<KeptImportBackup> kept = KeepImportBackup(store(), &error);
+  ASSERT_TRUE(kept) << error;
+  EXPECT_EQ(Backups().size(), std::min<std::size_t>(GetParam().stamps.size() + 1, 10));
+  EXPECT_EQ(ReadText(kept->path), ReadText(store()));
+  EXPECT_EQ(NewestImportBackup(store()), kept->path);
+  if (!GetParam().expected_stamp.empty()) {
+    EXPECT_EQ(kept->path.filename(), "draws.img.before-import-" + GetParam().expected_stamp);
+  }
+}
+
+std::vector<std::string> TenStampsOf2020() {
+  std::vector<std::string> stamps;
+  for (int second = 10; second < 20; ++second)
+    stamps.push_back("20200101-0000" + std::to_string(second));
+  return stamps;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, KeptCopies,
+                         ::testing::Values(CopiesBefore{"none", {}, ""},
+                                           CopiesBefore{"ten_older", TenStampsOf2020(), ""},
+                                           CopiesBefore{"one_stamped_after_the_clock",
+                                                        {"20200101-000000", "20991231-235959",
+                                                         "20991231-235959-7"},
+                                                        "20991231-235959-8"}),
+                         [](const ::testing::TestParamInfo<CopiesBefore>& info) {
+                           return std::string(info.param.name);
+                         });
+
+// An import whose write is refused or fails leaves no eleventh copy; the newest copy from
+// before, which the next Undo goes back to, stays.
+struct FailedWrite {
+  const char* name;
+  const char* message;
+  // Run before the import, in the shell that starts it.
+  const char* shell_prefix;
+  bool read_only_store;
+  // Whether the old copies all stay: a refusal before the copy prunes none.
+  bool keeps_every_copy;
+};
+
+class FailedWrites : public Import, public ::testing::WithParamInterface<FailedWrite> {};
+
+TEST_P(FailedWrites, LeaveNoEleventhCopyAndTheNewestOneInPlace) {
+  SaveStoreOf(420);
+  const std::vector<std::string> stamps = TenStampsOf2020();
+  for (const std::string& stamp : stamps)
+    WriteText(store().parent_path() / ("draws.img.before-import-" + stamp), "x");
+  if (GetParam().read_only_store) fs::permissions(store(), fs::perms::owner_read);
+  const std::string before = ReadText(store());
+  WriteText(file(), CsvOfDays(420, 5));
+  const fs::path err = dir_.path() / "err.txt";
+  const std::string command = std::string(GetParam().shell_prefix) + KELDO_BINARY + " import " +
+                              file().string() + " --store " + store().string() + " >/dev/null 2>" +
+                              err.string();
+  const int status = std::system(command.c_str());
+  EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 1);
+  EXPECT_NE(ReadText(err).find(GetParam().message), std::string::npos) << ReadText(err);
+  EXPECT_NE(ReadText(err).find("Nothing was imported"), std::string::npos) << ReadText(err);
+  EXPECT_EQ(ReadText(store()), before);
+  EXPECT_LE(Backups().size(), 10U);
+  if (GetParam().keeps_every_copy) {
+    EXPECT_EQ(Backups().size(), 10U);
+  }
+  EXPECT_EQ(NewestImportBackup(store()),
+            store().parent_path() / ("draws.img.before-import-" + stamps.back()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, FailedWrites,
+    ::testing::Values(FailedWrite{"read_only_store", "a read-only file", "", true, true},
+                      FailedWrite{"size_limit", "the size limit", "ulimit -f 8; ", false, false}),
+    [](const ::testing::TestParamInfo<FailedWrite>& info) { return std::string(info.param.name); });
 
 TEST_F(Import, MissingDaysBecomeDaysWithoutADrawThatALaterImportMayFill) {
   SaveStoreOf(430);
