@@ -6,6 +6,7 @@
 #include "app/draw/draw_frame.h"
 #include "app/draw/draw_line.h"
 #include "model/patterns_analysis.h"
+#include "model/recent_period.h"
 #include "resources/command_ids.h"
 
 namespace analyses {
@@ -67,7 +68,8 @@ bool PatternsWindow::OnCommand(int id) {
 void PatternsWindow::Paint(platform::DeviceContext& dc) {
   dc.SetBkColor(app::kLightGray);
   app::DrawScreenFrame(dc, app::kViolet);
-  for (int i = 1; i <= 182; ++i) {
+  // A tick stands under each draw there is: a short history leaves the older columns bare.
+  for (int i = model::FirstHeldRecord(app().store()); i <= 182; ++i) {
     app::DrawLine(dc, 3 * i + 45, 370, 3 * i + 45, 375, PenStyle::kSolid, 1, app::kDarkRed);
   }
   dc.SetTextColor(app::kDarkBlue);

@@ -35,7 +35,8 @@ void PaintCaptions(platform::DeviceContext& dc) {
 }
 
 void PaintDraws(platform::DeviceContext& dc, const model::RegressionAnalysis& analysis) {
-  for (int i = 1; i <= 182; ++i) {
+  // A tick stands under each draw there is: a short history leaves the older columns bare.
+  for (int i = analysis.first_record; i <= 182; ++i) {
     app::DrawLine(dc, 3 * i + 46, 368, 3 * i + 46, 371, PenStyle::kSolid, 2, app::kDarkBlue);
   }
   dc.SetTextColor(app::kYellow);

@@ -49,7 +49,7 @@ void PaintCells(platform::DeviceContext& dc, const std::array<int, 100>& counts)
 void PaintPeriodHeader(platform::DeviceContext& dc, const data::DrawStore& store, int period) {
   dc.SetTextColor(app::kBlue);
   dc.TextOut(200, 7, std::string(10, ' '));
-  dc.TextOut(240, 7, model::SkipPeriodText(period, store.first_day()));
+  dc.TextOut(240, 7, model::SkipPeriodText(period, store.first_day(), store.total_draws()));
   if (period != data::kAllDrawsPeriod) return;
   dc.SetTextColor(app::kYellow);
   dc.TextOut(200, 7, model::SkipDrawCountText(store));

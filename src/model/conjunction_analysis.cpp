@@ -67,7 +67,7 @@ ConjunctionAnalysis AnalyzeConjunction(const data::DrawStore& store, int tested_
   result.step = LabelStep(result.scale);
   BuildTicks(result);
   PlaceBars(result);
-  result.title = std::string(PeriodCaption(period));
+  result.title = PeriodCaption(period, PeriodDraws(store, period));
   result.tested_number_text = platform::NumberToWidth(tested_number, 2);
   result.drawn_text = platform::NumberToWidth(result.drawn, 3);
   result.times_text = result.drawn == 1 ? "Time" : "Times";

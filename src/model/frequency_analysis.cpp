@@ -61,7 +61,7 @@ FrequencyAnalysis AnalyzeFrequency(const data::DrawStore& store, int period) {
   BuildTicks(result);
   result.min_label = platform::NumberToWidth(result.min, 3);
   PlaceBars(result);
-  result.title = std::string(PeriodCaption(period));
+  result.title = PeriodCaption(period, PeriodDraws(store, period));
   return result;
 }
 

@@ -22,11 +22,11 @@ struct FrequencyAnalysis {
   // Each bar is (count - min) * chart_scale high, so a number drawn min times has none; a number
   // drawn more often has a guide from the nearer scale.
   ChartBars bars;
-  std::string title;  // the period caption, empty for a period outside 1..5
+  std::string title;  // the period caption naming its draws, empty for a period outside 1..5
 };
 
-// Counts records PeriodStart[period]..182 of the recent window. A period outside 1..5 counts
-// nothing. When all seventy counts are equal (and at least 1) the range is taken as one count,
+// Counts records PeriodStart[period]..182 of the recent window, the draws there are of them. A
+// period outside 1..5 counts nothing. When all seventy counts are equal (and at least 1) the range is taken as one count,
 // so the chart scale is 331: every bar is a stub and the scale shows min + 1 at the top.
 FrequencyAnalysis AnalyzeFrequency(const data::DrawStore& store, int period);
 

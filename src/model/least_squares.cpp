@@ -7,6 +7,7 @@ namespace model {
 LeastSquaresLine FitLeastSquares(std::span<const std::uint8_t> values) {
   LeastSquaresLine line;
   const int n = static_cast<int>(values.size());
+  if (n == 0) return line;
   const double mean_x = (n + 1) / 2.0;
   double sum_y = 0.0;
   for (std::uint8_t value : values) sum_y += value;
@@ -21,7 +22,7 @@ LeastSquaresLine FitLeastSquares(std::span<const std::uint8_t> values) {
     sxx += dx * dx;
     syy += dy * dy;
   }
-  line.slope = sxy / sxx;
+  line.slope = sxx == 0.0 ? 0.0 : sxy / sxx;
   line.intercept = line.mean_y - line.slope * mean_x;
   line.end_value = line.intercept + line.slope * n;
   const double sigma_x = std::sqrt(sxx / n);

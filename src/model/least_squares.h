@@ -17,7 +17,8 @@ struct LeastSquaresLine {
   std::optional<double> correlation;
 };
 
-// The Regression screen's fit, worked in its order of operations; `values` holds at least two.
+// The Regression screen's fit, worked in its order of operations. One value has no slope and no
+// correlation; no value gives the zero line with no correlation.
 LeastSquaresLine FitLeastSquares(std::span<const std::uint8_t> values);
 
 }  // namespace model

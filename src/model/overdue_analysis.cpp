@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "data/period_tables.h"
+#include "model/recent_period.h"
 
 namespace model {
 namespace {
@@ -14,8 +15,13 @@ constexpr double kChartHeight = 331.0;
 // Keeps the scale a representable pixel count when the scores differ by a rounding hair only.
 constexpr double kMaxScale = 32767.0;
 
-void ScoreBand(const std::array<int, 71>& counts, int band, std::array<double, 71>& scores) {
-  const double half = data::kPeriodHalf[static_cast<std::size_t>(band)];
+void ScoreBand(const std::array<int, 71>& counts, int band, int draws,
+               std::array<double, 71>& scores) {
+  const auto index = static_cast<std::size_t>(band - 1);
+  if (draws <= 0) return;
+  // The divisor keeps its ratio to the band's length, so a full band is weighed as ever.
+  const double half = data::kPeriodHalf[index + 1] * (static_cast<double>(draws) /
+                                                      kFullOverdueBands[index]);
   for (int n = 1; n <= 70; ++n) scores[n] -= band * (counts[n] / half - kExpectedShare);
 }
 
@@ -32,14 +38,26 @@ OverdueBandCounts CountOverdueBands(const data::DrawStore& store) {
   return counts;
 }
 
-OverdueAnalysis AnalyzeOverdue(const data::DrawStore& store) {
-  return RateOverdue(CountOverdueBands(store));
+OverdueBandDraws OverdueBandDrawsOf(const data::DrawStore& store) {
+  const int first_held = FirstHeldRecord(store);
+  OverdueBandDraws draws{};
+  for (int band = 1; band <= 5; ++band) {
+    const auto index = static_cast<std::size_t>(band);
+    const int from = std::max<int>(data::kPeriodStart[index], first_held);
+    draws[index - 1] = std::max(0, data::kPeriodStart[index + 1] - from);
+  }
+  return draws;
 }
 
-OverdueAnalysis RateOverdue(const OverdueBandCounts& counts) {
+OverdueAnalysis AnalyzeOverdue(const data::DrawStore& store) {
+  return RateOverdue(CountOverdueBands(store), OverdueBandDrawsOf(store));
+}
+
+OverdueAnalysis RateOverdue(const OverdueBandCounts& counts, const OverdueBandDraws& band_draws) {
   OverdueAnalysis result;
   for (int band = 1; band <= 5; ++band) {
-    ScoreBand(counts[static_cast<std::size_t>(band - 1)], band, result.scores);
+    const auto index = static_cast<std::size_t>(band - 1);
+    ScoreBand(counts[index], band, band_draws[index], result.scores);
   }
   const auto first = result.scores.begin() + 1;
   const auto [smallest, largest] = std::minmax_element(first, result.scores.end());

@@ -21,14 +21,27 @@ struct OverdueAnalysis {
 // number n at index n. The bands cut 182 consecutive draws as the recent window's records.
 using OverdueBandCounts = std::array<std::array<int, 71>, 5>;
 
+// How many draws each band holds, band p (1..5) at index p - 1.
+using OverdueBandDraws = std::array<int, 5>;
+
+// Every band full, as in any 182 consecutive draws: 91, 49, 21, 14 and 7.
+inline constexpr OverdueBandDraws kFullOverdueBands = {91, 49, 21, 14, 7};
+
 // The band counts of the recent window.
 OverdueBandCounts CountOverdueBands(const data::DrawStore& store);
 
-// Rates the numbers of any 182 consecutive draws from their band counts, exactly as the screen
-// rates the recent window. When all seventy scores are equal every bar has height 0.
-OverdueAnalysis RateOverdue(const OverdueBandCounts& counts);
+// The draws each band of the recent window holds: all of them from 182 draws on; in a shorter
+// history the older bands hold fewer or none.
+OverdueBandDraws OverdueBandDrawsOf(const data::DrawStore& store);
 
-// Scores the recent window: RateOverdue of its band counts.
+// Rates the numbers of any 182 consecutive draws from their band counts, exactly as the screen
+// rates the recent window. A band holding fewer draws than its length is weighed over the draws
+// it holds (its divisor shrinks in proportion) and a band holding none adds nothing. When all
+// seventy scores are equal every bar has height 0.
+OverdueAnalysis RateOverdue(const OverdueBandCounts& counts,
+                            const OverdueBandDraws& band_draws = kFullOverdueBands);
+
+// Scores the recent window: RateOverdue of its band counts over the draws its bands hold.
 OverdueAnalysis AnalyzeOverdue(const data::DrawStore& store);
 
 }  // namespace model

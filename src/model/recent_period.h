@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+
+#include "data/draw_store.h"
 
 namespace model {
 
@@ -8,8 +11,22 @@ namespace model {
 // gives 183, so a scan over it visits no record.
 int PeriodFirstRecord(int period);
 
-// The caption of period 1..5 ("Past 6 Months - 182 Draws" ...); empty for any other period.
-std::string_view PeriodCaption(int period);
+// The first record of the recent window that holds a draw: 1 once 182 draws are stored, later in
+// a shorter history, 183 in a store with none.
+int FirstHeldRecord(const data::DrawStore& store);
+
+// The first record of period 1..5 that holds a draw, so that a period longer than the history
+// covers the draws there are; 183 when the period holds none or is another period.
+int PeriodFirstHeldRecord(const data::DrawStore& store, int period);
+
+// How many draws period 1..5 holds: its length, or fewer in a shorter history; 0 otherwise.
+int PeriodDraws(const data::DrawStore& store, int period);
+
+// The caption of period 1..5 naming the draws it holds ("Past 6 Months - 182 Draws",
+// "Past 6 Months - 30 Draws", "Past Week - 1 Draw", "Past Week - No Draws"); empty for any other
+// period. A caption shorter than the full period's ends in spaces up to that one's width, so that
+// it wipes what the longer one left.
+std::string PeriodCaption(int period, int draws);
 
 // The caption's name of the period alone ("Past 6 Months" ...); empty outside 1..5.
 std::string_view PeriodName(int period);

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "data/period_tables.h"
 #include "model/least_squares.h"
 #include "model/recent_period.h"
 #include "platform/text/number_to_width.h"
@@ -50,7 +49,8 @@ void Fit(const RegressionAnalysis& analysis, PeriodRegression& period) {
 }
 
 void WriteTexts(PeriodRegression& period) {
-  const double factor = ((period.end_value - period.intercept) / period.length) * 1000.0;
+  const double factor =
+      period.length == 0 ? 0.0 : ((period.end_value - period.intercept) / period.length) * 1000.0;
   period.factor_text = Fixed(factor, 7, 2);
   if (period.correlation) {
     const double r = *period.correlation;
@@ -67,8 +67,10 @@ void PlaceLine(int p, PeriodRegression& period) {
   const int y0 = static_cast<int>(kPixelsPerUnit * period.intercept);
   const int y1 = static_cast<int>(kPixelsPerUnit * period.end_value);
   const int base = 365 - 34 * (p + 1);
-  period.line_from = {3 * period.start + 45, base + y1 - y0};
   period.line_to = {kRightColumn, base};
+  // A period without a draw has no span to draw its line across.
+  period.line_from =
+      period.length == 0 ? period.line_to : platform::Point{3 * period.start + 45, base + y1 - y0};
 }
 
 }  // namespace
@@ -76,10 +78,11 @@ void PlaceLine(int p, PeriodRegression& period) {
 RegressionAnalysis AnalyzeRegression(const data::DrawStore& store, int tested_number) {
   RegressionAnalysis result;
   FlagDraws(store, tested_number, result);
+  result.first_record = FirstHeldRecord(store);
   for (int p = 1; p <= 5; ++p) {
     PeriodRegression& period = result.periods[static_cast<std::size_t>(p - 1)];
-    period.start = data::kPeriodStart[static_cast<std::size_t>(p)];
-    period.length = data::kPeriodLength[static_cast<std::size_t>(p)];
+    period.start = PeriodFirstHeldRecord(store, p);
+    period.length = PeriodDraws(store, p);
     period.label = std::string(PeriodName(p));
     period.row_y = 15 * p + 3;
     Fit(result, period);

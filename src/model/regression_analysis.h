@@ -14,8 +14,8 @@ namespace model {
 // text is already padded; the paint writes the given number of characters of it: label
 // (13, 13, 12, 12, 9), factor 7, correlation 8, determination 9, frequency 6.
 struct PeriodRegression {
-  int start = 0;   // first record of the period
-  int length = 0;  // draws in the period
+  int start = 0;   // first record of the period that holds a draw
+  int length = 0;  // draws in the period, fewer than its full length in a short history
   double mean_y = 0.0;
   double slope = 0.0;
   double intercept = 0.0;             // fitted value just before the first draw
@@ -35,11 +35,13 @@ struct PeriodRegression {
 struct RegressionAnalysis {
   std::array<std::uint8_t, 183> drawn_flag{};  // index 1..182: 1 when the record holds the number
   int drawn_count = 0;
+  int first_record = 1;  // the first record holding a draw: the chart's columns start there
   std::array<PeriodRegression, 5> periods{};  // periods 1..5 at index 0..4
   std::string tested_number_text;             // right-aligned in 2 characters, at (610,3)
 };
 
-// Fits periods 1..5 of the recent window for `tested_number`. A negative figure that rounds to
+// Fits periods 1..5 of the recent window for `tested_number`, each over the draws it holds: in a
+// history shorter than a period, the period's fit and line start at its first draw. A negative figure that rounds to
 // zero keeps its sign ("-0.00"); only one within floating-point noise of zero reads "0.00".
 RegressionAnalysis AnalyzeRegression(const data::DrawStore& store, int tested_number);
 

@@ -19,9 +19,10 @@ std::array<int, 100> CountSkips(const data::DrawStore& store, int tested_number,
 // open gap) for any other period.
 int SkipWindowLength(int period);
 
-// The blue period header written at (240,7), with its padding; empty outside 1..6. Period 6
-// names the history's first day ("  Draws since November 5, 1995").
-std::string SkipPeriodText(int period, int first_day);
+// The blue period header written at (240,7), with its padding; empty outside 1..6. A recent
+// period names the draws of the history it counts ("Past 6 Months - 30 Draws"); period 6 names
+// the history's first day ("  Draws since November 5, 1995").
+std::string SkipPeriodText(int period, int first_day, int total_draws);
 
 // The "Time Period" item of Period 6, which names the history's first day ("Since Nov 5, 1995").
 std::string SkipSincePeriodItem(int first_day);

@@ -110,13 +110,13 @@ TEST(SkipCountsTest, PeriodTexts) {
   const std::size_t widths[] = {35, 36, 36, 36, 39, 30};
   for (int period = 1; period <= 6; ++period) {
     EXPECT_EQ(SkipWindowLength(period), lengths[period - 1]) << period;
-    EXPECT_EQ(SkipPeriodText(period, 0).size(), widths[period - 1]) << period;
+    EXPECT_EQ(SkipPeriodText(period, 0, 420).size(), widths[period - 1]) << period;
   }
-  EXPECT_EQ(SkipPeriodText(1, 0), "  Past 6 Months - 182 Draws        ");
-  EXPECT_EQ(SkipPeriodText(5, 0), "     Past Week - 7 Draws               ");
-  EXPECT_EQ(SkipPeriodText(6, 0), "  Draws since November 5, 1995");
+  EXPECT_EQ(SkipPeriodText(1, 0, 420), "  Past 6 Months - 182 Draws        ");
+  EXPECT_EQ(SkipPeriodText(5, 0, 420), "     Past Week - 7 Draws               ");
+  EXPECT_EQ(SkipPeriodText(6, 0, 420), "  Draws since November 5, 1995");
   // Another history names its own first day, Monday February 2, 2004.
-  EXPECT_EQ(SkipPeriodText(6, 3011), "  Draws since February 2, 2004");
+  EXPECT_EQ(SkipPeriodText(6, 3011, 420), "  Draws since February 2, 2004");
   EXPECT_EQ(SkipSincePeriodItem(0), "Since Nov 5, 1995");
   EXPECT_EQ(SkipSincePeriodItem(3011), "Since Feb 2, 2004");
   EXPECT_EQ(SkipDrawCountText(ArchiveHitting({})), "200");
