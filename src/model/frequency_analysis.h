@@ -26,8 +26,9 @@ struct FrequencyAnalysis {
 };
 
 // Counts records PeriodStart[period]..182 of the recent window, the draws there are of them. A
-// period outside 1..5 counts nothing. When all seventy counts are equal (and at least 1) the range is taken as one count,
-// so the chart scale is 331: every bar is a stub and the scale shows min + 1 at the top.
+// period outside 1..5 counts nothing. When all seventy counts are equal (and at least 1) the range
+// is taken as one count, so the chart scale is 331: every bar is a stub and the scale shows min + 1
+// at the top.
 FrequencyAnalysis AnalyzeFrequency(const data::DrawStore& store, int period);
 
 }  // namespace model

@@ -20,8 +20,8 @@ void ScoreBand(const std::array<int, 71>& counts, int band, int draws,
   const auto index = static_cast<std::size_t>(band - 1);
   if (draws <= 0) return;
   // The divisor keeps its ratio to the band's length, so a full band is weighed as ever.
-  const double half = data::kPeriodHalf[index + 1] * (static_cast<double>(draws) /
-                                                      kFullOverdueBands[index]);
+  const double half =
+      data::kPeriodHalf[index + 1] * (static_cast<double>(draws) / kFullOverdueBands[index]);
   for (int n = 1; n <= 70; ++n) scores[n] -= band * (counts[n] / half - kExpectedShare);
 }
 

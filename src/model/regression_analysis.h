@@ -41,8 +41,9 @@ struct RegressionAnalysis {
 };
 
 // Fits periods 1..5 of the recent window for `tested_number`, each over the draws it holds: in a
-// history shorter than a period, the period's fit and line start at its first draw. A negative figure that rounds to
-// zero keeps its sign ("-0.00"); only one within floating-point noise of zero reads "0.00".
+// history shorter than a period, the period's fit and line start at its first draw. A negative
+// figure that rounds to zero keeps its sign ("-0.00"); only one within floating-point noise of zero
+// reads "0.00".
 RegressionAnalysis AnalyzeRegression(const data::DrawStore& store, int tested_number);
 
 }  // namespace model

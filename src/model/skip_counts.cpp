@@ -70,7 +70,8 @@ std::string SkipPeriodText(int period, int first_day, int total_draws) {
     return "  Draws since " + std::string(data::kMonthNames[static_cast<std::size_t>(date.month)]) +
            " " + std::to_string(date.day) + ", " + std::to_string(date.year);
   }
-  const std::string caption = PeriodCaption(period, std::min(SkipWindowLength(period), total_draws));
+  const std::string caption =
+      PeriodCaption(period, std::min(SkipWindowLength(period), total_draws));
   if (caption.empty()) return {};
   const Padding& padding = kPaddings[static_cast<std::size_t>(period)];
   return std::string(padding.before, ' ') + std::string(caption) + std::string(padding.after, ' ');

@@ -88,8 +88,7 @@ TEST_F(ShortHistory, RegressionFitsEachPeriodOverItsDraws) {
       sx += k, sy += y, sxy += k * y, sxx += 1.0 * k * k, syy += y * y;
     }
     const double slope = (n * sxy - sx * sy) / (n * sxx - sx * sx);
-    const double r = (n * sxy - sx * sy) /
-                     std::sqrt((n * sxx - sx * sx) * (n * syy - sy * sy));
+    const double r = (n * sxy - sx * sy) / std::sqrt((n * sxx - sx * sx) * (n * syy - sy * sy));
     const PeriodRegression& row = analysis.periods[static_cast<std::size_t>(p)];
     EXPECT_EQ(row.start, 183 - n) << p;
     EXPECT_EQ(row.length, n) << p;
@@ -99,12 +98,11 @@ TEST_F(ShortHistory, RegressionFitsEachPeriodOverItsDraws) {
     EXPECT_NEAR(*row.correlation, r, 1e-9) << p;
     EXPECT_EQ(row.line_from.x, 3 * (183 - n) + 45) << p;
   }
-  EXPECT_EQ(analysis.periods[0].frequency_text,
-            [&] {
-              char text[16];
-              std::snprintf(text, sizeof text, "%5.2f%%", 100.0 * Hits(kTested, 30) / 30);
-              return std::string(text);
-            }());
+  EXPECT_EQ(analysis.periods[0].frequency_text, [&] {
+    char text[16];
+    std::snprintf(text, sizeof text, "%5.2f%%", 100.0 * Hits(kTested, 30) / 30);
+    return std::string(text);
+  }());
 }
 
 TEST_F(ShortHistory, OverdueWeighsEachBandOverTheDrawsItHolds) {
