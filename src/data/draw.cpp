@@ -47,4 +47,26 @@ std::string DrawProblem(const Draw& draw, const Game& game) {
   return "numbers not in ascending order (" + number + " after " + previous + at + ")";
 }
 
+std::string BonusProblem(const Bonus& bonus, const Draw& draw, const Game& game) {
+  for (std::size_t i = 0; i < bonus.size(); ++i) {
+    const int number = bonus[i];
+    const std::string place = "bonus number " + std::to_string(i + 1);
+    if (i >= static_cast<std::size_t>(game.bonus)) {
+      if (number != 0) return place + " is past the game's " + std::to_string(game.bonus);
+      continue;
+    }
+    if (number < 1 || number > game.BonusHighest()) {
+      if (number == 0) return "no " + place;
+      return place + ", " + std::to_string(number) + ", is outside 1.." +
+             std::to_string(game.BonusHighest());
+    }
+    if (i > 0 && bonus[0] == number)
+      return "bonus number " + std::to_string(number) + " appears twice";
+    if (game.BonusFromSamePool() && DrawContains(draw, number)) {
+      return "bonus number " + std::to_string(number) + " is drawn too";
+    }
+  }
+  return {};
+}
+
 }  // namespace data

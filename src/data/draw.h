@@ -22,6 +22,14 @@ using Draw = std::array<std::uint8_t, kMostDrawn>;
 bool IsValidDraw(const Draw& draw, const Game& game = BuiltInGame());
 bool DrawContains(const Draw& draw, int number);
 
+// The bonus numbers of one draw, in the order drawn, in its game's first `bonus` places; 0
+// fills the places past the game's count.
+using Bonus = std::array<std::uint8_t, kMostBonus>;
+
+// Why the bonus numbers do not belong with `draw` in `game` ("bonus number 5 is drawn too");
+// empty when they do.
+std::string BonusProblem(const Bonus& bonus, const Draw& draw, const Game& game);
+
 // Why the draw is not valid, naming the first offending position ("number 71 at position 3 is
 // outside 1..70"); empty when the draw is valid.
 std::string DrawProblem(const Draw& draw, const Game& game = BuiltInGame());

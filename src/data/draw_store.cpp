@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "data/calendar.h"
+#include "data/game_store_layout.h"
 #include "data/grouped_number.h"
 #include "data/store_days.h"
 
@@ -87,17 +88,14 @@ DrawStore LoadShipped() {
   const std::span<const std::uint8_t> image(kDrawHistoryImageBytes, kDrawHistoryImageBytesSize);
   std::string problem;
   std::optional<DrawStore> store = DrawStore::FromImage(image, &problem);
-  if (store && store->total_draws() != DrawStore::kShippedDraws) {
+  if (store && store->total_draws() == DrawStore::kShippedDraws) return *std::move(store);
+  if (store) {
     problem = "it holds " + std::to_string(store->total_draws()) + " draws instead of " +
               std::to_string(DrawStore::kShippedDraws);
-    store.reset();
   }
-  if (!store) {
-    std::fprintf(stderr, "The draw history built into this program is damaged: %s.\n",
-                 problem.c_str());
-    std::abort();
-  }
-  return *std::move(store);
+  std::fprintf(stderr, "The draw history built into this program is damaged: %s.\n",
+               problem.c_str());
+  std::abort();
 }
 
 }  // namespace
@@ -107,8 +105,57 @@ DrawStore DrawStore::Shipped() {
   return shipped;
 }
 
+DrawStore DrawStore::Empty(const Game& game, int first_day) {
+  DrawStore store;
+  store.game_ = game;
+  store.empty_first_day_ = first_day;
+  return store;
+}
+
 std::optional<DrawStore> DrawStore::FromImage(std::span<const std::uint8_t> image,
                                               std::string* problem) {
+  if (HasGameHeader(image)) return FromGameImage(image, problem);
+  return FromDrawRows(image, BuiltInGame(), problem);
+}
+
+std::optional<DrawStore> DrawStore::FromGameImage(std::span<const std::uint8_t> image,
+                                                  std::string* problem) {
+  const std::optional<GameImageParts> parts = ReadGameImage(image, problem);
+  if (!parts) return std::nullopt;
+  std::optional<DrawStore> store;
+  if (parts->draws.empty()) {
+    store.emplace(Empty(parts->game, parts->empty_first_day));
+  } else {
+    store = FromDrawRows(parts->draws, parts->game, problem);
+    if (!store) return std::nullopt;
+    store->empty_first_day_ = parts->empty_first_day;
+  }
+  const auto per_draw = static_cast<std::size_t>(parts->game.bonus);
+  const std::size_t used = per_draw * static_cast<std::size_t>(store->total_draws());
+  const auto padding = parts->bonus.size() < used ? parts->bonus.end()
+                                                  : parts->bonus.begin() + static_cast<long>(used);
+  if (parts->bonus.size() < used || parts->bonus.size() - used >= kRowSize ||
+      std::any_of(padding, parts->bonus.end(), [](std::uint8_t b) { return b != 0; })) {
+    Fail(problem, "its bonus numbers take " +
+                      GroupedNumber(static_cast<long long>(parts->bonus.size())) +
+                      " bytes where its " + GroupedNumber(store->total_draws()) + " draws need " +
+                      GroupedNumber(static_cast<long long>(used)));
+    return std::nullopt;
+  }
+  for (int row = 0; row < store->total_draws(); ++row) {
+    Bonus& bonus = store->bonus_[static_cast<std::size_t>(row)];
+    std::copy_n(parts->bonus.begin() + static_cast<long>(per_draw * static_cast<std::size_t>(row)),
+                per_draw, bonus.begin());
+    if (std::string why = BonusProblem(bonus, store->ArchiveRow(row), store->game_); !why.empty()) {
+      Fail(problem, DrawName(store->DayOfDraw(row), row) + ": " + why);
+      return std::nullopt;
+    }
+  }
+  return store;
+}
+
+std::optional<DrawStore> DrawStore::FromDrawRows(std::span<const std::uint8_t> image,
+                                                 const Game& game, std::string* problem) {
   const int ring_head = image.empty() ? 0 : image[0];
   const int ring_wraps = image.size() < 2 ? 0 : image[1];
   if (std::string why = LayoutProblem(image, ring_head, ring_wraps); !why.empty()) {
@@ -116,6 +163,7 @@ std::optional<DrawStore> DrawStore::FromImage(std::span<const std::uint8_t> imag
     return std::nullopt;
   }
   DrawStore store;
+  store.game_ = game;
   store.ring_head_ = ring_head;
   store.ring_wraps_ = ring_wraps;
   std::copy_n(image.begin() + 2, store.reserved_.size(), store.reserved_.begin());
@@ -124,12 +172,13 @@ std::optional<DrawStore> DrawStore::FromImage(std::span<const std::uint8_t> imag
   store.archive_.reserve(static_cast<std::size_t>(total));
   for (int row = 0; row < total; ++row) {
     const Draw draw = ReadRow(image, kLeadingRows + row);
-    if (!IsValidDraw(draw)) {
-      Fail(problem, DrawName(store.DayOfDraw(row), row) + ": " + DrawProblem(draw));
+    if (!IsValidDraw(draw, game)) {
+      Fail(problem, DrawName(store.DayOfDraw(row), row) + ": " + DrawProblem(draw, game));
       return std::nullopt;
     }
     store.archive_.push_back(draw);
   }
+  store.bonus_.resize(store.archive_.size());
   store.counts_.ChangedFrom(store.archive_, 0);
   for (int slot = 1; slot <= kRingSlots; ++slot) {
     const Draw draw = ReadRow(image, slot);
@@ -186,6 +235,17 @@ bool DrawStore::ReadDays(std::span<const std::uint8_t> image, int total, std::st
 }
 
 std::vector<std::uint8_t> DrawStore::ToImage() const {
+  if (game_.IsBuiltIn()) return DrawRowsImage();
+  const std::vector<std::uint8_t> draws =
+      total_draws() == 0 ? std::vector<std::uint8_t>{} : DrawRowsImage();
+  std::vector<std::uint8_t> bonus;
+  for (const Bonus& numbers : bonus_) {
+    bonus.insert(bonus.end(), numbers.begin(), numbers.begin() + game_.bonus);
+  }
+  return WriteGameImage(game_, empty_first_day_, draws, bonus);
+}
+
+std::vector<std::uint8_t> DrawStore::DrawRowsImage() const {
   std::vector<std::uint8_t> image(static_cast<std::size_t>(kLeadingRows + total_draws()) *
                                   kRowSize);
   image[0] = static_cast<std::uint8_t>(ring_head_);
@@ -232,20 +292,27 @@ void DrawStore::BuildRecentWindow() {
   recent_[static_cast<std::size_t>(kNewDrawSlot - 1)] = Draw{};
 }
 
-bool DrawStore::StoreDraw(int record, const Draw& draw, std::string* problem) {
-  if (!IsValidDraw(draw)) {
-    return Fail(problem, "The draw is not valid: " + DrawProblem(draw) + ".");
-  }
+bool DrawStore::FailsGame(const Draw& draw, const Bonus& bonus, std::string* problem) const {
+  std::string why = DrawProblem(draw, game_);
+  if (why.empty()) why = BonusProblem(bonus, draw, game_);
+  if (why.empty()) return false;
+  Fail(problem, "The draw is not valid: " + why + ".");
+  return true;
+}
+
+bool DrawStore::StoreDraw(int record, const Draw& draw, std::string* problem, const Bonus& bonus) {
+  if (FailsGame(draw, bonus, problem)) return false;
   if (record < 1 || record > kNewDrawSlot) {
     return Fail(problem, "Record " + std::to_string(record) +
                              " is neither one of the last 182 draws (1..182) nor the new draw "
                              "(183).");
   }
-  if (record == kNewDrawSlot) return AddDrawOnDay(last_day() + 1, draw, problem);
-  return ReplaceRecentDraw(record, draw, problem);
+  if (record == kNewDrawSlot) return AddDrawOnDay(last_day() + 1, draw, problem, bonus);
+  return ReplaceRecentDraw(record, draw, bonus, problem);
 }
 
-bool DrawStore::ReplaceRecentDraw(int record, const Draw& draw, std::string* problem) {
+bool DrawStore::ReplaceRecentDraw(int record, const Draw& draw, const Bonus& bonus,
+                                  std::string* problem) {
   const int row = DrawOfRecord(record);
   if (row < 0) {
     return Fail(problem, "Record " + std::to_string(record) + " holds no draw yet: the store has " +
@@ -255,14 +322,13 @@ bool DrawStore::ReplaceRecentDraw(int record, const Draw& draw, std::string* pro
   ring_[static_cast<std::size_t>(slot - 1)] = draw;
   const Draw before = std::exchange(archive_[static_cast<std::size_t>(row)], draw);
   counts_.Replaced(archive_, row, before);
+  bonus_[static_cast<std::size_t>(row)] = bonus;
   recent_[static_cast<std::size_t>(record - 1)] = draw;
   return true;
 }
 
-bool DrawStore::AddDrawOnDay(int day, const Draw& draw, std::string* problem) {
-  if (!IsValidDraw(draw)) {
-    return Fail(problem, "The draw is not valid: " + DrawProblem(draw) + ".");
-  }
+bool DrawStore::AddDrawOnDay(int day, const Draw& draw, std::string* problem, const Bonus& bonus) {
+  if (FailsGame(draw, bonus, problem)) return false;
   const int total = total_draws();
   if (total >= kMaxDraws) {
     return Fail(problem, "The store is full: it holds " + GroupedNumber(kMaxDraws) +
@@ -277,6 +343,7 @@ bool DrawStore::AddDrawOnDay(int day, const Draw& draw, std::string* problem) {
   const auto row = at - days_.begin();
   days_.insert(at, day);
   archive_.insert(archive_.begin() + row, draw);
+  bonus_.insert(bonus_.begin() + row, bonus);
   if (row == total) {
     counts_.Appended(archive_);
     // The common case, a draw after the last, moves only the ring's head.
@@ -304,10 +371,9 @@ void DrawStore::RebuildRing() {
   BuildRecentWindow();
 }
 
-bool DrawStore::ReplaceDraw(int draw_index, const Draw& draw, std::string* problem) {
-  if (!IsValidDraw(draw)) {
-    return Fail(problem, "The draw is not valid: " + DrawProblem(draw) + ".");
-  }
+bool DrawStore::ReplaceDraw(int draw_index, const Draw& draw, std::string* problem,
+                            const Bonus& bonus) {
+  if (FailsGame(draw, bonus, problem)) return false;
   if (draw_index < 0 || draw_index >= total_draws()) {
     return Fail(problem, "Draw " + GroupedNumber(draw_index + 1) +
                              " is not stored: the store has " + GroupedNumber(total_draws()) +
@@ -315,6 +381,7 @@ bool DrawStore::ReplaceDraw(int draw_index, const Draw& draw, std::string* probl
   }
   const Draw before = std::exchange(archive_[static_cast<std::size_t>(draw_index)], draw);
   counts_.Replaced(archive_, draw_index, before);
+  bonus_[static_cast<std::size_t>(draw_index)] = bonus;
   if (draw_index >= total_draws() - kRingSlots) {
     ring_[static_cast<std::size_t>(RingSlotOfDraw(draw_index + 1) - 1)] = draw;
     BuildRecentWindow();

@@ -31,8 +31,13 @@ namespace data {
 // that begins on another day than November 5, 1995 or holds a day without a draw also carries its
 // days (see store_days.h); the shipped layout is kept, byte for byte, for every other history.
 //
-// A default-constructed store holds no draws (every slot and record zero); StoreDraw with record
-// 183 adds its first. Every store made by FromImage or StoreDraw keeps the invariants above.
+// Every history is of one game (game.h): its draws hold the game's count of numbers, and each
+// draw has its game's bonus numbers beside it. The built-in game's history keeps the layout
+// above; another game's is that layout inside a header naming the game (game_store_layout.h).
+//
+// A default-constructed store holds no draws of the built-in game (every slot and record
+// zero); StoreDraw with record 183 adds its first. Every store made by FromImage or StoreDraw
+// keeps the invariants above.
 class DrawStore {
  public:
   static constexpr int kRingSlots = 182;
@@ -51,15 +56,19 @@ class DrawStore {
   // The history compiled into the program. Aborts with a message on standard error when that
   // image is damaged, since the program was then built wrongly.
   static DrawStore Shipped();
-  // Reads and checks an image: its size against the counters, every draw 20 distinct ascending
-  // numbers 1..70, every ring slot equal to its archive row. On failure returns nothing and
-  // describes the first problem in `problem` ("the draw of Wednesday November 22, 1995 (draw 18):
+  // A history of `game` with no draws yet, whose first draw would be on `first_day`.
+  static DrawStore Empty(const Game& game, int first_day = 0);
+  // Reads and checks an image: its size against the counters, every draw its game's count of
+  // distinct ascending numbers of its pool, every ring slot equal to its archive row. On failure
+  // returns nothing and describes the first problem in `problem` ("the draw of Wednesday November
+  // 22, 1995 (draw 18):
   // ..."), which may be null.
   static std::optional<DrawStore> FromImage(std::span<const std::uint8_t> image,
                                             std::string* problem);
   // The image FromImage reads back to an equal store, reserved bytes included.
   std::vector<std::uint8_t> ToImage() const;
 
+  const Game& game() const { return game_; }
   int ring_head() const { return ring_head_; }
   int ring_wraps() const { return ring_wraps_; }
   int total_draws() const { return ring_wraps_ * kRingSlots + ring_head_; }
@@ -96,7 +105,9 @@ class DrawStore {
   const Draw& RecentRecord(int record) const {
     return recent_[static_cast<std::size_t>(record - 1)];
   }
-  // Single numbers, position 1..20, as the screens read them.
+  // The bonus numbers of draw 0..TotalDraws-1 (all zero for a game without them).
+  const Bonus& BonusOf(int draw) const { return bonus_[static_cast<std::size_t>(draw)]; }
+  // Single numbers, position 1..drawn, as the screens read them.
   int Archive(int draw, int position) const {
     return ArchiveRow(draw)[static_cast<std::size_t>(position - 1)];
   }
@@ -113,25 +124,32 @@ class DrawStore {
   // the last. Returns false, leaves the store as it was and says why in `problem` (which may be
   // null) when the draw is not valid, the record is out of range or holds no draw yet, or the
   // store is full.
-  bool StoreDraw(int record, const Draw& draw, std::string* problem);
+  bool StoreDraw(int record, const Draw& draw, std::string* problem, const Bonus& bonus = {});
 
   // Adds a draw on a day that holds none: after the last draw (the days between become days
   // without a draw), on a day without a draw inside the history, or before the first draw.
   // Returns false, leaves the store as it was and says why in `problem` (which may be null)
   // when the draw is not valid, the day already holds a draw or lies outside the calendar, or
   // the store is full.
-  bool AddDrawOnDay(int day, const Draw& draw, std::string* problem);
+  bool AddDrawOnDay(int day, const Draw& draw, std::string* problem, const Bonus& bonus = {});
 
   // Replaces the numbers of any stored draw 0..TotalDraws-1, with its ring slot and recent
   // record when it is one of the last 182. Returns false, leaves the store as it was and says
   // why in `problem` (which may be null) when the draw is not valid or the store has no such
   // draw.
-  bool ReplaceDraw(int draw_index, const Draw& draw, std::string* problem);
+  bool ReplaceDraw(int draw_index, const Draw& draw, std::string* problem, const Bonus& bonus = {});
 
   friend bool operator==(const DrawStore&, const DrawStore&) = default;
 
  private:
-  bool ReplaceRecentDraw(int record, const Draw& draw, std::string* problem);
+  static std::optional<DrawStore> FromDrawRows(std::span<const std::uint8_t> image,
+                                               const Game& game, std::string* problem);
+  static std::optional<DrawStore> FromGameImage(std::span<const std::uint8_t> image,
+                                                std::string* problem);
+  std::vector<std::uint8_t> DrawRowsImage() const;
+  // Why the draw and its bonus numbers do not fit the game, with the message's opening.
+  bool FailsGame(const Draw& draw, const Bonus& bonus, std::string* problem) const;
+  bool ReplaceRecentDraw(int record, const Draw& draw, const Bonus& bonus, std::string* problem);
   // Puts the last 182 draws into their ring slots and sets the counters from the archive.
   void RebuildRing();
   bool ReadDays(std::span<const std::uint8_t> image, int total, std::string* problem);
@@ -141,10 +159,12 @@ class DrawStore {
   std::vector<Draw> ring_ = std::vector<Draw>(kRingSlots);      // 182 slots
   std::vector<Draw> archive_;                                   // TotalDraws rows
   std::vector<Draw> recent_ = std::vector<Draw>(kNewDrawSlot);  // 183 records
-  std::vector<int> days_;  // the day of each archive row, ascending
-  NumberCounts counts_;    // of archive_, told of every change to it
+  std::vector<Bonus> bonus_;  // the bonus numbers of each archive row
+  std::vector<int> days_;     // the day of each archive row, ascending
+  NumberCounts counts_;       // of archive_, told of every change to it
   int empty_first_day_ = 0;
   std::array<std::uint8_t, 18> reserved_{};
+  Game game_ = BuiltInGame();
 };
 
 }  // namespace data

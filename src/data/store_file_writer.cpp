@@ -80,7 +80,10 @@ bool SaveStoreFile(const fs::path& path, const DrawStore& store, std::string* er
   if (path.empty()) {
     return Fail(error, "There is no folder to save the draws in: set HOME or XDG_DATA_HOME.");
   }
-  if (store.total_draws() == 0) return Fail(error, "There are no draws to save.");
+  // Another game's store names its game, so it is kept before its first draw too.
+  if (store.total_draws() == 0 && store.game().IsBuiltIn()) {
+    return Fail(error, "There are no draws to save.");
+  }
   // Only the store's own folder is made: a link's target folder is the user's to provide.
   if (!CreatePrivateFolders(FolderOf(path), error)) return false;
   if (faults.stop_after == SaveStep::kCreateDirectory) {
