@@ -1,6 +1,9 @@
 #include "exchange/column_survey.h"
 
 #include <algorithm>
+#include <array>
+#include <cctype>
+#include <string_view>
 
 #include "data/draw.h"
 #include "exchange/number_field.h"
@@ -9,6 +12,24 @@ namespace exchange {
 namespace {
 
 constexpr int kMaxExampleCharacters = 80;
+// How many records before the first row of draws may be a title, comments and the header.
+constexpr std::size_t kMaxLeadingRecords = 30;
+// Header words of a column that is no number of the draw however its values look.
+constexpr std::array<std::string_view, 4> kApartWords = {"bonus", "extra", "additional", "special"};
+
+bool NamesApartColumn(std::string_view name) {
+  std::string lower(name);
+  std::transform(lower.begin(), lower.end(), lower.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return std::any_of(kApartWords.begin(), kApartWords.end(), [&lower](std::string_view word) {
+    return lower.find(word) != std::string::npos;
+  });
+}
+
+// A comment line: "# my results", not a header cell "#" naming a column of draw numbers.
+bool IsComment(const CsvRecord& record) {
+  return !record.fields.empty() && record.fields[0].size() > 1 && record.fields[0][0] == '#';
+}
 
 bool IsBlank(const CsvRecord& record) {
   return std::all_of(record.fields.begin(), record.fields.end(),
@@ -93,23 +114,69 @@ void ColumnSurvey::CountField(Column& column, const std::string& field, const Da
   }
 }
 
-void ColumnSurvey::Add(const CsvRecord& record) {
-  if (IsBlank(record)) {
-    ++blank_records_;
-    return;
-  }
-  ++records_;
+// Fills shapes_ for the record.
+bool ColumnSurvey::IsDated(const CsvRecord& record) {
   shapes_.resize(record.fields.size());
   bool dated = false;
   for (std::size_t i = 0; i < record.fields.size(); ++i) {
     shapes_[i] = ShapeOfDate(record.fields[i]);
     dated = dated || shapes_[i].kind != DateShape::Kind::kNone;
   }
-  // Only the first record can name the columns, and a row of draws always holds a date.
-  if (records_ == 1 && !dated && !ReadsAsDraw(record)) {
-    header_ = true;
+  return dated;
+}
+
+void ColumnSurvey::Add(const CsvRecord& record) {
+  if (IsBlank(record)) {
+    ++blank_records_;
     return;
   }
+  ++records_;
+  if (!leading_settled_) {
+    // A row of draws always holds a date or reads as a draw; what comes before the first one
+    // waits until its number of fields is known.
+    if (!IsDated(record) && !ReadsAsDraw(record) && leading_.size() < kMaxLeadingRecords) {
+      leading_.push_back(record);
+      return;
+    }
+    SettleLeadingRecords(&record);
+  }
+  CountRow(record);
+}
+
+void ColumnSurvey::Finish() {
+  if (!leading_settled_) SettleLeadingRecords(nullptr);
+}
+
+// Lines before the header that are no rows of the table (comments, and lines of fewer fields
+// than the first row, such as a title) are skipped; the first other line is the header, and
+// what follows it are rows, read as such and reported when bad. Without a first row to measure
+// by, the first line that is no comment names the columns.
+void ColumnSurvey::SettleLeadingRecords(const CsvRecord* first_row) {
+  leading_settled_ = true;
+  std::vector<CsvRecord> leading = std::move(leading_);
+  leading_.clear();
+  const int row_fields = first_row != nullptr ? first_row->field_count : 0;
+  const auto skippable = [row_fields](const CsvRecord& r) {
+    return IsComment(r) || (row_fields > 0 && r.field_count < row_fields);
+  };
+  auto header = std::find_if_not(leading.begin(), leading.end(), skippable);
+  // Lines of fewer fields alone before the rows: the last of them names the columns.
+  if (header == leading.end() && !leading.empty() && !IsComment(leading.back())) --header;
+  if (header != leading.end()) {
+    header_ = true;
+    names_ = header->fields;
+    table_line_ = header->line;
+    rows_from_line_ = header->line + 1;
+    for (auto row = header + 1; row != leading.end(); ++row) CountRow(*row);
+    return;
+  }
+  const int first_line = first_row != nullptr ? first_row->line : 0;
+  table_line_ = first_line;
+  rows_from_line_ = first_line;
+}
+
+void ColumnSurvey::CountRow(const CsvRecord& record) {
+  const bool dated = IsDated(record);
   ++data_rows_;
   if (dated) ++dated_rows_;
   ++field_counts_[record.field_count];
@@ -154,6 +221,8 @@ bool ColumnSurvey::FindNumberColumns(const LayoutChoices& choices, DrawFileLayou
   std::vector<int> numbers;
   for (std::size_t i = 0; i < columns_.size(); ++i) {
     if (static_cast<int>(i) == layout.date_column) continue;
+    // A bonus number beside the draw's 20 is no number of the draw when the header says so.
+    if (NamesApartColumn(layout.NameOf(static_cast<int>(i)))) continue;
     if (Most(columns_[i].number_lists)) lists.push_back(static_cast<int>(i));
     if (Most(columns_[i].numbers)) numbers.push_back(static_cast<int>(i));
   }
@@ -262,6 +331,9 @@ std::optional<DrawFileLayout> ColumnSurvey::Resolve(const LayoutChoices& choices
   DrawFileLayout layout;
   layout.delimiter = delimiter_;
   layout.header = header_;
+  if (header_) layout.names = names_;
+  layout.rows_from_line = rows_from_line_;
+  layout.lines_before_header = table_line_ > 0 ? table_line_ - 1 : 0;
   layout.usual_field_count =
       std::max_element(field_counts_.begin(), field_counts_.end(),
                        [](const auto& a, const auto& b) { return a.second < b.second; })

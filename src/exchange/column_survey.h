@@ -19,6 +19,9 @@ class ColumnSurvey {
   explicit ColumnSurvey(char delimiter) : delimiter_(delimiter) {}
 
   void Add(const CsvRecord& record);
+  // Ends the survey: records still held back while the table's first row was looked for are
+  // counted as they would have been.
+  void Finish();
 
   // The layout the counts leave no doubt about, with the user's choices taking precedence.
   // Without one, `problem` says what is unclear and which option settles it.
@@ -43,6 +46,9 @@ class ColumnSurvey {
 
   void CountField(Column& column, const std::string& field, const DateShape& shape,
                   const CsvRecord& record);
+  void CountRow(const CsvRecord& record);
+  void SettleLeadingRecords(const CsvRecord* first_row);
+  bool IsDated(const CsvRecord& record);
   std::optional<int> FindDateColumn(const LayoutChoices& choices, std::string* problem) const;
   bool FindNumberColumns(const LayoutChoices& choices, DrawFileLayout& layout,
                          std::string* problem) const;
@@ -55,6 +61,13 @@ class ColumnSurvey {
   int records_ = 0;  // records with something in them
   int blank_records_ = 0;
   bool header_ = false;
+  // The records before the first that reads as a row of draws, held back until it comes: only
+  // then is it known which of them are a title, comments, the header, or bad rows.
+  std::vector<CsvRecord> leading_;
+  bool leading_settled_ = false;
+  int rows_from_line_ = 0;
+  int table_line_ = 0;  // the header's line, or the first row's without one
+  std::vector<std::string> names_;
   int data_rows_ = 0;
   int dated_rows_ = 0;
   std::vector<Column> columns_;

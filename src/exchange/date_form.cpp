@@ -68,19 +68,28 @@ std::vector<std::string_view> Words(std::string_view text) {
   return words;
 }
 
-// Three numbers joined by `separator`, with the year at `year_index` (0 or 2) of four digits.
+// Three numbers joined by `separator`, with the year at `year_index` (0 or 2) of four digits or
+// of two.
 DateShape NumericShape(std::string_view text, char separator, Kind kind, int year_index) {
   std::array<int, 3> values{};
+  bool short_year = false;
   for (int i = 0; i < 3; ++i) {
     const std::size_t end = i < 2 ? text.find(separator) : text.size();
     if (end == std::string_view::npos) return {};
+    const std::string_view part = text.substr(0, end);
     const bool year = i == year_index;
-    const auto value = Digits(text.substr(0, end), year ? 4 : 1, year ? 4 : 2);
+    short_year = short_year || (year && part.size() == 2);
+    const auto value =
+        year && part.size() == 2 ? Digits(part, 2, 2) : Digits(part, year ? 4 : 1, year ? 4 : 2);
     if (!value) return {};
     values[static_cast<std::size_t>(i)] = *value;
     text.remove_prefix(i < 2 ? end + 1 : end);
   }
-  return DateShape{.kind = kind, .first = values[0], .second = values[1], .third = values[2]};
+  return DateShape{.kind = kind,
+                   .first = values[0],
+                   .second = values[1],
+                   .third = values[2],
+                   .short_year = short_year};
 }
 
 // A name of `names` written out or by its first three letters ("Dec", "Thu"), any case.
@@ -175,9 +184,14 @@ std::string DateFormNames() {
   return names;
 }
 
+int YearOfTwoDigits(int yy, int latest_year) {
+  const int year = latest_year - (latest_year % 100) + yy;
+  return year > latest_year ? year - 100 : year;
+}
+
 DateShape ShapeOfDate(std::string_view text) {
-  // The shortest date, "1/5/1996", has 8 characters; most fields of a row are shorter.
-  if (text.size() < 8) return {};
+  // The shortest date, "1/5/26", has 6 characters; most fields of a row are shorter.
+  if (text.size() < 6) return {};
   if (text.find('-') != std::string_view::npos) {
     const DateShape iso = NumericShape(text, '-', Kind::kIso, 0);
     return iso.kind != Kind::kNone ? iso : DayMonthNameShape(text, '-');
@@ -189,12 +203,16 @@ DateShape ShapeOfDate(std::string_view text) {
 }
 
 std::optional<data::CalendarDate> ReadDate(std::string_view text, DateForm form,
-                                           std::string* problem) {
-  const DateShape shape = ShapeOfDate(text);
+                                           std::string* problem, int latest_year) {
+  DateShape shape = ShapeOfDate(text);
   const std::string quoted = "\"" + std::string(text) + "\"";
-  if (shape.kind != InfoOf(form).shape) {
+  if (shape.kind != InfoOf(form).shape || (shape.short_year && latest_year == 0)) {
     *problem = quoted + " is not a date of the form " + std::string(DateFormName(form));
     return std::nullopt;
+  }
+  if (shape.short_year) {
+    int& year = form == DateForm::kIso ? shape.first : shape.third;
+    year = YearOfTwoDigits(year, latest_year);
   }
   data::CalendarDate date;
   switch (form) {
@@ -225,9 +243,9 @@ std::optional<data::CalendarDate> ReadDate(std::string_view text, DateForm form,
 
 std::optional<data::CalendarDate> ReadDateOfAnyForm(std::string_view text, std::string* problem) {
   // The shape names the one form that can read it; slashes are read month first.
-  const Kind shape = ShapeOfDate(text).kind;
+  const DateShape shape = ShapeOfDate(text);
   for (const FormInfo& info : kForms) {
-    if (info.form != DateForm::kDayMonthYear && info.shape == shape) {
+    if (info.form != DateForm::kDayMonthYear && info.shape == shape.kind && !shape.short_year) {
       return ReadDate(text, info.form, problem);
     }
   }

@@ -36,17 +36,23 @@ struct DateShape {
   enum class Kind { kNone, kIso, kSlashes, kDots, kText, kMonthName };
   static constexpr int kKinds = 6;
   Kind kind = Kind::kNone;
-  int first = 0;     // as written: year, month or day
-  int second = 0;    // month or day
-  int third = 0;     // day or year
-  int weekday = -1;  // the text form's weekday, 0 = Sunday; -1 when it names none
+  int first = 0;            // as written: year, month or day
+  int second = 0;           // month or day
+  int third = 0;            // day or year
+  int weekday = -1;         // the text form's weekday, 0 = Sunday; -1 when it names none
+  bool short_year = false;  // the year is written with its last two digits only
 };
 DateShape ShapeOfDate(std::string_view text);
 
+// The year a two-digit year `yy` names: the latest year ending in `yy` that is not after
+// `latest_year` (with 2028, 26 is 2026 and 30 is 1930).
+int YearOfTwoDigits(int yy, int latest_year);
+
 // The day `text` names in `form`; without one, `problem` says why ("\"1996-02-30\" is not a day
-// of the calendar").
+// of the calendar"). Numeric forms take a two-digit year ("10/1/26", "26-10-01") only when
+// `latest_year` is given, read by YearOfTwoDigits.
 std::optional<data::CalendarDate> ReadDate(std::string_view text, DateForm form,
-                                           std::string* problem);
+                                           std::string* problem, int latest_year = 0);
 
 // The day `text` names in the one form its shape fits, slashes month first: the reading of a
 // day given on the command line. Without one, `problem` says why, with every form it takes.

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "exchange/date_form.h"
 
@@ -16,8 +18,25 @@ struct DrawFileLayout {
   int last_number_column = 20;  // equal to the first when one field holds all 20
   DateForm date_form = DateForm::kIso;
   int usual_field_count = 21;  // the number of fields most rows have
+  // Records that start before this line are no rows of draws: lines before the header (a
+  // title, a comment), and the header itself. 0 reads from the first line.
+  int rows_from_line = 0;
+  int lines_before_header = 0;     // of them, the lines skipped before the header or rows
+  std::vector<std::string> names;  // the header's cells, when there is a header
+  int latest_year = 0;             // that a two-digit year may name
 
   bool numbers_in_one_field() const { return first_number_column == last_number_column; }
+  bool IsNumberColumn(int column) const {
+    return column >= first_number_column && column <= last_number_column;
+  }
+  // The columns of a usual row that are neither the day nor the draw's numbers.
+  std::vector<int> LeftOutColumns() const;
+  // "day from column 2 (DD/MM/YYYY), numbers from columns 3 to 22, column 23 "Bonus" left out".
+  std::string ColumnsText() const;
+  // The header's name of a column, or "" without one.
+  std::string NameOf(int column) const {
+    return column < static_cast<int>(names.size()) ? names[static_cast<std::size_t>(column)] : "";
+  }
 };
 
 // What the user settled on the command line; the rest is found from the file. Columns from 1.

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <memory>
@@ -25,8 +26,10 @@ constexpr char kCandidateDelimiters[] = {',', ';', '\t'};
 
 std::string SizeLimitText() { return std::to_string(kMaxDrawFileBytes >> 20) + " MB"; }
 
-// The whole file, refused at once when it is larger than kMaxDrawFileBytes, so that memory stays
-// bounded; a pipe or device is read up to that size.
+}  // namespace
+
+// Refused at once when it is larger than kMaxDrawFileBytes, so that memory stays bounded; a pipe
+// or device is read up to that size.
 std::optional<std::string> ReadBoundedFile(const std::filesystem::path& path, std::string* why) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
@@ -69,9 +72,7 @@ std::optional<std::string> ReadBoundedFile(const std::filesystem::path& path, st
   }
 }
 
-// A first line "sep=X", which spreadsheets write and read to keep the delimiter X, names the
-// delimiter and is no record: it is taken out, its line break kept so that lines keep their
-// numbers. Returns X, or nothing when the file has no such line.
+// The line is no record: it is taken out whole.
 std::optional<char> TakeSeparatorLine(std::string* bytes) {
   constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
   constexpr std::string_view kKey = "sep=";
@@ -88,6 +89,8 @@ std::optional<char> TakeSeparatorLine(std::string* bytes) {
   bytes->erase(start, kKey.size() + 1);
   return delimiter;
 }
+
+namespace {
 
 // One way of splitting the file into fields, surveyed in full.
 struct DelimiterTrial {
@@ -114,7 +117,10 @@ std::optional<DrawFileLayout> FindLayout(std::string_view bytes, const LayoutCho
       }
     }
   }
-  for (auto& trial : trials) trial->read = trial->reader.Feed(bytes) && trial->reader.Finish();
+  for (auto& trial : trials) {
+    trial->read = trial->reader.Feed(bytes) && trial->reader.Finish();
+    trial->survey.Finish();
+  }
   std::optional<DrawFileLayout> best;
   const DelimiterTrial* closest = nullptr;
   std::string closest_problem;
@@ -193,41 +199,54 @@ bool IsBlank(const CsvRecord& record) {
 }  // namespace
 
 bool ReadDrawFile(const std::filesystem::path& file, const LayoutChoices& choices,
-                  DrawFileContents* contents, ImportErrors* errors) {
+                  DrawFileContents* contents, ImportErrors* errors, int today) {
   std::string why;
   std::optional<std::string> bytes = ReadBoundedFile(file, &why);
   if (!bytes) {
     errors->Add(0, 0, why);
     return false;
   }
+  return ReadDrawBytes(std::move(*bytes), choices, today, contents, errors);
+}
+
+bool ReadDrawBytes(std::string bytes, const LayoutChoices& choices, int today,
+                   DrawFileContents* contents, ImportErrors* errors) {
   LayoutChoices settled = choices;
   std::string delimiter_source = "the --delimiter given";
-  const std::optional<char> named = TakeSeparatorLine(&*bytes);
+  const std::optional<char> named = TakeSeparatorLine(&bytes);
   if (named && !choices.delimiter) {
     settled.delimiter = named;
     delimiter_source = "the one its first line names";
   }
-  const std::optional<DrawFileLayout> layout =
-      FindLayout(*bytes, settled, delimiter_source, errors);
+  std::optional<DrawFileLayout> layout = FindLayout(bytes, settled, delimiter_source, errors);
   if (!layout) return false;
+  layout->latest_year = data::OffsetToDate(today).year + 1;
+  // The spreadsheet's line naming the delimiter is no line of the user's.
+  if (named && layout->lines_before_header > 0) --layout->lines_before_header;
 
   const DrawRowReader row_reader(*layout);
   DayTable days;
   contents->header = layout->header;
-  bool header_left = layout->header;
+  contents->lines_skipped = layout->lines_before_header;
+  contents->layout = *layout;
   CsvReader reader(layout->delimiter, [&](const CsvRecord& record) {
-    if (IsBlank(record)) return;
-    if (header_left) {
-      header_left = false;
-      return;
-    }
+    if (IsBlank(record) || record.line < layout->rows_from_line) return;
     ++contents->rows;
     const RowReading row = row_reader.Read(record);
     for (const RowProblem& problem : row.problems)
       errors->Add(record.line, problem.column, problem.what);
-    if (row.problems.empty()) days.Add(row, record.line, layout->date_column + 1, contents, errors);
+    if (row.problems.empty()) {
+      days.Add(row, record.line, layout->date_column + 1, contents, errors);
+      if (row.short_year) {
+        const int year = data::OffsetToDate(row.day_offset).year;
+        if (contents->first_short_year == 0 || year < contents->first_short_year) {
+          contents->first_short_year = year;
+        }
+        contents->last_short_year = std::max(contents->last_short_year, year);
+      }
+    }
   });
-  if (!reader.Feed(*bytes) || !reader.Finish()) {
+  if (!reader.Feed(bytes) || !reader.Finish()) {
     errors->Add(reader.problem_line(), 0, reader.problem());
   }
   if (!errors->empty()) return false;

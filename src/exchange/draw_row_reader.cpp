@@ -68,11 +68,13 @@ void DrawRowReader::ReadDay(const CsvRecord& record, RowReading& reading) const 
   }
   const std::string& text = record.fields[column];
   std::string problem;
-  const std::optional<data::CalendarDate> date = ReadDate(text, layout_.date_form, &problem);
+  const std::optional<data::CalendarDate> date =
+      ReadDate(text, layout_.date_form, &problem, layout_.latest_year);
   if (!date) {
     reading.problems.push_back({named, problem});
     return;
   }
+  reading.short_year = ShapeOfDate(text).short_year;
   const int offset = *OffsetOfDate(*date);
   if (offset < data::DrawStore::kFirstDay) {
     reading.problems.push_back({named, Quoted(text) + " is before the first day of the calendar, " +

@@ -21,6 +21,7 @@ struct RowProblem {
 struct RowReading {
   int day_offset = 0;
   data::Draw draw{};
+  bool short_year = false;  // the date gave its year by two digits
   std::vector<RowProblem> problems;
 };
 

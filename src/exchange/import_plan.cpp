@@ -170,12 +170,39 @@ std::string AdditionsText(const data::DrawStore& before, const ImportPlan& plan)
   return text;
 }
 
+// How the reader took the file, where it chose: lines it skipped, columns it left out, the order
+// of day and month, the century of two-digit years.
+std::string ReadingText(const DrawFileContents& contents) {
+  std::string text;
+  if (contents.lines_skipped > 0) {
+    text += "  Skipped: " + Counted(contents.lines_skipped, "line", "lines") + " before the " +
+            (contents.header ? "line of column names" : "rows") +
+            " (a title, comments or empty lines).\n";
+  }
+  const DrawFileLayout& layout = contents.layout;
+  const bool order_chosen =
+      layout.date_form == DateForm::kMonthDayYear || layout.date_form == DateForm::kDayMonthYear;
+  if (!layout.LeftOutColumns().empty() || order_chosen) {
+    text += "  Read as: " + layout.ColumnsText() + ".\n";
+  }
+  if (contents.last_short_year > 0) {
+    text += "  Two-digit years: read as " + std::to_string(contents.first_short_year) +
+            (contents.first_short_year == contents.last_short_year
+                 ? std::string()
+                 : " to " + std::to_string(contents.last_short_year)) +
+            ", each the latest year ending in its two digits that is not after " +
+            std::to_string(layout.latest_year) + ".\n";
+  }
+  return text;
+}
+
 }  // namespace
 
 std::string ImportSummary(const std::string& file, const DrawFileContents& contents,
                           const ImportPlan& plan, const data::DrawStore& before) {
   std::string text = file + ": " + Counted(contents.rows, "row", "rows") + " of draws" +
                      (contents.header ? " after a line of column names" : "") + ".\n";
+  text += ReadingText(contents);
   text += AdditionsText(before, plan);
   if (!plan.days_without_draw.empty()) {
     text += "  Days without a draw: " +

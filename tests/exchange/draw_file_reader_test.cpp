@@ -6,6 +6,7 @@
 #include <string>
 
 #include "exchange/draw_files.h"
+#include "exchange/iso_date.h"
 #include "support/temp_dir.h"
 
 namespace exchange {
@@ -69,6 +70,18 @@ std::string Layout(const std::string& name) {
       text += "\"" + std::string(data::kWeekdayNames[data::WeekdayOfOffset(day)]) + ", " +
               std::string(data::kMonthNames[date.month]) + " " + dd + ", " + yyyy + "\"," +
               Joined(draw, ",") + "\n";
+    } else if (name == "two-digit years, month first, numbers joined by dashes") {
+      text += mm + "/" + dd + "/" + yyyy.substr(2) + "\t" + Joined(draw, "-") + "\n";
+    } else if (name == "two-digit years with dots, a Bonus column after the numbers") {
+      if (day == 0) text += "Date;" + Joined(DrawOfDay(0), ";") + ";Bonus\n";
+      text += dd + "." + mm + "." + yyyy.substr(2) + ";" + Joined(draw, ";") + ";" +
+              std::to_string(DrawOfDay(day + 1)[0]) + "\n";
+    } else if (name == "two-digit years first, an Extra column before the numbers") {
+      if (day == 0) text += "Date,Extra," + Joined(DrawOfDay(0), ",") + "\n";
+      text += yyyy.substr(2) + "-" + mm + "-" + dd + ",7," + Joined(draw, ",") + "\n";
+    } else if (name == "a title, a comment and an empty line before the header") {
+      if (day == 0) text += "My results\n# typed from the newspaper, by hand\n\nDate,Numbers\n";
+      text += IsoDateOfOffset(day) + "," + Joined(draw, " ") + "\n";
     } else {
       text += fixtures::RowOf(day, draw);
     }
@@ -98,7 +111,70 @@ INSTANTIATE_TEST_SUITE_P(Table, Layouts,
                                            "a spreadsheet's sep= line, header, text dates",
                                            "day, short month name, year; a header of numbered "
                                            "columns",
-                                           "long month name first, weekday and comma, quoted"));
+                                           "long month name first, weekday and comma, quoted",
+                                           "two-digit years, month first, numbers joined by "
+                                           "dashes",
+                                           "two-digit years with dots, a Bonus column after the "
+                                           "numbers",
+                                           "two-digit years first, an Extra column before the "
+                                           "numbers",
+                                           "a title, a comment and an empty line before the "
+                                           "header"));
+
+// What the summary says of the reading: the lines skipped, the columns left out, the years.
+TEST(DrawFileReader, SaysWhatItSkippedLeftOutAndHowTwoDigitYearsWereRead) {
+  const Reading titled = ReadText(Layout("a title, a comment and an empty line before the header"));
+  ASSERT_TRUE(titled.ok) << titled.errors;
+  EXPECT_TRUE(titled.contents.header);
+  EXPECT_EQ(titled.contents.lines_skipped, 3);
+  const Reading bonus =
+      ReadText(Layout("two-digit years with dots, a Bonus column after the numbers"));
+  ASSERT_TRUE(bonus.ok) << bonus.errors;
+  EXPECT_EQ(bonus.contents.layout.ColumnsText(),
+            "day from column 1 (DD.MM.YYYY), numbers from columns 2 to 21, column 22 \"Bonus\" "
+            "left out");
+  EXPECT_EQ(bonus.contents.first_short_year, 1995);
+  EXPECT_EQ(bonus.contents.last_short_year, 1995);
+}
+
+TEST(DrawFileReader, ATwoDigitYearIsTheLatestEndingSoThatIsNotAfterNextYear) {
+  const int in_2027 = *OffsetOfDate({2027, 6, 1});
+  const std::string text = "12/30/28," + Joined(DrawOfDay(0), ",") + "\n" + "12/31/30," +
+                           Joined(DrawOfDay(1), ",") + "\n";
+  const Reading reading = [&] {
+    test_support::TempDir dir;
+    fixtures::WriteText(dir.path() / "f.csv", text);
+    Reading r;
+    ImportErrors errors("f.csv");
+    r.ok = ReadDrawFile(dir.path() / "f.csv", {}, &r.contents, &errors, in_2027);
+    r.errors = errors.Text();
+    return r;
+  }();
+  ASSERT_TRUE(reading.ok) << reading.errors;
+  ASSERT_EQ(reading.contents.draws.size(), 2U);
+  EXPECT_EQ(IsoDateOfOffset(reading.contents.draws[0].day_offset), "1930-12-31");
+  EXPECT_EQ(IsoDateOfOffset(reading.contents.draws[1].day_offset), "2028-12-30");
+}
+
+TEST(DrawFileReader, WithoutAHeaderABonusBesideTheDrawStillAsksWhichTwenty) {
+  std::string text;
+  for (int day = 0; day < 3; ++day) {
+    text += IsoDateOfOffset(day) + "," + Joined(DrawOfDay(day), ",") + ",7\n";
+  }
+  const Reading reading = ReadText(text);
+  EXPECT_FALSE(reading.ok);
+  EXPECT_NE(reading.errors.find("give --number-columns"), std::string::npos) << reading.errors;
+}
+
+TEST(DrawFileReader, ALineWithTheTablesFieldsAfterTheHeaderStaysABadRow) {
+  const std::string text = "My results\nDate," + Joined(DrawOfDay(0), ",") + "\n" + "yesterday," +
+                           std::string(20, ',') + "\n" + CsvOfDays(0, 3, false);
+  const Reading reading = ReadText(text);
+  EXPECT_FALSE(reading.ok);
+  EXPECT_NE(reading.errors.find("f.csv:3: column 1: \"yesterday\" is not a date"),
+            std::string::npos)
+      << reading.errors;
+}
 
 TEST(DrawFileReader, ARowThatReadsAsADrawIsNeverTakenForAHeader) {
   // The first row's date is in a form the import does not read: it is a bad row, not a header

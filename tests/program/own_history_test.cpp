@@ -144,8 +144,10 @@ TEST_F(OwnHistory, GoesInWithOneCommandAndComesOutAsItWent) {
   const std::string count = "8,359";
   ASSERT_EQ(history_.draws.size(), 8359U);
   EXPECT_NE(imported.out.find("results.csv: " + count +
-                              " rows of draws after a line of column names.\n  Started your own "
-                              "history: " +
+                              " rows of draws after a line of column names.\n"
+                              "  Read as: day from column 1 (DD.MM.YYYY), numbers from columns 3 "
+                              "to 22, columns 2 \"Wochentag\" and 23 \"Spieleinsatz\" left out.\n"
+                              "  Started your own history: " +
                               count +
                               " draws from Monday February 2, 2004 to Thursday December 24, "
                               "2026.\n"),
