@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "check/money_limit.h"
 #include "check/text_fields.h"
 
 namespace check {
@@ -36,6 +37,9 @@ std::string RowProblem(const std::vector<std::string_view>& fields,
     return "payout \"" + std::string(fields[2]) + "\" is not a number";
   }
   if (*payout < 0.0) return "payout " + std::string(fields[2]) + " is negative";
+  if (std::string too_much = MoneyLimitProblem("payout", fields[2], *payout); !too_much.empty()) {
+    return too_much;
+  }
   if (seen[static_cast<std::size_t>(*spots)][static_cast<std::size_t>(*hits)]) {
     return "the row for " + std::to_string(*spots) + " spots and " + std::to_string(*hits) +
            " hits is given twice";

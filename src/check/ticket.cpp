@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "check/catch_law.h"
+#include "check/money_limit.h"
 #include "check/text_fields.h"
 #include "data/calendar.h"
 #include "data/draw.h"
@@ -36,6 +37,10 @@ std::string OptionsProblem(const std::vector<std::string_view>& fields, Ticket* 
     double stake = 0.0;
     if (!ReadDecimal(fields[3], &stake) || stake <= 0.0) {
       return "the stake " + Quoted(fields[3]) + " is not a number above 0";
+    }
+    if (std::string too_much = MoneyLimitProblem("the stake", fields[3], stake);
+        !too_much.empty()) {
+      return too_much;
     }
     ticket->stake = stake;
   }

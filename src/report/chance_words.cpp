@@ -3,6 +3,8 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <numeric>
 
 #include "report/chance_model.h"
@@ -24,6 +26,9 @@ std::string FractionText(int numerator, int denominator) {
   const int common = std::gcd(numerator, denominator);
   return std::to_string(numerator / common) + "/" + std::to_string(denominator / common);
 }
+
+// Amounts from here on are too large to have hundredths in a double.
+constexpr double kExactMoney = 1e15;
 
 }  // namespace
 
@@ -53,7 +58,10 @@ std::string ChanceText(double chance) {
 }
 
 std::string Grouped(long long count) {
-  return (count < 0 ? "-" : "") + GroupThousands(std::to_string(count < 0 ? -count : count));
+  // Negated as unsigned, which holds the size of the most negative count too.
+  const unsigned long long size = count < 0 ? 0ULL - static_cast<unsigned long long>(count)
+                                            : static_cast<unsigned long long>(count);
+  return (count < 0 ? "-" : "") + GroupThousands(std::to_string(size));
 }
 
 std::string DrawsText(long long count) {
@@ -91,12 +99,16 @@ std::string PEqualsText(double p_value) {
 }
 
 std::string MoneyText(double amount) {
-  const double cents = std::round(amount * 100.0) / 100.0;
-  if (std::abs(cents - std::round(cents)) < 1e-9) return report::Grouped(std::llround(cents));
-  const double whole = std::trunc(cents);
-  const long long hundredths = std::llround(std::abs(cents - whole) * 100.0);
-  return (cents < 0 && whole == 0 ? "-" : "") + report::Grouped(static_cast<long long>(whole)) +
-         "." + (hundredths < 10 ? "0" : "") + std::to_string(hundredths);
+  // Through the decimal text, never a whole-number type, so that any amount prints as a number.
+  if (std::abs(amount) < kExactMoney) return FigureText(std::round(amount * 100.0) / 100.0, 2);
+  // A double holds 15 digits: the ones after them are zeros, not the noise of its binary value.
+  char text[64];
+  std::snprintf(text, sizeof text, "%.14e", std::abs(amount));
+  const char* exponent = std::strchr(text, 'e');
+  std::string digits =
+      text[0] + std::string(text + 2, static_cast<std::size_t>(exponent - text - 2));
+  digits.append(static_cast<std::size_t>(std::atoi(exponent + 1) - 14), '0');
+  return (amount < 0.0 ? "-" : "") + GroupThousands(digits);
 }
 
 std::string NetText(double net) {

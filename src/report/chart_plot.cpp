@@ -9,7 +9,7 @@ namespace report {
 namespace {
 
 std::string TickText(double value, double step) {
-  return step >= 1.0 ? Grouped(std::llround(value)) : Fixed(value, step >= 0.1 ? 1 : 2);
+  return step >= 1.0 ? FigureText(std::round(value), 0) : Fixed(value, step >= 0.1 ? 1 : 2);
 }
 
 }  // namespace

@@ -102,6 +102,8 @@ TEST_F(CheckCommandTest, RefusesEachBadInputWithOneMessageNamingItAndExitCodeOne
   Write("pays_empty.csv", "spots,hits,payout\n");
   Write("pays_other.csv", "4,3,2\n");
   Write("tickets_bad.txt", "1 2 3\n\n1 2 x\n");
+  Write("tickets_rich.txt", "1 2; ; ; 1e10\n");
+  Write("pays_rich.csv", "5,5,1000000000.5\n");
   struct Case {
     std::string arguments;
     std::string message;
@@ -125,6 +127,13 @@ TEST_F(CheckCommandTest, RefusesEachBadInputWithOneMessageNamingItAndExitCodeOne
       {"--tickets tickets_bad.txt",
        "the tickets file tickets_bad.txt, line 3: \"x\" is not a number of 1..70"},
       {"1 2 --stake 0", "--stake needs a number above 0, such as 1 or 2.50; \"0\" is not"},
+      {"1 2 --stake 1e17",
+       "--stake 1e17 is more than 1,000,000,000, the most a stake or a payout may be"},
+      {"1 2 --stake 1e308", "--stake 1e308 is more than 1,000,000,000"},
+      {"--tickets tickets_rich.txt",
+       "the tickets file tickets_rich.txt, line 1: the stake 1e10 is more than 1,000,000,000"},
+      {"1 2 3 4 5 --pays pays_rich.csv",
+       "the pay table pays_rich.csv, line 1: payout 1000000000.5 is more than 1,000,000,000"},
       {"1 2 --from 1996-13-01", "--from: \"1996-13-01\" is not a day of the calendar"},
       {"1 2 --to someday",
        "--to: \"someday\" is not a date written as YYYY-MM-DD (2026-12-24), MM/DD/YYYY"},
@@ -140,6 +149,27 @@ TEST_F(CheckCommandTest, RefusesEachBadInputWithOneMessageNamingItAndExitCodeOne
                                                                     << run.err;
     EXPECT_LE(std::count(run.err.begin(), run.err.end(), '\n'), 2) << run.err;
   }
+}
+
+// At the limits, a stake of 10^9 on a ticket paid 10^9 a unit for its one number, every
+// figure of the text, the JSON and the page is a number, far past what a 64-bit count holds.
+TEST_F(CheckCommandTest, MoneyAtTheLimitsPrintsAsNumbers) {
+  Write("pays.csv", "1,1,1000000000\n");
+  const Outcome run = Run("3 --pays pays.csv --stake 1e9 --html p.html");
+  ASSERT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_NE(run.out.find("you staked 420,000,000,000 and won 124,000,000,000,000,000,000, a gain"),
+            std::string::npos)
+      << run.out;
+  const std::string page = ReadFile(dir_.path() / "p.html");
+  for (const std::string& text : {run.out, page}) {
+    for (const char* garbage : {"-0.", "-0 ", "922337203685477", "nan", "inf"}) {
+      EXPECT_EQ(text.find(garbage), std::string::npos) << garbage;
+    }
+  }
+  const nlohmann::json json =
+      nlohmann::json::parse(Run("3 --pays pays.csv --stake 1e9 --json").out);
+  EXPECT_EQ(json["tickets"][0]["won"], 1.24e20);
+  EXPECT_EQ(json["tickets"][0]["staked"], 4.2e11);
 }
 
 // A table paying one unit a hit makes the net of each rating its hits less its draws.

@@ -13,6 +13,7 @@
 #include "check/check_report.h"
 #include "check/check_text.h"
 #include "check/draw_span.h"
+#include "check/money_limit.h"
 #include "check/text_fields.h"
 #include "data/draw_store.h"
 #include "data/user_file.h"
@@ -115,6 +116,12 @@ std::string ReadRequest(const CheckOptions& options, check::CheckRequest* reques
   if (options.stake &&
       (!check::ReadDecimal(*options.stake, &request->stake) || request->stake <= 0.0)) {
     return "--stake needs a number above 0, such as 1 or 2.50; \"" + *options.stake + "\" is not";
+  }
+  if (options.stake) {
+    if (std::string too_much = check::MoneyLimitProblem("--stake", *options.stake, request->stake);
+        !too_much.empty()) {
+      return too_much;
+    }
   }
   if (options.pays) {
     request->pays = ReadPayTableFile(*options.pays, &problem);
