@@ -20,20 +20,20 @@ ImportOptions OptionsOf(const ImportRequest& request) {
       .replace = request.replace, .start_over = request.start_over, .today = data::TodayOffset()};
 }
 
-ImportResult Failure(std::string errors) {
+// A list of bad rows alone leaves the user asking whether the good ones went in: a refusal
+// closes by saying what became of the store.
+constexpr char kStoreAsItWas[] = "Nothing was imported: the store is as it was.\n";
+
+ImportResult Failure(std::string errors, std::string closing = kStoreAsItWas) {
   ImportResult result;
   result.errors = std::move(errors);
+  result.closing = std::move(closing);
   return result;
-}
-
-// A list of bad rows alone leaves the user asking whether the good ones went in.
-std::string RefusalText(const ImportErrors& errors) {
-  return errors.Text() + "Nothing was imported: the store is as it was.\n";
 }
 
 // After a refused or failed update: a damaged store was moved aside all the same.
 std::string NotImportedText(const data::StoreFileUpdate& update) {
-  if (!update.damaged_moved_aside) return "Nothing was imported: the store is as it was.\n";
+  if (!update.damaged_moved_aside) return kStoreAsItWas;
   return "Nothing was imported. The store file was damaged and is kept as " +
          update.damaged_moved_aside->string() + "; the program uses its built-in history.\n";
 }
@@ -43,11 +43,11 @@ std::string NotImportedText(const data::StoreFileUpdate& update) {
 ImportResult DryRun(const ImportRequest& request, const DrawFileContents& contents,
                     ImportErrors& errors) {
   data::LoadOutcome found = data::LoadStoreFile(request.store);
-  if (found.kind == data::LoadOutcome::Kind::kUnreadable) return Failure(found.message + "\n");
+  if (found.kind == data::LoadOutcome::Kind::kUnreadable) return Failure(found.message + "\n", "");
   const bool damaged = found.kind == data::LoadOutcome::Kind::kDamaged;
   const data::DrawStore store = found.store ? std::move(*found.store) : data::DrawStore::Shipped();
   const ImportPlan plan = PlanImport(store, contents, OptionsOf(request), &errors);
-  if (!errors.empty()) return Failure(RefusalText(errors));
+  if (!errors.empty()) return Failure(errors.Text());
   ImportResult result;
   result.ok = true;
   result.summary = ImportSummary(request.file.string(), contents, plan, store);
@@ -56,7 +56,7 @@ ImportResult DryRun(const ImportRequest& request, const DrawFileContents& conten
                       request.store.filename().string() +
                       ".damaged-DATE-TIME and start from the built-in history.\n";
   }
-  result.summary += "Dry run: nothing was written.\n";
+  result.closing = "Dry run: nothing was written.\n";
   return result;
 }
 
@@ -66,7 +66,7 @@ ImportResult ImportDraws(const ImportRequest& request) {
   ImportErrors errors(request.file.string());
   DrawFileContents contents;
   if (!ReadDrawFile(request.file, request.choices, &contents, &errors)) {
-    return Failure(RefusalText(errors));
+    return Failure(errors.Text());
   }
   if (request.dry_run) return DryRun(request, contents, errors);
 
@@ -104,9 +104,9 @@ ImportResult ImportDraws(const ImportRequest& request) {
   switch (update.result) {
     case data::StoreFileUpdate::Result::kFailed:
       if (backup) DiscardImportBackup(backup->path);
-      return Failure(update.message + "\n" + NotImportedText(update));
+      return Failure(update.message + "\n", NotImportedText(update));
     case data::StoreFileUpdate::Result::kNotWritten:
-      if (!update.message.empty()) return Failure(update.message + NotImportedText(update));
+      if (!update.message.empty()) return Failure(update.message, NotImportedText(update));
       result.summary += "Nothing to write: the store already holds every draw of the file.\n";
       break;
     case data::StoreFileUpdate::Result::kWritten:

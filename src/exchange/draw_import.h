@@ -20,6 +20,10 @@ struct ImportResult {
   bool ok = false;
   std::string summary;  // what was done, or would be on a dry run
   std::string errors;   // one a line, naming file, line and column
+  // The last word on the store, a line apart from the summary and the errors, so that a caller
+  // may leave it out or put it its own way: "Dry run: nothing was written.", "Nothing was
+  // imported: the store is as it was."
+  std::string closing;
 };
 
 // Adds the draws of a CSV file to the store file, all or nothing: any bad row or refused

@@ -1,9 +1,9 @@
 #include "program/program_options.h"
 
 #include <CLI/CLI.hpp>
-#include <algorithm>
 #include <vector>
 
+#include "program/actions/action_table.h"
 #include "program/commands/option_checks.h"
 #include "program/commands/subcommands.h"
 #include "program/program_name.h"
@@ -40,19 +40,20 @@ ParsedCommandLine UsageError(const std::string& message, const CLI::App& app) {
   return parsed;
 }
 
-// `check` reads a player's own numbers and files: a bad option is refused as a bad number is,
-// with exit code 1 and one message that names it, rather than the usage's code and whole help.
-bool InCheck(const CLI::App& app) {
-  const std::vector<CLI::App*> chosen = app.get_subcommands();
-  return std::any_of(chosen.begin(), chosen.end(),
-                     [](const CLI::App* command) { return command->get_name() == "check"; });
+// The subcommand given whose action refuses a bad option as a bad value; nullptr when none is.
+const CLI::App* RefusingAsInput(const CLI::App& app) {
+  for (const CLI::App* command : app.get_subcommands()) {
+    const actions::Action* action = actions::FindAction(command->get_name());
+    if (action != nullptr && action->options_refused_as_input) return command;
+  }
+  return nullptr;
 }
 
-ParsedCommandLine CheckInputError(const std::string& message) {
+ParsedCommandLine InputError(const std::string& message, const CLI::App& command) {
   ParsedCommandLine parsed;
   parsed.exit_code = 1;
-  parsed.error = std::string(kProgramName) + ": " + message + "\nSee " + kProgramName +
-                 " check --help for what it takes.\n";
+  parsed.error = std::string(kProgramName) + ": " + message + "\nSee " + kProgramName + " " +
+                 command.get_name() + " --help for what it takes.\n";
   return parsed;
 }
 
@@ -78,7 +79,9 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
   } catch (const CLI::CallForVersion& version) {
     return Printed(std::string(version.what()) + "\n");
   } catch (const CLI::ParseError& error) {
-    if (InCheck(app)) return CheckInputError(UsageProblem(error));
+    if (const CLI::App* command = RefusingAsInput(app)) {
+      return InputError(UsageProblem(error), *command);
+    }
     return UsageError(UsageProblem(error), app);
   }
   for (const CLI::App* command : app.get_subcommands()) {

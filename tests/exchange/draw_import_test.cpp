@@ -339,7 +339,7 @@ TEST_F(Import, ADryRunSaysWhatWouldHappenAndWritesNothing) {
             std::string::npos)
       << dry.summary;
   EXPECT_NE(dry.summary.find("  Unchanged: 5 days"), std::string::npos);
-  EXPECT_NE(dry.summary.find("Dry run: nothing was written."), std::string::npos);
+  EXPECT_EQ(dry.closing, "Dry run: nothing was written.\n");
   EXPECT_EQ(ReadText(store()), before);
   EXPECT_TRUE(Backups().empty());
 }
@@ -355,17 +355,17 @@ TEST_F(Import, ADamagedStoreIsKeptAsideAndTheDryRunSaysSoToo) {
   EXPECT_NE(dry.summary.find("New draws: 5, from Sunday December 29, 1996"), std::string::npos)
       << dry.summary;
   EXPECT_NE(dry.summary.find("are damaged"), std::string::npos) << dry.summary;
-  EXPECT_NE(dry.summary.find("The import would keep it aside as draws.img.damaged-DATE-TIME and "
-                             "start from the built-in history.\nDry run: nothing was written.\n"),
-            std::string::npos)
+  EXPECT_TRUE((dry.summary + dry.closing)
+                  .ends_with("The import would keep it aside as draws.img.damaged-DATE-TIME and "
+                             "start from the built-in history.\nDry run: nothing was written.\n"))
       << dry.summary;
   EXPECT_EQ(ReadText(store()), damaged);
 
   // A day of the built-in history with other numbers is a correction, refused without --replace.
   const ImportResult refused = Run(CsvOfDays(0, 1));
   EXPECT_FALSE(refused.ok);
-  EXPECT_TRUE(refused.errors.ends_with("; the program uses its built-in history.\n"))
-      << refused.errors;
+  EXPECT_TRUE(refused.closing.ends_with("; the program uses its built-in history.\n"))
+      << refused.closing;
   EXPECT_NE(refused.errors.find("or --start-over to put the file's history in place of the "
                                 "built-in one"),
             std::string::npos)
@@ -387,11 +387,12 @@ TEST_F(Import, OneBadRowAmongManyGoodOnesWritesNothing) {
   csv.replace(csv.rfind(",") + 1, std::string::npos, "71\n");
   const ImportResult result = Run(csv);
   EXPECT_FALSE(result.ok);
+  const std::string said = result.errors + result.closing;
   EXPECT_TRUE(
-      result.errors.ends_with("/in.csv:101: column 21: 71 is outside 1..70\n"
-                              "Nothing was imported: the store is as it was.\n"))
-      << result.errors;
-  EXPECT_EQ(std::count(result.errors.begin(), result.errors.end(), '\n'), 2);
+      said.ends_with("/in.csv:101: column 21: 71 is outside 1..70\n"
+                     "Nothing was imported: the store is as it was.\n"))
+      << said;
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 2);
   EXPECT_EQ(ReadText(store()), before);
   EXPECT_TRUE(Backups().empty());
 }

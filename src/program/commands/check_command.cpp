@@ -4,25 +4,30 @@
 #include <cstring>
 #include <fstream>
 #include <memory>
-#include <numeric>
 #include <ostream>
 #include <sstream>
 
-#include "check/check_html.h"
-#include "check/check_json.h"
 #include "check/check_report.h"
-#include "check/check_text.h"
 #include "check/draw_span.h"
 #include "check/money_limit.h"
 #include "check/text_fields.h"
 #include "data/draw_store.h"
-#include "data/user_file.h"
-#include "exchange/current_store.h"
 #include "program/commands/option_checks.h"
-#include "report/chance_report.h"
 
 namespace program {
 namespace {
+
+struct CheckOptions {
+  std::vector<std::string> numbers;    // of the ticket on the command line, as typed
+  std::optional<std::string> tickets;  // a file of tickets, one a line
+  std::optional<std::string> pays;     // a file of the pay table
+  std::optional<std::string> stake;    // staked a draw, as typed
+  std::optional<std::string> from;     // YYYY-MM-DD
+  std::optional<std::string> to;
+  std::optional<int> last;
+  bool json = false;
+  std::optional<std::string> html;  // a page to write beside the summary
+};
 
 // A tickets file or a pay table is a few lines a ticket or a row; anything far larger is not one.
 constexpr std::uintmax_t kMaxInputBytes = std::uintmax_t{64} << 20;
@@ -107,8 +112,7 @@ std::string ReadSpan(const CheckOptions& options, check::SpanChoice* choice) {
 
 // Everything the command line names, read and checked before the store is; an empty text when
 // all is well.
-std::string ReadRequest(const CheckOptions& options, check::CheckRequest* request,
-                        check::SpanChoice* span) {
+std::string ReadRequest(const CheckOptions& options, actions::CheckNumbersRequest* request) {
   std::string problem;
   std::optional<std::vector<check::Ticket>> tickets = ReadAllTickets(options, &problem);
   if (!tickets) return problem;
@@ -129,17 +133,15 @@ std::string ReadRequest(const CheckOptions& options, check::CheckRequest* reques
     problem = check::UnpricedTicket(request->tickets, *request->pays);
     if (!problem.empty()) return InFile("the pay table", *options.pays, problem);
   }
-  return ReadSpan(options, span);
+  request->document = options.json ? actions::DocumentForm::kJson : actions::DocumentForm::kText;
+  if (options.html) request->page = {.wanted = true, .file = *options.html};
+  return ReadSpan(options, &request->span);
 }
 
 }  // namespace
 
-CLI::App& SetupCheckCommand(CLI::App& app, StoreCommand& chosen) {
+void SetupCheckOptions(CLI::App& command, StoreCommand& chosen) {
   auto options = std::make_shared<CheckOptions>();
-  CLI::App& command = *app.add_subcommand(
-      "check",
-      "Check a ticket's numbers against the history: what they caught, what chance gives, and "
-      "with a pay table what they cost and won");
   command.add_option("NUMBERS", options->numbers, "The ticket's 1 to 10 numbers of 1..70")
       ->type_name("N");
   command
@@ -158,9 +160,12 @@ CLI::App& SetupCheckCommand(CLI::App& app, StoreCommand& chosen) {
   command.add_option("--html", options->html, "Also write the check as a web page")
       ->type_name("FILE");
   command.callback([options, &chosen] {
-    chosen = [options](const StoreCommandContext& context) { return RunCheck(*options, context); };
+    chosen = [options](const StoreCommandContext& context) {
+      actions::CheckNumbersRequest request;
+      const std::string problem = ReadRequest(*options, &request);
+      return problem.empty() ? RunOnCommandLine(request, context) : Failed(context.err, problem);
+    };
   });
-  return command;
 }
 
 std::optional<check::PayTable> ReadPayTableFile(const std::string& file, std::string* problem) {
@@ -169,41 +174,6 @@ std::optional<check::PayTable> ReadPayTableFile(const std::string& file, std::st
   std::optional<check::PayTable> table = check::PayTable::Read(*text, problem);
   if (!table) *problem = InFile("the pay table", file, *problem);
   return table;
-}
-
-int RunCheck(const CheckOptions& options, const StoreCommandContext& context) {
-  check::CheckRequest request;
-  check::SpanChoice span;
-  const std::string problem = ReadRequest(options, &request, &span);
-  if (!problem.empty()) return Failed(context.err, problem);
-  if (RefuseMissingNamedStore(context)) return 1;
-  std::string error;
-  std::optional<data::DrawStore> store = exchange::ReadCurrentStore(context.store_path, &error);
-  if (!store) return Failed(context.err, error);
-  const std::vector<data::Draw> draws = report::DrawsOf(*store);
-  std::vector<int> days;
-  days.reserve(draws.size());
-  for (int draw = 0; draw < store->total_draws(); ++draw) days.push_back(store->DayOfDraw(draw));
-  const std::optional<check::DrawRange> range = check::SelectDraws(days, span, &error);
-  if (!range) return Failed(context.err, error);
-  request.draws = draws;
-  request.days = days;
-  request.span = range;
-  const check::CheckReport report = check::BuildCheckReport(request);
-  if (options.html) {
-    std::ostringstream page;
-    check::WriteCheckHtml(report, page);
-    if (!data::WriteUserFile(*options.html, page.str(), &error)) {
-      return Failed(context.err, error);
-    }
-  }
-  if (options.json) {
-    context.out << check::CheckJson(report).dump(2) << "\n";
-  } else {
-    check::WriteCheckText(report, context.out);
-  }
-  context.out << std::flush;
-  return context.out ? 0 : Failed(context.err, "could not write the check to standard output");
 }
 
 }  // namespace program

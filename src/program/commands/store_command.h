@@ -6,6 +6,8 @@
 #include <iosfwd>
 #include <string>
 
+#include "program/actions/action_table.h"
+
 namespace program {
 
 // What a subcommand works on and writes to, settled before it runs.
@@ -20,16 +22,15 @@ struct StoreCommandContext {
 // success, 1 when the work failed.
 using StoreCommand = std::function<int(const StoreCommandContext&)>;
 
-// Declares a subcommand's options on `app` and a callback that puts its work in `chosen` once
-// the command line is read whole. Returns the subcommand.
-using SubcommandSetup = CLI::App& (*)(CLI::App& app, StoreCommand& chosen);
+// Declares an action's options on its subcommand `command` and a callback that puts its work in
+// `chosen` once the command line is read whole.
+using OptionsSetup = void (*)(CLI::App& command, StoreCommand& chosen);
 
 // Says `message` after the program's name on `err`; returns the exit code 1.
 int Failed(std::ostream& err, const std::string& message);
 
-// Says so and returns true when the store file named with --store does not exist. Reading the
-// shipped history then would answer another question (a mistyped name would export or report
-// 420 draws that are not the user's).
-bool RefuseMissingNamedStore(const StoreCommandContext& context);
+// Runs `request` on the store of `context` and prints its outcome: what was done, and the
+// document, on `out`; a refusal on `err`. Returns the exit code.
+int RunOnCommandLine(const actions::Request& request, const StoreCommandContext& context);
 
 }  // namespace program

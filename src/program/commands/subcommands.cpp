@@ -9,16 +9,27 @@
 namespace program {
 namespace {
 
-// Every subcommand, in the order the usage lists them: a new one is its file in this folder and
-// its line here.
-constexpr SubcommandSetup kSubcommands[] = {
-    SetupImportCommand,
-    SetupExportCommand,
-    SetupReportCommand,
-    SetupCheckCommand,
+// How the command line reads each action's request: an action on this door is its file in this
+// folder and its line here.
+struct CommandLineOptions {
+  std::string_view action;
+  OptionsSetup setup;
+};
+constexpr CommandLineOptions kOptions[] = {
+    {actions::ImportRequest::kAction, SetupImportOptions},
+    {actions::ExportRequest::kAction, SetupExportOptions},
+    {actions::ChanceReportRequest::kAction, SetupReportOptions},
+    {actions::CheckNumbersRequest::kAction, SetupCheckOptions},
 };
 
 }  // namespace
+
+OptionsSetup OptionsOf(std::string_view action) {
+  for (const CommandLineOptions& options : kOptions) {
+    if (options.action == action) return options.setup;
+  }
+  return nullptr;
+}
 
 void AddStoreOption(CLI::App& command, std::optional<std::string>& store) {
   command
@@ -30,7 +41,14 @@ void AddStoreOption(CLI::App& command, std::optional<std::string>& store) {
 }
 
 void SetupSubcommands(CLI::App& app, std::optional<std::string>& store, StoreCommand& chosen) {
-  for (SubcommandSetup setup : kSubcommands) AddStoreOption(setup(app, chosen), store);
+  for (const actions::Action& action : actions::AllActions()) {
+    const OptionsSetup setup = OptionsOf(action.name);
+    if (!action.StandsOn(actions::kCommandLine) || setup == nullptr) continue;
+    CLI::App& command =
+        *app.add_subcommand(std::string(action.name), std::string(action.labels.description));
+    setup(command, chosen);
+    AddStoreOption(command, store);
+  }
 }
 
 }  // namespace program

@@ -1,0 +1,57 @@
+#include "program/actions/chance_report_action.h"
+
+#include <sstream>
+
+#include "check/winnings_band.h"
+#include "model/random_set.h"
+#include "report/chance_report.h"
+#include "report/html_report.h"
+#include "report/json_report.h"
+#include "report/text_report.h"
+
+namespace program::actions {
+namespace {
+
+// The money of the backtest's picks, a unit staked a draw, and the band of random picks' from the
+// exact law of a ticket's winnings.
+report::BacktestPays BacktestPaysOf(const check::PayTable& table, int picks, int draws) {
+  report::BacktestPays pays;
+  for (int hits = 0; hits <= picks; ++hits)
+    pays.payout_by_hits.push_back(table.Payout(picks, hits));
+  pays.expected_return = table.ExpectedReturn(picks);
+  const check::WinningsBand band = check::BandOfWinnings(table, picks, draws);
+  pays.random_low = band.low;
+  pays.random_high = band.high;
+  return pays;
+}
+
+}  // namespace
+
+Outcome RunChanceReport(const ChanceReportRequest& request, const ActionStore& store) {
+  std::string error;
+  const std::optional<report::SpanDraws> taken =
+      report::DrawsInSpan(*store.draws, request.span, &error);
+  if (!taken) return Refused(error);
+  report::ChanceReport chance = report::BuildChanceReport(
+      taken->draws,
+      {.picks = request.picks, .seed = request.seed.value_or(model::TimeOfDaySeed())});
+  chance.first_day = taken->first_day;
+  chance.last_day = taken->last_day;
+  if (request.pays && !chance.backtest.empty()) {
+    chance.pays = BacktestPaysOf(*request.pays, request.picks, chance.backtest.front().draws);
+  }
+  Outcome outcome;
+  if (request.page.wanted) {
+    std::ostringstream page;
+    report::WriteHtmlReport(chance, page);
+    if (!KeepPage(page.str(), request.page, &outcome, &error)) return Refused(error);
+  }
+  std::ostringstream document;
+  if (request.document == DocumentForm::kJson) report::WriteJsonReport(chance, document);
+  if (request.document == DocumentForm::kText) report::WriteTextReport(chance, document);
+  outcome.document = document.str();
+  outcome.done = true;
+  return outcome;
+}
+
+}  // namespace program::actions

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+
+#include "check/pay_table.h"
+#include "program/actions/outcome.h"
+#include "program/actions/store_place.h"
+#include "report/draw_span.h"
+
+namespace program::actions {
+
+// Whether the history shows more than chance, and whether the screens' ratings beat random picks.
+struct ChanceReportRequest {
+  static constexpr const char* kAction = "report";
+  int picks = 10;
+  std::optional<unsigned> seed;  // of the random generator's test; else the time of day
+  // A pay table with a row for `picks` numbers: the backtest gives its money too.
+  std::optional<check::PayTable> pays;
+  report::DrawSpan span;  // the draws looked at; all when unset
+  DocumentForm document = DocumentForm::kText;
+  PageChoice page;
+};
+
+Outcome RunChanceReport(const ChanceReportRequest& request, const ActionStore& store);
+
+}  // namespace program::actions

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "check/draw_span.h"
+#include "check/pay_table.h"
+#include "check/ticket.h"
+#include "program/actions/outcome.h"
+#include "program/actions/store_place.h"
+
+namespace program::actions {
+
+// What a player's tickets would have caught in the history, what chance gives, and with a pay
+// table what they cost and won.
+struct CheckNumbersRequest {
+  static constexpr const char* kAction = "check";
+  std::vector<check::Ticket> tickets;   // read and checked: 1 to 10 distinct numbers each
+  std::optional<check::PayTable> pays;  // pricing every ticket's spot count
+  double stake = 1.0;                   // a draw, for tickets that name none
+  check::SpanChoice span;
+  DocumentForm document = DocumentForm::kText;
+  PageChoice page;
+};
+
+// The request of one ticket of `numbers` over the whole history, with its page alone: what the
+// window's and the page's Check Numbers ask.
+CheckNumbersRequest TicketPageRequest(const std::vector<int>& numbers);
+
+Outcome RunCheckNumbers(const CheckNumbersRequest& request, const ActionStore& store);
+
+}  // namespace program::actions
