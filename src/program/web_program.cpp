@@ -1,5 +1,6 @@
 #include "program/web_program.h"
 
+#include <cerrno>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -9,6 +10,7 @@
 #include "check/text_fields.h"
 #include "check/ticket.h"
 #include "check/ticket_page.h"
+#include "data/atomic_file.h"
 #include "data/calendar.h"
 #include "data/store_file.h"
 #include "data/store_file_writer.h"
@@ -176,7 +178,14 @@ bool WebProgram::RestoreStoreFile(std::optional<std::span<const std::uint8_t>> b
   if (!bytes) {
     std::error_code code;
     std::filesystem::remove(options_.store_path, code);
-    if (code) error = "The store file could not be removed: " + code.message();
+    if (code) {
+      error = "The store file could not be removed: " + code.message();
+    } else if (!data::SyncFolder(data::FolderOf(options_.store_path))) {
+      // On the page the flush of the folder is what writes the browser's storage: without it a
+      // reload would bring the replaced draws back.
+      error = "The store file was removed, but the change could not be kept: " +
+              data::WriteErrorText(errno) + ".";
+    }
   } else {
     const std::string content(reinterpret_cast<const char*>(bytes->data()), bytes->size());
     data::WriteUserFile(options_.store_path, content, &error);

@@ -1,7 +1,7 @@
 // The web page in a real browser (Debian's chromium through playwright-core), against the
 // native program: every input sequence of sequences.json must leave the page's canvas equal,
 // pixel for pixel, to the native script's `shot` of the same sequence. Then the page's own
-// promises: a saved draw survives a reload, a damaged store loaded through the page is refused
+// promises: a saved draw, an import, a loaded store and Undo survive a reload, a damaged store loaded through the page is refused
 // and changes nothing, a second tab is refused, and nothing is written to the console as an
 // error.
 //
@@ -362,6 +362,59 @@ try {
               questions.length === 2 && (await download(page, 'download-store')).equals(imported),
           'an import with errors lists the first ones, asks nothing and changes nothing', errors);
     await context.close();
+  }
+  {
+    // Every change of the store is in the browser's storage once the page says it is done: a
+    // reload right after the words shows the same draws. Each case starts on the built-in history.
+    const nativeEnv = {...process.env, XDG_DATA_HOME: path.join(scratch, 'reload-data')};
+    const csv = execFileSync(nativeBinary, ['export', '-'], {env: nativeEnv}).toString() +
+        '1996-12-29,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20\n';
+    fs.writeFileSync(path.join(scratch, 'reload.csv'), csv);
+    execFileSync(nativeBinary, ['import', path.join(scratch, 'reload.csv')], {env: nativeEnv});
+    const imported = fs.readFileSync(path.join(scratch, 'reload-data', 'keldo-analyzer', 'draws.img'));
+    const steps = {
+      import: {
+        act: page => page.setInputFiles('#import-csv', {name: 'new.csv', mimeType: 'text/csv',
+                                                        buffer: Buffer.from(csv)}),
+        said: /now holds 421 draws/,
+      },
+      load: {
+        act: page => page.setInputFiles('#store-file', {name: 'a.img', buffer: imported,
+                                                        mimeType: 'application/octet-stream'}),
+        said: /^Loaded the draws of a\.img\.$/,
+      },
+      undo: {act: page => page.click('#undo'), said: /^Your draws are back as they were\.$/},
+    };
+    const cases = [
+      {name: 'an import', steps: ['import'], shows: () => imported},
+      {name: 'a loaded store', steps: ['load'], shows: () => imported},
+      {name: 'Undo of an import', steps: ['import', 'undo'], shows: shipped => shipped},
+      {name: 'Undo of a loaded store', steps: ['load', 'undo'], shows: shipped => shipped},
+      {name: 'Undo of a store loaded over an import', steps: ['import', 'load', 'undo'],
+       shows: () => imported},
+    ];
+    for (const {name, steps: names, shows} of cases) {
+      const context = await freshContext();
+      const page = await openPage(context, base);
+      page.on('dialog', dialog => dialog.accept());
+      const shipped = await download(page, 'download-store');
+      for (const step of names.map(n => steps[n])) {
+        const before = await page.locator('#status').textContent();
+        await step.act(page);
+        await page.waitForFunction(([b, source]) => {
+          const text = document.getElementById('status').textContent;
+          return text !== b && new RegExp(source).test(text);
+        }, [before, step.said.source]);
+      }
+      const reported = await download(page, 'download-store');
+      await page.reload();
+      await page.waitForFunction(() => window.keldoPage && window.keldoPage.started);
+      const reloaded = await download(page, 'download-store');
+      check(reported.equals(shows(shipped)) && reloaded.equals(reported),
+            'a reload right after ' + name + ' shows the draws it reported',
+            `${reported.length} bytes reported, ${reloaded.length} after the reload`);
+      await context.close();
+    }
   }
   check(consoleErrors.length === 0, 'no errors on the console', consoleErrors.join('\n     '));
 } finally {
