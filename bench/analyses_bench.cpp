@@ -73,7 +73,7 @@ void BM_GenerateAndSortRandomSet(benchmark::State& state) {
   model::TimeSeededRandom source(1u);
   model::RandomSet set{};
   for (auto _ : state) {
-    model::GenerateRandomSet(set, 9, source);
+    model::GenerateRandomSet(set, 9, source, data::BuiltInGame().pool);
     model::SortRandomSet(set, 9);
     benchmark::DoNotOptimize(set);
   }

@@ -45,11 +45,12 @@ void PaintScale(platform::DeviceContext& dc, const model::ConjunctionAnalysis& a
 }
 
 // What chance alone makes of the companions' counts, over the screen's own picture: in each of
-// the D draws holding the tested number, another number is one of the 19 companions drawn from
-// the 69 others. The words stand under the header, above the tallest bar.
-void PaintChance(platform::DeviceContext& dc, const model::ConjunctionAnalysis& analysis) {
+// the D draws holding the tested number, another number is one of the drawn - 1 companions drawn
+// from the pool's other numbers. The words stand under the header, above the tallest bar.
+void PaintChance(platform::DeviceContext& dc, const model::ConjunctionAnalysis& analysis,
+                 const data::Game& game) {
   const model::ChanceBand chance = model::ChanceBandOf(
-      analysis.counts, analysis.drawn, model::kCompanionShare, analysis.tested_number);
+      analysis.counts, game.pool, analysis.drawn, game.CompanionShare(), analysis.tested_number);
   app::PaintChanceBand(dc, chance,
                        {.min = analysis.min,
                         .scale = static_cast<double>(analysis.scale),
@@ -129,7 +130,7 @@ void ConjunctionWindow::Paint(platform::DeviceContext& dc) {
   PaintHeader(dc, analysis);
   PaintScale(dc, analysis);
   chart.PaintBars(analysis.bars, tested_number);
-  if (state().chance_bands) PaintChance(dc, analysis);
+  if (state().chance_bands) PaintChance(dc, analysis, app().store().game());
 }
 
 }  // namespace analyses

@@ -41,9 +41,10 @@ void PaintScale(platform::DeviceContext& dc, const model::FrequencyAnalysis& ana
 
 // What chance alone makes of the period's counts, over the screen's own picture; the words
 // stand left of the period's title, above the tallest bar.
-void PaintChance(platform::DeviceContext& dc, const model::FrequencyAnalysis& analysis) {
+void PaintChance(platform::DeviceContext& dc, const model::FrequencyAnalysis& analysis,
+                 const data::Game& game) {
   const model::ChanceBand chance = model::ChanceBandOf(
-      analysis.counts, model::DrawsCounted(analysis.counts), model::kNumberShare);
+      analysis.counts, game.pool, model::DrawsCounted(analysis.counts, game), game.Share());
   app::PaintChanceBand(dc, chance,
                        {.min = analysis.min,
                         .scale = static_cast<double>(analysis.chart_scale),
@@ -84,7 +85,7 @@ void FrequencyAnalyzerWindow::Paint(platform::DeviceContext& dc) {
   PaintScale(dc, analysis);
   chart.PaintBars(analysis.bars);
   last_bars_ = analysis.bars;
-  if (state().chance_bands) PaintChance(dc, analysis);
+  if (state().chance_bands) PaintChance(dc, analysis, app().store().game());
   NoteLastPaint(dc.clip(), /*precise=*/!state().chance_bands);
 }
 

@@ -105,7 +105,7 @@ void RandomGeneratorWindow::GenerateNew(int /*id*/) {
 }
 
 void RandomGeneratorWindow::Generate(int last) {
-  model::GenerateRandomSet(state().random_set, last, app().random());
+  model::GenerateRandomSet(state().random_set, last, app().random(), app().store().game().pool);
   state().random_set_size = last + 1;
 }
 

@@ -49,7 +49,7 @@ std::unique_ptr<MainWindow> MainWindow::Create(Application& app) {
   AnalyzerState& state = app.state();
   state.screen_state = kMainScreen;
   app.store().BuildRecentWindow();
-  model::GenerateRandomSet(state.random_set, 9, app.random());
+  model::GenerateRandomSet(state.random_set, 9, app.random(), app.store().game().pool);
   state.tested_number = 1;
   return main;
 }

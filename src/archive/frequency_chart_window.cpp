@@ -46,9 +46,10 @@ void PaintCountAxis(platform::DeviceContext& dc, const model::FrequencyChartAnal
 
 // What chance alone makes of the counts up to the selected draw, over the screen's own picture;
 // the words stand right of the title, above the tallest bar.
-void PaintChance(platform::DeviceContext& dc, const model::FrequencyChartAnalysis& chart) {
-  const model::ChanceBand chance =
-      model::ChanceBandOf(chart.counts, model::DrawsCounted(chart.counts), model::kNumberShare);
+void PaintChance(platform::DeviceContext& dc, const model::FrequencyChartAnalysis& chart,
+                 const data::Game& game) {
+  const model::ChanceBand chance = model::ChanceBandOf(
+      chart.counts, game.pool, model::DrawsCounted(chart.counts, game), game.Share());
   app::PaintChanceBand(dc, chance,
                        {.min = chart.min_count,
                         .scale = chart.scale,
@@ -81,7 +82,7 @@ void FrequencyChartWindow::Paint(platform::DeviceContext& dc) {
       model::AnalyzeFrequencyChart(app().store(), state().selection.selected_draw);
   PaintCountAxis(dc, chart);
   painter.PaintBars(chart.bars);
-  if (state().chance_bands) PaintChance(dc, chart);
+  if (state().chance_bands) PaintChance(dc, chart, app().store().game());
 }
 
 }  // namespace archive

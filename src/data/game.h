@@ -37,6 +37,9 @@ struct Game {
   double PairShare() const {
     return (static_cast<double>(drawn) * (drawn - 1)) / (static_cast<double>(pool) * (pool - 1));
   }
+  // A number's chance of being drawn beside a given number in a draw that holds that number:
+  // drawn - 1 of the other pool - 1.
+  double CompanionShare() const { return (drawn - 1.0) / (pool - 1.0); }
   int Pairs() const { return pool * (pool - 1) / 2; }
   // The highest bonus number: the pool's own, or that of the bonus numbers' own pool.
   int BonusHighest() const { return bonus_pool == 0 ? pool : bonus_pool; }

@@ -7,8 +7,8 @@
 
 namespace data {
 
-// How often each number 1..70 was drawn (index 0 unused).
-using Counts = std::array<int, kHighestNumber + 1>;
+// How often each number 1..pool was drawn (index 0 counts the places past a small game's draw).
+using Counts = ByNumber<int>;
 
 // Running counts of an archive kept beside it: the counts of its first 256, 512, ... draws, so
 // that the counts up to any draw read at most 255 draws instead of the whole history. The owner

@@ -4,18 +4,18 @@
 
 namespace model {
 
-std::int64_t DrawsCounted(const std::array<int, 71>& counts) {
+std::int64_t DrawsCounted(const data::ByNumber<int>& counts, const data::Game& game) {
   std::int64_t total = 0;
-  for (int n = 1; n <= 70; ++n) total += counts[static_cast<std::size_t>(n)];
-  return total / 20;
+  for (int n = 1; n <= game.pool; ++n) total += counts[static_cast<std::size_t>(n)];
+  return total / game.drawn;
 }
 
-ChanceBand ChanceBandOf(const std::array<int, 71>& counts, std::int64_t trials, double share,
-                        int skipped) {
+ChanceBand ChanceBandOf(const data::ByNumber<int>& counts, int pool, std::int64_t trials,
+                        double share, int skipped) {
   ChanceBand chance;
   chance.expected = static_cast<double>(trials) * share;
   chance.band = BinomialBand(trials, share);
-  for (int n = 1; n <= 70; ++n) {
+  for (int n = 1; n <= pool; ++n) {
     if (n == skipped) continue;
     ++chance.numbers;
     chance.inside += chance.band.Holds(counts[static_cast<std::size_t>(n)]) ? 1 : 0;

@@ -1,17 +1,12 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
 
+#include "data/game.h"
 #include "model/binomial_band.h"
 
 namespace model {
-
-// A number's chance in one draw, 20 of 70, and a companion's in a draw that holds a given
-// number, 19 of the other 69.
-inline constexpr double kNumberShare = 20.0 / 70.0;
-inline constexpr double kCompanionShare = 19.0 / 69.0;
 
 // What chance alone makes of a chart's counts: each of the numbers' counts binomial, `trials`
 // tries at `share` each, under fair draws.
@@ -24,11 +19,12 @@ struct ChanceBand {
   std::string words;  // "Chance band: 67 of 70 inside, 3.5 expected outside"
 };
 
-// The draws that give counts 1..70 (index 0 unused) of 20 numbers a draw.
-std::int64_t DrawsCounted(const std::array<int, 71>& counts);
+// The draws that give counts 1..pool (index 0 unused) of the game's count a draw.
+std::int64_t DrawsCounted(const data::ByNumber<int>& counts, const data::Game& game);
 
-// The band of counts 1..70 (index 0 unused) but the `skipped` number's (0 for none).
-ChanceBand ChanceBandOf(const std::array<int, 71>& counts, std::int64_t trials, double share,
-                        int skipped = 0);
+// The band of counts 1..pool (index 0 unused) but the `skipped` number's (0 for none): the
+// game's Share() for a number's count, its CompanionShare() for a tested number's companions.
+ChanceBand ChanceBandOf(const data::ByNumber<int>& counts, int pool, std::int64_t trials,
+                        double share, int skipped = 0);
 
 }  // namespace model

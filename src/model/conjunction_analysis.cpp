@@ -14,15 +14,13 @@ constexpr double kChartHeight = 317.0;
 constexpr int kScaleHeight = 360;
 constexpr int kLabelHeight = 340;
 
-constexpr bool IsNumber(int n) { return n >= 1 && n <= 70; }
-
 void CountCompanions(const data::DrawStore& store, int period, ConjunctionAnalysis& result) {
   for (int record = PeriodFirstRecord(period); record <= kLastRecord; ++record) {
     const data::Draw& draw = store.RecentRecord(record);
     if (std::find(draw.begin(), draw.end(), result.tested_number) == draw.end()) continue;
     for (std::uint8_t number : draw) ++result.counts[number];
   }
-  if (IsNumber(result.tested_number)) {
+  if (result.tested_number >= 1 && result.tested_number <= result.pool) {
     result.drawn = result.counts[result.tested_number];
     result.counts[result.tested_number] = 0;
   }
@@ -31,7 +29,7 @@ void CountCompanions(const data::DrawStore& store, int period, ConjunctionAnalys
 void FindRange(ConjunctionAnalysis& result) {
   result.max = 1;
   result.min = 32000;
-  for (int n = 1; n <= 70; ++n) {
+  for (int n = 1; n <= result.pool; ++n) {
     if (n == result.tested_number) continue;
     result.max = std::max(result.max, result.counts[n]);
     result.min = std::min(result.min, result.counts[n]);
@@ -48,7 +46,7 @@ void BuildTicks(ConjunctionAnalysis& result) {
 }
 
 void PlaceBars(ConjunctionAnalysis& result) {
-  for (int n = 1; n <= 70; ++n) {
+  for (int n = 1; n <= result.pool; ++n) {
     if (n == result.tested_number) continue;
     result.bars.height[n] = (result.counts[n] - result.min) * result.scale;
     result.bars.guide[n] = result.counts[n] != result.min;
@@ -61,6 +59,7 @@ ConjunctionAnalysis AnalyzeConjunction(const data::DrawStore& store, int tested_
                                        int period) {
   ConjunctionAnalysis result;
   result.tested_number = tested_number;
+  result.pool = store.game().pool;
   CountCompanions(store, period, result);
   FindRange(result);
   result.scale = static_cast<int>(CountScale(result.min, result.max, kChartHeight));

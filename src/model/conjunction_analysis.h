@@ -14,12 +14,13 @@ namespace model {
 // Everything the conjunction analyzer shows for one tested number and period.
 struct ConjunctionAnalysis {
   int tested_number = 1;
-  // Index 1..70: draws of the period holding both n and the tested number; the tested number's
+  int pool = 0;  // the game's numbers, 1..pool
+  // Index 1..pool: draws of the period holding both n and the tested number; the tested number's
   // own entry is 0 (it gets no bar); 0 unused.
-  std::array<int, 71> counts{};
+  data::ByNumber<int> counts{};
   int drawn = 0;    // D: draws of the period holding the tested number
-  int min = 0;      // over the 69 other numbers
-  int max = 1;      // over the 69 other numbers, at least 1
+  int min = 0;      // over the pool's other numbers
+  int max = 1;      // over the pool's other numbers, at least 1
   int scale = 317;  // pixels per count step
   int step = 1;     // values that are multiples of this are labelled
   // Only the values that are drawn: labelled (multiple of step) and below 340 pixels; unlabelled
@@ -36,8 +37,8 @@ struct ConjunctionAnalysis {
 };
 
 // Counts the companions of `tested_number` over records PeriodStart[period]..182. A period
-// outside 1..5 counts nothing. When the 69 other counts are all equal the scale is 317, as for
-// all-zero counts, instead of dividing by zero.
+// outside 1..5 counts nothing. When the other numbers' counts are all equal the scale is 317, as
+// for all-zero counts, instead of dividing by zero.
 ConjunctionAnalysis AnalyzeConjunction(const data::DrawStore& store, int tested_number, int period);
 
 // The number whose column a click at (x, y) selects, or nothing when the click lies outside

@@ -11,7 +11,7 @@ constexpr int kLastRecord = 182;
 constexpr double kChartHeight = 331.0;
 constexpr int kScaleHeight = 335;
 
-void CountPeriod(const data::DrawStore& store, int period, std::array<int, 71>& counts) {
+void CountPeriod(const data::DrawStore& store, int period, data::ByNumber<int>& counts) {
   for (int record = PeriodFirstRecord(period); record <= kLastRecord; ++record) {
     for (std::uint8_t number : store.RecentRecord(record)) ++counts[number];
   }
@@ -20,7 +20,7 @@ void CountPeriod(const data::DrawStore& store, int period, std::array<int, 71>& 
 void FindRange(FrequencyAnalysis& result) {
   result.max = 1;
   result.min = 32000;
-  for (int n = 1; n <= 70; ++n) {
+  for (int n = 1; n <= result.pool; ++n) {
     if (result.counts[n] > result.max) result.max = result.counts[n];
     if (result.counts[n] < result.min) result.min = result.counts[n];
   }
@@ -44,7 +44,7 @@ void BuildTicks(FrequencyAnalysis& result) {
 }
 
 void PlaceBars(FrequencyAnalysis& result) {
-  for (int n = 1; n <= 70; ++n) {
+  for (int n = 1; n <= result.pool; ++n) {
     result.bars.height[n] = (result.counts[n] - result.min) * result.chart_scale;
     result.bars.guide[n] = result.counts[n] != result.min;
   }
@@ -54,6 +54,7 @@ void PlaceBars(FrequencyAnalysis& result) {
 
 FrequencyAnalysis AnalyzeFrequency(const data::DrawStore& store, int period) {
   FrequencyAnalysis result;
+  result.pool = store.game().pool;
   CountPeriod(store, period, result.counts);
   FindRange(result);
   result.chart_scale = ChartScaleFor(result.max, result.min);

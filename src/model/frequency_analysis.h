@@ -12,7 +12,8 @@ namespace model {
 
 // Everything the frequency analyzer shows for one period of the recent draws.
 struct FrequencyAnalysis {
-  std::array<int, 71> counts{};  // index 1..70: draws of the period holding n; 0 unused
+  int pool = 0;                  // the game's numbers, 1..pool
+  data::ByNumber<int> counts{};  // index 1..pool: draws of the period holding n; 0 unused
   int max = 1;                   // largest count, at least 1
   int min = 0;                   // smallest count
   int chart_scale = 1;           // pixels per count step
@@ -26,9 +27,9 @@ struct FrequencyAnalysis {
 };
 
 // Counts records PeriodStart[period]..182 of the recent window, the draws there are of them. A
-// period outside 1..5 counts nothing. When all seventy counts are equal (and at least 1) the range
-// is taken as one count, so the chart scale is 331: every bar is a stub and the scale shows min + 1
-// at the top.
+// period outside 1..5 counts nothing. When all the pool's counts are equal (and at least 1) the
+// range is taken as one count, so the chart scale is 331: every bar is a stub and the scale shows
+// min + 1 at the top.
 FrequencyAnalysis AnalyzeFrequency(const data::DrawStore& store, int period);
 
 }  // namespace model

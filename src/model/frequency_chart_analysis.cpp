@@ -20,8 +20,9 @@ void CountDraws(const data::DrawStore& store, int selected_draw, FrequencyChartA
 
 void FindRange(FrequencyChartAnalysis& chart) {
   const auto first = chart.counts.begin() + 1;
-  chart.max_count = std::max(1, *std::max_element(first, chart.counts.end()));
-  chart.min_count = *std::min_element(first, chart.counts.end());
+  const auto end = first + chart.pool;
+  chart.max_count = std::max(1, *std::max_element(first, end));
+  chart.min_count = *std::min_element(first, end);
   chart.scale = std::max(kSmallestScale, CountScale(chart.min_count, chart.max_count, kTallestBar));
   chart.label_step = LabelStep(chart.scale);
 }
@@ -45,7 +46,7 @@ void BuildTicks(FrequencyChartAnalysis& chart) {
 }
 
 void BuildBars(FrequencyChartAnalysis& chart) {
-  for (int n = 1; n <= data::kHighestNumber; ++n) {
+  for (int n = 1; n <= chart.pool; ++n) {
     const auto i = static_cast<std::size_t>(n);
     chart.bars.height[i] = static_cast<int>((chart.counts[i] - chart.min_count) * chart.scale);
     chart.bars.guide[i] = chart.counts[i] != chart.min_count;
@@ -56,6 +57,7 @@ void BuildBars(FrequencyChartAnalysis& chart) {
 
 FrequencyChartAnalysis AnalyzeFrequencyChart(const data::DrawStore& store, int selected_draw) {
   FrequencyChartAnalysis chart;
+  chart.pool = store.game().pool;
   CountDraws(store, selected_draw, chart);
   FindRange(chart);
   BuildTicks(chart);

@@ -14,7 +14,8 @@ namespace model {
 // the least drawn number stands at the baseline and the most drawn 331 pixels above it; the scale
 // never drops below 0.1 pixel per count, so a range above 3,310 counts overtops the chart.
 struct FrequencyChartAnalysis {
-  std::array<int, 71> counts{};  // index 1..70; 0 unused
+  int pool = 0;                  // the game's numbers, 1..pool
+  data::ByNumber<int> counts{};  // index 1..pool; 0 unused
   int max_count = 1;
   int min_count = 0;
   double scale = 0.0;            // pixels per unit of count

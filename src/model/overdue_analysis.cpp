@@ -9,20 +9,26 @@
 namespace model {
 namespace {
 
-// The expected share of draws holding a given number, 20 of 70, as the ratings were defined.
-constexpr double kExpectedShare = 0.285714;
+// The expected share of draws holding a given number of the built-in game, 20 of 70, as the
+// ratings were defined: six decimals, not the game's exact share.
+constexpr double kBuiltInExpectedShare = 0.285714;
+
+double ExpectedShare(const data::Game& game) {
+  return game.IsBuiltIn() ? kBuiltInExpectedShare : game.Share();
+}
 constexpr double kChartHeight = 331.0;
 // Keeps the scale a representable pixel count when the scores differ by a rounding hair only.
 constexpr double kMaxScale = 32767.0;
 
-void ScoreBand(const std::array<int, 71>& counts, int band, int draws,
-               std::array<double, 71>& scores) {
+void ScoreBand(const data::ByNumber<int>& counts, int band, int draws, const data::Game& game,
+               data::ByNumber<double>& scores) {
   const auto index = static_cast<std::size_t>(band - 1);
   if (draws <= 0) return;
   // The divisor keeps its ratio to the band's length, so a full band is weighed as ever.
   const double half =
       data::kPeriodHalf[index + 1] * (static_cast<double>(draws) / kFullOverdueBands[index]);
-  for (int n = 1; n <= 70; ++n) scores[n] -= band * (counts[n] / half - kExpectedShare);
+  const double share = ExpectedShare(game);
+  for (int n = 1; n <= game.pool; ++n) scores[n] -= band * (counts[n] / half - share);
 }
 
 }  // namespace
@@ -50,28 +56,31 @@ OverdueBandDraws OverdueBandDrawsOf(const data::DrawStore& store) {
 }
 
 OverdueAnalysis AnalyzeOverdue(const data::DrawStore& store) {
-  return RateOverdue(CountOverdueBands(store), OverdueBandDrawsOf(store));
+  return RateOverdue(CountOverdueBands(store), store.game(), OverdueBandDrawsOf(store));
 }
 
-OverdueAnalysis RateOverdue(const OverdueBandCounts& counts, const OverdueBandDraws& band_draws) {
+OverdueAnalysis RateOverdue(const OverdueBandCounts& counts, const data::Game& game,
+                            const OverdueBandDraws& band_draws) {
   OverdueAnalysis result;
+  result.pool = game.pool;
   for (int band = 1; band <= 5; ++band) {
     const auto index = static_cast<std::size_t>(band - 1);
-    ScoreBand(counts[index], band, band_draws[index], result.scores);
+    ScoreBand(counts[index], band, band_draws[index], game, result.scores);
   }
   const auto first = result.scores.begin() + 1;
-  const auto [smallest, largest] = std::minmax_element(first, result.scores.end());
+  const auto end = first + game.pool;
+  const auto [smallest, largest] = std::minmax_element(first, end);
   const bool all_equal = *smallest == *largest;
   result.lo = std::min(0.0, *smallest);
   result.hi = *largest;
   if (result.lo < 0.0) {
-    for (auto score = first; score != result.scores.end(); ++score) *score -= result.lo;
+    for (auto score = first; score != end; ++score) *score -= result.lo;
     result.hi -= result.lo;
   }
   // Equal scores rate no number above another, so every bar stays at the baseline.
   if (all_equal) return result;
   result.scale = static_cast<int>(std::min(kChartHeight / result.hi, kMaxScale));
-  for (int n = 1; n <= 70; ++n) {
+  for (int n = 1; n <= game.pool; ++n) {
     result.bars.height[n] = 4 * static_cast<int>(result.scores[n] * (result.scale / 4.0));
     result.bars.guide[n] = result.bars.height[n] > 0;
   }

@@ -9,7 +9,8 @@ namespace model {
 
 // The overdue rating of every number over the five bands of the recent window.
 struct OverdueAnalysis {
-  std::array<double, 71> scores{};  // index 1..70, after the shift that makes the smallest 0
+  int pool = 0;                     // the game's numbers, 1..pool
+  data::ByNumber<double> scores{};  // index 1..pool, after the shift that makes the smallest 0
   double lo = 0.0;                  // min(0, smallest score before the shift)
   double hi = 0.0;                  // largest score after the shift
   int scale = 0;                    // pixels per score unit; 0 when all scores are equal
@@ -19,7 +20,7 @@ struct OverdueAnalysis {
 
 // How many draws of each of the five bands hold each number: band p (1..5) at index p - 1,
 // number n at index n. The bands cut 182 consecutive draws as the recent window's records.
-using OverdueBandCounts = std::array<std::array<int, 71>, 5>;
+using OverdueBandCounts = std::array<data::ByNumber<int>, 5>;
 
 // How many draws each band holds, band p (1..5) at index p - 1.
 using OverdueBandDraws = std::array<int, 5>;
@@ -36,9 +37,10 @@ OverdueBandDraws OverdueBandDrawsOf(const data::DrawStore& store);
 
 // Rates the numbers of any 182 consecutive draws from their band counts, exactly as the screen
 // rates the recent window. A band holding fewer draws than its length is weighed over the draws
-// it holds (its divisor shrinks in proportion) and a band holding none adds nothing. When all
-// seventy scores are equal every bar has height 0.
-OverdueAnalysis RateOverdue(const OverdueBandCounts& counts,
+// it holds (its divisor shrinks in proportion) and a band holding none adds nothing. A number is
+// expected in the game's share of the draws (the built-in game's as the ratings were defined).
+// When all the pool's scores are equal every bar has height 0.
+OverdueAnalysis RateOverdue(const OverdueBandCounts& counts, const data::Game& game,
                             const OverdueBandDraws& band_draws = kFullOverdueBands);
 
 // Scores the recent window: RateOverdue of its band counts over the draws its bands hold.

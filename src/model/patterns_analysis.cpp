@@ -16,7 +16,7 @@ std::string IndicatedNumberText(int tested_number) {
 PatternsAnalysis AnalyzePatterns(const data::DrawStore& store, int tested_number) {
   PatternsAnalysis result;
   result.label = IndicatedNumberText(tested_number);
-  result.strokes.reserve(std::size_t{182} * data::kNumbersPerDraw);
+  result.strokes.reserve(std::size_t{182} * static_cast<std::size_t>(store.game().drawn));
   for (int record = 1; record <= 182; ++record) {
     const int x = 3 * record + 45;
     for (std::uint8_t number : store.RecentRecord(record)) {

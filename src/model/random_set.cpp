@@ -9,8 +9,6 @@
 namespace model {
 namespace {
 
-constexpr int kHighest = 70;
-
 int LastIndex(int last) { return std::clamp(last, -1, kRandomSetSize - 1); }
 
 bool RepeatsEarlier(const RandomSet& set, int i) {
@@ -58,11 +56,11 @@ int TimeSeededRandom::Uniform(int n) {
   return static_cast<int>(product >> 32);
 }
 
-void GenerateRandomSet(RandomSet& set, int last, RandomSource& random) {
+void GenerateRandomSet(RandomSet& set, int last, RandomSource& random, int pool) {
   random.Reseed();
   for (int i = 0; i <= LastIndex(last); ++i) {
     do {
-      set[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(random.Uniform(kHighest) + 1);
+      set[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(random.Uniform(pool) + 1);
     } while (RepeatsEarlier(set, i));
   }
 }

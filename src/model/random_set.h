@@ -7,7 +7,7 @@
 
 namespace model {
 
-// The set of random numbers, entries 0..9, each 1..70.
+// The set of random numbers, entries 0..9, each 1..pool.
 inline constexpr int kRandomSetSize = 10;
 using RandomSet = std::array<std::uint8_t, kRandomSetSize>;
 
@@ -39,10 +39,11 @@ class TimeSeededRandom : public RandomSource {
   std::mt19937 engine_;
 };
 
-// Reseeds `random`, then fills entries 0..last with distinct numbers 1..70 in the order drawn,
+// Reseeds `random`, then fills entries 0..last with distinct numbers 1..pool in the order drawn,
 // drawing again for the same entry whenever a number repeats an earlier one. Entries above
-// `last` keep their values; `last` is limited to -1..9, and -1 fills nothing.
-void GenerateRandomSet(RandomSet& set, int last, RandomSource& random);
+// `last` keep their values; `last` is limited to -1..9, and -1 fills nothing (every pool holds 10
+// numbers at least).
+void GenerateRandomSet(RandomSet& set, int last, RandomSource& random, int pool);
 
 // Sorts entries 0..last ascending in place by pairwise exchange; entries above `last` stay.
 void SortRandomSet(RandomSet& set, int last);

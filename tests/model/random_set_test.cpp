@@ -30,7 +30,7 @@ class ScriptedRandom : public RandomSource {
 TEST(RandomSetTest, RepeatsAreDrawnAgainForTheSameEntry) {
   RandomSet set = {0, 0, 0, 55, 56, 57, 58, 59, 60, 61};
   ScriptedRandom source({4, 4, 9, 4, 9, 0});
-  GenerateRandomSet(set, 2, source);
+  GenerateRandomSet(set, 2, source, 70);
   EXPECT_EQ(set, (RandomSet{5, 10, 1, 55, 56, 57, 58, 59, 60, 61}));
   EXPECT_EQ(source.left(), 0u);
 }
@@ -38,13 +38,13 @@ TEST(RandomSetTest, RepeatsAreDrawnAgainForTheSameEntry) {
 TEST(RandomSetTest, GenerationNeverReachesBeyondTheTenEntries) {
   RandomSet set = {70, 69, 68, 67, 66, 65, 64, 63, 62, 61};
   ScriptedRandom nothing_drawn({});
-  GenerateRandomSet(set, -1, nothing_drawn);
+  GenerateRandomSet(set, -1, nothing_drawn, 70);
   EXPECT_EQ(set, (RandomSet{70, 69, 68, 67, 66, 65, 64, 63, 62, 61}));
 
   std::deque<int> values;
   for (int v = 0; v < 10; ++v) values.push_back(v);
   ScriptedRandom ten_drawn(values);
-  GenerateRandomSet(set, 15, ten_drawn);
+  GenerateRandomSet(set, 15, ten_drawn, 70);
   EXPECT_EQ(set, (RandomSet{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
 }
 
@@ -52,7 +52,7 @@ TEST(RandomSetTest, GeneratedSetsAreDistinctAndSortAscending) {
   TimeSeededRandom source(7u);
   RandomSet set{};
   for (int last = 0; last <= 9; ++last) {
-    GenerateRandomSet(set, last, source);
+    GenerateRandomSet(set, last, source, 70);
     SortRandomSet(set, last);
     const auto end = set.begin() + last + 1;
     EXPECT_TRUE(std::is_sorted(set.begin(), end)) << last;
@@ -75,11 +75,11 @@ TEST(RandomSetTest, FixedSeedRepeatsTheRunAndKeepsGoingAcrossReseeds) {
   TimeSeededRandom second(42u);
   RandomSet a{};
   RandomSet b{};
-  GenerateRandomSet(a, 9, first);
-  GenerateRandomSet(b, 9, second);
+  GenerateRandomSet(a, 9, first, 70);
+  GenerateRandomSet(b, 9, second, 70);
   EXPECT_EQ(a, b);
   const RandomSet before = a;
-  GenerateRandomSet(a, 9, first);
+  GenerateRandomSet(a, 9, first, 70);
   EXPECT_NE(a, before) << "a reseed with a fixed seed would show the same set on every press";
 }
 

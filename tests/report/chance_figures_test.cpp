@@ -168,7 +168,7 @@ TEST(ChanceFiguresTest, SlidingWindowRatesAsTheScreenRatesTheRecentWindow) {
       const data::DrawStore store =
           test_support::StoreOf(std::vector<data::Draw>(draws.begin(), draws.begin() + end));
       EXPECT_EQ(window.band_counts(), model::CountOverdueBands(store)) << end;
-      EXPECT_EQ(model::RateOverdue(window.band_counts()).scores,
+      EXPECT_EQ(model::RateOverdue(window.band_counts(), data::BuiltInGame()).scores,
                 model::AnalyzeOverdue(store).scores)
           << end;
       NumberCounts total{};

@@ -36,7 +36,8 @@ void Pick(Rating rating, const SlidingBands& window, int picks, Numbers& numbers
       PickHighest(numbers, picks, [&](int n) { return -counts[n]; });
       break;
     case Rating::kOverdue: {
-      const model::OverdueAnalysis rated = model::RateOverdue(window.band_counts());
+      const model::OverdueAnalysis rated =
+          model::RateOverdue(window.band_counts(), data::BuiltInGame());
       PickHighest(numbers, picks, [&](int n) { return rated.scores[n]; });
       break;
     }

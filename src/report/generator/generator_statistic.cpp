@@ -10,7 +10,7 @@ GeneratorTest TestGenerator(unsigned seed) {
   model::TimeSeededRandom random(seed);
   model::RandomSet set{};
   for (std::int64_t i = 0; i < GeneratorTest::kSets; ++i) {
-    model::GenerateRandomSet(set, GeneratorTest::kSetSize - 1, random);
+    model::GenerateRandomSet(set, GeneratorTest::kSetSize - 1, random, kNumbers);
     for (std::uint8_t number : set) ++test.counts[number];
   }
   test.uniformity = TestUniformity(test.counts, GeneratorTest::kSets, GeneratorTest::kSetSize);
