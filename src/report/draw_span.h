@@ -21,6 +21,7 @@ struct SpanDraws {
   std::vector<data::Draw> draws;  // oldest first
   int first_day = 0;              // of the first and the last draw taken
   int last_day = 0;
+  int first_row = 0;  // the store's row of the first draw taken
 };
 
 // The draws of `store` that `span` takes. Nothing, with `problem` saying why, when it takes none.

@@ -56,6 +56,7 @@ inline constexpr int kExportDrawsCommand = 2002;
 inline constexpr int kChanceReportCommand = 2003;
 inline constexpr int kVersionAndStoreCommand = 2004;
 inline constexpr int kCheckNumbersCommand = 2005;
+inline constexpr int kNumberCardCommand = 2009;
 // The application's own item there, which every host has: the chance band over the charts.
 inline constexpr int kChanceBandsCommand = 2010;
 

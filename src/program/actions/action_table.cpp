@@ -55,6 +55,16 @@ constexpr Action kActions[] = {
                 .document = "the check"},
      .options_refused_as_input = true,
      .run = RunAs<CheckNumbersRequest, RunCheckNumbers>},
+    {.name = NumberCardRequest::kAction,
+     .needs_store = true,
+     .doors = kCommandLine,
+     .labels = {.description = "One number's own story: when it was last drawn, its skips, how "
+                               "often it came and with what, each beside what chance gives",
+                .menu_command = resources::kNumberCardCommand,
+                .menu_item = "Number Card...",
+                .control = "number-card",
+                .document = "the card"},
+     .run = RunAs<NumberCardRequest, RunNumberCard>},
 };
 
 }  // namespace

@@ -8,14 +8,15 @@
 #include "program/actions/check_numbers_action.h"
 #include "program/actions/export_action.h"
 #include "program/actions/import_action.h"
+#include "program/actions/number_card_action.h"
 #include "program/actions/outcome.h"
 #include "program/actions/store_place.h"
 
 namespace program::actions {
 
 // Every action's request. A new action adds its request here and its row to the table.
-using Request =
-    std::variant<ImportRequest, ExportRequest, ChanceReportRequest, CheckNumbersRequest>;
+using Request = std::variant<ImportRequest, ExportRequest, ChanceReportRequest, CheckNumbersRequest,
+                             NumberCardRequest>;
 
 // The ways in to the program an action can stand on.
 enum Door : unsigned { kCommandLine = 1U, kWindow = 2U, kPage = 4U };

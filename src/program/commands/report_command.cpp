@@ -3,30 +3,12 @@
 #include <memory>
 #include <ostream>
 
-#include "exchange/date_form.h"
-#include "exchange/iso_date.h"
 #include "program/commands/check_command.h"
 #include "program/commands/option_checks.h"
+#include "program/commands/span_options.h"
 
 namespace program {
 namespace {
-
-// A day of the calendar in any form the import reads, slashes month first.
-std::optional<int> DayOfText(const std::string& text) {
-  std::string problem;
-  const auto date = exchange::ReadDateOfAnyForm(text, &problem);
-  return date ? exchange::OffsetOfDate(*date) : std::nullopt;
-}
-
-int ReportDay(const std::string& text) { return DayOfText(text).value_or(0); }
-
-CLI::Validator ReportDate() {
-  return CLI::Validator(
-      [](std::string& value) {
-        return DayOfText(value) ? std::string() : "needs a day of the calendar, such as 2026-12-24";
-      },
-      "");
-}
 
 // What the command line gives beside the request: the files it names, read before the store is.
 struct ReportOptions {
@@ -81,25 +63,7 @@ void SetupReportOptions(CLI::App& command, StoreCommand& chosen) {
       .add_option("--pays", options->pays,
                   "A pay table (rows spots,hits,payout): the backtest gives its money too")
       ->type_name("FILE");
-  command
-      .add_option_function<std::string>(
-          "--from",
-          [&request](const std::string& text) { request.span.from_day = ReportDay(text); },
-          "Look at the draws from this day on (YYYY-MM-DD)")
-      ->check(ReportDate())
-      ->type_name("DATE");
-  command
-      .add_option_function<std::string>(
-          "--to", [&request](const std::string& text) { request.span.to_day = ReportDay(text); },
-          "Look at the draws up to this day (YYYY-MM-DD)")
-      ->check(ReportDate())
-      ->type_name("DATE");
-  command
-      .add_option_function<int>(
-          "--last", [&request](const int& count) { request.span.last_draws = count; },
-          "Look at the last N draws (of those --from and --to leave)")
-      ->check(WholeNumberIn(1, data::DrawStore::kMaxDraws, "a whole number of draws from 1"))
-      ->type_name("N");
+  AddSpanOptions(command, request.span);
   command.callback([options, &chosen] {
     chosen = [options](const StoreCommandContext& context) {
       const std::optional<actions::ChanceReportRequest> request = RequestOf(*options, context.err);

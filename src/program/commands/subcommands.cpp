@@ -1,5 +1,6 @@
 #include "program/commands/subcommands.h"
 
+#include "program/commands/card_command.h"
 #include "program/commands/check_command.h"
 #include "program/commands/export_command.h"
 #include "program/commands/import_command.h"
@@ -20,6 +21,7 @@ constexpr CommandLineOptions kOptions[] = {
     {actions::ExportRequest::kAction, SetupExportOptions},
     {actions::ChanceReportRequest::kAction, SetupReportOptions},
     {actions::CheckNumbersRequest::kAction, SetupCheckOptions},
+    {actions::NumberCardRequest::kAction, SetupCardOptions},
 };
 
 }  // namespace

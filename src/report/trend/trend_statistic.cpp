@@ -1,11 +1,10 @@
 #include "report/trend/trend_statistic.h"
 
 #include <algorithm>
-#include <boost/math/distributions/normal.hpp>
-#include <cmath>
 #include <vector>
 
 #include "model/least_squares.h"
+#include "model/trend_chance.h"
 
 namespace report {
 
@@ -17,10 +16,7 @@ NumberTrend FitTrend(std::span<const std::uint8_t> values) {
   trend.slope = line.slope;
   if (!line.correlation) return trend;
   trend.correlation = *line.correlation;
-  const double z =
-      std::abs(trend.correlation) * std::sqrt(static_cast<double>(values.size()) - 1.0);
-  trend.p_value =
-      std::min(1.0, 2.0 * boost::math::cdf(boost::math::complement(boost::math::normal(), z)));
+  trend.p_value = model::TrendChance(trend.correlation, values.size());
   return trend;
 }
 

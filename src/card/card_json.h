@@ -1,0 +1,15 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include "model/number_card.h"
+
+namespace card {
+
+// The card's figures: {number, draws, first_day, last_day, last_drawn, current_skip,
+// longest_skip: {draws, from, to, chance}, mean_skip, periods: [{draws, count, low, high,
+// verdict}], last_days, companions: {most, least, low, high}, trend: {slope, p_value}}, days as
+// ISO dates and null where there is none.
+nlohmann::ordered_json CardJson(const model::NumberCard& card);
+
+}  // namespace card

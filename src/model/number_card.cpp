@@ -1,0 +1,147 @@
+#include "model/number_card.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "model/least_squares.h"
+#include "model/run_chance.h"
+#include "model/skip_band.h"
+#include "model/trend_chance.h"
+
+namespace model {
+namespace {
+
+// The game's pool and count come from the draws' own definition, so that a game of another
+// shape changes them in one place.
+constexpr int kPool = data::kHighestNumber;
+constexpr int kDrawn = data::kNumbersPerDraw;
+constexpr double kShare = static_cast<double>(kDrawn) / kPool;
+// Another given number's chance of being drawn beside this one in a draw that holds it.
+constexpr double kCompanionShare =
+    static_cast<double>(kDrawn) * (kDrawn - 1) / (static_cast<double>(kPool) * (kPool - 1));
+
+CardPeriod CountPeriod(std::span<const std::uint8_t> drawn, int period) {
+  CardPeriod row;
+  row.draws = period;
+  for (std::uint8_t value : drawn.last(static_cast<std::size_t>(period))) row.count += value;
+  row.band = BinomialBand(period, kShare);
+  row.verdict = JudgeCount(row.count, row.band);
+  return row;
+}
+
+std::vector<CardPeriod> CountPeriods(std::span<const std::uint8_t> drawn) {
+  const int span = static_cast<int>(drawn.size());
+  std::vector<CardPeriod> periods;
+  for (int period : NumberCard::kPeriods) {
+    if (period <= span) periods.push_back(CountPeriod(drawn, period));
+  }
+  if (periods.empty() || periods.back().draws != span) periods.push_back(CountPeriod(drawn, span));
+  return periods;
+}
+
+void FindSkips(std::span<const std::uint8_t> drawn, std::span<const int> days, NumberCard& card) {
+  const int span = static_cast<int>(drawn.size());
+  int run_start = 0;               // the first draw of the run of misses that is going on
+  int completed = 0;               // misses of the runs that ended in a draw of the number
+  auto close_run = [&](int end) {  // the run [run_start, end)
+    const int length = end - run_start;
+    if (length > 0 && length >= card.longest_skip.draws) {
+      card.longest_skip.draws = length;
+      card.longest_skip.from_day = days[static_cast<std::size_t>(run_start)];
+      card.longest_skip.to_day = days[static_cast<std::size_t>(end - 1)];
+    }
+  };
+  for (int k = 0; k < span; ++k) {
+    if (drawn[static_cast<std::size_t>(k)] == 0) continue;
+    close_run(k);
+    completed += k - run_start;
+    run_start = k + 1;
+  }
+  close_run(span);
+  card.current_skip = span - run_start;
+  card.longest_skip.chance = ChanceOfRun(1.0 - kShare, span, card.longest_skip.draws);
+  card.expected_mean_skip = (1.0 - kShare) / kShare;
+  if (card.drawn > 0) {
+    const double hits = card.drawn;
+    card.mean_skip = completed / hits;
+    const CountBand band = SkipSumBand(card.drawn, kShare);
+    card.mean_skip_low = static_cast<double>(band.low) / hits;
+    card.mean_skip_high = static_cast<double>(band.high) / hits;
+  }
+}
+
+void FindCompanions(std::span<const data::Draw> draws, std::span<const std::uint8_t> drawn,
+                    NumberCard& card) {
+  std::array<int, kPool + 1> together{};
+  for (std::size_t k = 0; k < draws.size(); ++k) {
+    if (drawn[k] == 0) continue;
+    for (std::uint8_t other : draws[k]) ++together[other];
+  }
+  std::vector<CardCompanion> others;
+  for (int n = 1; n <= kPool; ++n) {
+    if (n != card.number) others.push_back({n, together[static_cast<std::size_t>(n)]});
+  }
+  const auto count = std::min<std::size_t>(NumberCard::kCompanions, others.size());
+  std::vector<CardCompanion> sorted = others;
+  std::stable_sort(
+      sorted.begin(), sorted.end(),
+      [](const CardCompanion& a, const CardCompanion& b) { return a.count > b.count; });
+  card.most.assign(sorted.begin(), sorted.begin() + static_cast<std::ptrdiff_t>(count));
+  std::stable_sort(
+      others.begin(), others.end(),
+      [](const CardCompanion& a, const CardCompanion& b) { return a.count < b.count; });
+  card.least.assign(others.begin(), others.begin() + static_cast<std::ptrdiff_t>(count));
+  card.companion_band = BinomialBand(static_cast<std::int64_t>(draws.size()), kCompanionShare);
+}
+
+void FitCardTrend(std::span<const std::uint8_t> drawn, NumberCard& card) {
+  card.trend_draws = std::min(NumberCard::kTrendWindow, static_cast<int>(drawn.size()));
+  // As the report fits its trends: fewer than three draws make no line to judge.
+  if (card.trend_draws < 3) return;
+  const auto stretch = drawn.last(static_cast<std::size_t>(card.trend_draws));
+  const LeastSquaresLine line = FitLeastSquares(stretch);
+  card.slope = line.slope;
+  if (line.correlation) card.p_value = TrendChance(*line.correlation, stretch.size());
+}
+
+}  // namespace
+
+BandVerdict JudgeCount(std::int64_t count, const CountBand& band) {
+  if (count < band.low) return BandVerdict::kBelow;
+  return count > band.high ? BandVerdict::kAbove : BandVerdict::kInside;
+}
+
+const CardPeriod& NumberCard::HeadlinePeriod() const {
+  for (const CardPeriod& period : periods) {
+    if (period.draws == kTrendWindow) return period;
+  }
+  return periods.back();
+}
+
+NumberCard BuildNumberCard(std::span<const data::Draw> draws, std::span<const int> days,
+                           int number) {
+  NumberCard card;
+  card.number = number;
+  card.draws = static_cast<int>(draws.size());
+  card.first_day = days.front();
+  card.last_day = days.back();
+  std::vector<std::uint8_t> drawn(draws.size(), 0);
+  for (std::size_t k = 0; k < draws.size(); ++k) {
+    if (!data::DrawContains(draws[k], number)) continue;
+    drawn[k] = 1;
+    card.hits.push_back(static_cast<int>(k));
+  }
+  card.drawn = static_cast<int>(card.hits.size());
+  for (auto hit = card.hits.rbegin();
+       hit != card.hits.rend() && std::ssize(card.last_days) < NumberCard::kLastDays; ++hit) {
+    card.last_days.push_back(days[static_cast<std::size_t>(*hit)]);
+  }
+  if (!card.last_days.empty()) card.last_drawn = card.last_days.front();
+  FindSkips(drawn, days, card);
+  card.periods = CountPeriods(drawn);
+  FindCompanions(draws, drawn, card);
+  FitCardTrend(drawn, card);
+  return card;
+}
+
+}  // namespace model
