@@ -84,7 +84,7 @@ void BM_ImportFullCalendar(benchmark::State& state) {
       result = exchange::ImportDraws({.file = FullCalendarCsv(),
                                       .store = store,
                                       .choices = {},
-                                      .replace = false,
+                                      .differing = {},
                                       .dry_run = dry_run});
     });
     if (!result.ok) state.SkipWithError(result.errors.c_str());

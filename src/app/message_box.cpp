@@ -25,6 +25,7 @@ constexpr int kParagraphGap = kLineUnits / 2;
 constexpr int kButtonWidth = 40;
 constexpr int kButtonHeight = 14;
 constexpr int kButtonGap = 10;
+constexpr int kButtonPadding = 4;  // on each side of a caption
 // The frame of a modal box around its client area, in pixels.
 constexpr int kSideFrame = WindowFrame::kModalBorder;
 constexpr int kTopFrame = WindowFrame::kModalBorder + WindowFrame::kCaptionHeight;
@@ -112,12 +113,19 @@ MessageBoxLayout LayOutMessageBox(const std::string& caption, const std::string&
                             cut_here ? Joined(lines) : texts[i], kMargin, y, text_width, height});
     y += height + kParagraphGap;
   }
-  const int count = static_cast<int>(buttons.size());
-  const int row = count * kButtonWidth + (count - 1) * kButtonGap;
-  for (int i = 0; i < count; ++i) {
-    box.controls.push_back(
-        {platform::DialogControlKind::kButton, i + 1, buttons[static_cast<std::size_t>(i)],
-         (box.width - row) / 2 + i * (kButtonWidth + kButtonGap), y, kButtonWidth, kButtonHeight});
+  // A button is as wide as its caption needs, at least kButtonWidth.
+  std::vector<int> widths;
+  int row = 0;
+  for (const std::string& button : buttons) {
+    widths.push_back(std::max(
+        kButtonWidth, CeilDiv(font.TextWidth(button), kDialogUnitPixels) + 2 * kButtonPadding));
+    row += widths.back() + (row > 0 ? kButtonGap : 0);
+  }
+  int x = (box.width - row) / 2;
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
+    box.controls.push_back({platform::DialogControlKind::kButton, static_cast<int>(i) + 1,
+                            buttons[i], x, y, widths[i], kButtonHeight});
+    x += widths[i] + kButtonGap;
   }
   box.height = y + kButtonHeight + kMargin;
   box.y = Place(kBoxY, box.height, owner_client.top, kTopFrame, desktop_height - kSideFrame);

@@ -17,7 +17,7 @@ namespace {
 
 ImportOptions OptionsOf(const ImportRequest& request) {
   return {
-      .replace = request.replace, .start_over = request.start_over, .today = data::TodayOffset()};
+      .differing = request.differing, .start_over = request.start_over, .today = data::TodayOffset()};
 }
 
 // A list of bad rows alone leaves the user asking whether the good ones went in: a refusal
@@ -51,6 +51,7 @@ ImportResult DryRun(const ImportRequest& request, const DrawFileContents& conten
   ImportResult result;
   result.ok = true;
   result.summary = ImportSummary(request.file.string(), contents, plan, store);
+  result.differing_days = static_cast<int>(plan.corrections.size());
   if (damaged) {
     result.summary += found.message + " The import would keep it aside as " +
                       request.store.filename().string() +
@@ -80,6 +81,7 @@ ImportResult ImportDraws(const ImportRequest& request) {
         const ImportPlan plan = PlanImport(found.store, contents, OptionsOf(request), &errors);
         if (!errors.empty()) return data::StoreChange::Refuse(errors.Text());
         result.summary = ImportSummary(request.file.string(), contents, plan, found.store);
+        result.differing_days = static_cast<int>(plan.corrections.size());
         if (plan.changes_nothing()) return data::StoreChange{};
         std::string error;
         // A copy is kept only for a write that the rule lets go ahead, so that a refused

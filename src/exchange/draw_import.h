@@ -4,6 +4,7 @@
 #include <string>
 
 #include "exchange/draw_file_layout.h"
+#include "exchange/import_plan.h"
 
 namespace exchange {
 
@@ -11,15 +12,16 @@ struct ImportRequest {
   std::filesystem::path file;
   std::filesystem::path store;
   LayoutChoices choices;
-  bool replace = false;
+  DifferingDays differing = DifferingDays::kRefuse;
   bool start_over = false;  // the file's draws take the place of the store's
   bool dry_run = false;
 };
 
 struct ImportResult {
   bool ok = false;
-  std::string summary;  // what was done, or would be on a dry run
-  std::string errors;   // one a line, naming file, line and column
+  std::string summary;     // what was done, or would be on a dry run
+  std::string errors;      // one a line, naming file, line and column
+  int differing_days = 0;  // days the store and the file give other numbers for
   // The last word on the store, a line apart from the summary and the errors, so that a caller
   // may leave it out or put it its own way: "Dry run: nothing was written.", "Nothing was
   // imported: the store is as it was."

@@ -10,15 +10,6 @@ namespace {
 
 constexpr int kListedDays = 20;
 
-std::string NumbersText(const data::Draw& draw) {
-  std::string text;
-  for (std::uint8_t number : draw) {
-    if (!text.empty()) text += ' ';
-    text += std::to_string(number);
-  }
-  return text;
-}
-
 std::string Counted(long long count, const char* one, const char* many) {
   return data::GroupedNumber(count) + " " + (count == 1 ? one : many);
 }
@@ -81,13 +72,38 @@ std::vector<int> NewDaysWithoutDraw(const data::DrawStore& store, const ImportPl
   return without;
 }
 
+// "5 and 70", "3, 5 and 70".
+std::string NumberListText(const std::vector<int>& numbers) {
+  std::string text;
+  for (std::size_t i = 0; i < numbers.size(); ++i) {
+    if (i > 0) text += i + 1 == numbers.size() ? " and " : ", ";
+    text += std::to_string(numbers[i]);
+  }
+  return text;
+}
+
+// The numbers of `a` that `b` does not hold, ascending.
+std::vector<int> NumbersApart(const data::Draw& a, const data::Draw& b) {
+  std::vector<int> apart;
+  for (const std::uint8_t number : a) {
+    if (std::find(b.begin(), b.end(), number) == b.end()) apart.push_back(number);
+  }
+  std::sort(apart.begin(), apart.end());
+  return apart;
+}
+
 }  // namespace
+
+std::string DifferenceText(const Correction& correction) {
+  return "you have " + NumberListText(NumbersApart(correction.stored, correction.imported)) +
+         ", the file has " + NumberListText(NumbersApart(correction.imported, correction.stored));
+}
 
 ImportPlan PlanImport(const data::DrawStore& store, const DrawFileContents& contents,
                       const ImportOptions& options, ImportErrors* errors) {
   ImportPlan plan;
   plan.draws_before = store.total_draws();
-  plan.replace = options.replace;
+  plan.differing = options.differing;
   const bool shipped_only = HoldsOnlyShippedHistory(store);
   if (!contents.draws.empty()) {
     const int first = contents.draws.front().day_offset;
@@ -114,17 +130,20 @@ ImportPlan PlanImport(const data::DrawStore& store, const DrawFileContents& cont
     }
   }
   plan.days_without_draw = NewDaysWithoutDraw(store, plan);
-  if (!options.replace) {
-    // On the built-in history the file is more likely another game's than a correction.
-    const std::string remedy = shipped_only ? "; give --replace to correct it, or --start-over to "
-                                              "put the file's history in place of the built-in one"
-                                            : "; give --replace to correct it";
+  if (options.differing == DifferingDays::kRefuse && !plan.corrections.empty()) {
     for (const Correction& correction : plan.corrections) {
       errors->Add(correction.line, 0,
-                  data::PlainDateText(correction.day) + " is in the store with other numbers, " +
-                      NumbersText(correction.stored) + "; the file has " +
-                      NumbersText(correction.imported) + remedy);
+                  data::PlainDateText(correction.day) + ": " + DifferenceText(correction));
     }
+    // On the built-in history the file is more likely another game's than a correction.
+    errors->Add(0, 0,
+                Counted(static_cast<long long>(plan.corrections.size()), "day differs",
+                        "days differ") +
+                    " from the store; give --replace to take the file's numbers, or --keep-mine "
+                    "to keep yours and import the rest" +
+                    (shipped_only ? ", or --start-over to put the file's history in place of the "
+                                    "built-in one"
+                                  : ""));
   }
   return plan;
 }
@@ -132,7 +151,7 @@ ImportPlan PlanImport(const data::DrawStore& store, const DrawFileContents& cont
 data::DrawStore ApplyImport(data::DrawStore store, const ImportPlan& plan) {
   if (plan.starts_history) store = data::DrawStore();
   // Corrections first, while the draws keep the places the plan found them at.
-  if (plan.replace) {
+  if (plan.replace()) {
     for (const Correction& correction : plan.corrections) {
       store.ReplaceDraw(correction.draw_index, correction.imported, nullptr);
     }
@@ -166,6 +185,35 @@ std::string AdditionsText(const data::DrawStore& before, const ImportPlan& plan)
   if (plan.filled > 0) {
     text += "  Of them, " + Counted(plan.filled, "is on a day", "are on days") +
             " that held no draw.\n";
+  }
+  return text;
+}
+
+// Each day that differs by the numbers that differ, the first 20, then how many more.
+std::string DifferingDaysText(const ImportPlan& plan) {
+  if (plan.corrections.empty()) return "  Days that differ: none.\n";
+  std::string text = "  Days that differ: " +
+                     data::GroupedNumber(static_cast<long long>(plan.corrections.size()));
+  switch (plan.differing) {
+    case DifferingDays::kTakeTheFiles:
+      text += ", given the file's numbers:\n";
+      break;
+    case DifferingDays::kKeepMine:
+      text += ", kept as you have them:\n";
+      break;
+    case DifferingDays::kRefuse:
+    case DifferingDays::kAsk:
+      text += ":\n";
+      break;
+  }
+  for (std::size_t i = 0; i < plan.corrections.size() && i < kListedDays; ++i) {
+    const Correction& correction = plan.corrections[i];
+    text += "    " + data::PlainDateText(correction.day) + ": " + DifferenceText(correction) + "\n";
+  }
+  if (plan.corrections.size() > kListedDays) {
+    text += "    and " +
+            data::GroupedNumber(static_cast<long long>(plan.corrections.size()) - kListedDays) +
+            " more.\n";
   }
   return text;
 }
@@ -210,16 +258,7 @@ std::string ImportSummary(const std::string& file, const DrawFileContents& conte
             DayList(plan.days_without_draw) + ").\n";
   }
   if (!plan.starts_history) {
-    text += "  Corrections: " +
-            (plan.corrections.empty()
-                 ? std::string("none")
-                 : data::GroupedNumber(static_cast<long long>(plan.corrections.size()))) +
-            ".\n";
-    for (const Correction& correction : plan.corrections) {
-      text += "    " + data::PlainDateText(correction.day) + " (line " +
-              std::to_string(correction.line) + "): " + NumbersText(correction.stored) + " -> " +
-              NumbersText(correction.imported) + "\n";
-    }
+    text += DifferingDaysText(plan);
     text += "  Unchanged: " + data::GroupedNumber(plan.unchanged) +
             (plan.unchanged == 1 ? " day" : " days") +
             " already in the store with the same numbers.\n";

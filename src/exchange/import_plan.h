@@ -18,8 +18,16 @@ struct Correction {
   int line = 0;
 };
 
+// What becomes of the days the store and the file give other numbers for.
+enum class DifferingDays {
+  kRefuse,        // the import is refused, naming them and the options that settle them
+  kTakeTheFiles,  // the file's numbers are taken
+  kKeepMine,      // the store's stay; the rest of the file goes in
+  kAsk,           // a dry run lists them for the user to choose
+};
+
 struct ImportOptions {
-  bool replace = false;     // corrections are applied
+  DifferingDays differing = DifferingDays::kRefuse;
   bool start_over = false;  // the file's draws replace the whole store
   int today = 0;            // day offset of today, to warn of draws after it
 };
@@ -35,22 +43,27 @@ struct ImportPlan {
   int filled = 0;                      // additions on days without a draw of the store
   std::vector<int> days_without_draw;  // the days without a draw the import leaves, new ones
   std::vector<FileDraw> after_today;   // additions dated after today
-  std::vector<Correction> corrections;
+  std::vector<Correction> corrections;  // the days that differ
   int unchanged = 0;
-  bool replace = false;
+  DifferingDays differing = DifferingDays::kRefuse;
 
+  bool replace() const { return differing == DifferingDays::kTakeTheFiles; }
   bool changes_nothing() const {
-    return !starts_history && additions.empty() && (corrections.empty() || !replace);
+    return !starts_history && additions.empty() && (corrections.empty() || !replace());
   }
 };
 
-// Compares the file's draws with the store. Corrections need `replace`; otherwise `errors` gets
-// each refused one, and the plan must not be applied.
+// Compares the file's draws with the store. Days that differ, refused by the options, go to
+// `errors` each with the numbers that differ, and the plan must not be applied.
 ImportPlan PlanImport(const data::DrawStore& store, const DrawFileContents& contents,
                       const ImportOptions& options, ImportErrors* errors);
 
 // The store with the plan applied.
 data::DrawStore ApplyImport(data::DrawStore store, const ImportPlan& plan);
+
+// The numbers that differ between the store's draw and the file's: "you have 5 and 70, the file
+// has 6 and 69".
+std::string DifferenceText(const Correction& correction);
 
 // What the import does, for the user: a history started, new draws from which day to which,
 // the days without a draw it leaves, each correction with its old and new numbers, unchanged

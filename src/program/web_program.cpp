@@ -206,7 +206,7 @@ WebProgram::ImportOutcome WebProgram::ImportCsv(const std::string& name,
       exchange::ImportDraws(exchange::ImportRequest{.file = incoming,
                                                     .store = options_.store_path,
                                                     .choices = {},
-                                                    .replace = false,
+                                                    .differing = {},
                                                     .dry_run = dry_run});
   std::error_code code;
   std::filesystem::remove(incoming, code);

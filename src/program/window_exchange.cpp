@@ -20,6 +20,8 @@ namespace fs = std::filesystem;
 constexpr char kImportCaption[] = "Import Draws";
 constexpr char kExportCaption[] = "Export Draws";
 constexpr char kErrorsFileName[] = "import-errors.txt";
+constexpr char kUseTheFiles[] = "Use the File's Numbers";
+constexpr char kKeepMine[] = "Keep Mine";
 // The errors a message box lists before it counts the rest.
 constexpr int kErrorsShown = 5;
 // The closing line of a refused import's list when the store was left alone.
@@ -56,9 +58,10 @@ std::string WithoutDryRunLine(const std::string& summary) {
   return Paragraphs(lines);
 }
 
-exchange::ImportRequest Request(const fs::path& file, const fs::path& store, bool dry_run) {
+exchange::ImportRequest Request(const fs::path& file, const fs::path& store,
+                                exchange::DifferingDays differing, bool dry_run) {
   return exchange::ImportRequest{
-      .file = file, .store = store, .choices = {}, .replace = false, .dry_run = dry_run};
+      .file = file, .store = store, .choices = {}, .differing = differing, .dry_run = dry_run};
 }
 
 }  // namespace
@@ -86,23 +89,40 @@ void WindowExchange::ImportFile(app::Application& app, const fs::path& file) {
     Tell(app, kImportCaption, "This run keeps no store file, so nothing can be imported.");
     return;
   }
-  const exchange::ImportResult dry_run = exchange::ImportDraws(Request(file, *store, true));
+  const exchange::ImportResult dry_run =
+      exchange::ImportDraws(Request(file, *store, exchange::DifferingDays::kAsk, true));
   if (!dry_run.ok) {
     ShowImportErrors(app, file, dry_run.errors);
     return;
   }
   platform::Window* main = app.desktop().main_window();
   if (main == nullptr) return;
-  app::ShowQuestionBox(app.desktop(), *main, kImportCaption,
-                       WithoutDryRunLine(dry_run.summary) + "Import these draws?",
-                       {"Import", "Cancel"}, [this, &app, file](int button) {
-                         if (button == 1) RunImport(app, file);
-                       });
+  if (dry_run.differing_days == 0) {
+    app::ShowQuestionBox(app.desktop(), *main, kImportCaption,
+                         WithoutDryRunLine(dry_run.summary) + "Import these draws?",
+                         {"Import", "Cancel"}, [this, &app, file](int button) {
+                           if (button == 1) RunImport(app, file, exchange::DifferingDays::kRefuse);
+                         });
+    return;
+  }
+  // One question settles every day that differs, and the rest of the file goes in either way.
+  app::ShowQuestionBox(
+      app.desktop(), *main, kImportCaption,
+      WithoutDryRunLine(dry_run.summary) +
+          (dry_run.differing_days == 1 ? "For the day that differs, use the file's numbers or "
+                                         "keep yours?"
+                                       : "For the days that differ, use the file's numbers or "
+                                         "keep yours?"),
+      {kUseTheFiles, kKeepMine, "Cancel"}, [this, &app, file](int button) {
+        if (button == 1) RunImport(app, file, exchange::DifferingDays::kTakeTheFiles);
+        if (button == 2) RunImport(app, file, exchange::DifferingDays::kKeepMine);
+      });
 }
 
-void WindowExchange::RunImport(app::Application& app, const fs::path& file) {
+void WindowExchange::RunImport(app::Application& app, const fs::path& file,
+                               exchange::DifferingDays differing) {
   const exchange::ImportResult result =
-      exchange::ImportDraws(Request(file, *app.store_path(), false));
+      exchange::ImportDraws(Request(file, *app.store_path(), differing, false));
   if (!result.ok) {
     ShowImportErrors(app, file, result.errors);
     return;

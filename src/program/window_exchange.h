@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/application.h"
+#include "exchange/import_plan.h"
 
 namespace program {
 
@@ -18,7 +19,8 @@ class WindowExchange {
   void ExportDraws(app::Application& app);
 
  private:
-  void RunImport(app::Application& app, const std::filesystem::path& file);
+  void RunImport(app::Application& app, const std::filesystem::path& file,
+                 exchange::DifferingDays differing);
   void ShowImportErrors(app::Application& app, const std::filesystem::path& file,
                         const std::string& errors);
   void WriteExport(app::Application& app, const std::filesystem::path& file);

@@ -30,13 +30,13 @@ class Import : public ::testing::Test {
   fs::path store() const { return dir_.path() / "data" / "draws.img"; }
   fs::path file() const { return dir_.path() / "in.csv"; }
 
-  ImportResult Run(const std::string& csv, bool replace = false, bool dry_run = false,
-                   bool start_over = false) {
+  ImportResult Run(const std::string& csv, DifferingDays differing = DifferingDays::kRefuse,
+                   bool dry_run = false, bool start_over = false) {
     WriteText(file(), csv);
     return ImportDraws({.file = file(),
                         .store = store(),
                         .choices = {},
-                        .replace = replace,
+                        .differing = differing,
                         .start_over = start_over,
                         .dry_run = dry_run});
   }
@@ -279,7 +279,7 @@ TEST_F(Import, AFileThatDoesNotContinueTheBuiltInHistoryStartsTheUsersOwn) {
   // ... until the user asks to start over, and the store before is kept aside.
   const std::string before = ReadText(store());
   const ImportResult over =
-      Run(CsvOfDays(5000, 3), /*replace=*/false, /*dry_run=*/false, /*start_over=*/true);
+      Run(CsvOfDays(5000, 3), DifferingDays::kRefuse, /*dry_run=*/false, /*start_over=*/true);
   ASSERT_TRUE(over.ok) << over.errors;
   EXPECT_NE(over.summary.find("It takes the place of the store's 42 draws from Monday February 2, "
                               "2004 to Sunday May 2, 2004.\n"),
@@ -294,32 +294,57 @@ TEST_F(Import, AFileThatDoesNotContinueTheBuiltInHistoryStartsTheUsersOwn) {
   })) << "the store before starting over, to go back to";
 }
 
-TEST_F(Import, CorrectionsNeedReplaceAndAreListedEitherWay) {
+TEST_F(Import, ADayThatDiffersIsRefusedTakenFromTheFileOrKeptAndTheNewDrawsGoIn) {
   SaveStoreOf(430);
   const std::string before = ReadText(store());
-  data::Draw other = DrawOfDay(428 + 1);
+  // The file's Monday January 6, 1997 has two numbers other than the store's.
+  data::Draw other = DrawOfDay(428);
+  other[0] = 69;
+  other[5] = 70;
+  std::sort(other.begin(), other.end());
+  ASSERT_EQ(std::adjacent_find(other.begin(), other.end()), other.end());
   const std::string csv = fixtures::RowOf(428, other) + CsvOfDays(429, 3, false);
 
   const ImportResult refused = Run(csv);
   EXPECT_FALSE(refused.ok);
-  EXPECT_NE(refused.errors.find("in.csv:1: Monday January 6, 1997 is in the store with other "
-                                "numbers, "),
+  EXPECT_NE(refused.errors.find("in.csv:1: Monday January 6, 1997: you have 9 and 24, the file "
+                                "has 69 and 70\n" +
+                                file().string() +
+                                ": 1 day differs from the store; give "
+                                "--replace to take the file's numbers, or --keep-mine to keep "
+                                "yours and import the rest\n"),
             std::string::npos)
       << refused.errors;
-  EXPECT_NE(refused.errors.find("; give --replace to correct it"), std::string::npos);
   EXPECT_EQ(ReadText(store()), before);
   EXPECT_TRUE(Backups().empty());
 
-  const ImportResult replaced = Run(csv, /*replace=*/true);
-  ASSERT_TRUE(replaced.ok) << replaced.errors;
-  EXPECT_NE(replaced.summary.find("Corrections: 1.\n    Monday January 6, 1997 (line 1): "),
+  const ImportResult asked = Run(csv, DifferingDays::kAsk, /*dry_run=*/true);
+  ASSERT_TRUE(asked.ok) << asked.errors;
+  EXPECT_EQ(asked.differing_days, 1);
+  EXPECT_NE(asked.summary.find("  Days that differ: 1:\n    Monday January 6, 1997: you have 9 "
+                               "and 24, the file has 69 and 70\n"),
             std::string::npos)
-      << replaced.summary;
-  const data::LoadOutcome after = data::LoadStoreFile(store());
-  EXPECT_EQ(after.store->ArchiveRow(428), other);
-  EXPECT_EQ(after.store->total_draws(), 432);
+      << asked.summary;
+
+  const ImportResult kept = Run(csv, DifferingDays::kKeepMine);
+  ASSERT_TRUE(kept.ok) << kept.errors;
+  EXPECT_NE(kept.summary.find("Days that differ: 1, kept as you have them:"), std::string::npos)
+      << kept.summary;
+  data::LoadOutcome after = data::LoadStoreFile(store());
+  EXPECT_EQ(after.store->ArchiveRow(428), DrawOfDay(428));
+  EXPECT_EQ(after.store->total_draws(), 432) << "the new draws went in all the same";
   ASSERT_EQ(Backups().size(), 1U);
   EXPECT_EQ(ReadText(Backups()[0]), before) << "the store before the import, to go back to";
+
+  const ImportResult replaced = Run(csv, DifferingDays::kTakeTheFiles);
+  ASSERT_TRUE(replaced.ok) << replaced.errors;
+  EXPECT_NE(replaced.summary.find("Days that differ: 1, given the file's numbers:\n    Monday "
+                                  "January 6, 1997: you have 9 and 24, the file has 69 and 70\n"),
+            std::string::npos)
+      << replaced.summary;
+  after = data::LoadStoreFile(store());
+  EXPECT_EQ(after.store->ArchiveRow(428), other);
+  EXPECT_EQ(after.store->total_draws(), 432);
 }
 
 TEST_F(Import, ADryRunSaysWhatWouldHappenAndWritesNothing) {
@@ -327,16 +352,18 @@ TEST_F(Import, ADryRunSaysWhatWouldHappenAndWritesNothing) {
   const std::string before = ReadText(store());
   const data::Draw other = DrawOfDay(1);
   const ImportResult result =
-      Run(CsvOfDays(425, 10) + fixtures::RowOf(427, DrawOfDay(1000)), /*replace=*/true,
+      Run(CsvOfDays(425, 10) + fixtures::RowOf(427, DrawOfDay(1000)), DifferingDays::kTakeTheFiles,
           /*dry_run=*/true);
   EXPECT_FALSE(result.ok) << "the same day twice with other numbers is an error, dry or not";
   const ImportResult dry = Run(CsvOfDays(425, 10) + fixtures::RowOf(420, other),
-                               /*replace=*/true, /*dry_run=*/true);
+                               DifferingDays::kTakeTheFiles, /*dry_run=*/true);
   ASSERT_TRUE(dry.ok) << dry.errors;
-  EXPECT_NE(dry.summary.find("in.csv: 11 rows of draws after a line of column names.\n  New draws: "
-                             "5, from Wednesday January "
-                             "8, 1997 to Sunday January 12, 1997.\n  Corrections: 1.\n"),
-            std::string::npos)
+  EXPECT_NE(
+      dry.summary.find("in.csv: 11 rows of draws after a line of column names.\n  New draws: "
+                       "5, from Wednesday January "
+                       "8, 1997 to Sunday January 12, 1997.\n  Days that differ: 1, given the "
+                       "file's numbers:\n"),
+      std::string::npos)
       << dry.summary;
   EXPECT_NE(dry.summary.find("  Unchanged: 5 days"), std::string::npos);
   EXPECT_EQ(dry.closing, "Dry run: nothing was written.\n");
@@ -350,7 +377,7 @@ TEST_F(Import, ADamagedStoreIsKeptAsideAndTheDryRunSaysSoToo) {
   damaged[damaged.size() / 2] ^= 0x01;
   WriteText(store(), damaged);
   const std::string csv = CsvOfDays(420, 5);
-  const ImportResult dry = Run(csv, /*replace=*/false, /*dry_run=*/true);
+  const ImportResult dry = Run(csv, DifferingDays::kRefuse, /*dry_run=*/true);
   ASSERT_TRUE(dry.ok) << dry.errors;
   EXPECT_NE(dry.summary.find("New draws: 5, from Sunday December 29, 1996"), std::string::npos)
       << dry.summary;

@@ -120,6 +120,51 @@ TEST_F(WindowCommands, ADroppedFileStartsTheSameImportAndCancelImportsNothing) {
   EXPECT_EQ(states.back()["total_draws"], 421);
 }
 
+// The day typed by hand with 70 where the game's file has 69: one question for it, and the
+// file's next draw goes in whichever way it is settled.
+TEST_F(WindowCommands, ADayThatDiffersIsSettledWithOneClickAndTheNewDrawsGoIn) {
+  Script("drop " + Results("typed.csv", kOneMoreDraw).string() + "\nkey Enter\nkey Enter\n");
+  const std::string typed = "1996-12-29,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20";
+  const std::string games = "1996-12-29,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,69";
+  const auto next = [](int day) {
+    return "1996-12-" + std::to_string(day) + ",21,22,23,24,25,26,27,28,29,30,31,32,33,34,35,36,"
+                                              "37,38,39,40\n";
+  };
+  // Files of the last days only, as a game's update gives them.
+  const auto file = [this](const std::string& name, const std::string& text) {
+    std::ofstream(home() / "results" / name) << text;
+    return home() / "results" / name;
+  };
+  const fs::path update = file("update.csv", games + "\n" + next(30));
+  const auto exported = [this] {
+    EXPECT_EQ(Run("export out.csv").exit_code, 0);
+    return ReadFile(dir() / "out.csv");
+  };
+  struct Way {
+    const char* press;
+    int total_draws;
+    const std::string& day_after;
+  };
+  for (const Way& way : {Way{"3", 421, typed}, Way{"2", 422, typed}}) {
+    const std::vector<nlohmann::json> states =
+        Script("drop " + update.string() + "\nstate\npress " + way.press + "\nstate\n");
+    ASSERT_EQ(states.size(), 2u);
+    EXPECT_NE(DialogText(states[0]).find("Sunday December 29, 1996: you have 20, the file has 69"),
+              std::string::npos)
+        << DialogText(states[0]);
+    EXPECT_EQ(states[0]["dialog"]["buttons"][0]["text"], "Use the File's Numbers");
+    EXPECT_EQ(states[0]["dialog"]["buttons"][1]["text"], "Keep Mine");
+    EXPECT_EQ(states[0]["dialog"]["buttons"][2]["text"], "Cancel");
+    EXPECT_EQ(states[1]["total_draws"], way.total_draws) << "after button " << way.press;
+    EXPECT_NE(exported().find(way.day_after + "\n"), std::string::npos);
+  }
+  const std::vector<nlohmann::json> states =
+      Script("drop " + file("again.csv", games + "\n" + next(30) + next(31)).string() +
+             "\nkey Enter\nstate\n");
+  EXPECT_EQ(states.back()["total_draws"], 423) << "Enter takes the default, the file's numbers";
+  EXPECT_NE(exported().find(games + "\n"), std::string::npos);
+}
+
 TEST_F(WindowCommands, AnImportWithErrorsShowsTheFirstAndKeepsTheWholeListAndTheStore) {
   Script("drop " + Results("first.csv", kOneMoreDraw).string() + "\nkey Enter\nkey Enter\n");
   const std::string before = ReadFile(store());

@@ -31,7 +31,7 @@ Outcome RunImport(const ImportRequest& request, const ActionStore& store) {
       exchange::ImportDraws(exchange::ImportRequest{.file = request.file,
                                                     .store = *place.file,
                                                     .choices = request.choices,
-                                                    .replace = request.replace,
+                                                    .differing = request.differing,
                                                     .start_over = request.start_over,
                                                     .dry_run = request.dry_run});
   Outcome outcome;

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "exchange/draw_file_layout.h"
+#include "exchange/import_plan.h"
 #include "program/actions/outcome.h"
 #include "program/actions/store_place.h"
 
@@ -13,7 +14,7 @@ struct ImportRequest {
   static constexpr const char* kAction = "import";
   std::filesystem::path file;
   exchange::LayoutChoices choices;  // columns from 1
-  bool replace = false;
+  exchange::DifferingDays differing = exchange::DifferingDays::kRefuse;
   bool start_over = false;
   bool dry_run = false;
 };

@@ -30,8 +30,14 @@ void SetupImportOptions(CLI::App& command, StoreCommand& chosen) {
       ->required()
       ->type_name("FILE");
   command.add_flag("--dry-run", request->dry_run, "Say what the import would do and write nothing");
-  command.add_flag("--replace", request->replace,
-                   "Correct the stored draws of days the file gives other numbers for");
+  CLI::Option* replace = command.add_flag_callback(
+      "--replace", [request] { request->differing = exchange::DifferingDays::kTakeTheFiles; },
+      "Take the file's numbers for the days it gives other numbers for than the store");
+  command
+      .add_flag_callback(
+          "--keep-mine", [request] { request->differing = exchange::DifferingDays::kKeepMine; },
+          "Keep the store's numbers for the days the file gives others for, and import the rest")
+      ->excludes(replace);
   command.add_flag("--start-over", request->start_over,
                    "Replace every stored draw by the file's, keeping the store before aside");
   command
