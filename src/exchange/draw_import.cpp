@@ -16,8 +16,9 @@ namespace exchange {
 namespace {
 
 ImportOptions OptionsOf(const ImportRequest& request) {
-  return {
-      .differing = request.differing, .start_over = request.start_over, .today = data::TodayOffset()};
+  return {.differing = request.differing,
+          .start_over = request.start_over,
+          .today = data::TodayOffset()};
 }
 
 // A list of bad rows alone leaves the user asking whether the good ones went in: a refusal

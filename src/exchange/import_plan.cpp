@@ -136,14 +136,14 @@ ImportPlan PlanImport(const data::DrawStore& store, const DrawFileContents& cont
                   data::PlainDateText(correction.day) + ": " + DifferenceText(correction));
     }
     // On the built-in history the file is more likely another game's than a correction.
-    errors->Add(0, 0,
-                Counted(static_cast<long long>(plan.corrections.size()), "day differs",
-                        "days differ") +
-                    " from the store; give --replace to take the file's numbers, or --keep-mine "
-                    "to keep yours and import the rest" +
-                    (shipped_only ? ", or --start-over to put the file's history in place of the "
-                                    "built-in one"
-                                  : ""));
+    errors->Add(
+        0, 0,
+        Counted(static_cast<long long>(plan.corrections.size()), "day differs", "days differ") +
+            " from the store; give --replace to take the file's numbers, or --keep-mine "
+            "to keep yours and import the rest" +
+            (shipped_only ? ", or --start-over to put the file's history in place of the "
+                            "built-in one"
+                          : ""));
   }
   return plan;
 }
@@ -192,8 +192,8 @@ std::string AdditionsText(const data::DrawStore& before, const ImportPlan& plan)
 // Each day that differs by the numbers that differ, the first 20, then how many more.
 std::string DifferingDaysText(const ImportPlan& plan) {
   if (plan.corrections.empty()) return "  Days that differ: none.\n";
-  std::string text = "  Days that differ: " +
-                     data::GroupedNumber(static_cast<long long>(plan.corrections.size()));
+  std::string text =
+      "  Days that differ: " + data::GroupedNumber(static_cast<long long>(plan.corrections.size()));
   switch (plan.differing) {
     case DifferingDays::kTakeTheFiles:
       text += ", given the file's numbers:\n";

@@ -127,8 +127,9 @@ TEST_F(WindowCommands, ADayThatDiffersIsSettledWithOneClickAndTheNewDrawsGoIn) {
   const std::string typed = "1996-12-29,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20";
   const std::string games = "1996-12-29,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,69";
   const auto next = [](int day) {
-    return "1996-12-" + std::to_string(day) + ",21,22,23,24,25,26,27,28,29,30,31,32,33,34,35,36,"
-                                              "37,38,39,40\n";
+    return "1996-12-" + std::to_string(day) +
+           ",21,22,23,24,25,26,27,28,29,30,31,32,33,34,35,36,"
+           "37,38,39,40\n";
   };
   // Files of the last days only, as a game's update gives them.
   const auto file = [this](const std::string& name, const std::string& text) {
