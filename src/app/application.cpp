@@ -1,5 +1,6 @@
 #include "app/application.h"
 
+#include <iostream>
 #include <sstream>
 
 #include "app/main_window.h"
@@ -24,7 +25,11 @@ Application::Application(platform::Desktop& desktop, ScreenTable screens,
 Application::~Application() = default;
 
 void Application::Start() {
-  if (settings_path_) state_.chance_bands = data::LoadSettings(*settings_path_).chance_bands;
+  if (settings_path_) {
+    std::string settings_warning;
+    state_.chance_bands = data::LoadSettings(*settings_path_, &settings_warning).chance_bands;
+    if (!settings_warning.empty()) std::cerr << "keldo-analyzer: " << settings_warning << "\n";
+  }
   std::string warning;
   store_ = keeper_.LoadAtStart(&warning);
   platform::Window& main = desktop_.MakeWindow(MainWindow::Create(*this));

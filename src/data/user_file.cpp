@@ -44,7 +44,7 @@ bool WriteInPlace(const WriteTarget& target, std::string_view content, std::stri
 }  // namespace
 
 bool WriteUserFile(const fs::path& path, std::string_view content, std::string* error,
-                   WriteMode mode, Durability durability) {
+                   WriteMode mode, Durability durability, const WriteRules& rules) {
   const bool new_only = mode == WriteMode::kCreateNew;
   struct stat status {};
   if (new_only && ::lstat(path.c_str(), &status) == 0) {
@@ -52,7 +52,7 @@ bool WriteUserFile(const fs::path& path, std::string_view content, std::string* 
     errno = EEXIST;
     return false;
   }
-  const std::optional<WriteTarget> target = FindWriteTarget(path, WriteRules{}, error);
+  const std::optional<WriteTarget> target = FindWriteTarget(path, rules, error);
   if (!target) return false;
   if (target->way == WriteTarget::Way::kInPlace) return WriteInPlace(*target, content, error);
   RemoveWriteLeftovers(target->file);

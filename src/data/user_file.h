@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "data/atomic_file.h"
+#include "data/write_target.h"
 
 namespace data {
 
@@ -25,8 +26,10 @@ enum class WriteMode {
 // first. False with a message in `error` that names the file (never a temporary file) and says
 // in plain words what is wrong; nothing that stood at the path is ever removed. A file written
 // atomically is flushed to disk unless `durability` leaves that to the system.
+// `rules` narrow the rule where a caller needs a regular file (the settings).
 bool WriteUserFile(const std::filesystem::path& path, std::string_view content, std::string* error,
                    WriteMode mode = WriteMode::kReplace,
-                   Durability durability = Durability::kFlushedToDisk);
+                   Durability durability = Durability::kFlushedToDisk,
+                   const WriteRules& rules = {});
 
 }  // namespace data

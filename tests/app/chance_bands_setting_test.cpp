@@ -2,6 +2,7 @@
 // the settings file from one start to the next, and told by `state`.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -53,19 +54,43 @@ TEST(ChanceBandsSetting, IsKeptBetweenStartsAndCheckedInTheSystemMenu) {
 }
 
 TEST(ChanceBandsSetting, AFileThatCannotBeWrittenIsSaidAndTheBandsStillSwitch) {
+  // A folder where the settings file belongs, or a read-only file, which stays as it was.
+  for (const bool read_only : {false, true}) {
+    test_support::TempDir dir;
+    const std::filesystem::path settings = dir.path() / "settings";
+    if (read_only) {
+      std::ofstream(settings) << "chance_bands=off\n";
+      std::filesystem::permissions(settings, std::filesystem::perms::owner_read);
+    } else {
+      std::filesystem::create_directory(settings);
+    }
+    ProgramFixture program(ProgramFixture::Options{.settings_path = settings});
+    program.Do("press 1000\nkey B\n");
+    const nlohmann::json state = program.State();
+    EXPECT_EQ(state["chance_bands"], true);
+    ASSERT_FALSE(state["dialog"].is_null()) << "a message box says so";
+    EXPECT_EQ(state["dialog"]["caption"], "Chance Bands");
+    EXPECT_NE(state["dialog"]["texts"].dump().find("the next start will not remember it"),
+              std::string::npos)
+        << state["dialog"];
+    if (read_only) {
+      EXPECT_EQ(FileText(settings), "chance_bands=off\n");
+    }
+  }
+}
+
+TEST(ChanceBandsSetting, AFileTooLargeIsPassedOverInOneLineAndReplacedByTheNextChange) {
   test_support::TempDir dir;
-  // A folder stands where the settings file belongs.
   const std::filesystem::path settings = dir.path() / "settings";
-  std::filesystem::create_directory(settings);
+  std::ofstream(settings) << "chance_bands=on\n" << std::string(5000, '#');
+  ::testing::internal::CaptureStderr();
   ProgramFixture program(ProgramFixture::Options{.settings_path = settings});
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(program.State()["chance_bands"], false) << "the defaults hold";
+  EXPECT_TRUE(said.starts_with("keldo-analyzer: The settings file " + settings.string()));
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
   program.Do("menu 2010\n");
-  const nlohmann::json state = program.State();
-  EXPECT_EQ(state["chance_bands"], true);
-  ASSERT_FALSE(state["dialog"].is_null()) << "a message box says so";
-  EXPECT_EQ(state["dialog"]["caption"], "Chance Bands");
-  EXPECT_NE(state["dialog"]["texts"].dump().find("the next start will not remember it"),
-            std::string::npos)
-      << state["dialog"];
+  EXPECT_EQ(FileText(settings), "chance_bands=on\n");
 }
 
 }  // namespace

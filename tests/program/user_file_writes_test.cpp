@@ -33,6 +33,11 @@ struct Writer {
   const char* name;
   std::string (*command)(const fs::path& dir, const fs::path& path);
   const char* starts_with;
+  // Where PATH is in the test's folder, for a file whose place is fixed.
+  const char* at = "out.file";
+  // The program's own file, read back at the next start: only a regular file is written, and a
+  // refusal is said in a message box while the choice holds for the run.
+  bool own_file = false;
 };
 
 const Writer kWriters[] = {
@@ -50,6 +55,12 @@ const Writer kWriters[] = {
        return "--script '" + (dir / "shot.txt").string() + "'";
      },
      "\x89PNG"},
+    {"the settings, by key B",
+     [](const fs::path& dir, const fs::path&) {
+       std::ofstream(dir / "b.txt") << "press 1000\nkey B\nstate\n";
+       return "--script '" + (dir / "b.txt").string() + "'";
+     },
+     "chance_bands=on\n", "data/keldo-analyzer/settings", true},
 };
 
 // Runs the program in `dir` with `arguments`; `launcher` comes before it on the command line.
@@ -94,6 +105,9 @@ struct PathCase {
   std::function<bool(const fs::path& dir, const fs::path& path)> make;
   bool written;
   const char* message;  // part of the message when refused
+  // Part of the message of a writer of its own file, where that differs: a pipe or a device
+  // is refused there.
+  const char* own_file_message;
   std::function<void(const fs::path& dir, const fs::path& path, const Writer& writer)> check;
 };
 
@@ -111,21 +125,22 @@ void ExpectDevice(const fs::path& path, unsigned minor) {
 
 const PathCase kCases[] = {
     {"a missing file", false, [](const fs::path&, const fs::path&) { return true; }, true, "",
+     nullptr,
      [](const fs::path&, const fs::path& path, const Writer& writer) {
        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(path)));
        EXPECT_TRUE(StartsWith(ReadFile(path), writer.starts_with));
      }},
     {"a link to a file", false,
-     [](const fs::path& dir, const fs::path& path) {
-       std::ofstream(dir / "target") << "old";
+     [](const fs::path&, const fs::path& path) {
+       std::ofstream(path.parent_path() / "target") << "old";
        fs::create_symlink("target", path);
        return true;
      },
-     true, "",
-     [](const fs::path& dir, const fs::path& path, const Writer& writer) {
+     true, "", nullptr,
+     [](const fs::path&, const fs::path& path, const Writer& writer) {
        EXPECT_TRUE(fs::is_symlink(path));
        EXPECT_EQ(fs::read_symlink(path), "target");
-       EXPECT_TRUE(StartsWith(ReadFile(dir / "target"), writer.starts_with));
+       EXPECT_TRUE(StartsWith(ReadFile(path.parent_path() / "target"), writer.starts_with));
      }},
     {"a link into a folder others can write", false,
      [](const fs::path& dir, const fs::path& path) {
@@ -143,14 +158,14 @@ const PathCase kCases[] = {
        fs::create_symlink(shared / ("keldo-planted-" + std::to_string(::getpid())), path);
        return true;
      },
-     false, "a folder that other users can write and that is not yours",
+     false, "a folder that other users can write and that is not yours", nullptr,
      [](const fs::path&, const fs::path& path, const Writer&) {
        EXPECT_TRUE(fs::is_symlink(path));
        EXPECT_FALSE(fs::exists(path));  // the target was never made
      }},
     {"a named pipe", false,
      [](const fs::path&, const fs::path& path) { return ::mkfifo(path.c_str(), 0644) == 0; }, true,
-     "",
+     "", "it is a named pipe (FIFO), not a file",
      [](const fs::path&, const fs::path& path, const Writer&) {
        EXPECT_TRUE(fs::is_fifo(fs::symlink_status(path)));
      }},
@@ -158,25 +173,26 @@ const PathCase kCases[] = {
      [](const fs::path&, const fs::path& path) {
        return ::mknod(path.c_str(), S_IFCHR | 0666, ::makedev(1, 3)) == 0;
      },
-     true, "", [](const fs::path&, const fs::path& path, const Writer&) { ExpectDevice(path, 3); }},
+     true, "", "it is a character device, not a file",
+     [](const fs::path&, const fs::path& path, const Writer&) { ExpectDevice(path, 3); }},
     {"a node like /dev/full", true,
      [](const fs::path&, const fs::path& path) {
        return ::mknod(path.c_str(), S_IFCHR | 0666, ::makedev(1, 7)) == 0;
      },
-     false, "the disk is full",
+     false, "the disk is full", "it is a character device, not a file",
      [](const fs::path&, const fs::path& path, const Writer&) { ExpectDevice(path, 7); }},
     {"a read-only file", false,
      [](const fs::path&, const fs::path& path) {
        std::ofstream(path) << "keep";
        return ::chmod(path.c_str(), 0444) == 0;
      },
-     false, "it is a read-only file",
+     false, "it is a read-only file", nullptr,
      [](const fs::path&, const fs::path& path, const Writer&) {
        EXPECT_EQ(ReadFile(path), "keep");
      }},
     {"a folder", false,
      [](const fs::path&, const fs::path& path) { return fs::create_directory(path); }, false,
-     "it is a folder, not a file",
+     "it is a folder, not a file", nullptr,
      [](const fs::path&, const fs::path& path, const Writer&) {
        EXPECT_TRUE(fs::is_directory(fs::symlink_status(path)));
        EXPECT_TRUE(fs::is_empty(path));
@@ -198,13 +214,25 @@ TEST(UserFileWrites, EveryKindOfPathIsTreatedByTheOneRule) {
       SCOPED_TRACE(std::string(writer.name) + " to " + path_case.name);
       if (path_case.needs_root && !IsRoot()) continue;  // only root may make device nodes
       const test_support::TempDir dir;
-      const fs::path path = dir.path() / "out.file";
+      const fs::path path = dir.path() / writer.at;
+      fs::create_directories(path.parent_path());
       if (!path_case.make(dir.path(), path)) continue;
       std::optional<PipeReader> reader;
       if (fs::is_fifo(fs::symlink_status(path))) reader.emplace(path);
       const Outcome run = RunProgram(dir.path(), writer.command(dir.path(), path));
       const std::string through_pipe = reader ? reader->Finish() : "";
-      if (path_case.written) {
+      const char* message = writer.own_file && path_case.own_file_message != nullptr
+                                ? path_case.own_file_message
+                                : path_case.message;
+      const bool written = path_case.written && message[0] == '\0';
+      if (writer.own_file) {
+        // The choice holds for the run either way; only a refusal opens a message box.
+        EXPECT_EQ(run.exit_code, 0) << run.err;
+        EXPECT_EQ(run.err, "");
+        EXPECT_NE(run.out.find("\"chance_bands\":true"), std::string::npos) << run.out;
+        EXPECT_EQ(run.out.find("\"caption\":\"Chance Bands\"") != std::string::npos, !written);
+        EXPECT_NE(run.out.find(message), std::string::npos) << run.out;
+      } else if (written) {
         EXPECT_EQ(run.exit_code, 0) << run.err;
         EXPECT_EQ(run.err, "");
       } else {
@@ -212,11 +240,11 @@ TEST(UserFileWrites, EveryKindOfPathIsTreatedByTheOneRule) {
         EXPECT_NE(run.err.find(path_case.message), std::string::npos) << run.err;
         EXPECT_EQ(run.err.find(".tmp-"), std::string::npos) << run.err;
       }
-      if (reader) {
+      if (reader && written) {
         EXPECT_TRUE(StartsWith(through_pipe, writer.starts_with));
       }
       path_case.check(dir.path(), path, writer);
-      EXPECT_EQ(HiddenFiles(dir.path()), 0);
+      EXPECT_EQ(HiddenFiles(path.parent_path()), 0);
       fs::remove_all(dir.path() / "shared");
     }
   }
