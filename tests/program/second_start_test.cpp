@@ -1,11 +1,14 @@
 // A second start of the desktop program under a private X server: it brings the running copy's
 // window to the front, says so and ends.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 
 #include "platform/host/png_reading.h"
@@ -26,9 +29,15 @@ using test_support::kStepTimeout;
 // object if it still runs.
 class RunningCopy {
  public:
-  RunningCopy(const std::string& display, const std::filesystem::path& data_home) {
+  // `err`, when given, takes its standard error.
+  RunningCopy(const std::string& display, const std::filesystem::path& data_home,
+              const std::filesystem::path& err = {}) {
     pid_ = fork();
     if (pid_ == 0) {
+      if (!err.empty()) {
+        const int fd = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        dup2(fd, STDERR_FILENO);
+      }
       setenv("DISPLAY", display.c_str(), 1);
       setenv("XDG_DATA_HOME", data_home.c_str(), 1);
       setenv("SDL_VIDEODRIVER", "x11", 1);
@@ -125,6 +134,38 @@ TEST(SecondStart, BringsTheRunningWindowToTheFrontAndEnds) {
             "start ends.\n");
   EXPECT_EQ(test_support::AwaitPicture(display, *origin, *main_window), 0)
       << "the first copy's window is in front again";
+}
+
+TEST(SecondStart, AFileWhereTheBellBelongsIsLeftAloneAndTheProgramRunsWithoutTheBell) {
+  for (const char* program : {"Xvfb", "xdotool"}) {
+    if (!test_support::OnPath(program)) GTEST_SKIP() << program << " is not installed";
+  }
+  test_support::TempDir dir;
+  const std::filesystem::path folder = dir.path() / "data" / "keldo-analyzer";
+  std::filesystem::create_directories(folder);
+  const std::filesystem::path socket = folder / "instance.socket";
+  std::ofstream(socket) << "my notes\n";
+  test_support::XvfbServer server;
+  ASSERT_TRUE(server.Start()) << "Xvfb did not start";
+
+  const RunningCopy first(server.display(), dir.path() / "data", dir.path() / "first-err.txt");
+  ASSERT_TRUE(first.AwaitWindow(server.display()).has_value()) << "it runs all the same";
+  const std::string said = test_support::ReadFile(dir.path() / "first-err.txt");
+  EXPECT_NE(said.find(socket.string() + " is not a socket of this program"), std::string::npos)
+      << said;
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+  EXPECT_EQ(test_support::ReadFile(socket), "my notes\n");
+
+  // A second start finds the lock held and ends, with no bell to ring.
+  const std::string second = "DISPLAY=" + server.display() + " SDL_VIDEODRIVER=x11 XDG_DATA_HOME=" +
+                             (dir.path() / "data").string() + " " + KELDO_BINARY + " 2>" +
+                             (dir.path() / "err.txt").string();
+  const int status = std::system(second.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(test_support::ReadFile(dir.path() / "err.txt"),
+            "keldo-analyzer is already running; this start ends.\n");
+  EXPECT_EQ(test_support::ReadFile(socket), "my notes\n");
 }
 
 }  // namespace

@@ -60,6 +60,38 @@ bool IsOwnUser(int fd) {
   return getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && peer.uid == geteuid();
 }
 
+// Whether something accepts a connection at `address` now: a copy that listens there.
+bool Answers(const sockaddr_un& address) {
+  const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd < 0) return false;
+  const bool connected =
+      connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+  close(fd);
+  return connected;
+}
+
+// Clears the way for the bell: only a socket of this user's that nobody answers any more (left
+// by a copy that died) is removed; anything else that stands there is left alone, and the
+// reason is given.
+bool ClearStaleSocket(const fs::path& path, const sockaddr_un& address, std::string* error) {
+  struct stat status {};
+  if (lstat(path.c_str(), &status) != 0) return errno == ENOENT;
+  if (!S_ISSOCK(status.st_mode)) {
+    *error = path.string() + " is not a socket of this program; it was left as it is";
+    return false;
+  }
+  if (status.st_uid != geteuid()) {
+    *error = path.string() + " is another user's socket; it was left as it is";
+    return false;
+  }
+  if (Answers(address)) {
+    *error = "another program answers at " + path.string() + "; it was left as it is";
+    return false;
+  }
+  unlink(path.c_str());
+  return true;
+}
+
 }  // namespace
 
 std::unique_ptr<InstanceBell> InstanceBell::Listen(const fs::path& folder, std::string_view name,
@@ -71,22 +103,32 @@ std::unique_ptr<InstanceBell> InstanceBell::Listen(const fs::path& folder, std::
     *error = "the path " + path.string() + " is too long for a socket";
     return nullptr;
   }
+  if (!ClearStaleSocket(path, address, error)) return nullptr;
   const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
   if (fd < 0) {
     *error = std::string("cannot make a socket: ") + std::strerror(errno);
     return nullptr;
   }
-  unlink(path.c_str());
+  // A bind that fails made nothing, and what then stands at the path is not ours to remove.
+  if (bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+    *error = "cannot listen at " + path.string() + ": " + std::strerror(errno);
+    close(fd);
+    return nullptr;
+  }
+  struct stat bound {};
   int stop[2] = {-1, -1};
-  if (bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
-      chmod(path.c_str(), 0600) != 0 || listen(fd, 4) != 0 || pipe2(stop, O_CLOEXEC) != 0) {
+  if (lstat(path.c_str(), &bound) != 0 || chmod(path.c_str(), 0600) != 0 || listen(fd, 4) != 0 ||
+      pipe2(stop, O_CLOEXEC) != 0) {
     *error = "cannot listen at " + path.string() + ": " + std::strerror(errno);
     close(fd);
     unlink(path.c_str());
     return nullptr;
   }
-  return std::unique_ptr<InstanceBell>(
+  auto bell = std::unique_ptr<InstanceBell>(
       new InstanceBell(fd, stop[0], stop[1], path, std::move(on_ring)));
+  bell->device_ = bound.st_dev;
+  bell->inode_ = bound.st_ino;
+  return bell;
 }
 
 bool InstanceBell::Ring(const fs::path& folder, std::string_view name) {
@@ -116,7 +158,11 @@ InstanceBell::~InstanceBell() {
   thread_.join();
   close(socket_);
   close(stop_read_);
-  unlink(path_.c_str());
+  // Only our own socket goes: something put in its place meanwhile is left.
+  struct stat status {};
+  if (lstat(path_.c_str(), &status) == 0 && status.st_dev == device_ && status.st_ino == inode_) {
+    unlink(path_.c_str());
+  }
 }
 
 void InstanceBell::Serve() {

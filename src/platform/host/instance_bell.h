@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -16,8 +18,9 @@ namespace platform {
 class InstanceBell {
  public:
   // Listens at the socket; `on_ring` runs on the listening thread for each ring, so it must be
-  // safe to call from there. Only the holder of the instance lock may listen: a socket left
-  // behind by a copy that died is replaced. Null, with `error` set, when it cannot listen.
+  // safe to call from there. Only the holder of the instance lock may listen: a socket of the
+  // user's left behind by a copy that died (one nobody answers at) is replaced; anything else
+  // at the path is left alone. Null, with `error` set, when it cannot listen.
   static std::unique_ptr<InstanceBell> Listen(const std::filesystem::path& folder,
                                               std::string_view name, std::function<void()> on_ring,
                                               std::string* error);
@@ -26,7 +29,7 @@ class InstanceBell {
 
   InstanceBell(const InstanceBell&) = delete;
   InstanceBell& operator=(const InstanceBell&) = delete;
-  // Stops listening and removes the socket.
+  // Stops listening and removes the socket, when it is still the one it made.
   ~InstanceBell();
 
  private:
@@ -39,6 +42,8 @@ class InstanceBell {
   int stop_read_;
   int stop_write_;
   std::filesystem::path path_;
+  dev_t device_ = 0;
+  ino_t inode_ = 0;
   std::function<void()> on_ring_;
   std::thread thread_;
 };

@@ -1,8 +1,12 @@
 #include "platform/host/instance_bell.h"
 
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <atomic>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -12,13 +16,27 @@
 namespace platform {
 namespace {
 
+namespace fs = std::filesystem;
+
+// A socket as a copy that died leaves it: bound, then closed without being removed.
+int BindSocket(const fs::path& path) {
+  const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
+  EXPECT_EQ(bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  return fd;
+}
+
+void LeaveStaleSocket(const fs::path& path) { close(BindSocket(path)); }
+
 TEST(InstanceBellTest, ARingReachesTheListenerWhichAnswers) {
   test_support::TempDir dir;
   std::atomic<int> rings = 0;
   std::string error;
   {
     // A socket left behind by a copy that died is no obstacle to the next one.
-    std::ofstream(dir.path() / "instance.socket") << "stale";
+    LeaveStaleSocket(dir.path() / "instance.socket");
     const auto bell = InstanceBell::Listen(
         dir.path(), "instance", [&rings] { ++rings; }, &error);
     ASSERT_NE(bell, nullptr) << error;
@@ -39,6 +57,51 @@ TEST(InstanceBellTest, APathTooLongForASocketIsRefusedWithAReason) {
             nullptr);
   EXPECT_NE(error.find("too long"), std::string::npos) << error;
   EXPECT_FALSE(InstanceBell::Ring(deep, "instance"));
+}
+
+// Only a socket nobody answers at is replaced: whatever else stands at the bell's path stays as
+// it was, and the reason names the path.
+TEST(InstanceBellTest, AnythingButADeadSocketAtItsPathIsLeftAlone) {
+  struct Case {
+    const char* name;
+    void (*make)(const fs::path& path);
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"a regular file", [](const fs::path& path) { std::ofstream(path) << "mine"; },
+       "is not a socket of this program"},
+      {"a folder", [](const fs::path& path) { fs::create_directory(path); },
+       "is not a socket of this program"},
+      {"a link to a file",
+       [](const fs::path& path) {
+         std::ofstream(path.parent_path() / "notes") << "mine";
+         fs::create_symlink("notes", path);
+       },
+       "is not a socket of this program"},
+      {"a socket another program listens at",
+       [](const fs::path& path) { listen(BindSocket(path), 1); },  // open until the test ends
+       "another program answers at"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test_support::TempDir dir;
+    const fs::path path = dir.path() / "instance.socket";
+    c.make(path);
+    const auto before = fs::symlink_status(path).type();
+    std::string error;
+    EXPECT_EQ(InstanceBell::Listen(
+                  dir.path(), "instance", [] {}, &error),
+              nullptr);
+    EXPECT_NE(error.find(path.string()), std::string::npos) << error;
+    EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+    EXPECT_EQ(fs::symlink_status(path).type(), before);
+    if (before != fs::file_type::socket && before != fs::file_type::directory) {
+      std::ifstream in(path);
+      std::string content;
+      std::getline(in, content);
+      EXPECT_EQ(content, "mine");
+    }
+  }
 }
 
 }  // namespace
