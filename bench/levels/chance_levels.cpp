@@ -112,8 +112,7 @@ check::Ticket HottestTicket(const std::vector<data::Draw>& draws) {
   return ticket;
 }
 
-void JudgeOne(const std::vector<data::Draw>& draws, unsigned seed, std::mt19937_64& random,
-              Tally& tally) {
+void JudgeOne(const std::vector<data::Draw>& draws, std::mt19937_64& random, Tally& tally) {
   report::ChanceReport built;
   built.draws = static_cast<int>(draws.size());
   built.last_day = built.draws - 1;
@@ -122,7 +121,9 @@ void JudgeOne(const std::vector<data::Draw>& draws, unsigned seed, std::mt19937_
   built.pairs = report::TestPairs(draws);
   built.trend = report::TestTrends(draws);
   built.backtest = report::RunBacktest(draws, 10);
-  built.generator = report::TestGenerator(seed);
+  // The generator's test does not look at the history and takes a third of a second, so here a
+  // fair generator's chance stands in for it: uniform on 0..1. Its own level is measured apart.
+  built.generator.uniformity.p_value = std::uniform_real_distribution<double>(0.0, 1.0)(random);
   for (const auto& section : report::SectionsOf(built)) {
     const std::string key(section->key());
     const bool flag = section->verdict().flagged;
@@ -169,7 +170,7 @@ Tally Measure(int length, int histories, int planted, double share) {
         std::vector<data::Draw> draws;
         draws.reserve(static_cast<std::size_t>(length));
         for (int d = 0; d < length; ++d) draws.push_back(DrawOne(random, planted, share));
-        JudgeOne(draws, static_cast<unsigned>(h + 1), random, tally);
+        JudgeOne(draws, random, tally);
       }
       const std::lock_guard<std::mutex> lock(merging);
       total.Merge(tally);
@@ -177,6 +178,23 @@ Tally Measure(int length, int histories, int planted, double share) {
   }
   for (std::thread& worker : workers) worker.join();
   return total;
+}
+
+// The generator's verdict on `seeds` seeds spread over a day's clock readings.
+double GeneratorLevel(int seeds) {
+  std::atomic<int> next{0};
+  std::atomic<int> flagged{0};
+  std::vector<std::thread> workers;
+  for (unsigned w = 0; w < 4; ++w) {
+    workers.emplace_back([&] {
+      for (int s = next++; s < seeds; s = next++) {
+        const auto seed = static_cast<unsigned>(s) * 8'640'000U / static_cast<unsigned>(seeds);
+        if (report::JudgeGenerator(report::TestGenerator(seed)).flagged) ++flagged;
+      }
+    });
+  }
+  for (std::thread& worker : workers) worker.join();
+  return 100.0 * flagged / seeds;
 }
 
 void Print(const char* title, const std::vector<int>& lengths, const std::vector<Tally>& tallies) {
@@ -215,5 +233,8 @@ int main(int argc, char** argv) {
   for (int length : lengths) planted.push_back(Measure(length, histories / 4, 7, 1.1 * 2.0 / 7.0));
   Print("Flagged with number 7 drawn 10 % too often (the power; a quarter as many histories)",
         lengths, planted);
+  const int seeds = histories / 4;
+  std::printf("\nThe random generator flagged on %.1f %% of %d seeds\n", GeneratorLevel(seeds),
+              seeds);
   return 0;
 }

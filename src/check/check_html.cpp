@@ -124,7 +124,10 @@ void WriteCheckHtml(const CheckReport& report, std::ostream& out) {
          "<p class=\"lead\">"
       << report::EscapeHtml(span)
       << ". Each ticket is set beside what fair draws give it: the exact law of its catches, "
-         "and with a pay table the band that luck alone spans.</p></header>\n";
+         "and with a pay table the band that luck alone spans.</p>\n"
+      << Paragraph(ChosenNumbersSentence());
+  if (report.across) out << Paragraph(AcrossSentence(report));
+  out << "</header>\n";
   std::optional<BandCache> bands;
   if (report.pays) bands.emplace(*report.pays);
   for (std::size_t i = 0; i < report.tickets.size() && i < kTicketsDrawn; ++i) {

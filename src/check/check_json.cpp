@@ -1,5 +1,6 @@
 #include "check/check_json.h"
 
+#include "check/check_words.h"
 #include "exchange/iso_date.h"
 
 namespace check {
@@ -36,6 +37,7 @@ nlohmann::ordered_json TicketJson(const TicketCheck& check) {
                                  {"mean", check.mean},
                                  {"expected_mean", check.expected_mean},
                                  {"mean_p_value", check.mean_p_value},
+                                 {"chance", check.chance},
                                  {"flagged", check.flagged},
                                  {"at_least", check.at_least},
                                  {"reached", check.reached},
@@ -79,6 +81,13 @@ nlohmann::ordered_json CheckJson(const CheckReport& report) {
   nlohmann::ordered_json tickets = nlohmann::ordered_json::array();
   for (const TicketCheck& check : report.tickets) tickets.push_back(TicketJson(check));
   json["tickets"] = std::move(tickets);
+  if (report.across) {
+    json["across_tickets"] = {{"least_likely", report.across->least},
+                              {"chance", report.across->chance},
+                              {"flagged", report.across->flagged},
+                              {"verdict", AcrossSentence(report)}};
+  }
+  json["chosen_numbers"] = ChosenNumbersSentence();
   return json;
 }
 

@@ -4,6 +4,7 @@
 
 #include "check/band_cache.h"
 #include "check/catch_law.h"
+#include "report/chance_model.h"
 
 namespace check {
 
@@ -56,6 +57,16 @@ CheckReport BuildCheckReport(const CheckRequest& request) {
   const PayTable* pays = report.pays ? &*report.pays : nullptr;
   for (const Ticket& ticket : request.tickets) {
     report.tickets.push_back(CheckTicket(ticket, draws, pays, request.stake, bands, runs));
+  }
+  if (report.tickets.size() >= 2) {
+    AcrossTickets across;
+    for (std::size_t i = 1; i < report.tickets.size(); ++i) {
+      if (report.tickets[i].chance < report.tickets[across.least].chance) across.least = i;
+    }
+    across.chance = report::ChanceOfBestOf(report.tickets[across.least].chance,
+                                           static_cast<int>(report.tickets.size()));
+    across.flagged = across.chance < kTicketLevel;
+    report.across = across;
   }
   return report;
 }

@@ -38,6 +38,14 @@ struct CheckRequest {
   double stake = 1.0;  // a draw, for tickets that name none
 };
 
+// The tickets judged together: the least likely of m fair tickets is flagged alone far more
+// often than one ticket, so its chance is also counted over all of them.
+struct AcrossTickets {
+  std::size_t least = 0;   // index of the ticket of the lowest chance
+  double chance = 1.0;     // 1 - (1 - its chance)^tickets
+  bool flagged = false;    // below the ticket's level
+};
+
 // Everything the check shows.
 struct CheckReport {
   int draws = 0;
@@ -46,6 +54,7 @@ struct CheckReport {
   std::vector<OddsRow> odds;        // every spot count 1..10
   std::vector<SpotReturn> returns;  // the spot counts the pay table names
   std::vector<TicketCheck> tickets;
+  std::optional<AcrossTickets> across;  // for two tickets or more
   std::optional<PayTable> pays;
 };
 

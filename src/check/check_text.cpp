@@ -60,9 +60,14 @@ void WriteReturns(const CheckReport& report, std::ostream& out) {
 
 void WriteCheckText(const CheckReport& report, std::ostream& out) {
   out << "Check: " << SpanText(report.draws, report.first_day, report.last_day) << "\n";
+  report::WriteWrapped(out, "", ChosenNumbersSentence(), "");
   for (const TicketCheck& check : report.tickets) {
     out << "\n";
     WriteTicket(check, out);
+  }
+  if (report.across) {
+    out << "\n";
+    report::WriteWrapped(out, "", AcrossSentence(report), "  ");
   }
   out << "\n";
   WriteOdds(report, out);

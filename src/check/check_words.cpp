@@ -58,11 +58,36 @@ report::Verdict CatchVerdict(const TicketCheck& check) {
   if (check.flagged) {
     return {true, "These numbers caught " +
                       std::string(check.mean > check.expected_mean ? "more" : "less") +
-                      " than fair draws make likely: " + mean +
-                      ", beyond what chance gives one ticket in " +
-                      report::Fixed(2.0 / report::kLevel, 0) + "."};
+                      " than fair draws make likely: " + mean + "; chance " +
+                      report::ChanceText(check.chance) +
+                      " counting both tests, beyond what chance gives one ticket in " +
+                      report::Fixed(1.0 / kTicketLevel, 0) + "."};
   }
   return {false, "What these numbers caught is what chance gives: " + mean + "."};
+}
+
+std::string AcrossSentence(const CheckReport& report) {
+  if (!report.across) return {};
+  const AcrossTickets& across = *report.across;
+  const TicketCheck& least = report.tickets[across.least];
+  const std::string count = std::to_string(report.tickets.size());
+  const std::string head = "Across the " + count + " tickets: the least likely, " +
+                           NumbersText(least.ticket.numbers) + ", comes out so by chance " +
+                           report::ChanceText(least.chance) + " for one ticket, " +
+                           report::ChanceText(across.chance) + " for the least likely of " + count;
+  if (across.flagged) {
+    return head + ", beyond what chance gives one file of tickets in " +
+           report::Fixed(1.0 / kTicketLevel, 0) + ".";
+  }
+  return head + (least.flagged ? ": flagged alone, yet as chance gives one of " + count + "."
+                               : ": as chance gives.");
+}
+
+std::string ChosenNumbersSentence() {
+  return "Numbers chosen by looking at this same history (its hottest, say) test nothing here: "
+         "they were picked for what it holds, and will look unusual in it. To test them fairly, "
+         "give the ticket a first day after you chose them (NUMBERS; FIRST-DAY in a tickets file) "
+         "and judge only the draws from then on.";
 }
 
 std::string MoneySentence(const TicketCheck& check) {

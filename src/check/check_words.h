@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "check/check_report.h"
 #include "check/ticket_check.h"
 #include "report/verdict.h"
 
@@ -17,6 +18,10 @@ std::string NumbersText(const std::vector<int>& numbers);
 std::string HeadlineSentence(const TicketCheck& check);
 // Whether the catches are what fair draws give, by the fit and by the mean.
 report::Verdict CatchVerdict(const TicketCheck& check);
+// The least likely ticket counted over all the tickets; empty for a single ticket.
+std::string AcrossSentence(const CheckReport& report);
+// Why numbers picked from the history they are checked on prove nothing, and the fair way.
+std::string ChosenNumbersSentence();
 // "With this pay table you staked 420 and won 301, a loss of 119, where chance expects a loss of
 // 115 (band 61 to 167)."
 std::string MoneySentence(const TicketCheck& check);

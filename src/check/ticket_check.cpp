@@ -72,7 +72,8 @@ void JudgeCatches(TicketCheck& check) {
   const double error = std::sqrt(CatchVariance(spots) / check.draws);
   const double z = std::abs(check.mean - check.expected_mean) / error;
   check.mean_p_value = 2.0 * boost::math::cdf(boost::math::complement(boost::math::normal(), z));
-  check.flagged = std::min(check.p_value, check.mean_p_value) < report::kLevel / 2.0;
+  check.chance = std::min(1.0, 2.0 * std::min(check.p_value, check.mean_p_value));
+  check.flagged = check.chance < kTicketLevel;
 }
 
 void JudgeHeadline(TicketCheck& check) {

@@ -64,7 +64,9 @@ struct TicketCheck {
   double mean = 0.0;             // catches a draw
   double expected_mean = 0.0;    // spots·2/7
   double mean_p_value = 1.0;     // two-sided, of a mean this far from the expected one
-  bool flagged = false;          // either test below the 5 % level shared between them
+  // The chance of either test coming out so low, both counted: min(1, 2·the lower p-value).
+  double chance = 1.0;
+  bool flagged = false;  // that chance below the ticket's level
   // The headline: draws that caught `at_least` or more, the least catch a third of fair draws
   // or fewer reach, against what chance gives and its 95 % band.
   int at_least = 1;
@@ -77,6 +79,9 @@ struct TicketCheck {
 };
 
 inline constexpr int kBestDrawsShown = 5;
+
+// A ticket is flagged when its chance is below this: one fair ticket in 40.
+inline constexpr double kTicketLevel = 0.025;
 
 // A 70-number set as two words, for counting catches by bit counts.
 struct NumberMask {

@@ -25,6 +25,12 @@ inline double ChanceOfBestOf(double one, int tests) {
   return -std::expm1(tests * std::log1p(-one));
 }
 
+// The level each of `tests` tests is judged at so that the least likely of them flags fair draws
+// at `level` in all: 1 - (1 - level)^(1/tests), Šidák's correction.
+inline double LevelOfEach(double level, double tests) {
+  return -std::expm1(std::log1p(-level) / tests);
+}
+
 // The two-sided 95 % multiple of the standard deviation of the bands and intervals.
 inline constexpr double kZ95 = 1.96;
 

@@ -24,7 +24,9 @@ nlohmann::ordered_json SectionJson(const ReportSection& section) {
   nlohmann::ordered_json json = {{"flagged", verdict.flagged},
                                  {"verdict", verdict.sentence},
                                  {"tests", section.tests()},
-                                 {"level", kLevel}};
+                                 {"level", kLevel},
+                                 {"chance", section.chance()},
+                                 {"detectable", section.Detectable()}};
   const nlohmann::ordered_json figures = section.Json();
   for (const auto& [key, value] : figures.items()) json[key] = value;
   return json;
@@ -40,6 +42,12 @@ void WriteJsonReport(const ChanceReport& report, std::ostream& out) {
   json["last_day"] = report.draws > 0 ? nlohmann::ordered_json(IsoDate(report.last_day)) : nullptr;
   json["flagged"] = overall.flagged;
   json["verdict"] = overall.sentence;
+  const SectionCorrection correction = CorrectionOf(report);
+  json["correction"] = {{"method", "sidak"},
+                        {"sections", correction.sections},
+                        {"section_level", correction.section_level},
+                        {"level", kLevel},
+                        {"text", CorrectionSentence(correction)}};
   for (const auto& section : SectionsOf(report)) {
     json[std::string(section->key())] = SectionJson(*section);
   }

@@ -21,6 +21,14 @@ class ReportSection {
   virtual Verdict verdict() const = 0;
   // How many tests the verdict counts before it flags.
   virtual int tests() const = 0;
+  // The chance under fair draws of a finding as strong as the section's strongest, counted over
+  // its tests: the verdict flags when it is below the level.
+  virtual double chance() const = 0;
+  // Whether the history gave the section anything to test.
+  virtual bool tested() const { return true; }
+  // The smallest bias of the section's own kind that the history would show 80 % of the time at
+  // the section's level: {"value", "measure", "text"}, or null when it can show none.
+  virtual nlohmann::ordered_json Detectable() const = 0;
   // A few lines of the plain-text summary, ending in the section's verdict.
   virtual void WriteText(std::ostream& out) const = 0;
   // The page's <section> with its charts.

@@ -12,6 +12,7 @@ void WriteTextReport(const ChanceReport& report, std::ostream& out) {
       << data::PlainDateText(report.first_day) << " to " << data::PlainDateText(report.last_day)
       << "\n";
   WriteWrapped(out, "", OverallVerdict(report).sentence, "");
+  WriteWrapped(out, "", CorrectionSentence(CorrectionOf(report)), "");
   for (const auto& section : SectionsOf(report)) {
     out << "\n";
     section->WriteText(out);

@@ -86,17 +86,53 @@ TEST(ChanceFiguresTest, EveryBandIsTheExactBinomialBandOfItsCounts) {
   EXPECT_EQ(pairs.band.high, 44);
 }
 
-TEST(ChanceFiguresTest, PairChanceIsTheChanceThatTheBestOfAllPairsReachesTheExactBinomialTail) {
-  // The shipped history's most frequent pair, 29 and 41, is drawn together in 55 of 420 draws.
-  // P(X >= 55) for X binomial(420, 380/4830), summed exactly term by term, is
-  // 1.5534482848094261e-4; the best of 2,415 fair pairs reaches it with chance
-  // 1 - (1 - 1.5534482848094261e-4)^2415 = 0.31283916577674538.
+// The law of a pair's draws together given its numbers' counts, summed straight from its
+// definition: C(a, x)·(19/69)^x·(50/69)^(a-x) · C(n-a, b-x)·(20/69)^(b-x)·(49/69)^(n-a-b+x).
+double PairTailByDefinition(int n, int a, int b, int together) {
+  auto log_term = [&](int x) {
+    auto log_choose = [](int m, int k) {
+      return std::lgamma(m + 1.0) - std::lgamma(k + 1.0) - std::lgamma(m - k + 1.0);
+    };
+    return log_choose(a, x) + x * std::log(19.0 / 69) + (a - x) * std::log(50.0 / 69) +
+           log_choose(n - a, b - x) + (b - x) * std::log(20.0 / 69) +
+           (n - a - b + x) * std::log(49.0 / 69);
+  };
+  double all = 0.0;
+  double tail = 0.0;
+  for (int x = std::max(0, a + b - n); x <= std::min(a, b); ++x) {
+    const double term = std::exp(log_term(x));
+    all += term;
+    if (x >= together) tail += term;
+  }
+  return tail / all;
+}
+
+TEST(ChanceFiguresTest, APairIsJudgedGivenItsNumbersOwnCounts) {
+  struct Case {
+    int draws, count_a, count_b, together;
+  };
+  for (const Case& c : {Case{420, 120, 120, 49}, Case{420, 150, 95, 20}, Case{40, 12, 11, 6},
+                        Case{8359, 2613, 2388, 900}, Case{7, 7, 2, 2}}) {
+    const PairGivenCounts judged = JudgePairGivenCounts(c.draws, c.count_a, c.count_b, c.together);
+    EXPECT_NEAR(judged.at_least, PairTailByDefinition(c.draws, c.count_a, c.count_b, c.together),
+                1e-9 * std::max(1.0, judged.at_least))
+        << c.draws << " " << c.count_a << " " << c.count_b;
+  }
+  // A number drawn in every draw is drawn with b in all of b's draws, as sure as can be.
+  EXPECT_EQ(JudgePairGivenCounts(7, 7, 2, 2).at_least, 1.0);
+  EXPECT_NEAR(JudgePairGivenCounts(7, 7, 2, 2).expected, 2.0, 1e-12);
+
+  // The shipped history's most frequent pair, 29 and 41, is drawn together in 55 of 420 draws;
+  // the verdict names the pair least likely given its numbers' counts, and judges it as the least
+  // likely of 2,415.
   const std::vector<data::Draw> draws = DrawsOf(data::DrawStore::Shipped());
   const PairTest pairs = TestPairs(draws);
   EXPECT_EQ(pairs.max, 55);
   EXPECT_EQ(pairs.max_pair, (std::array<int, 2>{29, 41}));
   EXPECT_NEAR(pairs.expected, 420.0 * 380.0 / 4830.0, 1e-12);
-  EXPECT_NEAR(pairs.p_value, 0.31283916577674538, 1e-12);
+  EXPECT_NEAR(pairs.p_value, ChanceOfBestOf(pairs.striking_chance, kPairs), 1e-15);
+  EXPECT_EQ(pairs.striking_together,
+            pairs.Together(pairs.striking_pair[0], pairs.striking_pair[1]));
 
   // In 40 draws the best of 2,415 fair pairs is no surprise at all, yet still not a certainty.
   const PairTest few = TestPairs(std::span(draws).first(40));
@@ -117,13 +153,18 @@ TEST(ChanceFiguresTest, GapsAndDroughtsOfAnAlternatingHistory) {
   const GapTest gaps = TestGaps(draws);
   EXPECT_EQ(gaps.gaps, 160);
   EXPECT_EQ(gaps.observed[1], 160);
-  EXPECT_NEAR(gaps.expected[0], 160.0 * 2.0 / 7.0, 1e-9);
-  EXPECT_NEAR(gaps.expected[1], 160.0 * 10.0 / 49.0, 1e-9);
-  // 20 or more: (5/7)^20 of them.
-  EXPECT_NEAR(gaps.expected[20], 160.0 * std::pow(5.0 / 7.0, 20), 1e-9);
-  // 160·(5/7)^g expect 5 or more from gap 10 on: the chi-square pools 10 and longer, then 8..9
-  // (5.31) and 6..7 (10.41), and takes 0..5 alone: 9 cells, 8 degrees of freedom.
-  EXPECT_EQ(gaps.fit.df, 8);
+  // Over 10 draws a gap of g is seen at 9 - g places: the 160 gaps spread as (9 - g)·(5/7)^g,
+  // which stops at 8, the longest gap 10 draws hold.
+  double weights = 0.0;
+  for (int g = 0; g <= 8; ++g) weights += (9 - g) * std::pow(5.0 / 7.0, g);
+  EXPECT_NEAR(gaps.expected[0], 160.0 * 9.0 / weights, 1e-9);
+  EXPECT_NEAR(gaps.expected[1], 160.0 * 8.0 * 5.0 / 7.0 / weights, 1e-9);
+  EXPECT_NEAR(gaps.expected[8], 160.0 * std::pow(5.0 / 7.0, 8) / weights, 1e-9);
+  EXPECT_EQ(gaps.expected[9], 0.0);
+  EXPECT_EQ(gaps.expected[20], 0.0);
+  // They expect 5 or more from gap 5 down: the chi-square pools 5 and longer (9.66) and takes
+  // 0..4 alone: 6 cells, 5 degrees of freedom.
+  EXPECT_EQ(gaps.fit.df, 5);
   EXPECT_LT(gaps.fit.p_value, 1e-12);
 
   // Droughts: 1..20 were last drawn one draw ago, 21..40 in the last draw, 41..70 never.
@@ -135,6 +176,30 @@ TEST(ChanceFiguresTest, GapsAndDroughtsOfAnAlternatingHistory) {
   EXPECT_EQ(gaps.droughts[69].number, 70);
   EXPECT_EQ(gaps.droughts[69].draws, 10);
   EXPECT_NEAR(gaps.droughts[69].chance, 0.034571613033607769, 1e-15);  // (5/7)^10
+}
+
+TEST(ChanceFiguresTest, TheChanceThatOneOfTheSeventyHasADroughtIsExact) {
+  // By inclusion and exclusion over the k numbers all missed by d draws:
+  // sum over k of (-1)^(k+1)·C(70, k)·(C(70-k, 20)/C(70, 20))^d. The numbers are not independent,
+  // so 1 - (1 - (5/7)^d)^70 is not it: 0.969 against 0.979 at 9 draws.
+  auto by_inclusion_exclusion = [](int d) {
+    auto log_choose = [](int m, int k) {
+      return std::lgamma(m + 1.0) - std::lgamma(k + 1.0) - std::lgamma(m - k + 1.0);
+    };
+    long double sum = 0.0L;
+    for (int k = 1; k <= 50; ++k) {
+      const double log_term =
+          log_choose(70, k) + d * (log_choose(70 - k, 20) - log_choose(70, 20));
+      sum += (k % 2 == 1 ? 1.0L : -1.0L) * std::exp(static_cast<long double>(log_term));
+    }
+    return static_cast<double>(sum);
+  };
+  for (int d : {7, 9, 12, 20, 40}) {
+    EXPECT_NEAR(AnyDroughtChance(d), by_inclusion_exclusion(d), 1e-9) << d;
+  }
+  EXPECT_NEAR(AnyDroughtChance(9), 0.979, 0.0005);
+  EXPECT_DOUBLE_EQ(AnyDroughtChance(3), 1.0);  // three draws of 20 cannot cover 70 numbers
+  EXPECT_LT(AnyDroughtChance(200), 1e-20);
 }
 
 TEST(ChanceFiguresTest, BacktestPicksByEachRatingWithTiesToTheLowerNumber) {

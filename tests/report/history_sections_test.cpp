@@ -55,9 +55,18 @@ TEST(HistorySectionsTest, ANumberDrawnHalfAsOftenAgainIsFlagged) {
   const std::vector<FrequencyTest> tests = TestFrequencies(draws);
   const Verdict verdict = JudgeFrequencies(tests);
   EXPECT_TRUE(verdict.flagged);
-  EXPECT_NE(verdict.sentence.find("number 7,"), std::string::npos) << verdict.sentence;
+  EXPECT_NE(verdict.sentence.find("Number 7 is drawn more often"), std::string::npos)
+      << verdict.sentence;
   EXPECT_LT(tests.back().uniformity.p_value, 1e-6);
   EXPECT_GT(tests.back().counts[7], tests.back().band.high);
+}
+
+TEST(HistorySectionsTest, AHotNumberMakesNoCompanionsOfItsPairs) {
+  // Every pair with number 7 is drawn together half as often again, as 7 is, and no more than
+  // its two counts make likely.
+  const PairTest pairs = TestPairs(stores::Favouring(7, 1000, 21));
+  EXPECT_FALSE(JudgePairs(pairs).flagged) << JudgePairs(pairs).sentence;
+  EXPECT_TRUE(pairs.beyond_chance.empty());
 }
 
 TEST(HistorySectionsTest, APairForcedTogetherIsFlagged) {

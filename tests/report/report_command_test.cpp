@@ -62,8 +62,10 @@ TEST_F(ReportCommandTest, WithNoSavedStoreReportsOnTheShippedHistory) {
                           0),
             0U)
       << run.out;
-  EXPECT_NE(run.out.find("Random generator: 1,000,000 numbers in sets of 10, seed 3"),
-            std::string::npos);
+  EXPECT_NE(run.out.find("Random generator: 1,000,000 numbers in sets of 10, each reseeded as "
+                         "the screen reseeds\n  set i from the clock reading seed + i, seed 3"),
+            std::string::npos)
+      << run.out;
 }
 
 // A history of its own: 500 draws from Monday February 2, 2004 (day 3011), without one on

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 #include <regex>
+#include <cmath>
 #include <set>
 #include <sstream>
 #include <string>
@@ -58,9 +59,15 @@ void ExpectVerdictKeys(const nlohmann::json& section, const ReportSection& expec
   EXPECT_EQ(section["verdict"], expected.verdict().sentence) << expected.key();
   EXPECT_EQ(section["tests"], expected.tests()) << expected.key();
   EXPECT_EQ(section["level"], 0.05) << expected.key();
+  EXPECT_EQ(section["chance"].get<double>(), expected.chance()) << expected.key();
+  EXPECT_EQ(section["detectable"], expected.Detectable()) << expected.key();
+  EXPECT_EQ(KeysOf(section["detectable"]),
+            (std::set<std::string>{"value", "measure", "power", "text"}))
+      << expected.key();
 }
 
-const std::set<std::string> kVerdictKeys = {"flagged", "verdict", "tests", "level"};
+const std::set<std::string> kVerdictKeys = {"flagged", "verdict",    "tests",
+                                            "level",   "chance",     "detectable"};
 
 std::set<std::string> With(std::set<std::string> keys) {
   keys.insert(kVerdictKeys.begin(), kVerdictKeys.end());
@@ -72,8 +79,12 @@ TEST(ReportOutputTest, JsonHasExactlyTheAgreedStructureAndTheFigures) {
   const nlohmann::json json = nlohmann::json::parse(Written(report, WriteJsonReport));
 
   EXPECT_EQ(KeysOf(json), (std::set<std::string>{"draws", "first_day", "last_day", "flagged",
-                                                 "verdict", "frequency", "gaps", "pairs", "trend",
-                                                 "backtest", "generator"}));
+                                                 "verdict", "correction", "frequency", "gaps",
+                                                 "pairs", "trend", "backtest", "generator"}));
+  EXPECT_EQ(json["correction"]["method"], "sidak");
+  EXPECT_EQ(json["correction"]["sections"], 6);
+  EXPECT_NEAR(json["correction"]["section_level"].get<double>(), 1.0 - std::pow(0.95, 1.0 / 6),
+              1e-15);
   EXPECT_EQ(json["draws"], 600);
   EXPECT_EQ(json["first_day"], "1995-11-05");
   EXPECT_EQ(json["last_day"], "1997-06-26");
@@ -90,7 +101,10 @@ TEST(ReportOutputTest, JsonHasExactlyTheAgreedStructureAndTheFigures) {
     const FrequencyTest& test = report.frequency[i];
     EXPECT_EQ(KeysOf(period),
               (std::set<std::string>{"period", "counts", "chi2", "df", "p_value", "expected",
-                                     "band", "outside_band", "expected_outside", "outside"}));
+                                     "band", "outside_band", "expected_outside", "outside",
+                                     "most_extreme"}));
+    EXPECT_EQ(period["most_extreme"]["number"], test.most_extreme);
+    EXPECT_EQ(period["most_extreme"]["best_of_70"].get<double>(), test.best_of_70);
     EXPECT_EQ(period["period"], test.period);
     ASSERT_EQ(period["counts"].size(), 70U);
     for (int n = 1; n <= 70; ++n) EXPECT_EQ(period["counts"][n - 1], test.counts[n]);
@@ -104,7 +118,7 @@ TEST(ReportOutputTest, JsonHasExactlyTheAgreedStructureAndTheFigures) {
   }
   EXPECT_EQ(frequency["periods"][0]["band"], (nlohmann::json{40, 64}));
   EXPECT_EQ(frequency["periods"][5]["period"], 600);
-  EXPECT_EQ(frequency["tests"], 6);
+  EXPECT_EQ(frequency["tests"], 12);  // the chi-square and the least likely number of 6 periods
 
   const nlohmann::json& gaps = json["gaps"];
   EXPECT_EQ(KeysOf(gaps),
@@ -126,8 +140,10 @@ TEST(ReportOutputTest, JsonHasExactlyTheAgreedStructureAndTheFigures) {
   }
 
   const nlohmann::json& pairs = json["pairs"];
-  EXPECT_EQ(KeysOf(pairs), With({"expected", "max", "max_pair", "p_value", "band", "outside_band",
-                                 "expected_outside", "beyond_chance"}));
+  EXPECT_EQ(KeysOf(pairs), With({"expected", "max", "max_pair", "striking", "p_value", "band",
+                                 "outside_band", "expected_outside", "beyond_chance"}));
+  EXPECT_EQ(pairs["striking"]["pair"], (nlohmann::json{report.pairs.striking_pair[0],
+                                                       report.pairs.striking_pair[1]}));
   EXPECT_EQ(pairs["max"], report.pairs.max);
   EXPECT_EQ(pairs["max_pair"],
             (nlohmann::json{report.pairs.max_pair[0], report.pairs.max_pair[1]}));
@@ -275,7 +291,7 @@ TEST(ReportOutputTest, APageNeedsNothingFromOutsideAndFlagsWhatIsFlagged) {
                       HtmlSentence(frequency.sentence)),
             std::string::npos);
   EXPECT_TRUE(OverallVerdict(report).flagged);
-  EXPECT_NE(Written(report, WriteTextReport).find("  FLAGGED: The counts of"), std::string::npos);
+  EXPECT_NE(Written(report, WriteTextReport).find("  FLAGGED: Number 7 is drawn more often"), std::string::npos);
 }
 
 }  // namespace

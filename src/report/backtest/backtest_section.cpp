@@ -7,6 +7,7 @@
 #include "report/backtest/backtest_chart.h"
 #include "report/backtest/sliding_bands.h"
 #include "report/chance_words.h"
+#include "report/detectable_bias.h"
 #include "report/html_layout.h"
 #include "report/svg_canvas.h"
 #include "report/text_layout.h"
@@ -37,11 +38,35 @@ std::string MoneySentence(const std::vector<BacktestResult>& results, const Back
          NetText(pays.random_low - draws) + " to " + NetText(pays.random_high - draws) + ").";
 }
 
+// The smallest change of a rating's mean hits a draw that the backtest shows, the three ratings
+// judged together.
+double HitsShown(const std::vector<BacktestResult>& results) {
+  if (!Tested(results)) return DetectableCellExcess(0, 0, 0, kLevel);
+  const BacktestResult& first = results.front();
+  return DetectableMeanChange((first.high - first.low) / (2.0 * kZ95),
+                              kLevel / static_cast<double>(results.size()));
+}
+
+std::string HitsShownText(const std::vector<BacktestResult>& results) {
+  if (!Tested(results)) return "no draw to test the ratings on";
+  const BacktestResult& first = results.front();
+  return "ratings that look at the last " + std::to_string(SlidingBands::kWindow) +
+         " draws before each draw; over these " + DrawsText(first.draws) +
+         " a rating whose picks caught " + Fixed(HitsShown(results), 3) +
+         " more a draw than random picks' " + Fixed(first.expected_hits, 2) + " would show (" +
+         Fixed(100.0 * kPower, 0) + " % of the time)";
+}
+
 }  // namespace
 
 const BacktestResult& LeastLikely(const std::vector<BacktestResult>& results) {
   return *std::min_element(results.begin(), results.end(),
                            [](const auto& a, const auto& b) { return a.p_value < b.p_value; });
+}
+
+double BacktestSection::chance() const {
+  if (!tested()) return 1.0;
+  return std::min(1.0, LeastLikely(results_).p_value * static_cast<double>(results_.size()));
 }
 
 Verdict JudgeBacktest(const std::vector<BacktestResult>& results) {
@@ -67,7 +92,8 @@ Verdict JudgeBacktest(const std::vector<BacktestResult>& results) {
   }
   return {false, "No rating picks better than random: " + each + " hits a draw against the " +
                      Fixed(results.front().expected_hits, 2) +
-                     " of random picks, all within chance."};
+                     " of random picks, all within chance, for " + HitsShownText(results) +
+                     "."};
 }
 
 void BacktestSection::WriteText(std::ostream& out) const {
@@ -119,6 +145,11 @@ void BacktestSection::WriteHtml(std::ostream& out) const {
     if (pays_) out << "<p>" << EscapeHtml(MoneySentence(results_, *pays_)) << "</p>\n";
   }
   out << "</section>\n";
+}
+
+nlohmann::ordered_json BacktestSection::Detectable() const {
+  return DetectableJson(HitsShown(results_), "hits_per_draw",
+                        Capitalise(HitsShownText(results_)) + ".");
 }
 
 nlohmann::ordered_json BacktestSection::Json() const {

@@ -26,9 +26,12 @@ class BacktestSection final : public ReportSection {
   std::string_view key() const override { return "backtest"; }
   Verdict verdict() const override { return JudgeBacktest(results_); }
   int tests() const override { return static_cast<int>(results_.size()); }
+  double chance() const override;
+  bool tested() const override { return !results_.empty() && results_.front().draws > 0; }
   void WriteText(std::ostream& out) const override;
   void WriteHtml(std::ostream& out) const override;
   nlohmann::ordered_json Json() const override;
+  nlohmann::ordered_json Detectable() const override;
 
  private:
   const std::vector<BacktestResult>& results_;

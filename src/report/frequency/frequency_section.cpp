@@ -5,6 +5,7 @@
 
 #include "report/band_chart.h"
 #include "report/chance_words.h"
+#include "report/detectable_bias.h"
 #include "report/html_layout.h"
 #include "report/svg_canvas.h"
 #include "report/text_layout.h"
@@ -47,34 +48,86 @@ std::string PeriodName(const FrequencyTest& test, int total_draws) {
   return "the last " + DrawsText(test.period);
 }
 
+FrequencyFinding StrongestFrequencyFinding(const std::vector<FrequencyTest>& tests) {
+  FrequencyFinding finding;
+  double least = 1.0;
+  for (std::size_t i = 0; i < tests.size(); ++i) {
+    if (tests[i].uniformity.p_value < least) {
+      least = tests[i].uniformity.p_value;
+      finding.period = i;
+      finding.one_number = false;
+    }
+    if (tests[i].best_of_70 < least) {
+      least = tests[i].best_of_70;
+      finding.period = i;
+      finding.one_number = true;
+    }
+  }
+  finding.chance = ChanceOfBestOf(least, FrequencyTests(tests));
+  return finding;
+}
+
+double FrequencyDetectable(const std::vector<FrequencyTest>& tests, double level) {
+  if (tests.empty()) return DetectableShareExcess(0, level);
+  return DetectableShareExcess(tests.back().period,
+                               LevelOfEach(level, kNumbers * FrequencyTests(tests)));
+}
+
+std::string FrequencyDetectableText(const std::vector<FrequencyTest>& tests, double level) {
+  const int draws = tests.empty() ? 0 : tests.back().period;
+  const double excess = FrequencyDetectable(tests, level);
+  if (!std::isfinite(excess)) {
+    return "this history of " + DrawsText(draws) +
+           " is too short to show any one number drawn too often; it takes more draws";
+  }
+  return "this history of " + DrawsText(draws) + " would show a number drawn " +
+         ExcessText(excess) + " more often than its share (" + Fixed(100.0 * kPower, 0) +
+         " % of the time); smaller biases need more draws";
+}
+
 Verdict JudgeFrequencies(const std::vector<FrequencyTest>& tests) {
   if (tests.empty()) return {false, "No draws to count."};
   const int total = std::max_element(tests.begin(), tests.end(), [](const auto& a, const auto& b) {
                       return a.period < b.period;
                     })->period;
-  const auto least = std::min_element(tests.begin(), tests.end(), [](const auto& a, const auto& b) {
-    return a.uniformity.p_value < b.uniformity.p_value;
-  });
-  const double corrected = std::min(1.0, least->uniformity.p_value * tests.size());
-  const std::string periods =
-      tests.size() == 1 ? "1 period" : std::to_string(tests.size()) + " periods";
-  if (corrected < kLevel) {
-    const int n = MostDeviating(*least);
+  const FrequencyFinding finding = StrongestFrequencyFinding(tests);
+  const FrequencyTest& test = tests[finding.period];
+  const std::string over = " over the " + std::to_string(FrequencyTests(tests)) + " tests of " +
+                           (tests.size() == 1 ? "1 period" : std::to_string(tests.size()) +
+                                                                 " periods");
+  if (finding.chance < kLevel) {
+    if (finding.one_number) {
+      const int n = test.most_extreme;
+      return {true, "Number " + std::to_string(n) + " is drawn " +
+                        (test.counts[n] > test.expected ? "more" : "less") +
+                        " often than chance makes any of the " + std::to_string(kNumbers) +
+                        " in " + PeriodName(test, total) + ": " + Grouped(test.counts[n]) +
+                        " times against " + FigureText(test.expected, 1) + " expected (chance " +
+                        ChanceText(test.most_extreme_chance) + " for one number, " +
+                        ChanceText(test.best_of_70) + " for the least likely of the " +
+                        std::to_string(kNumbers) + ", " + ChanceText(finding.chance) + over +
+                        ")."};
+    }
+    const int n = MostDeviating(test);
     return {true,
-            "The counts of " + PeriodName(*least, total) +
-                " are more uneven than chance makes them (chance " + ChanceText(corrected) +
-                " over the " + periods + "): most of all number " + std::to_string(n) + ", drawn " +
-                Grouped(least->counts[n]) + " times against " + FigureText(least->expected, 1) +
+            "The counts of " + PeriodName(test, total) +
+                " are more uneven than chance makes them (chance " + ChanceText(finding.chance) +
+                over + "): most of all number " + std::to_string(n) + ", drawn " +
+                Grouped(test.counts[n]) + " times against " + FigureText(test.expected, 1) +
                 " expected (chance " +
-                ChanceText(model::BinomialTwoSidedChance(least->period, kShare, least->counts[n])) +
+                ChanceText(model::BinomialTwoSidedChance(test.period, kShare, test.counts[n])) +
                 " for one number)."};
   }
-  return {false, "No period's counts are more uneven than chance makes them: the most uneven, " +
-                     PeriodName(*least, total) + ", comes out this uneven by chance " +
-                     ChanceText(least->uniformity.p_value) + " of the time, where " +
-                     (tests.size() == 1 ? "it" : "one of " + periods) + " would need less than " +
-                     ChanceText(kLevel / tests.size()) +
-                     "; hot and cold numbers here are chance at work."};
+  const std::string striking =
+      finding.one_number ? "number " + std::to_string(test.most_extreme) + "'s count in " +
+                               PeriodName(test, total) + ", " + Grouped(test.counts[test.most_extreme]) +
+                               " against " + FigureText(test.expected, 1) + ","
+                         : "the spread of the counts of " + PeriodName(test, total) + ",";
+  return {false, "No period's counts are more uneven than chance makes them, and no number stands "
+                 "out: the most striking, " +
+                     striking + " comes out so by chance " + ChanceText(finding.chance) + over +
+                     "; hot and cold numbers here are chance at work, and " +
+                     FrequencyDetectableText(tests, kLevel) + "."};
 }
 
 void FrequencySection::WriteText(std::ostream& out) const {
@@ -136,6 +189,11 @@ void FrequencySection::WriteHtml(std::ostream& out) const {
   out << "</section>\n";
 }
 
+nlohmann::ordered_json FrequencySection::Detectable() const {
+  return DetectableJson(FrequencyDetectable(tests_, kLevel), "share_excess",
+                        Capitalise(FrequencyDetectableText(tests_, kLevel)) + ".");
+}
+
 nlohmann::ordered_json FrequencySection::Json() const {
   nlohmann::ordered_json periods = nlohmann::ordered_json::array();
   for (const FrequencyTest& test : tests_) {
@@ -154,7 +212,12 @@ nlohmann::ordered_json FrequencySection::Json() const {
                        {"band", {test.band.low, test.band.high}},
                        {"outside_band", test.outside_band},
                        {"expected_outside", test.expected_outside},
-                       {"outside", outside}});
+                       {"outside", outside},
+                       {"most_extreme",
+                        {{"number", test.most_extreme},
+                         {"count", test.counts[test.most_extreme]},
+                         {"chance", test.most_extreme_chance},
+                         {"best_of_70", test.best_of_70}}}});
   }
   return {{"periods", periods}};
 }

@@ -16,7 +16,15 @@ FrequencyTest TestFrequency(std::span<const data::Draw> draws, int period) {
   test.band = model::BinomialBand(test.period, kShare);
   test.expected_outside = kNumbers * test.band.outside_chance;
   test.uniformity = TestUniformity(test.counts, test.period, kDrawn);
-  for (int n = 1; n <= kNumbers; ++n) test.outside_band += test.Outside(n) ? 1 : 0;
+  for (int n = 1; n <= kNumbers; ++n) {
+    test.outside_band += test.Outside(n) ? 1 : 0;
+    const double chance = model::BinomialTwoSidedChance(test.period, kShare, test.counts[n]);
+    if (chance < test.most_extreme_chance) {
+      test.most_extreme_chance = chance;
+      test.most_extreme = n;
+    }
+  }
+  test.best_of_70 = ChanceOfBestOf(test.most_extreme_chance, kNumbers);
   return test;
 }
 

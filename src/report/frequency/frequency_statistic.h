@@ -17,6 +17,12 @@ struct FrequencyTest {
   double expected = 0.0;  // n·p
   model::CountBand band;  // of one number's count
   ChiSquareTest uniformity;
+  // The number whose count is the least likely of the 70 by the exact two-sided binomial chance,
+  // that chance, and the chance that the least likely of 70 fair numbers is as unlikely. A single
+  // hot number shows here sooner than in the chi-square, which spreads it over 69 degrees.
+  int most_extreme = 1;
+  double most_extreme_chance = 1.0;
+  double best_of_70 = 1.0;
   int outside_band = 0;
   // How many of the 70 chance alone puts outside the band: 70 times its outside chance.
   double expected_outside = 0.0;

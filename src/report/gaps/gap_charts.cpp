@@ -14,7 +14,7 @@ std::string GapChart(const GapTest& test) {
     const auto index = static_cast<std::size_t>(bin);
     most = std::max({most, static_cast<double>(test.observed[index]), test.expected[index]});
   }
-  SvgCanvas svg(720, 170, "Gaps between a number's draws against the geometric law");
+  SvgCanvas svg(720, 170, "Gaps between a number's draws against the law of fair draws");
   const Plot plot{56, 8, 712, 140, 0.0, most * 1.08};
   DrawScale(svg, plot, 5);
   const double slot = plot.width() / GapTest::kBins;

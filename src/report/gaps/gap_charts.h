@@ -6,7 +6,7 @@
 
 namespace report {
 
-// The pooled gaps as bars, the geometric law's counts as a curve over them.
+// The pooled gaps as bars, the counts fair draws give as a curve over them.
 std::string GapChart(const GapTest& test);
 
 // Each number's current drought, with the lengths whose chance is 5 % and 1 % marked.

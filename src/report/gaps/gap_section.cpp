@@ -5,6 +5,7 @@
 #include <string>
 
 #include "report/chance_words.h"
+#include "report/detectable_bias.h"
 #include "report/gaps/gap_charts.h"
 #include "report/html_layout.h"
 #include "report/svg_canvas.h"
@@ -13,7 +14,7 @@
 namespace report {
 namespace {
 
-// The gap bin whose count lies furthest from the geometric law, relative to its spread.
+// The gap bin whose count lies furthest from the law of fair draws, relative to its spread.
 int MostDeviatingBin(const GapTest& test) {
   int worst = 0;
   double worst_z = -1.0;
@@ -55,6 +56,22 @@ void WriteDroughtTable(const GapTest& test, std::ostream& out) {
   out << "</table>\n";
 }
 
+// The smallest excess of repeats, numbers drawn again in the very next draw, that the fit shows.
+double RepeatExcess(const GapTest& test) {
+  if (test.gaps == 0 || test.fit.df <= 0) return DetectableCellExcess(0, 0, 0, kLevel);
+  return DetectableCellExcess(static_cast<double>(test.gaps),
+                              test.expected[0] / static_cast<double>(test.gaps), test.fit.df,
+                              kLevel);
+}
+
+std::string RepeatExcessText(const GapTest& test) {
+  const double excess = RepeatExcess(test);
+  if (!std::isfinite(excess)) return "too few gaps to show any rhythm";
+  return "these " + Grouped(test.gaps) + " gaps would show numbers coming back in the very next "
+         "draw " + ExcessText(excess) + " more often than fair draws give (" +
+         Fixed(100.0 * kPower, 0) + " % of the time)";
+}
+
 }  // namespace
 
 Verdict JudgeGaps(const GapTest& test) {
@@ -68,14 +85,15 @@ Verdict JudgeGaps(const GapTest& test) {
                       " times against " + FigureText(test.expected[index], 1) + " expected."};
   }
   return {false, "The gaps between a number's draws follow the law of fair draws (chance " +
-                     chance + "): numbers keep to no rhythm that a pick could use."};
+                     chance + "): numbers keep to no rhythm that a pick could use, and " +
+                     RepeatExcessText(test) + "."};
 }
 
 Verdict JudgeDroughts(const GapTest& test) {
   const auto longest =
       std::max_element(test.droughts.begin(), test.droughts.end(),
                        [](const Drought& a, const Drought& b) { return a.draws < b.draws; });
-  const double any_of_70 = ChanceOfBestOf(longest->chance, kNumbers);
+  const double any_of_70 = AnyDroughtChance(longest->draws);
   return {false, "The longest drought is number " + std::to_string(longest->number) + "'s, " +
                      DrawsText(longest->draws) + " (chance " + ChanceText(longest->chance) +
                      " for one number, " + ChanceText(any_of_70) + " that one of the " +
@@ -86,7 +104,7 @@ Verdict JudgeDroughts(const GapTest& test) {
 }
 
 void GapSection::WriteText(std::ostream& out) const {
-  out << "Gaps: the draws a number skips between two of its draws, against the geometric law\n";
+  out << "Gaps: the draws a number skips between two of its draws, against the law of fair draws\n";
   out << Row("  %s gaps pooled over the %d numbers; chi2 (%d df) %s, p-value %s\n",
              Grouped(test_.gaps).c_str(), kNumbers, test_.fit.df,
              FigureText(test_.fit.chi2, 1).c_str(), PValueText(test_.fit.p_value).c_str());
@@ -106,7 +124,10 @@ void GapSection::WriteHtml(std::ostream& out) const {
          "<p class=\"lead\">Every gap between two successive draws of a number (the draws it "
          "skipped), pooled over all numbers: "
       << Grouped(test_.gaps) << " gaps. Fair draws give gap g with chance (" << MissShareText()
-      << ")<sup>g</sup> &middot; " << ShareText() << ", the curve. Chi-square "
+      << ")<sup>g</sup> &middot; " << ShareText()
+      << ", yet over a span of n draws a gap is seen only when both its ends fall inside, at n "
+         "&minus; 1 &minus; g places, so the curve is that law times n &minus; 1 &minus; g, "
+         "scaled to the gaps seen. Chi-square "
       << FigureText(test_.fit.chi2, 1) << " (" << test_.fit.df << " df), "
       << EscapeHtml(PEqualsText(test_.fit.p_value)) << ".</p>\n";
   out << VerdictParagraph(verdict());
@@ -119,6 +140,11 @@ void GapSection::WriteHtml(std::ostream& out) const {
   out << "<div class=\"pair\"><figure>" << DroughtChart(test_) << "</figure>\n";
   WriteDroughtTable(test_, out);
   out << "</div></section>\n";
+}
+
+nlohmann::ordered_json GapSection::Detectable() const {
+  return DetectableJson(RepeatExcess(test_), "repeat_excess",
+                        Capitalise(RepeatExcessText(test_)) + ".");
 }
 
 nlohmann::ordered_json GapSection::Json() const {

@@ -19,9 +19,12 @@ class GapSection final : public ReportSection {
   std::string_view key() const override { return "gaps"; }
   Verdict verdict() const override { return JudgeGaps(test_); }
   int tests() const override { return 1; }
+  double chance() const override { return test_.gaps == 0 ? 1.0 : test_.fit.p_value; }
+  bool tested() const override { return test_.gaps > 0; }
   void WriteText(std::ostream& out) const override;
   void WriteHtml(std::ostream& out) const override;
   nlohmann::ordered_json Json() const override;
+  nlohmann::ordered_json Detectable() const override;
 
  private:
   const GapTest& test_;

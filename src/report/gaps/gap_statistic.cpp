@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <boost/math/distributions/geometric.hpp>
+#include <boost/math/special_functions/binomial.hpp>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -13,11 +15,20 @@ const boost::math::geometric_distribution<double>& GapLaw() {
   return law;
 }
 
-// The chance of a gap in `bin`; the last bin takes every longer gap.
-double BinChance(int bin) {
-  if (bin == GapTest::kBins - 1)
-    return boost::math::cdf(boost::math::complement(GapLaw(), bin - 1));
-  return boost::math::pdf(GapLaw(), bin);
+// How many gaps of exactly `skipped` draws one fair number completes in `draws` draws, on
+// average: a gap is seen only when both its ends fall inside the span, at (draws - 1 - skipped)
+// places, so long gaps are fewer than the geometric law alone gives.
+double GapsExpected(int draws, int skipped) {
+  if (skipped > draws - 2) return 0.0;
+  return (draws - 1 - skipped) * kShare * kShare * std::pow(1.0 - kShare, skipped);
+}
+
+// The same for a bin; the last bin takes every longer gap.
+double BinExpected(int draws, int bin) {
+  if (bin < GapTest::kBins - 1) return GapsExpected(draws, bin);
+  double longer = 0.0;
+  for (int g = bin; g <= draws - 2; ++g) longer += GapsExpected(draws, g);
+  return longer;
 }
 
 // The cells of the chi-square, from the longest gaps down: bins are pooled until a cell expects
@@ -53,6 +64,33 @@ double DroughtChance(int draws) {
   return boost::math::cdf(boost::math::complement(GapLaw(), draws - 1));
 }
 
+double AnyDroughtChance(int draws) {
+  if (draws <= 0) return 1.0;
+  // covered[c]: the chance that the draws so far hold exactly c distinct numbers. A new draw adds
+  // j numbers not yet seen with the hypergeometric chance C(70-c, j)·C(c, 20-j) / C(70, 20); the
+  // chance of a drought that long is that some number is still unseen.
+  const double all_sets = boost::math::binomial_coefficient<double>(kNumbers, kDrawn);
+  std::array<double, kNumbers + 1> covered{};
+  covered[0] = 1.0;
+  for (int d = 0; d < draws; ++d) {
+    std::array<double, kNumbers + 1> next{};
+    for (int c = 0; c <= kNumbers; ++c) {
+      if (covered[static_cast<std::size_t>(c)] == 0.0) continue;
+      for (int j = std::max(0, kDrawn - c); j <= std::min(kDrawn, kNumbers - c); ++j) {
+        const double ways = boost::math::binomial_coefficient<double>(kNumbers - c, j) *
+                            boost::math::binomial_coefficient<double>(c, kDrawn - j);
+        next[static_cast<std::size_t>(c + j)] += covered[static_cast<std::size_t>(c)] * ways / all_sets;
+      }
+    }
+    covered = next;
+  }
+  // Summed over the draws that miss a number, rather than 1 less those that miss none, so that
+  // a tiny chance keeps its digits.
+  double missing = 0.0;
+  for (int c = 0; c < kNumbers; ++c) missing += covered[static_cast<std::size_t>(c)];
+  return std::min(1.0, missing);
+}
+
 GapTest TestGaps(std::span<const data::Draw> draws) {
   GapTest test;
   std::array<int, kNumbers + 1> last_drawn;
@@ -68,8 +106,17 @@ GapTest TestGaps(std::span<const data::Draw> draws) {
       last_drawn[number] = offset;
     }
   }
+  // The span's own law, scaled to the gaps seen: their total hardly varies, so the fit tests
+  // only how they spread over the bins.
+  std::array<double, GapTest::kBins> weights{};
+  double all = 0.0;
   for (int bin = 0; bin < GapTest::kBins; ++bin) {
-    test.expected[static_cast<std::size_t>(bin)] = static_cast<double>(test.gaps) * BinChance(bin);
+    weights[static_cast<std::size_t>(bin)] = BinExpected(total, bin);
+    all += weights[static_cast<std::size_t>(bin)];
+  }
+  for (int bin = 0; bin < GapTest::kBins && all > 0.0; ++bin) {
+    test.expected[static_cast<std::size_t>(bin)] =
+        static_cast<double>(test.gaps) * weights[static_cast<std::size_t>(bin)] / all;
   }
   test.fit = FitPooled(test);
   for (int n = 1; n <= kNumbers; ++n) {

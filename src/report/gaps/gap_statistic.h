@@ -18,7 +18,8 @@ struct Drought {
 };
 
 // The gaps between successive draws of a number (the draws skipped), pooled over all numbers,
-// against the geometric law P(g) = (5/7)^g · 2/7 of fair draws.
+// against the law of fair draws over the span: a number completes (n - 1 - g)·(2/7)²·(5/7)^g
+// gaps of g in n draws on average, the geometric law cut short by the span's two ends.
 struct GapTest {
   static constexpr int kBins = 21;  // gaps 0..19, then 20 or more
   std::array<std::int64_t, kBins> observed{};
@@ -32,6 +33,10 @@ struct GapTest {
 
 // The chance of a drought of at least `draws` draws, (5/7)^draws.
 double DroughtChance(int draws);
+
+// The chance that at least one of the 70 has a drought of at least `draws` draws: that the last
+// `draws` fair draws miss some number, worked out exactly over the numbers they cover.
+double AnyDroughtChance(int draws);
 
 GapTest TestGaps(std::span<const data::Draw> draws);
 

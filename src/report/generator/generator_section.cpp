@@ -5,6 +5,7 @@
 
 #include "report/band_chart.h"
 #include "report/chance_words.h"
+#include "report/detectable_bias.h"
 #include "report/html_layout.h"
 #include "report/svg_canvas.h"
 #include "report/text_layout.h"
@@ -33,25 +34,44 @@ int OutsideCount(const GeneratorTest& test) {
   return outside;
 }
 
+// Sets of distinct numbers vary less than free draws, and the statistic is rescaled by 69/60 to
+// make up for it, which moves its centre by as much again.
+double NumberShown() {
+  constexpr double kRescaled = (kNumbers - 1.0) / (kNumbers - GeneratorTest::kSetSize);
+  return DetectableCellExcess(static_cast<double>(GeneratorTest::kNumbersDrawn) * kRescaled,
+                              1.0 / kNumbers, kNumbers - 1, kLevel);
+}
+
+std::string NumberShownText() {
+  return "a million numbers would show one number drawn " + ExcessText(NumberShown()) +
+         " more often than its share (" + Fixed(100.0 * kPower, 0) + " % of the time)";
+}
+
 }  // namespace
 
 Verdict JudgeGenerator(const GeneratorTest& test) {
   const std::string chance = ChanceText(test.uniformity.p_value);
   if (test.uniformity.p_value < kLevel) {
     return {true,
-            "The random generator favours some numbers: its million numbers are more "
-            "uneven than chance makes them (chance " +
+            "The random generator favours some numbers: a million numbers, in sets drawn as the "
+            "screen draws them, each from a generator reseeded by the clock, are more uneven "
+            "than chance makes them (chance " +
                 chance + ")."};
   }
   return {false,
-          "The random generator favours no number: its million numbers are as even as "
+          "The random generator favours no number: a million numbers, in sets drawn as the "
+          "screen draws them, each from a generator reseeded by the clock, are as even as "
           "chance makes them (chance " +
-              chance + ")."};
+              chance + "), and " + NumberShownText() + "."};
 }
 
 void GeneratorSection::WriteText(std::ostream& out) const {
-  out << Row("Random generator: %s numbers in sets of %d, seed %u\n",
-             Grouped(GeneratorTest::kNumbersDrawn).c_str(), GeneratorTest::kSetSize, test_.seed);
+  out << Row("Random generator: %s numbers in sets of %d, each reseeded as the screen reseeds\n",
+             Grouped(GeneratorTest::kNumbersDrawn).c_str(), GeneratorTest::kSetSize);
+  WriteWrapped(out, "  ",
+               "set i from the clock reading seed + i, seed " + std::to_string(test_.seed) +
+                   ": successive hundredths of a second, the closest seeds a user can give it",
+               "    ");
   WriteWrapped(out, "  ",
                "chi2 (" + std::to_string(test_.uniformity.df) + " df) " +
                    FigureText(test_.uniformity.chi2, 1) + ", p-value " +
@@ -70,7 +90,11 @@ void GeneratorSection::WriteHtml(std::ostream& out) const {
   out << "<section id=\"generator\"><h2>The random generator</h2>\n"
          "<p class=\"lead\">"
       << Grouped(GeneratorTest::kNumbersDrawn) << " numbers from the Random Generator, in sets of "
-      << GeneratorTest::kSetSize << " (seed " << test_.seed << "): chi-square "
+      << GeneratorTest::kSetSize
+      << ", each drawn as the Random Generator screen draws a set, from the generator freshly "
+         "seeded by the clock: set i from the clock reading "
+      << test_.seed << " + i, successive hundredths of a second, the closest seeds a user can "
+                       "give it. Chi-square "
       << FigureText(test_.uniformity.chi2, 1) << " (" << test_.uniformity.df << " df), "
       << EscapeHtml(PEqualsText(test_.uniformity.p_value))
       << ". The scale is cut short to show the band.</p>\n";
@@ -80,6 +104,10 @@ void GeneratorSection::WriteHtml(std::ostream& out) const {
                    "Counts of the random generator's numbers")
       << "<figcaption>Each number's count against the expected " << Grouped(std::llround(expected))
       << " and its 95 % band</figcaption></figure></div></section>\n";
+}
+
+nlohmann::ordered_json GeneratorSection::Detectable() const {
+  return DetectableJson(NumberShown(), "share_excess", Capitalise(NumberShownText()) + ".");
 }
 
 nlohmann::ordered_json GeneratorSection::Json() const {

@@ -16,9 +16,11 @@ class GeneratorSection final : public ReportSection {
   std::string_view key() const override { return "generator"; }
   Verdict verdict() const override { return JudgeGenerator(test_); }
   int tests() const override { return 1; }
+  double chance() const override { return test_.uniformity.p_value; }
   void WriteText(std::ostream& out) const override;
   void WriteHtml(std::ostream& out) const override;
   nlohmann::ordered_json Json() const override;
+  nlohmann::ordered_json Detectable() const override;
 
  private:
   const GeneratorTest& test_;

@@ -7,9 +7,11 @@ namespace report {
 GeneratorTest TestGenerator(unsigned seed) {
   GeneratorTest test;
   test.seed = seed;
-  model::TimeSeededRandom random(seed);
   model::RandomSet set{};
   for (std::int64_t i = 0; i < GeneratorTest::kSets; ++i) {
+    // The screen reseeds from the clock before each set, so each set here comes from a generator
+    // freshly seeded by one of successive clock readings, the closest seeds a user can give it.
+    model::TimeSeededRandom random(seed + static_cast<unsigned>(i));
     model::GenerateRandomSet(set, GeneratorTest::kSetSize - 1, random, kNumbers);
     for (std::uint8_t number : set) ++test.counts[number];
   }

@@ -8,8 +8,9 @@
 
 namespace report {
 
-// The program's random generator: a million numbers in sets of ten, as the Random Generator
-// draws them, tallied and tested for uniformity.
+// The program's random generator: a million numbers in sets of ten, each set drawn as the Random
+// Generator screen draws one, from a generator seeded by the clock just before, tallied and
+// tested for uniformity.
 struct GeneratorTest {
   static constexpr int kSetSize = 10;
   static constexpr std::int64_t kNumbersDrawn = 1'000'000;
@@ -20,8 +21,8 @@ struct GeneratorTest {
   model::CountBand band;  // of one number's count in the sets
 };
 
-// Generates with the program's generator seeded by `seed`, continuing one sequence as the
-// program does for a fixed seed.
+// Generates 100,000 sets, the i-th from the program's generator seeded by `seed` + i: the clock
+// readings of successive hundredths of a second from `seed`, as if the screen were pressed then.
 GeneratorTest TestGenerator(unsigned seed);
 
 }  // namespace report

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "report/chance_words.h"
+#include "report/detectable_bias.h"
 #include "report/html_layout.h"
 #include "report/pairs/pair_chart.h"
 #include "report/svg_canvas.h"
@@ -36,11 +37,20 @@ std::string BandLine(const PairTest& test) {
          FigureText(test.expected_outside, 1) + " by chance";
 }
 
+double PairExcess(int draws) { return DetectablePairExcess(draws, LevelOfEach(kLevel, kPairs)); }
+
+std::string PairExcessText(int draws) {
+  const double excess = PairExcess(draws);
+  if (!std::isfinite(excess)) return "these draws are too few to show any pair drawn together too often";
+  return DrawsText(draws) + " would show a pair drawn together " + ExcessText(excess) +
+         " more often than chance gives (" + Fixed(100.0 * kPower, 0) + " % of the time)";
+}
+
 }  // namespace
 
 Verdict JudgePairs(const PairTest& test) {
-  const std::string counts =
-      DrawsText(test.max) + " against " + FigureText(test.expected, 1) + " expected";
+  const std::string counts = DrawsText(test.striking_together) + " where their own counts make " +
+                             FigureText(test.striking_expected, 1) + " expected";
   const std::string pairs = Grouped(kPairs);
   if (test.p_value < kLevel) {
     const std::size_t others = test.beyond_chance.size() - 1;
@@ -49,13 +59,15 @@ Verdict JudgePairs(const PairTest& test) {
       more = "; so " + std::string(others == 1 ? "is " : "are ") + Grouped(others) + " more" +
              (others > kPairsNamed ? ", most of all " : ": ") + OthersBeyondChanceText(test);
     }
-    return {true, "The pair " + PairText(test.max_pair) + ", drawn together in " + counts +
-                      ", is more than chance explains even for the best of " + pairs +
+    return {true, "The pair " + PairText(test.striking_pair) + ", drawn together in " + counts +
+                      ", is more than chance explains even for the least likely of " + pairs +
                       " pairs (chance " + ChanceText(test.p_value) + ")" + more + "."};
   }
-  return {false, "The pair drawn together most, " + PairText(test.max_pair) + " in " + counts +
-                     ", is what the best of " + pairs + " fair pairs looks like (chance " +
-                     ChanceText(test.p_value) + "): no companions to rely on."};
+  return {false, "The pair least likely given its numbers' counts, " +
+                     PairText(test.striking_pair) + " in " + counts +
+                     ", is what the least likely of " + pairs + " fair pairs looks like (chance " +
+                     ChanceText(test.p_value) + "): no companions to rely on, and " +
+                     PairExcessText(test.draws) + "."};
 }
 
 void PairSection::WriteText(std::ostream& out) const {
@@ -64,7 +76,10 @@ void PairSection::WriteText(std::ostream& out) const {
   WriteWrapped(out, "  ",
                "expected " + FigureText(test_.expected, 1) + " a pair; " + BandLine(test_) +
                    "; most: " + PairText(test_.max_pair) + ", " + DrawsText(test_.max) +
-                   "; p-value for the best of " + pairs + ": " + PValueText(test_.p_value),
+                   "; least likely given its numbers' counts: " + PairText(test_.striking_pair) +
+                   ", " + DrawsText(test_.striking_together) + " against " +
+                   FigureText(test_.striking_expected, 1) + ", p-value for the least likely of " +
+                   pairs + ": " + PValueText(test_.p_value),
                "    ");
   WriteVerdict(out, verdict());
 }
@@ -75,12 +90,21 @@ void PairSection::WriteHtml(std::ostream& out) const {
          "<p class=\"lead\">For each of the "
       << pairs << " pairs, the draws holding both numbers; a fair pair expects "
       << FigureText(test_.expected, 1) << ", " << EscapeHtml(BandLine(test_))
-      << ". The most frequent, " << PairText(test_.max_pair) << " with " << Grouped(test_.max)
-      << " draws, is judged as the best of " << pairs
-      << " pairs: p = 1 &minus; (1 &minus; P(X &ge; " << test_.max << "))<sup>" << pairs
-      << "</sup>, " << EscapeHtml(PEqualsText(test_.p_value)) << ".</p>\n";
+      << ". The most frequent is " << PairText(test_.max_pair) << " with " << Grouped(test_.max)
+      << " draws. A number drawn often is drawn often with every other, so each pair is judged "
+         "given its two numbers' own counts (in a draw that holds one, the other is one of 19 "
+         "drawn from 69): the least likely so is "
+      << PairText(test_.striking_pair) << ", " << Grouped(test_.striking_together)
+      << " draws together against " << FigureText(test_.striking_expected, 1)
+      << " expected, judged as the least likely of " << pairs
+      << " pairs: p = 1 &minus; (1 &minus; P(X &ge; " << test_.striking_together << "))<sup>"
+      << pairs << "</sup>, " << EscapeHtml(PEqualsText(test_.p_value)) << ".</p>\n";
   out << VerdictParagraph(verdict());
   out << "<figure>" << PairChart(test_, draws_) << "</figure></section>\n";
+}
+
+nlohmann::ordered_json PairSection::Detectable() const {
+  return DetectableJson(PairExcess(draws_), "pair_excess", Capitalise(PairExcessText(draws_)) + ".");
 }
 
 nlohmann::ordered_json PairSection::Json() const {
@@ -89,6 +113,11 @@ nlohmann::ordered_json PairSection::Json() const {
   return {{"expected", test_.expected},
           {"max", test_.max},
           {"max_pair", {test_.max_pair[0], test_.max_pair[1]}},
+          {"striking",
+           {{"pair", {test_.striking_pair[0], test_.striking_pair[1]}},
+            {"together", test_.striking_together},
+            {"expected", test_.striking_expected},
+            {"chance", test_.striking_chance}}},
           {"p_value", test_.p_value},
           {"band", {test_.band.low, test_.band.high}},
           {"outside_band", test_.outside_band},

@@ -18,9 +18,12 @@ class PairSection final : public ReportSection {
   Verdict verdict() const override { return JudgePairs(test_); }
   // The best pair is judged as the best of all of them.
   int tests() const override { return kPairs; }
+  double chance() const override { return test_.p_value; }
+  bool tested() const override { return draws_ > 0; }
   void WriteText(std::ostream& out) const override;
   void WriteHtml(std::ostream& out) const override;
   nlohmann::ordered_json Json() const override;
+  nlohmann::ordered_json Detectable() const override;
 
  private:
   const PairTest& test_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <boost/math/distributions/binomial.hpp>
+#include <vector>
 
 namespace report {
 double PairTailChance(int draws, int count) {
@@ -16,6 +17,43 @@ double PairCountChance(int draws, int count) {
   return boost::math::pdf(boost::math::binomial_distribution<double>(draws, kPairShare), count);
 }
 
+PairGivenCounts JudgePairGivenCounts(int draws, int count_a, int count_b, int together) {
+  PairGivenCounts judged;
+  const int lowest = std::max(0, count_a + count_b - draws);
+  const int highest = std::min(count_a, count_b);
+  if (highest <= lowest) {
+    judged.expected = lowest;
+    judged.at_least = together <= lowest ? 1.0 : 0.0;
+    return judged;
+  }
+  constexpr double kOdds = (19.0 * 49.0) / (50.0 * 20.0);
+  // The terms relative to the first, by the ratio of successive terms; they are rescaled when they
+  // grow large, so that no term overflows before the sums are divided.
+  std::vector<double> terms(static_cast<std::size_t>(highest - lowest + 1));
+  double term = 1.0;
+  for (int x = lowest; x <= highest; ++x) {
+    terms[static_cast<std::size_t>(x - lowest)] = term;
+    term *= kOdds * (count_a - x) * (count_b - x) /
+            ((x + 1.0) * (draws - count_a - count_b + x + 1.0));
+    if (term > 1e250) {
+      for (double& t : terms) t *= 1e-250;
+      term *= 1e-250;
+    }
+  }
+  double all = 0.0;
+  double tail = 0.0;
+  double weighted = 0.0;
+  for (int x = highest; x >= lowest; --x) {
+    const double t = terms[static_cast<std::size_t>(x - lowest)];
+    all += t;
+    weighted += t * x;
+    if (x >= together) tail += t;
+  }
+  judged.at_least = std::min(1.0, tail / all);
+  judged.expected = weighted / all;
+  return judged;
+}
+
 PairTest TestPairs(std::span<const data::Draw> draws) {
   PairTest test;
   for (const data::Draw& draw : draws) {
@@ -25,6 +63,7 @@ PairTest TestPairs(std::span<const data::Draw> draws) {
     }
   }
   const int total = static_cast<int>(draws.size());
+  test.draws = total;
   test.expected = total * kPairShare;
   test.max_pair = {1, 2};
   for (int a = 1; a < kNumbers; ++a) {
@@ -35,23 +74,38 @@ PairTest TestPairs(std::span<const data::Draw> draws) {
       }
     }
   }
-  test.p_value = ChanceOfBestOf(PairTailChance(total, test.max), kPairs);
+  NumberCounts counts{};
+  for (const data::Draw& draw : draws) {
+    for (std::uint8_t number : draw) ++counts[number];
+  }
   test.band = model::BinomialBand(total, kPairShare);
   test.expected_outside = kPairs * test.band.outside_chance;
-  // The smallest count that the best of all fair pairs reaches less than 5 % of the time.
-  int beyond = test.max + 1;
-  while (beyond > 0 && ChanceOfBestOf(PairTailChance(total, beyond - 1), kPairs) < kLevel) --beyond;
-  std::vector<std::pair<int, std::array<int, 2>>> found;
+  std::vector<std::pair<double, std::array<int, 2>>> found;
   for (int a = 1; a < kNumbers; ++a) {
     for (int b = a + 1; b <= kNumbers; ++b) {
       const int count = test.Together(a, b);
       if (!test.band.Holds(count)) ++test.outside_band;
-      if (count >= beyond) found.push_back({count, {a, b}});
+      const PairGivenCounts judged = JudgePairGivenCounts(
+          total, static_cast<int>(counts[a]), static_cast<int>(counts[b]), count);
+      if (judged.at_least < test.striking_chance) {
+        test.striking_chance = judged.at_least;
+        test.striking_pair = {a, b};
+        test.striking_together = count;
+        test.striking_expected = judged.expected;
+      }
+      if (ChanceOfBestOf(judged.at_least, kPairs) < kLevel) found.push_back({judged.at_least, {a, b}});
     }
   }
+  if (test.striking_chance == 1.0) {
+    test.striking_together = test.Together(1, 2);
+    test.striking_expected =
+        JudgePairGivenCounts(total, static_cast<int>(counts[1]), static_cast<int>(counts[2]), 0)
+            .expected;
+  }
+  test.p_value = ChanceOfBestOf(test.striking_chance, kPairs);
   std::stable_sort(found.begin(), found.end(),
-                   [](const auto& x, const auto& y) { return x.first > y.first; });
-  for (const auto& [count, pair] : found) test.beyond_chance.push_back(pair);
+                   [](const auto& x, const auto& y) { return x.first < y.first; });
+  for (const auto& [chance, pair] : found) test.beyond_chance.push_back(pair);
   return test;
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "report/chance_words.h"
+#include "report/detectable_bias.h"
 #include "report/html_layout.h"
 #include "report/svg_canvas.h"
 #include "report/text_layout.h"
@@ -24,6 +25,18 @@ std::string CountText(const TrendTest& test) {
          (test.significant == 1 ? " slopes is" : " slopes are") + " significant at " +
          Fixed(100.0 * kLevel, 0) + " %, where chance makes " +
          FigureText(test.expected_significant, 1);
+}
+
+double SlopeShown(const TrendTest& test) {
+  return DetectableSlope(test.draws, LevelOfEach(kLevel, kNumbers));
+}
+
+std::string SlopeShownText(const TrendTest& test) {
+  const double slope = SlopeShown(test);
+  if (!std::isfinite(slope)) return "too few draws to show a trend";
+  return StretchText(test) + " would show a number whose chance rises or falls steadily by " +
+         FigureText(1000.0 * slope, 2) + " per 1,000 draws (" + Fixed(100.0 * kPower, 0) +
+         " % of the time)";
 }
 
 const char kBracket[] =
@@ -48,7 +61,8 @@ Verdict JudgeTrends(const TrendTest& test) {
                      SlopeText(steepest.slope) + ", comes out that steep by chance " +
                      ChanceText(test.corrected_p_value) + " of the time over the " +
                      std::to_string(kNumbers) +
-                     " numbers; the Regression screen's lines are chance at work."};
+                     " numbers; the Regression screen's lines are chance at work, and " +
+                     SlopeShownText(test) + "."};
 }
 
 void TrendSection::WriteText(std::ostream& out) const {
@@ -80,6 +94,11 @@ void TrendSection::WriteHtml(std::ostream& out) const {
   out << VerdictParagraph(verdict());
   out << "<figure>" << TrendChart(test_) << "</figure>\n";
   out << "<p class=\"lead\">" << EscapeHtml(kBracket) << "</p></section>\n";
+}
+
+nlohmann::ordered_json TrendSection::Detectable() const {
+  return DetectableJson(SlopeShown(test_), "slope_per_draw",
+                        Capitalise(SlopeShownText(test_)) + ".");
 }
 
 nlohmann::ordered_json TrendSection::Json() const {
