@@ -7,6 +7,7 @@
 #include <limits>
 #include <numeric>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "check/catch_law.h"
@@ -56,7 +57,8 @@ std::vector<double> LawOfSum(std::vector<double> one, int count, std::size_t siz
 
 // One draw's payout as whole steps of the largest hundredth that divides every payout.
 struct OneDraw {
-  std::vector<double> law;  // chance of each count of steps
+  std::vector<std::pair<std::size_t, double>> atoms;  // steps paid and chance, for each catch
+  std::vector<double> law;  // chance of each count of steps, up to the length kept
   double unit = 0.0;        // a step in units staked; 0 when nothing pays
   double mean = 0.0;        // in steps
   double variance = 0.0;
@@ -89,13 +91,22 @@ OneDraw OneDrawOf(const PayTable& table, int spots) {
   double square = 0.0;
   for (std::size_t h = 0; h < law.size(); ++h) {
     const auto steps = static_cast<std::size_t>(hundredths[h] / step);  // step divides each
-    if (one.law.size() <= steps) one.law.resize(steps + 1, 0.0);
-    one.law[steps] += law[h];
+    one.atoms.emplace_back(steps, law[h]);
     one.mean += law[h] * static_cast<double>(steps);
     square += law[h] * static_cast<double>(steps) * static_cast<double>(steps);
   }
   one.variance = std::max(0.0, square - one.mean * one.mean);
   return one;
+}
+
+// The law of one draw's steps up to `size`: amounts beyond it cannot move a point below it, and a
+// top prize of a hundred million units would otherwise take more memory than the machine has.
+void KeepLawUpTo(OneDraw& one, std::size_t size) {
+  one.law.assign(size, 0.0);
+  for (const auto& [steps, chance] : one.atoms) {
+    if (steps < size) one.law[steps] += chance;
+  }
+  while (!one.law.empty() && one.law.back() == 0.0) one.law.pop_back();
 }
 
 // Past this, wrapped-around sums cannot move a 2.5 % point.
@@ -141,15 +152,16 @@ std::vector<double> WinningsLaw(const OneDraw& one, int draws, std::size_t size)
 }  // namespace
 
 WinningsBand BandOfWinnings(const PayTable& table, int spots, int draws) {
-  const OneDraw one = OneDrawOf(table, spots);
+  OneDraw one = OneDrawOf(table, spots);
   if (draws <= 0 || one.unit == 0.0) return {};
   const double limit = one.Limit(draws);
   if (limit > static_cast<double>(kMaxSteps)) return one.Normal(draws);
+  KeepLawUpTo(one, static_cast<std::size_t>(limit));
   return one.BandOf(WinningsLaw(one, draws, static_cast<std::size_t>(limit)));
 }
 
 std::vector<WinningsBand> BandsOverTime(const PayTable& table, int spots, int step, int steps) {
-  const OneDraw one = OneDrawOf(table, spots);
+  OneDraw one = OneDrawOf(table, spots);
   std::vector<WinningsBand> bands(static_cast<std::size_t>(std::max(steps, 0)));
   if (step <= 0 || one.unit == 0.0) return bands;
   const double limit = one.Limit(step * steps);
@@ -158,6 +170,7 @@ std::vector<WinningsBand> BandsOverTime(const PayTable& table, int spots, int st
     return bands;
   }
   const auto size = static_cast<std::size_t>(limit);
+  KeepLawUpTo(one, size);
   const std::vector<double> per_step = LawOfSum(one.law, step, size);
   std::vector<double> sum = per_step;
   for (int j = 1; j <= steps; ++j) {

@@ -14,6 +14,7 @@
 #include "check/pay_table.h"
 #include "check/run_chance.h"
 #include "check/winnings_band.h"
+#include "report/chance_model.h"
 #include "report/report_stores.h"
 
 namespace check {
@@ -123,6 +124,14 @@ TEST(WinningsBandTest, ALongHistoryWithATopPrizeStaysExactAndHoldsTheMean) {
     EXPECT_DOUBLE_EQ(powered.low, squared.low) << draws;
     EXPECT_DOUBLE_EQ(powered.high, squared.high) << draws;
   }
+}
+
+TEST(WinningsBandTest, AHundredMillionTopPrizeGivesABandWithoutTheWholeLawInMemory) {
+  // The one-draw law in cents of a 10^8 top prize would be 10^10 steps long.
+  const PayTable table = TableOf("10,5,2\n10,6,20.01\n10,10,100000000\n");
+  const WinningsBand band = BandOfWinnings(table, 10, 32763);
+  EXPECT_LT(band.low, 32763 * table.ExpectedReturn(10));
+  EXPECT_GT(band.high, band.low);
 }
 
 TEST(RunChanceTest, MatchesEveryOutcomeCounted) {
@@ -236,6 +245,15 @@ TEST(CheckReportTest, FlagsATicketOfAFavouredNumberAndNotOneOfAFairNumber) {
   EXPECT_FALSE(fair.flagged);
   EXPECT_GE(fair.reached, fair.reached_band.low);
   EXPECT_LE(fair.reached, fair.reached_band.high);
+  // A ticket's chance counts its two tests; the least likely ticket is counted over both.
+  EXPECT_DOUBLE_EQ(fair.chance, std::min(1.0, 2.0 * std::min(fair.p_value, fair.mean_p_value)));
+  ASSERT_TRUE(report.across.has_value());
+  EXPECT_EQ(report.across->least, 0U);
+  EXPECT_DOUBLE_EQ(report.across->chance, report::ChanceOfBestOf(favoured.chance, 2));
+  EXPECT_TRUE(report.across->flagged);
+  EXPECT_NE(AcrossSentence(report).find("the least likely, 7, comes out so by chance"),
+            std::string::npos)
+      << AcrossSentence(report);
 }
 
 TEST(CheckWordsTest, TheHeadlineGroupsTheThousandsOfWhatChanceGives) {
