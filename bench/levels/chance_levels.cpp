@@ -38,14 +38,21 @@ enum Counted {
   kBacktest,
   kHeadline,  // the headline's "This history shows something beyond chance"
   kJsonFlagged,
-  kTicket,        // each fair ticket
-  kFileOfTickets, // any of a file's 20 fair tickets
-  kHotTicket,     // the history's own 10 most frequent numbers as a ticket
+  kTicket,         // each fair ticket
+  kFileOfTickets,  // any of a file's 20 fair tickets
+  kHotTicket,      // the history's own 10 most frequent numbers as a ticket
   kCounted
 };
-constexpr std::array<const char*, kCounted> kNames = {
-    "frequency", "gaps", "pairs", "trend", "backtest", "headline", "json flagged",
-    "one ticket", "any of 20 tickets", "hottest 10 as a ticket"};
+constexpr std::array<const char*, kCounted> kNames = {"frequency",
+                                                      "gaps",
+                                                      "pairs",
+                                                      "trend",
+                                                      "backtest",
+                                                      "headline",
+                                                      "json flagged",
+                                                      "one ticket",
+                                                      "any of 20 tickets",
+                                                      "hottest 10 as a ticket"};
 
 struct Tally {
   std::array<long, kCounted> flagged{};

@@ -41,9 +41,9 @@ struct CheckRequest {
 // The tickets judged together: the least likely of m fair tickets is flagged alone far more
 // often than one ticket, so its chance is also counted over all of them.
 struct AcrossTickets {
-  std::size_t least = 0;   // index of the ticket of the lowest chance
-  double chance = 1.0;     // 1 - (1 - its chance)^tickets
-  bool flagged = false;    // below the ticket's level
+  std::size_t least = 0;  // index of the ticket of the lowest chance
+  double chance = 1.0;    // 1 - (1 - its chance)^tickets
+  bool flagged = false;   // below the ticket's level
 };
 
 // Everything the check shows.

@@ -84,8 +84,8 @@ double DetectableCellExcess(double total, double share, int df, double level) {
   const double critical =
       boost::math::quantile(boost::math::complement(boost::math::chi_squared(df), level));
   auto power = [&](double centre) {
-    return boost::math::cdf(boost::math::complement(
-        boost::math::non_central_chi_squared(df, centre), critical));
+    return boost::math::cdf(
+        boost::math::complement(boost::math::non_central_chi_squared(df, centre), critical));
   };
   double low = 0.0;
   double high = 1.0;

@@ -21,8 +21,9 @@ void WriteHtmlReport(const ChanceReport& report, std::ostream& out) {
       << Fixed(100.0 * kLevel, 0) << " % of the time, counting every test it looks at.</p>\n";
   const Verdict overall = OverallVerdict(report);
   out << "<p class=\"verdict" << (overall.flagged ? " flagged" : "")
-      << "\"><strong>In short:</strong>" << HtmlSentence(overall.sentence) << "</p>\n<p class=\"lead\">"
-      << HtmlSentence(CorrectionSentence(CorrectionOf(report))) << "</p></header>\n";
+      << "\"><strong>In short:</strong>" << HtmlSentence(overall.sentence)
+      << "</p>\n<p class=\"lead\">" << HtmlSentence(CorrectionSentence(CorrectionOf(report)))
+      << "</p></header>\n";
   for (const auto& section : SectionsOf(report)) section->WriteHtml(out);
   out << "</body></html>\n";
 }

@@ -21,12 +21,10 @@ std::string IsoDate(int day_offset) {
 // The section's verdict first, then its own figures.
 nlohmann::ordered_json SectionJson(const ReportSection& section) {
   const Verdict verdict = section.verdict();
-  nlohmann::ordered_json json = {{"flagged", verdict.flagged},
-                                 {"verdict", verdict.sentence},
-                                 {"tests", section.tests()},
-                                 {"level", kLevel},
-                                 {"chance", section.chance()},
-                                 {"detectable", section.Detectable()}};
+  nlohmann::ordered_json json = {
+      {"flagged", verdict.flagged}, {"verdict", verdict.sentence},
+      {"tests", section.tests()},   {"level", kLevel},
+      {"chance", section.chance()}, {"detectable", section.Detectable()}};
   const nlohmann::ordered_json figures = section.Json();
   for (const auto& [key, value] : figures.items()) json[key] = value;
   return json;

@@ -16,7 +16,6 @@ bool Beyond(const ReportSection& section, const SectionCorrection& correction) {
   return section.tested() && section.chance() < correction.section_level;
 }
 
-
 std::string Percent() { return Fixed(100.0 * kLevel, 0) + " %"; }
 
 }  // namespace
@@ -72,8 +71,8 @@ Verdict OverallVerdict(const ChanceReport& report) {
   text += generator ? "; the random generator looks uneven." : ".";
   // Nothing found says how much could have been: the frequency test at the headline's level.
   if (!history && report.draws > 0) {
-    text += " " + Capitalise(FrequencyDetectableText(report.frequency, correction.section_level)) +
-            ".";
+    text +=
+        " " + Capitalise(FrequencyDetectableText(report.frequency, correction.section_level)) + ".";
   }
   if (strongest_alone != nullptr && !history && !backtest && !generator) {
     text += " Counted alone, the " + std::string(strongest_alone->key()) +

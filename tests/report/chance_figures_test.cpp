@@ -188,8 +188,7 @@ TEST(ChanceFiguresTest, TheChanceThatOneOfTheSeventyHasADroughtIsExact) {
     };
     long double sum = 0.0L;
     for (int k = 1; k <= 50; ++k) {
-      const double log_term =
-          log_choose(70, k) + d * (log_choose(70 - k, 20) - log_choose(70, 20));
+      const double log_term = log_choose(70, k) + d * (log_choose(70 - k, 20) - log_choose(70, 20));
       sum += (k % 2 == 1 ? 1.0L : -1.0L) * std::exp(static_cast<long double>(log_term));
     }
     return static_cast<double>(sum);

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <regex>
-#include <cmath>
 #include <set>
 #include <sstream>
 #include <string>
@@ -66,8 +66,8 @@ void ExpectVerdictKeys(const nlohmann::json& section, const ReportSection& expec
       << expected.key();
 }
 
-const std::set<std::string> kVerdictKeys = {"flagged", "verdict",    "tests",
-                                            "level",   "chance",     "detectable"};
+const std::set<std::string> kVerdictKeys = {"flagged", "verdict", "tests",
+                                            "level",   "chance",  "detectable"};
 
 std::set<std::string> With(std::set<std::string> keys) {
   keys.insert(kVerdictKeys.begin(), kVerdictKeys.end());
@@ -99,10 +99,9 @@ TEST(ReportOutputTest, JsonHasExactlyTheAgreedStructureAndTheFigures) {
   for (std::size_t i = 0; i < 6; ++i) {
     const nlohmann::json& period = frequency["periods"][i];
     const FrequencyTest& test = report.frequency[i];
-    EXPECT_EQ(KeysOf(period),
-              (std::set<std::string>{"period", "counts", "chi2", "df", "p_value", "expected",
-                                     "band", "outside_band", "expected_outside", "outside",
-                                     "most_extreme"}));
+    EXPECT_EQ(KeysOf(period), (std::set<std::string>{
+                                  "period", "counts", "chi2", "df", "p_value", "expected", "band",
+                                  "outside_band", "expected_outside", "outside", "most_extreme"}));
     EXPECT_EQ(period["most_extreme"]["number"], test.most_extreme);
     EXPECT_EQ(period["most_extreme"]["best_of_70"].get<double>(), test.best_of_70);
     EXPECT_EQ(period["period"], test.period);
@@ -142,8 +141,8 @@ TEST(ReportOutputTest, JsonHasExactlyTheAgreedStructureAndTheFigures) {
   const nlohmann::json& pairs = json["pairs"];
   EXPECT_EQ(KeysOf(pairs), With({"expected", "max", "max_pair", "striking", "p_value", "band",
                                  "outside_band", "expected_outside", "beyond_chance"}));
-  EXPECT_EQ(pairs["striking"]["pair"], (nlohmann::json{report.pairs.striking_pair[0],
-                                                       report.pairs.striking_pair[1]}));
+  EXPECT_EQ(pairs["striking"]["pair"],
+            (nlohmann::json{report.pairs.striking_pair[0], report.pairs.striking_pair[1]}));
   EXPECT_EQ(pairs["max"], report.pairs.max);
   EXPECT_EQ(pairs["max_pair"],
             (nlohmann::json{report.pairs.max_pair[0], report.pairs.max_pair[1]}));
@@ -291,7 +290,8 @@ TEST(ReportOutputTest, APageNeedsNothingFromOutsideAndFlagsWhatIsFlagged) {
                       HtmlSentence(frequency.sentence)),
             std::string::npos);
   EXPECT_TRUE(OverallVerdict(report).flagged);
-  EXPECT_NE(Written(report, WriteTextReport).find("  FLAGGED: Number 7 is drawn more often"), std::string::npos);
+  EXPECT_NE(Written(report, WriteTextReport).find("  FLAGGED: Number 7 is drawn more often"),
+            std::string::npos);
 }
 
 }  // namespace

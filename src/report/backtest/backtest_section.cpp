@@ -92,8 +92,7 @@ Verdict JudgeBacktest(const std::vector<BacktestResult>& results) {
   }
   return {false, "No rating picks better than random: " + each + " hits a draw against the " +
                      Fixed(results.front().expected_hits, 2) +
-                     " of random picks, all within chance, for " + HitsShownText(results) +
-                     "."};
+                     " of random picks, all within chance, for " + HitsShownText(results) + "."};
 }
 
 void BacktestSection::WriteText(std::ostream& out) const {

@@ -92,21 +92,20 @@ Verdict JudgeFrequencies(const std::vector<FrequencyTest>& tests) {
                     })->period;
   const FrequencyFinding finding = StrongestFrequencyFinding(tests);
   const FrequencyTest& test = tests[finding.period];
-  const std::string over = " over the " + std::to_string(FrequencyTests(tests)) + " tests of " +
-                           (tests.size() == 1 ? "1 period" : std::to_string(tests.size()) +
-                                                                 " periods");
+  const std::string over =
+      " over the " + std::to_string(FrequencyTests(tests)) + " tests of " +
+      (tests.size() == 1 ? "1 period" : std::to_string(tests.size()) + " periods");
   if (finding.chance < kLevel) {
     if (finding.one_number) {
       const int n = test.most_extreme;
       return {true, "Number " + std::to_string(n) + " is drawn " +
                         (test.counts[n] > test.expected ? "more" : "less") +
-                        " often than chance makes any of the " + std::to_string(kNumbers) +
-                        " in " + PeriodName(test, total) + ": " + Grouped(test.counts[n]) +
+                        " often than chance makes any of the " + std::to_string(kNumbers) + " in " +
+                        PeriodName(test, total) + ": " + Grouped(test.counts[n]) +
                         " times against " + FigureText(test.expected, 1) + " expected (chance " +
                         ChanceText(test.most_extreme_chance) + " for one number, " +
                         ChanceText(test.best_of_70) + " for the least likely of the " +
-                        std::to_string(kNumbers) + ", " + ChanceText(finding.chance) + over +
-                        ")."};
+                        std::to_string(kNumbers) + ", " + ChanceText(finding.chance) + over + ")."};
     }
     const int n = MostDeviating(test);
     return {true,
@@ -118,16 +117,18 @@ Verdict JudgeFrequencies(const std::vector<FrequencyTest>& tests) {
                 ChanceText(model::BinomialTwoSidedChance(test.period, kShare, test.counts[n])) +
                 " for one number)."};
   }
-  const std::string striking =
-      finding.one_number ? "number " + std::to_string(test.most_extreme) + "'s count in " +
-                               PeriodName(test, total) + ", " + Grouped(test.counts[test.most_extreme]) +
-                               " against " + FigureText(test.expected, 1) + ","
-                         : "the spread of the counts of " + PeriodName(test, total) + ",";
-  return {false, "No period's counts are more uneven than chance makes them, and no number stands "
-                 "out: the most striking, " +
-                     striking + " comes out so by chance " + ChanceText(finding.chance) + over +
-                     "; hot and cold numbers here are chance at work, and " +
-                     FrequencyDetectableText(tests, kLevel) + "."};
+  const std::string striking = finding.one_number
+                                   ? "number " + std::to_string(test.most_extreme) +
+                                         "'s count in " + PeriodName(test, total) + ", " +
+                                         Grouped(test.counts[test.most_extreme]) + " against " +
+                                         FigureText(test.expected, 1) + ","
+                                   : "the spread of the counts of " + PeriodName(test, total) + ",";
+  return {false,
+          "No period's counts are more uneven than chance makes them, and no number stands "
+          "out: the most striking, " +
+              striking + " comes out so by chance " + ChanceText(finding.chance) + over +
+              "; hot and cold numbers here are chance at work, and " +
+              FrequencyDetectableText(tests, kLevel) + "."};
 }
 
 void FrequencySection::WriteText(std::ostream& out) const {

@@ -67,9 +67,11 @@ double RepeatExcess(const GapTest& test) {
 std::string RepeatExcessText(const GapTest& test) {
   const double excess = RepeatExcess(test);
   if (!std::isfinite(excess)) return "too few gaps to show any rhythm";
-  return "these " + Grouped(test.gaps) + " gaps would show numbers coming back in the very next "
-         "draw " + ExcessText(excess) + " more often than fair draws give (" +
-         Fixed(100.0 * kPower, 0) + " % of the time)";
+  return "these " + Grouped(test.gaps) +
+         " gaps would show numbers coming back in the very next "
+         "draw " +
+         ExcessText(excess) + " more often than fair draws give (" + Fixed(100.0 * kPower, 0) +
+         " % of the time)";
 }
 
 }  // namespace

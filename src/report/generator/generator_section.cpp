@@ -93,8 +93,9 @@ void GeneratorSection::WriteHtml(std::ostream& out) const {
       << GeneratorTest::kSetSize
       << ", each drawn as the Random Generator screen draws a set, from the generator freshly "
          "seeded by the clock: set i from the clock reading "
-      << test_.seed << " + i, successive hundredths of a second, the closest seeds a user can "
-                       "give it. Chi-square "
+      << test_.seed
+      << " + i, successive hundredths of a second, the closest seeds a user can "
+         "give it. Chi-square "
       << FigureText(test_.uniformity.chi2, 1) << " (" << test_.uniformity.df << " df), "
       << EscapeHtml(PEqualsText(test_.uniformity.p_value))
       << ". The scale is cut short to show the band.</p>\n";

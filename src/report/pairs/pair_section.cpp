@@ -41,7 +41,8 @@ double PairExcess(int draws) { return DetectablePairExcess(draws, LevelOfEach(kL
 
 std::string PairExcessText(int draws) {
   const double excess = PairExcess(draws);
-  if (!std::isfinite(excess)) return "these draws are too few to show any pair drawn together too often";
+  if (!std::isfinite(excess))
+    return "these draws are too few to show any pair drawn together too often";
   return DrawsText(draws) + " would show a pair drawn together " + ExcessText(excess) +
          " more often than chance gives (" + Fixed(100.0 * kPower, 0) + " % of the time)";
 }
@@ -104,7 +105,8 @@ void PairSection::WriteHtml(std::ostream& out) const {
 }
 
 nlohmann::ordered_json PairSection::Detectable() const {
-  return DetectableJson(PairExcess(draws_), "pair_excess", Capitalise(PairExcessText(draws_)) + ".");
+  return DetectableJson(PairExcess(draws_), "pair_excess",
+                        Capitalise(PairExcessText(draws_)) + ".");
 }
 
 nlohmann::ordered_json PairSection::Json() const {

@@ -33,8 +33,8 @@ PairGivenCounts JudgePairGivenCounts(int draws, int count_a, int count_b, int to
   double term = 1.0;
   for (int x = lowest; x <= highest; ++x) {
     terms[static_cast<std::size_t>(x - lowest)] = term;
-    term *= kOdds * (count_a - x) * (count_b - x) /
-            ((x + 1.0) * (draws - count_a - count_b + x + 1.0));
+    term *=
+        kOdds * (count_a - x) * (count_b - x) / ((x + 1.0) * (draws - count_a - count_b + x + 1.0));
     if (term > 1e250) {
       for (double& t : terms) t *= 1e-250;
       term *= 1e-250;
@@ -85,15 +85,16 @@ PairTest TestPairs(std::span<const data::Draw> draws) {
     for (int b = a + 1; b <= kNumbers; ++b) {
       const int count = test.Together(a, b);
       if (!test.band.Holds(count)) ++test.outside_band;
-      const PairGivenCounts judged = JudgePairGivenCounts(
-          total, static_cast<int>(counts[a]), static_cast<int>(counts[b]), count);
+      const PairGivenCounts judged = JudgePairGivenCounts(total, static_cast<int>(counts[a]),
+                                                          static_cast<int>(counts[b]), count);
       if (judged.at_least < test.striking_chance) {
         test.striking_chance = judged.at_least;
         test.striking_pair = {a, b};
         test.striking_together = count;
         test.striking_expected = judged.expected;
       }
-      if (ChanceOfBestOf(judged.at_least, kPairs) < kLevel) found.push_back({judged.at_least, {a, b}});
+      if (ChanceOfBestOf(judged.at_least, kPairs) < kLevel)
+        found.push_back({judged.at_least, {a, b}});
     }
   }
   if (test.striking_chance == 1.0) {
