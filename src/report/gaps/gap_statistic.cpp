@@ -79,7 +79,7 @@ double AnyDroughtChance(int draws) {
       for (int j = std::max(0, kDrawn - c); j <= std::min(kDrawn, kNumbers - c); ++j) {
         const double ways = boost::math::binomial_coefficient<double>(kNumbers - c, j) *
                             boost::math::binomial_coefficient<double>(c, kDrawn - j);
-        next[static_cast<std::size_t>(c + j)] +=
+        next[static_cast<std::size_t>(c) + static_cast<std::size_t>(j)] +=
             covered[static_cast<std::size_t>(c)] * ways / all_sets;
       }
     }
