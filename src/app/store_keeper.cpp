@@ -102,7 +102,11 @@ StoreKeeper::EntrySave StoreKeeper::SaveEntry(const data::DrawStore& shown, int 
         if (!StoreEntry(updated, target, new_day, draw, &problem)) {
           return data::StoreChange::Refuse(problem);
         }
-        return data::StoreChange::Write(std::move(updated));
+        const bool added = updated.total_draws() > found.store.total_draws();
+        data::StoreLogEntry entry{.kind = "entry",
+                                  .what = std::string(added ? "added" : "changed") +
+                                          " the draw of " + EntryDay(shown, record, new_day)};
+        return data::StoreChange::Write(std::move(updated), std::move(entry));
       });
   save.message = update.message;
   switch (update.result) {

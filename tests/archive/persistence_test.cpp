@@ -9,6 +9,7 @@
 
 #include "archive/data_entry_window.h"
 #include "data/store_file.h"
+#include "data/store_log.h"
 #include "support/archive_store_fixture.h"
 #include "support/program_fixture.h"
 #include "support/screen_calls.h"
@@ -93,6 +94,14 @@ TEST(Persistence, AddedAndCorrectedDrawsSurviveARestart) {
   EXPECT_EQ(state["total_draws"], 421);
   EXPECT_EQ(state["selected_record"], 181);
   EXPECT_EQ(ReadPanel(first.CallsOf(kEntrySelector)).numbers, kCorrected);
+  // Each save is a line of the change log beside the store.
+  std::vector<std::string> log;
+  std::string error;
+  ASSERT_TRUE(data::ReadStoreLog(first.store_path(), &log, &error)) << error;
+  ASSERT_EQ(log.size(), 2u);
+  EXPECT_TRUE(Contains(log[0], "\tentry\t\tadded the draw of Sunday December 29, 1996")) << log[0];
+  EXPECT_TRUE(Contains(log[1], "\tentry\t\tchanged the draw of Saturday December 28, 1996"))
+      << log[1];
 
   ProgramFixture second({.store_path = first.store_path()});
   state = second.State();
