@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "data/content_digest.h"
 #include "data/grouped_number.h"
 #include "data/store_file.h"
 #include "data/store_file_update.h"
@@ -62,12 +63,40 @@ ImportResult DryRun(const ImportRequest& request, const DrawFileContents& conten
   return result;
 }
 
+// The import's line in the store's change log: where the draws came from and what they did.
+data::StoreLogEntry LogEntryOf(const ImportRequest& request, const ImportPlan& plan,
+                               const std::string& digest) {
+  const long long added = static_cast<long long>(plan.additions.size());
+  const long long changed = plan.replace ? static_cast<long long>(plan.corrections.size()) : 0;
+  std::string what;
+  if (plan.starts_history) {
+    what = std::string(plan.started_over ? "started over" : "started the history") + " with " +
+           data::GroupedNumber(added) + (added == 1 ? " draw" : " draws");
+  } else {
+    what = "added " + data::GroupedNumber(added) + (added == 1 ? " draw" : " draws") +
+           ", changed " + data::GroupedNumber(changed) + ", kept " +
+           data::GroupedNumber(plan.draws_before - changed);
+  }
+  return {.kind = plan.started_over ? "start-over" : request.log_kind,
+          .source = request.file.string(),
+          .sha256 = digest,
+          .what = what};
+}
+
 }  // namespace
 
 ImportResult ImportDraws(const ImportRequest& request) {
   ImportErrors errors(request.file.string());
+  std::string why;
+  std::optional<std::string> bytes =
+      request.bytes ? request.bytes : ReadBoundedFile(request.file, &why);
+  if (!bytes) {
+    errors.Add(0, 0, why);
+    return Failure(errors.Text());
+  }
+  const std::string digest = data::Sha256Hex(*bytes);
   DrawFileContents contents;
-  if (!ReadDrawFile(request.file, request.choices, &contents, &errors)) {
+  if (!ReadDrawBytes(std::move(*bytes), request.choices, data::TodayOffset(), &contents, &errors)) {
     return Failure(errors.Text());
   }
   if (request.dry_run) return DryRun(request, contents, errors);
@@ -96,7 +125,7 @@ ImportResult ImportDraws(const ImportRequest& request) {
         }
         data::DrawStore updated = ApplyImport(found.store, plan);
         draws_after = updated.total_draws();
-        return data::StoreChange::Write(std::move(updated));
+        return data::StoreChange::Write(std::move(updated), LogEntryOf(request, plan, digest));
       });
   if (update.damaged_moved_aside) {
     result.summary += "The store file was damaged and is kept as " +

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "exchange/draw_file_layout.h"
@@ -9,12 +10,17 @@
 namespace exchange {
 
 struct ImportRequest {
+  // The file to read, or only the name of `bytes` where they were read already (a fetch).
   std::filesystem::path file;
+  std::optional<std::string> bytes = {};
   std::filesystem::path store;
   LayoutChoices choices;
   DifferingDays differing = DifferingDays::kRefuse;
   bool start_over = false;  // the file's draws take the place of the store's
   bool dry_run = false;
+  // How the store's change log names this import: "import", or "update" for a fetch of the
+  // remembered address.
+  std::string log_kind = "import";
 };
 
 struct ImportResult {

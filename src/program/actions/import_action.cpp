@@ -1,6 +1,9 @@
 #include "program/actions/import_action.h"
 
+#include "data/results_source.h"
+#include "data/store_log.h"
 #include "exchange/draw_import.h"
+#include "fetch/web_address.h"
 
 namespace program::actions {
 namespace {
@@ -15,31 +18,126 @@ bool NamedStoreFolderMissing(const StorePlace& place) {
   return !fs::exists(place.file->parent_path(), error) && !error;
 }
 
-}  // namespace
+constexpr const char* kNothingImported = "Nothing was imported: the store is as it was.";
 
-Outcome RunImport(const ImportRequest& request, const ActionStore& store) {
-  const StorePlace& place = store.place;
-  if (!place.file) return Refused("This run keeps no store file, so nothing can be imported.");
-  if (NamedStoreFolderMissing(place)) {
-    Outcome outcome = Refused("the folder " + place.file->parent_path().string() +
-                              " of the store file does not exist; make it first or give another "
-                              "--store");
-    outcome.closing = "Nothing was imported: the store is as it was.";
+Outcome NotImported(std::string problem) {
+  Outcome outcome = Refused(std::move(problem));
+  outcome.closing = kNothingImported;
+  return outcome;
+}
+
+// The store's change log, oldest first, its fields apart by two spaces.
+Outcome StoreLogOutcome(const fs::path& store) {
+  std::vector<std::string> lines;
+  std::string error;
+  if (!data::ReadStoreLog(store, &lines, &error)) return Refused(error);
+  Outcome outcome;
+  outcome.done = true;
+  if (lines.empty()) {
+    outcome.summary.push_back("No change of the store " + store.string() + " is logged yet.");
     return outcome;
   }
-  const exchange::ImportResult result =
-      exchange::ImportDraws(exchange::ImportRequest{.file = request.file,
-                                                    .store = *place.file,
-                                                    .choices = request.choices,
-                                                    .differing = request.differing,
-                                                    .start_over = request.start_over,
-                                                    .dry_run = request.dry_run});
+  for (std::string& line : lines) {
+    for (std::size_t tab = line.find('\t'); tab != std::string::npos; tab = line.find('\t', tab)) {
+      line.replace(tab, 1, "  ");
+    }
+    outcome.document += line + "\n";
+  }
+  return outcome;
+}
+
+// The import's file from the web: its bytes, named by the address as messages show it.
+std::optional<exchange::ImportRequest> Fetched(const std::string& text,
+                                               const std::filesystem::path& ca_file,
+                                               const fetch::FetchProgress& progress,
+                                               std::string* problem) {
+  const std::optional<fetch::WebAddress> address = fetch::ReadWebAddress(text, problem);
+  if (!address) return std::nullopt;
+  fetch::FetchRequest fetch_request;
+  fetch_request.address = *address;
+  fetch_request.ca_file = ca_file;
+  fetch_request.progress = progress;
+  fetch::FetchResult fetched = fetch::FetchResultsFile(fetch_request);
+  if (!fetched.ok) {
+    *problem = fetched.message;
+    return std::nullopt;
+  }
+  exchange::ImportRequest import;
+  import.file = address->Shown();
+  import.bytes = std::move(fetched.body);
+  return import;
+}
+
+Outcome Imported(const exchange::ImportResult& result) {
   Outcome outcome;
   outcome.done = result.ok;
   outcome.summary = LinesOf(result.summary);
   outcome.errors = LinesOf(result.errors);
   if (!result.closing.empty()) outcome.closing = LinesOf(result.closing).front();
   return outcome;
+}
+
+}  // namespace
+
+Outcome RunImport(const ImportRequest& request, const ActionStore& store) {
+  const StorePlace& place = store.place;
+  if (!place.file) return Refused("This run keeps no store file, so nothing can be imported.");
+  if (request.show_log) return StoreLogOutcome(*place.file);
+  if (NamedStoreFolderMissing(place)) {
+    return NotImported("the folder " + place.file->parent_path().string() +
+                       " of the store file does not exist; make it first or give another "
+                       "--store");
+  }
+  const bool from_web = fetch::LooksLikeAddress(request.file.string());
+  if (request.remember && !from_web) {
+    return NotImported("--remember keeps a web address for update, and " + request.file.string() +
+                       " is a file");
+  }
+  exchange::ImportRequest import;
+  import.file = request.file;
+  if (from_web) {
+    std::string problem;
+    std::optional<exchange::ImportRequest> fetched =
+        Fetched(request.file.string(), request.ca_file, request.progress, &problem);
+    if (!fetched) return NotImported(problem);
+    import = std::move(*fetched);
+  }
+  import.store = *place.file;
+  import.choices = request.choices;
+  import.differing = request.differing;
+  import.start_over = request.start_over;
+  import.dry_run = request.dry_run;
+  import.log_kind = request.log_kind;
+  Outcome outcome = Imported(exchange::ImportDraws(import));
+  if (outcome.done && request.remember && !request.dry_run) {
+    std::string error;
+    if (data::RememberResultsSource(*place.file, request.file.string(), &error)) {
+      outcome.summary.push_back("The address is kept for this store: \"update\" fetches it again.");
+    } else {
+      outcome.summary.push_back("The address could not be kept: " + error);
+    }
+  }
+  return outcome;
+}
+
+Outcome RunUpdate(const UpdateRequest& request, const ActionStore& store) {
+  const StorePlace& place = store.place;
+  if (!place.file) return Refused("This run keeps no store file, so nothing can be updated.");
+  std::string error;
+  const std::optional<std::string> address = data::RememberedResultsSource(*place.file, &error);
+  if (!address) {
+    if (!error.empty()) return NotImported(error);
+    return NotImported(
+        "no results address is kept for this store: import one first with "
+        "import URL --remember");
+  }
+  ImportRequest import;
+  import.file = *address;
+  import.ca_file = request.ca_file;
+  import.dry_run = request.dry_run;
+  import.progress = request.progress;
+  import.log_kind = "update";
+  return RunImport(import, store);
 }
 
 }  // namespace program::actions

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 #include "exchange/draw_file_layout.h"
 #include "exchange/import_plan.h"
+#include "fetch/url_fetch.h"
 #include "program/actions/outcome.h"
 #include "program/actions/store_place.h"
 
@@ -17,8 +19,26 @@ struct ImportRequest {
   exchange::DifferingDays differing = exchange::DifferingDays::kRefuse;
   bool start_over = false;
   bool dry_run = false;
+  // Where `file` is a web address (https://...): the certificates to trust instead of the
+  // system's, whether to keep the address for `update`, and who hears of the fetch's progress.
+  std::filesystem::path ca_file = {};
+  bool remember = false;
+  fetch::FetchProgress progress = {};
+  // Lists the store's change log instead of importing.
+  bool show_log = false;
+  // How the change log names the import ("update" for a fetch of the kept address).
+  std::string log_kind = "import";
+};
+
+// Fetches the results address kept for the store (by import --remember) and imports it.
+struct UpdateRequest {
+  static constexpr const char* kAction = "update";
+  std::filesystem::path ca_file;
+  bool dry_run = false;
+  fetch::FetchProgress progress = {};
 };
 
 Outcome RunImport(const ImportRequest& request, const ActionStore& store);
+Outcome RunUpdate(const UpdateRequest& request, const ActionStore& store);
 
 }  // namespace program::actions

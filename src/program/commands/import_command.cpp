@@ -26,8 +26,7 @@ void SetupImportOptions(CLI::App& command, StoreCommand& chosen) {
   command
       .add_option_function<std::string>(
           "FILE", [request](const std::string& file) { request->file = file; },
-          "The CSV file of dates and numbers")
-      ->required()
+          "The CSV file of dates and numbers, or its https:// address")
       ->type_name("FILE");
   command.add_flag("--dry-run", request->dry_run, "Say what the import would do and write nothing");
   CLI::Option* replace = command.add_flag_callback(
@@ -72,11 +71,39 @@ void SetupImportOptions(CLI::App& command, StoreCommand& chosen) {
           "The 20 columns A-B of the numbers, or A for one field holding all 20")
       ->check(ColumnRange())
       ->type_name("A-B");
+  AddFetchOptions(command, request->ca_file);
+  command.add_flag("--remember", request->remember,
+                   "Keep the address for \"update\", which fetches it again");
+  command.add_flag("--log", request->show_log,
+                   "List the store's changes: when, what, from where, and what they did");
+  command.callback([request, &chosen] {
+    if (request->file.empty() && !request->show_log) {
+      throw CLI::RequiredError("FILE");
+    }
+    chosen = [request](const StoreCommandContext& context) {
+      return RunOnCommandLine(*request, context);
+    };
+  });
+}
+
+void SetupUpdateOptions(CLI::App& command, StoreCommand& chosen) {
+  auto request = std::make_shared<actions::UpdateRequest>();
+  command.add_flag("--dry-run", request->dry_run, "Say what the update would do and write nothing");
+  AddFetchOptions(command, request->ca_file);
   command.callback([request, &chosen] {
     chosen = [request](const StoreCommandContext& context) {
       return RunOnCommandLine(*request, context);
     };
   });
+}
+
+void AddFetchOptions(CLI::App& command, std::filesystem::path& ca_file) {
+  command
+      .add_option_function<std::string>(
+          "--ca-file", [&ca_file](const std::string& file) { ca_file = file; },
+          "Trust the certificates in this file for the fetch, instead of the system's")
+      ->check(NonEmptyName())
+      ->type_name("FILE");
 }
 
 }  // namespace program

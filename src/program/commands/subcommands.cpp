@@ -18,6 +18,7 @@ struct CommandLineOptions {
 };
 constexpr CommandLineOptions kOptions[] = {
     {actions::ImportRequest::kAction, SetupImportOptions},
+    {actions::UpdateRequest::kAction, SetupUpdateOptions},
     {actions::ExportRequest::kAction, SetupExportOptions},
     {actions::ChanceReportRequest::kAction, SetupReportOptions},
     {actions::CheckNumbersRequest::kAction, SetupCheckOptions},
