@@ -67,7 +67,7 @@ ImportResult DryRun(const ImportRequest& request, const DrawFileContents& conten
 data::StoreLogEntry LogEntryOf(const ImportRequest& request, const ImportPlan& plan,
                                const std::string& digest) {
   const long long added = static_cast<long long>(plan.additions.size());
-  const long long changed = plan.replace ? static_cast<long long>(plan.corrections.size()) : 0;
+  const long long changed = plan.replace() ? static_cast<long long>(plan.corrections.size()) : 0;
   std::string what;
   if (plan.starts_history) {
     what = std::string(plan.started_over ? "started over" : "started the history") + " with " +
