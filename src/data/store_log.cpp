@@ -101,6 +101,20 @@ bool AppendStoreLog(const fs::path& store, const StoreLogEntry& entry, std::stri
   return WriteUserFile(StoreLogPath(store), text, error);
 }
 
+std::string StoreLogBrief(const std::string& line) {
+  std::vector<std::string> fields;
+  for (std::size_t begin = 0;;) {
+    const std::size_t tab = line.find('\t', begin);
+    fields.push_back(line.substr(begin, tab - begin));
+    if (tab == std::string::npos) break;
+    begin = tab + 1;
+  }
+  if (fields.size() < 4) return line;
+  std::string brief = fields[0].substr(0, 16) + " " + fields[1];
+  if (!fields[2].empty()) brief += " of " + fields[2];
+  return brief + ": " + fields[3];
+}
+
 bool ReadStoreLog(const fs::path& store, std::vector<std::string>* lines, std::string* error) {
   std::string text;
   if (!ReadLogText(StoreLogPath(store), &text, error)) return false;

@@ -33,6 +33,10 @@ std::string StoreLogLine(const StoreLogEntry& entry, std::time_t when);
 bool AppendStoreLog(const std::filesystem::path& store, const StoreLogEntry& entry,
                     std::string* error, std::time_t when = std::time(nullptr));
 
+// A line of the log in a few words, for a dialog: "2027-01-05 03:40 import of daily.csv: added
+// 7 draws, changed 0, kept 8,353" (the minute, without the seconds, offset and digest).
+std::string StoreLogBrief(const std::string& line);
+
 // The log's lines, oldest first; none when there is no log yet. False with the reason in `error`
 // when it cannot be read.
 bool ReadStoreLog(const std::filesystem::path& store, std::vector<std::string>* lines,

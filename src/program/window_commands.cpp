@@ -9,10 +9,12 @@
 #include "app/message_box.h"
 #include "check/ticket_page.h"
 #include "data/calendar.h"
+#include "data/store_log.h"
 #include "data/user_file.h"
 #include "model/random_set.h"
 #include "program/browser_opener.h"
 #include "program/check_numbers_dialog.h"
+#include "program/program_name.h"
 #include "program/user_folders.h"
 #include "program/whole_history_report.h"
 #include "program/window_exchange.h"
@@ -42,6 +44,20 @@ std::string DrawsAndDays(const data::DrawStore& store) {
          ".";
 }
 
+// The last lines of the store's change log, newest last; nothing before the first change.
+std::string LastChanges(const std::optional<fs::path>& store) {
+  constexpr std::size_t kShown = 3;
+  std::vector<std::string> lines;
+  std::string error;
+  if (!store || !data::ReadStoreLog(*store, &lines, &error) || lines.empty()) return {};
+  std::string text =
+      std::string("\n\nLast changes (all of them: ") + kProgramName + " import --log):";
+  for (std::size_t i = lines.size() > kShown ? lines.size() - kShown : 0; i < lines.size(); ++i) {
+    text += "\n\n" + data::StoreLogBrief(lines[i]);
+  }
+  return text;
+}
+
 void ShowVersionAndStore(app::Application& app) {
   const std::optional<fs::path>& path = app.store_path();
   std::error_code error;
@@ -56,7 +72,7 @@ void ShowVersionAndStore(app::Application& app) {
   }
   Tell(app, "Version and Store",
        std::string("Keldo Analyzer ") + KELDO_VERSION + "\n\n" + store + "\n\n" +
-           DrawsAndDays(app.store()));
+           DrawsAndDays(app.store()) + LastChanges(path));
 }
 
 // Writes a page to the cache folder and opens it in the user's browser, or says where it is.

@@ -185,6 +185,18 @@ TEST_F(WindowCommands, AnImportWithErrorsShowsTheFirstAndKeepsTheWholeListAndThe
   EXPECT_EQ(states.back()["total_draws"], 421);
 }
 
+TEST_F(WindowCommands, VersionAndStoreNamesTheLastChangesOfTheStore) {
+  const fs::path file = Results("new.csv", kOneMoreDraw);
+  EXPECT_TRUE(DialogText(Script("menu 2004\nstate\n").front()).find("Last changes") ==
+              std::string::npos)
+      << "no change yet";
+  ASSERT_EQ(Run("import '" + file.string() + "'").exit_code, 0);
+  const std::string text = DialogText(Script("menu 2004\nstate\n").front());
+  EXPECT_NE(text.find(" import of " + file.string() + ": added 1 draw, changed 0, kept 420"),
+            std::string::npos)
+      << text;
+}
+
 TEST_F(WindowCommands, ExportWritesTheDrawsAsTheCommandDoesAndNamesTheFile) {
   const fs::path out = home() / "results" / "mine.csv";
   const std::vector<nlohmann::json> states =
