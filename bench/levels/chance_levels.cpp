@@ -40,6 +40,7 @@ enum Counted {
   kJsonFlagged,
   kTicket,         // each fair ticket
   kFileOfTickets,  // any of a file's 20 fair tickets
+  kAcrossTickets,  // the least likely of the 20, judged as the least likely of 20
   kHotTicket,      // the history's own 10 most frequent numbers as a ticket
   kCounted
 };
@@ -52,6 +53,7 @@ constexpr std::array<const char*, kCounted> kNames = {"frequency",
                                                       "json flagged",
                                                       "one ticket",
                                                       "any of 20 tickets",
+                                                      "across 20 tickets",
                                                       "hottest 10 as a ticket"};
 
 struct Tally {
@@ -150,8 +152,9 @@ void JudgeOne(const std::vector<data::Draw>& draws, std::mt19937_64& random, Tal
   request.draws = draws;
   request.days = days;
   for (int t = 0; t < kTicketsPerFile; ++t) request.tickets.push_back(RandomTicket(random));
-  request.tickets.push_back(HottestTicket(draws));
   const check::CheckReport checked = check::BuildCheckReport(request);
+  request.tickets = {HottestTicket(draws)};
+  const check::CheckReport hottest = check::BuildCheckReport(request);
   bool any = false;
   for (int t = 0; t < kTicketsPerFile; ++t) {
     const bool flag = checked.tickets[static_cast<std::size_t>(t)].flagged;
@@ -159,7 +162,8 @@ void JudgeOne(const std::vector<data::Draw>& draws, std::mt19937_64& random, Tal
     any = any || flag;
   }
   tally.Add(kFileOfTickets, any);
-  tally.Add(kHotTicket, checked.tickets.back().flagged);
+  tally.Add(kAcrossTickets, checked.across->flagged);
+  tally.Add(kHotTicket, hottest.tickets.front().flagged);
 }
 
 Tally Measure(int length, int histories, int planted, double share) {

@@ -1,11 +1,14 @@
 #include "check/check_html.h"
 
 #include <optional>
+#include <set>
+#include <vector>
 
 #include "check/band_cache.h"
 #include "check/catch_law.h"
 #include "check/check_charts.h"
 #include "check/check_words.h"
+#include "data/calendar.h"
 #include "report/chance_words.h"
 #include "report/html_layout.h"
 #include "report/svg_canvas.h"
@@ -35,6 +38,27 @@ void WriteCatchTable(const TicketCheck& check, std::ostream& out) {
   out << "</table>\n";
 }
 
+// The longest runs without a catch of at least 1, 2, ... as a short table.
+void WriteRunTable(const TicketCheck& check, std::ostream& out) {
+  out << "<table><tr><th>without a catch of</th><th>longest run</th><th>ending</th>"
+         "<th>chance of one this long</th></tr>\n";
+  const auto spots = static_cast<int>(check.ticket.numbers.size());
+  for (const CatchDrought& drought : check.droughts) {
+    if (drought.longest == 0) continue;
+    const bool all = drought.longest == check.draws;
+    out << "<tr><td>" << drought.hits << (drought.hits == spots ? "" : " or more") << "</td><td>"
+        << report::EscapeHtml(report::DrawsText(drought.longest)) << "</td><td>"
+        << (all ? "all of them" : report::EscapeHtml(data::PlainDateText(drought.last_day)))
+        << "</td><td>"
+        << (all ? ""
+                : report::HtmlSentence(drought.chance >= 0.995
+                                           ? "almost always"
+                                           : report::ChanceText(drought.chance)))
+        << "</td></tr>\n";
+  }
+  out << "</table>\n";
+}
+
 void WriteTicket(const TicketCheck& check, std::size_t index, BandCache* bands, std::ostream& out) {
   out << "<section id=\"ticket-" << index + 1 << "\"><h2>Ticket "
       << NumbersText(check.ticket.numbers)
@@ -59,8 +83,9 @@ void WriteTicket(const TicketCheck& check, std::size_t index, BandCache* bands, 
     WriteCatchTable(check, out);
   }
   out << "</div>\n";
-  out << Paragraph(MoneySentence(check)) << Paragraph(DroughtSentence(check))
-      << Paragraph(BestSentence(check)) << "</section>\n";
+  out << Paragraph(MoneySentence(check));
+  WriteRunTable(check, out);
+  out << Paragraph(BestSentence(check)) << "</section>\n";
 }
 
 void WriteSummaryTable(const CheckReport& report, std::ostream& out) {
@@ -81,23 +106,39 @@ void WriteSummaryTable(const CheckReport& report, std::ostream& out) {
   out << "</table></section>\n";
 }
 
-void WriteOdds(std::ostream& out) {
-  out << "<section id=\"odds\"><h2>The odds</h2>\n<p class=\"lead\">The chance that one fair "
-         "draw of 20 of the 70 numbers catches so many of a ticket's numbers: "
-         "C(k,h)&middot;C(70&minus;k,20&minus;h)/C(70,20).</p>\n<div class=\"half\">";
-  for (int half = 0; half < 2; ++half) {
-    out << "<table><tr><th>numbers</th><th>caught</th><th>chance</th><th>one draw in</th></tr>\n";
-    for (int spots = 1 + half * 5; spots <= 5 + half * 5; ++spots) {
-      for (int hits = 0; hits <= spots; ++hits) {
-        const double chance = CatchChance(spots, hits);
-        out << "<tr><td>" << (hits == 0 ? std::to_string(spots) : "") << "</td><td>" << hits
-            << "</td><td>" << ChanceDigits(chance) << "</td><td>" << OneInText(chance)
-            << "</td></tr>\n";
-      }
+void WriteOddsTable(const std::vector<int>& spot_counts, std::ostream& out) {
+  out << "<table><tr><th>numbers</th><th>caught</th><th>chance</th><th>one draw in</th></tr>\n";
+  for (int spots : spot_counts) {
+    for (int hits = 0; hits <= spots; ++hits) {
+      const double chance = CatchChance(spots, hits);
+      out << "<tr><td>" << (hits == 0 ? std::to_string(spots) : "") << "</td><td>" << hits
+          << "</td><td>" << ChanceDigits(chance) << "</td><td>" << OneInText(chance)
+          << "</td></tr>\n";
     }
-    out << "</table>\n";
   }
-  out << "</div></section>\n";
+  out << "</table>\n";
+}
+
+// The odds of the tickets' own sizes; the other sizes behind a fold.
+void WriteOdds(const CheckReport& report, std::ostream& out) {
+  std::set<int> own;
+  for (const TicketCheck& check : report.tickets) {
+    own.insert(static_cast<int>(check.ticket.numbers.size()));
+  }
+  std::vector<int> others;
+  for (int spots = kMinSpots; spots <= kMaxSpots; ++spots) {
+    if (own.count(spots) == 0) others.push_back(spots);
+  }
+  out << "<section id=\"odds\"><h2>The odds</h2>\n<p class=\"lead\">The chance that one fair "
+         "draw of 20 of the 70 numbers catches so many of a ticket's numbers. For k numbers and h "
+         "caught it is C(k,h)&middot;C(70&minus;k,20&minus;h)/C(70,20).</p>\n";
+  WriteOddsTable(std::vector<int>(own.begin(), own.end()), out);
+  if (!others.empty()) {
+    out << "<details><summary>The odds of the other ticket sizes</summary>\n";
+    WriteOddsTable(others, out);
+    out << "</details>\n";
+  }
+  out << "</section>\n";
 }
 
 void WriteReturns(const CheckReport& report, std::ostream& out) {
@@ -127,6 +168,7 @@ void WriteCheckHtml(const CheckReport& report, std::ostream& out) {
          "and with a pay table the band that luck alone spans.</p>\n"
       << Paragraph(ChosenNumbersSentence());
   if (report.across) out << Paragraph(AcrossSentence(report));
+  out << Paragraph(TotalSentence(report));
   out << "</header>\n";
   std::optional<BandCache> bands;
   if (report.pays) bands.emplace(*report.pays);
@@ -134,7 +176,7 @@ void WriteCheckHtml(const CheckReport& report, std::ostream& out) {
     WriteTicket(report.tickets[i], i, bands ? &*bands : nullptr, out);
   }
   if (report.tickets.size() > kTicketsDrawn) WriteSummaryTable(report, out);
-  WriteOdds(out);
+  WriteOdds(report, out);
   WriteReturns(report, out);
   out << "</body></html>\n";
 }

@@ -69,6 +69,7 @@ void WriteCheckText(const CheckReport& report, std::ostream& out) {
     out << "\n";
     report::WriteWrapped(out, "", AcrossSentence(report), "  ");
   }
+  if (!TotalSentence(report).empty()) report::WriteWrapped(out, "", TotalSentence(report), "  ");
   out << "\n";
   WriteOdds(report, out);
   if (!report.returns.empty()) {

@@ -101,6 +101,29 @@ std::string MoneySentence(const TicketCheck& check) {
          (money.band.exact ? "" : ", by the normal approximation") + ").";
 }
 
+std::string RunChanceText(const CatchDrought& drought) {
+  // "100 %" would read as a certainty where chance only all but always gives one.
+  if (drought.chance >= 0.995) return "as chance gives almost always";
+  return "one this long by chance " + report::ChanceText(drought.chance);
+}
+
+std::string TotalSentence(const CheckReport& report) {
+  if (report.tickets.size() < 2 || !report.pays) return {};
+  double staked = 0.0;
+  double won = 0.0;
+  double expected = 0.0;
+  for (const TicketCheck& check : report.tickets) {
+    if (!check.money) continue;
+    staked += check.money->staked;
+    won += check.money->won;
+    expected += check.money->expected_won;
+  }
+  return "All " + std::to_string(report.tickets.size()) + " tickets together: staked " +
+         report::MoneyText(staked) + ", won " + report::MoneyText(won) + ", " +
+         report::NetText(won - staked) + ", where chance expects " +
+         report::NetText(expected - staked) + ".";
+}
+
 std::string DroughtSentence(const TicketCheck& check) {
   if (check.draws == 0) return {};
   std::string text = "Longest runs of draws without a catch of";
@@ -113,8 +136,7 @@ std::string DroughtSentence(const TicketCheck& check) {
     if (drought.longest == check.draws) {
       text += " (all of them)";
     } else {
-      text += " to " + data::PlainDateText(drought.last_day) + ", one this long by chance " +
-              report::ChanceText(drought.chance);
+      text += " to " + data::PlainDateText(drought.last_day) + ", " + RunChanceText(drought);
     }
     first = false;
   }

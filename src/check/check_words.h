@@ -25,6 +25,10 @@ std::string ChosenNumbersSentence();
 // "With this pay table you staked 420 and won 301, a loss of 119, where chance expects a loss of
 // 115 (band 61 to 167)."
 std::string MoneySentence(const TicketCheck& check);
+// "one this long by chance 4.8 %", or "as chance gives almost always" where it all but always does.
+std::string RunChanceText(const CatchDrought& drought);
+// The money of every ticket summed, for two tickets or more with a pay table; else empty.
+std::string TotalSentence(const CheckReport& report);
 // The longest runs without a catch of at least 1, 2, ... and how rare each is.
 std::string DroughtSentence(const TicketCheck& check);
 // The last draws with the most catches, and their days.
