@@ -69,6 +69,16 @@ TEST_F(CheckCommandTest, ChecksTicketsOfAFileWithAPayTableOnTheStoreAsJsonAndAPa
   const std::string page = ReadFile(dir_.path() / "p.html");
   EXPECT_EQ(page.rfind("<!DOCTYPE html>", 0), 0U);
   EXPECT_EQ(page.find("<script"), std::string::npos);
+  // The odds of the tickets' own 5 and 2 numbers come first, the other sizes behind a fold.
+  const std::size_t fold = page.find("<details><summary>The odds of the other ticket sizes");
+  ASSERT_NE(fold, std::string::npos);
+  EXPECT_LT(page.find("<tr><td>5</td><td>0</td>"), fold);
+  EXPECT_LT(page.find("<tr><td>2</td><td>0</td>"), fold);
+  EXPECT_GT(page.find("<tr><td>10</td><td>0</td>"), fold);
+  EXPECT_NE(page.find("<th>without a catch of</th>"), std::string::npos);
+  EXPECT_EQ(page.find("100&nbsp;%"), std::string::npos);
+  EXPECT_NE(page.find("All 2 tickets together: staked "), std::string::npos);
+  EXPECT_NE(page.find("Numbers chosen by looking at this same history"), std::string::npos);
 }
 
 TEST_F(CheckCommandTest, SaysInPlainWordsWhatATicketCaughtOnTheShippedHistory) {
