@@ -2,8 +2,10 @@
 # the .wasm. It takes the libraries every build shares, the web host and the start-up; the PNG
 # writer, the script host, the instance lock, SDL and the command line stay out.
 
-set(web_program_srcs started_program.cpp all_screens.cpp web_program.cpp whole_history_report.cpp)
+set(web_program_srcs started_program.cpp all_screens.cpp web_program.cpp)
 list(TRANSFORM web_program_srcs PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/src/program/)
+file(GLOB action_srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/src/program/actions/*.cpp)
+list(APPEND web_program_srcs ${action_srcs})
 add_library(keldo_web_program STATIC ${web_program_srcs})
 target_link_libraries(keldo_web_program PUBLIC keldo_analyses keldo_archive keldo_exchange keldo_report keldo_check
                                                 keldo_platform_web)

@@ -44,9 +44,9 @@ std::span<const std::uint8_t> Bytes(const std::uint8_t* bytes, int size) {
   return std::span(bytes, static_cast<std::size_t>(size));
 }
 
-// {"ok":true,"text":"..."} with the text escaped for JSON.
-std::string OutcomeJson(bool ok, const std::string& text) {
-  std::string json = std::string("{\"ok\":") + (ok ? "true" : "false") + ",\"text\":\"";
+// `text` as a JSON string.
+std::string JsonString(const std::string& text) {
+  std::string json = "\"";
   for (const char c : text) {
     if (c == '"' || c == '\\') {
       json += '\\';
@@ -57,7 +57,28 @@ std::string OutcomeJson(bool ok, const std::string& text) {
       json += c;
     }
   }
-  return json + "\"}";
+  return json + "\"";
+}
+
+// {"ok":true,"text":"..."}.
+std::string OutcomeJson(bool ok, const std::string& text) {
+  return std::string("{\"ok\":") + (ok ? "true" : "false") + ",\"text\":" + JsonString(text) + "}";
+}
+
+std::string LinesText(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\n";
+  return text;
+}
+
+// An action's outcome for the page: {"ok":...,"summary":...,"errors":...,"closing":...,
+// "problem":...}, each part a text of its own for the page to put together its way.
+std::string ActionJson(const program::actions::Outcome& outcome) {
+  return std::string("{\"ok\":") + (outcome.done ? "true" : "false") +
+         ",\"summary\":" + JsonString(LinesText(outcome.summary)) +
+         ",\"errors\":" + JsonString(LinesText(outcome.errors)) +
+         ",\"closing\":" + JsonString(outcome.closing.empty() ? "" : outcome.closing + "\n") +
+         ",\"problem\":" + JsonString(outcome.problem) + "}";
 }
 
 }  // namespace
@@ -137,12 +158,10 @@ EMSCRIPTEN_KEEPALIVE int keldo_restore_store_file(const std::uint8_t* bytes, int
   return Program()->RestoreStoreFile(Bytes(bytes, size)) ? 1 : 0;
 }
 
-// A CSV file's import, as a dry run or for real: {"ok":...,"text":summary or errors}.
+// A CSV file's import, as a dry run or for real, as ActionJson gives it.
 EMSCRIPTEN_KEEPALIVE const char* keldo_import_csv(const char* name, const std::uint8_t* bytes,
                                                   int size, int dry_run) {
-  const program::WebProgram::ImportOutcome outcome =
-      Program()->ImportCsv(name, Bytes(bytes, size), dry_run != 0);
-  return Answer(OutcomeJson(outcome.ok, outcome.text));
+  return Answer(ActionJson(Program()->ImportCsv(name, Bytes(bytes, size), dry_run != 0)));
 }
 
 EMSCRIPTEN_KEEPALIVE const char* keldo_export_csv() { return Answer(Program()->ExportCsv()); }

@@ -9,17 +9,11 @@
 #include "app/message_box.h"
 #include "check/text_fields.h"
 #include "check/ticket.h"
-#include "check/ticket_page.h"
 #include "data/atomic_file.h"
 #include "data/calendar.h"
 #include "data/store_file.h"
 #include "data/store_file_writer.h"
 #include "data/user_file.h"
-#include "exchange/draw_export.h"
-#include "exchange/draw_import.h"
-#include "model/random_set.h"
-#include "program/whole_history_report.h"
-#include "report/html_report.h"
 
 namespace program {
 namespace {
@@ -51,14 +45,14 @@ bool WriteWholeFile(const std::filesystem::path& path, std::span<const std::uint
 
 // The import's words for a store in the browser's storage: its path there means nothing to the
 // user, and the page's Undo takes the place of the copy kept before the import.
-std::string InBrowserWords(const std::string& text, const std::filesystem::path& store) {
-  std::string words;
-  std::istringstream lines(text);
-  for (std::string line; std::getline(lines, line);) {
+std::vector<std::string> InBrowserWords(const std::vector<std::string>& lines,
+                                        const std::filesystem::path& store) {
+  std::vector<std::string> words;
+  const std::string named = "The store " + store.string() + " ";
+  for (std::string line : lines) {
     if (line.starts_with("The store before the import is kept as ")) continue;
-    const std::string named = "The store " + store.string() + " ";
     if (line.starts_with(named)) line = "The store in this browser " + line.substr(named.size());
-    words += line + "\n";
+    words.push_back(std::move(line));
   }
   return words;
 }
@@ -198,35 +192,42 @@ bool WebProgram::RestoreStoreFile(std::optional<std::span<const std::uint8_t>> b
   return true;
 }
 
-WebProgram::ImportOutcome WebProgram::ImportCsv(const std::string& name,
-                                                std::span<const std::uint8_t> bytes, bool dry_run) {
+actions::StorePlace WebProgram::Place() const {
+  return actions::StorePlace{
+      .file = options_.store_path, .named = false, .in_memory = &started_->application().store()};
+}
+
+actions::Outcome WebProgram::ImportCsv(const std::string& name, std::span<const std::uint8_t> bytes,
+                                       bool dry_run) {
   const std::filesystem::path incoming = TakeIn(name, bytes);
-  if (incoming.empty()) return {false, "The file " + PlainFileName(name) + " could not be read."};
-  const exchange::ImportResult result =
-      exchange::ImportDraws(exchange::ImportRequest{.file = incoming,
-                                                    .store = options_.store_path,
-                                                    .choices = {},
-                                                    .differing = {},
-                                                    .dry_run = dry_run});
+  if (incoming.empty()) {
+    return actions::Refused("The file " + PlainFileName(name) + " could not be read.");
+  }
+  actions::ImportRequest request;
+  request.file = incoming;
+  request.dry_run = dry_run;
+  actions::Outcome outcome = actions::RunAction(request, Place());
   std::error_code code;
   std::filesystem::remove(incoming, code);
-  if (result.ok && !dry_run) Start();
+  if (outcome.done && !dry_run) Start();
   const std::string plain = PlainFileName(name);
-  return {result.ok, UnderOwnName(InBrowserWords(result.ok ? result.summary : result.errors,
-                                                 options_.store_path),
-                                  incoming, plain)};
+  for (std::vector<std::string>* lines : {&outcome.summary, &outcome.errors}) {
+    *lines = InBrowserWords(*lines, options_.store_path);
+    for (std::string& line : *lines) line = UnderOwnName(line, incoming, plain);
+  }
+  return outcome;
 }
 
 std::string WebProgram::ExportCsv() const {
-  return exchange::ExportDraws(started_->application().store(), exchange::ExportFormat::kCsv);
+  return actions::RunAction(actions::ExportRequest{}, Place()).document;
 }
 
 std::string WebProgram::ChanceReportHtml() const {
-  const report::ChanceReport chance = WholeHistoryReport(
-      started_->application().store(), options_.seed.value_or(model::TimeOfDaySeed()));
-  std::ostringstream page;
-  report::WriteHtmlReport(chance, page);
-  return page.str();
+  actions::ChanceReportRequest request;
+  request.seed = options_.seed;
+  request.document = actions::DocumentForm::kNone;
+  request.page.wanted = true;
+  return actions::RunAction(request, Place()).page;
 }
 
 std::optional<std::string> WebProgram::CheckNumbersHtml(const std::string& numbers,
@@ -234,7 +235,12 @@ std::optional<std::string> WebProgram::CheckNumbersHtml(const std::string& numbe
   const std::optional<std::vector<int>> ticket =
       check::ReadTicketNumbers(check::Words(numbers), problem);
   if (!ticket) return std::nullopt;
-  return check::TicketPage(started_->application().store(), *ticket);
+  actions::Outcome outcome = actions::RunAction(actions::TicketPageRequest(*ticket), Place());
+  if (!outcome.done) {
+    *problem = outcome.problem;
+    return std::nullopt;
+  }
+  return std::move(outcome.page);
 }
 
 }  // namespace program

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/host/web_host.h"
+#include "program/actions/action_table.h"
 #include "program/started_program.h"
 
 namespace program {
@@ -53,14 +54,11 @@ class WebProgram {
   // bytes, removes it, so that the built-in history is in use again. The program starts again.
   bool RestoreStoreFile(std::optional<std::span<const std::uint8_t>> bytes);
 
-  struct ImportOutcome {
-    bool ok = false;
-    std::string text;  // the summary, or the errors
-  };
   // The import of a CSV file the user picked, as `import` does it: a dry run that writes
-  // nothing, or the import itself, after which the program starts again on the new store.
-  ImportOutcome ImportCsv(const std::string& name, std::span<const std::uint8_t> bytes,
-                          bool dry_run);
+  // nothing, or the import itself, after which the program starts again on the new store. Its
+  // words name the file by the user's name for it and the store as the one in this browser.
+  actions::Outcome ImportCsv(const std::string& name, std::span<const std::uint8_t> bytes,
+                             bool dry_run);
   // The draws in use as `export` writes them.
   std::string ExportCsv() const;
   // The chance report's page, as `report --html` writes it.
@@ -72,6 +70,7 @@ class WebProgram {
 
  private:
   void Start();
+  actions::StorePlace Place() const;
   void Refuse(const std::string& message);
   // The picked file, written to the scratch folder under its own plain name; empty on failure,
   // with the reason shown.

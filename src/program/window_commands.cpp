@@ -7,18 +7,15 @@
 
 #include "app/application.h"
 #include "app/message_box.h"
-#include "check/ticket_page.h"
 #include "data/calendar.h"
 #include "data/store_log.h"
 #include "data/user_file.h"
-#include "model/random_set.h"
+#include "program/actions/action_table.h"
 #include "program/browser_opener.h"
 #include "program/check_numbers_dialog.h"
 #include "program/program_name.h"
 #include "program/user_folders.h"
-#include "program/whole_history_report.h"
 #include "program/window_exchange.h"
-#include "report/html_report.h"
 #include "resources/command_ids.h"
 
 namespace program {
@@ -98,37 +95,73 @@ void ShowPage(app::Application& app, const std::string& caption, const char* fil
   }
 }
 
+actions::StorePlace PlaceOf(const app::Application& app) {
+  return actions::StorePlace{.file = app.store_path(), .named = false, .in_memory = &app.store()};
+}
+
+// Runs a request for a page and shows it, or says why there is none.
+void ShowPageOf(app::Application& app, const actions::Request& request, const std::string& caption,
+                const char* file_name) {
+  const actions::Outcome outcome = actions::RunAction(request, PlaceOf(app));
+  if (!outcome.done) {
+    Tell(app, caption, outcome.problem);
+    return;
+  }
+  ShowPage(app, caption, file_name, outcome.page);
+}
+
 void ShowChanceReport(app::Application& app, const WindowCommandOptions& options) {
-  const report::ChanceReport chance =
-      WholeHistoryReport(app.store(), options.seed.value_or(model::TimeOfDaySeed()));
-  std::ostringstream page;
-  report::WriteHtmlReport(chance, page);
-  ShowPage(app, "Chance Report", kReportFileName, page.str());
+  actions::ChanceReportRequest request;
+  request.seed = options.seed;
+  request.document = actions::DocumentForm::kNone;
+  request.page.wanted = true;
+  ShowPageOf(app, request, "Chance Report", kReportFileName);
 }
 
 void ShowCheckNumbers(app::Application& app) {
   platform::Window* main = app.desktop().main_window();
   if (main == nullptr) return;
   ShowCheckNumbersDialog(app.desktop(), *main, [&app](const std::vector<int>& numbers) {
-    ShowPage(app, "Check Numbers", kCheckFileName, check::TicketPage(app.store(), numbers));
+    ShowPageOf(app, actions::TicketPageRequest(numbers), "Check Numbers", kCheckFileName);
   });
+}
+
+// What choosing an action in the system menu starts: the dialogs that make its request.
+std::function<void(app::Application&)> WindowFlow(std::string_view action,
+                                                  const std::shared_ptr<WindowExchange>& exchange,
+                                                  const WindowCommandOptions& options) {
+  if (action == actions::ImportRequest::kAction) {
+    return [exchange](app::Application& app) { exchange->ImportDraws(app); };
+  }
+  if (action == actions::ExportRequest::kAction) {
+    return [exchange](app::Application& app) { exchange->ExportDraws(app); };
+  }
+  if (action == actions::ChanceReportRequest::kAction) {
+    return [options](app::Application& app) { ShowChanceReport(app, options); };
+  }
+  if (action == actions::CheckNumbersRequest::kAction) return &ShowCheckNumbers;
+  return nullptr;
 }
 
 }  // namespace
 
+bool HasWindowFlow(std::string_view action) {
+  return WindowFlow(action, nullptr, WindowCommandOptions{}) != nullptr;
+}
+
 WindowCommands DesktopWindowCommands(const WindowCommandOptions& options) {
   // One for the run, shared by the rows, so that every chooser starts in the folder last used.
   auto exchange = std::make_shared<WindowExchange>();
-  app::SystemCommands commands = {
-      {resources::kImportDrawsCommand, "Import Draws...",
-       [exchange](app::Application& app) { exchange->ImportDraws(app); }},
-      {resources::kExportDrawsCommand, "Export Draws...",
-       [exchange](app::Application& app) { exchange->ExportDraws(app); }},
-      {resources::kChanceReportCommand, "Chance Report...",
-       [options](app::Application& app) { ShowChanceReport(app, options); }},
-      {resources::kCheckNumbersCommand, "Check Numbers...", &ShowCheckNumbers},
-      {resources::kVersionAndStoreCommand, "Version and Store...", &ShowVersionAndStore},
-  };
+  app::SystemCommands commands;
+  for (const actions::Action& action : actions::AllActions()) {
+    if (!action.StandsOn(actions::kWindow)) continue;
+    if (auto flow = WindowFlow(action.name, exchange, options)) {
+      commands.push_back(
+          {action.labels.menu_command, std::string(action.labels.menu_item), std::move(flow)});
+    }
+  }
+  commands.push_back(
+      {resources::kVersionAndStoreCommand, "Version and Store...", &ShowVersionAndStore});
   return WindowCommands{
       std::move(commands),
       [exchange](app::Application& app, const fs::path& file) { exchange->ImportFile(app, file); }};

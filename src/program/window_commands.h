@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include "app/system_command.h"
 
@@ -17,6 +18,11 @@ struct WindowCommands {
   app::SystemCommands system_commands;
   app::DroppedFileHandler dropped_file;  // imports the file
 };
+// The system menu holds every action of the table that stands in the window, in the table's order,
+// then the window's own Version and Store.
 WindowCommands DesktopWindowCommands(const WindowCommandOptions& options);
+
+// Whether the window has the dialogs that make `action`'s request.
+bool HasWindowFlow(std::string_view action);
 
 }  // namespace program

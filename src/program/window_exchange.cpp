@@ -7,9 +7,8 @@
 
 #include "app/message_box.h"
 #include "data/user_file.h"
-#include "exchange/draw_export.h"
-#include "exchange/draw_import.h"
 #include "platform/ui/file_chooser.h"
+#include "program/actions/action_table.h"
 #include "program/user_folders.h"
 
 namespace program {
@@ -24,8 +23,6 @@ constexpr char kUseTheFiles[] = "Use the File's Numbers";
 constexpr char kKeepMine[] = "Keep Mine";
 // The errors a message box lists before it counts the rest.
 constexpr int kErrorsShown = 5;
-// The closing line of a refused import's list when the store was left alone.
-constexpr char kNothingImported[] = "Nothing was imported: the store is as it was.";
 
 void Tell(app::Application& app, const std::string& caption, const std::string& text) {
   platform::Desktop& desktop = app.desktop();
@@ -34,34 +31,34 @@ void Tell(app::Application& app, const std::string& caption, const std::string& 
   }
 }
 
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) {
-    if (!line.empty()) lines.push_back(line);
-  }
-  return lines;
-}
-
 // Each line a paragraph of its own, as a message box shows them.
 std::string Paragraphs(const std::vector<std::string>& lines) {
   std::string text;
-  for (const std::string& line : lines) text += line + "\n\n";
+  for (const std::string& line : lines) {
+    if (!line.empty()) text += line + "\n\n";
+  }
   return text;
 }
 
-// The dry run's summary without its last line, which says only that nothing was written: the
-// question below it asks whether to write.
-std::string WithoutDryRunLine(const std::string& summary) {
-  std::vector<std::string> lines = Lines(summary);
-  if (!lines.empty() && lines.back().starts_with("Dry run")) lines.pop_back();
-  return Paragraphs(lines);
+// The whole list, as the command line prints it, for the file a long list goes to.
+std::string ListText(const actions::Outcome& outcome) {
+  std::string text;
+  for (const std::string& line : outcome.errors) text += line + "\n";
+  if (!outcome.closing.empty()) text += outcome.closing + "\n";
+  return text;
 }
 
-exchange::ImportRequest Request(const fs::path& file, const fs::path& store,
-                                exchange::DifferingDays differing, bool dry_run) {
-  return exchange::ImportRequest{
-      .file = file, .store = store, .choices = {}, .differing = differing, .dry_run = dry_run};
+actions::StorePlace PlaceOf(const app::Application& app) {
+  return actions::StorePlace{.file = app.store_path(), .named = false, .in_memory = &app.store()};
+}
+
+actions::Outcome Import(const app::Application& app, const fs::path& file,
+                        exchange::DifferingDays differing, bool dry_run) {
+  actions::ImportRequest request;
+  request.file = file;
+  request.differing = differing;
+  request.dry_run = dry_run;
+  return actions::RunAction(request, PlaceOf(app));
 }
 
 }  // namespace
@@ -84,23 +81,19 @@ void WindowExchange::ImportDraws(app::Application& app) {
 }
 
 void WindowExchange::ImportFile(app::Application& app, const fs::path& file) {
-  const std::optional<fs::path>& store = app.store_path();
-  if (!store) {
-    Tell(app, kImportCaption, "This run keeps no store file, so nothing can be imported.");
-    return;
-  }
-  const exchange::ImportResult dry_run =
-      exchange::ImportDraws(Request(file, *store, exchange::DifferingDays::kAsk, true));
-  if (!dry_run.ok) {
-    ShowImportErrors(app, file, dry_run.errors);
+  const actions::Outcome dry_run =
+      Import(app, file, exchange::DifferingDays::kAsk, /*dry_run=*/true);
+  if (!dry_run.done) {
+    ShowImportRefusal(app, file, dry_run);
     return;
   }
   platform::Window* main = app.desktop().main_window();
   if (main == nullptr) return;
+  // The dry run's closing line is left out: the question asks whether to write.
   if (dry_run.differing_days == 0) {
     app::ShowQuestionBox(app.desktop(), *main, kImportCaption,
-                         WithoutDryRunLine(dry_run.summary) + "Import these draws?",
-                         {"Import", "Cancel"}, [this, &app, file](int button) {
+                         Paragraphs(dry_run.summary) + "Import these draws?", {"Import", "Cancel"},
+                         [this, &app, file](int button) {
                            if (button == 1) RunImport(app, file, exchange::DifferingDays::kRefuse);
                          });
     return;
@@ -108,11 +101,11 @@ void WindowExchange::ImportFile(app::Application& app, const fs::path& file) {
   // One question settles every day that differs, and the rest of the file goes in either way.
   app::ShowQuestionBox(
       app.desktop(), *main, kImportCaption,
-      WithoutDryRunLine(dry_run.summary) +
-          (dry_run.differing_days == 1 ? "For the day that differs, use the file's numbers or "
-                                         "keep yours?"
-                                       : "For the days that differ, use the file's numbers or "
-                                         "keep yours?"),
+      Paragraphs(dry_run.summary) + (dry_run.differing_days == 1
+                                         ? "For the day that differs, use the file's numbers or "
+                                           "keep yours?"
+                                         : "For the days that differ, use the file's numbers or "
+                                           "keep yours?"),
       {kUseTheFiles, kKeepMine, "Cancel"}, [this, &app, file](int button) {
         if (button == 1) RunImport(app, file, exchange::DifferingDays::kTakeTheFiles);
         if (button == 2) RunImport(app, file, exchange::DifferingDays::kKeepMine);
@@ -121,25 +114,30 @@ void WindowExchange::ImportFile(app::Application& app, const fs::path& file) {
 
 void WindowExchange::RunImport(app::Application& app, const fs::path& file,
                                exchange::DifferingDays differing) {
-  const exchange::ImportResult result =
-      exchange::ImportDraws(Request(file, *app.store_path(), differing, false));
-  if (!result.ok) {
-    ShowImportErrors(app, file, result.errors);
+  const actions::Outcome outcome = Import(app, file, differing, /*dry_run=*/false);
+  if (!outcome.done) {
+    ShowImportRefusal(app, file, outcome);
     return;
   }
   std::string warning;
   app.ReloadStore(&warning);
-  Tell(app, kImportCaption, Paragraphs(Lines(result.summary)) + warning);
+  Tell(app, kImportCaption, Paragraphs(outcome.summary) + warning);
 }
 
-// The first errors and the count of the rest; the whole list goes to a file in the cache
-// folder, which the box names, so that a long list stays readable.
-void WindowExchange::ShowImportErrors(app::Application& app, const fs::path& file,
-                                      const std::string& errors) {
-  std::vector<std::string> lines = Lines(errors);
-  // The box's first line says that nothing was imported; the list's own closing line would say
-  // it again and be counted as one more error.
-  if (!lines.empty() && lines.back() == kNothingImported) lines.pop_back();
+// The program's own refusal as it stands; a file's errors as the first of them and the count of
+// the rest, the whole list going to a file in the cache folder, which the box names, so that a
+// long list stays readable.
+void WindowExchange::ShowImportRefusal(app::Application& app, const fs::path& file,
+                                       const actions::Outcome& outcome) {
+  if (!outcome.problem.empty()) {
+    Tell(app, kImportCaption, outcome.problem);
+    return;
+  }
+  std::vector<std::string> lines;
+  for (const std::string& line : outcome.errors) {
+    if (!line.empty()) lines.push_back(line);
+  }
+  // The box's first line says what became of the store, in place of the list's closing line.
   std::string text =
       "Nothing was imported from " + file.filename().string() + ": the store is as it was.\n\n";
   const int shown = std::min<int>(kErrorsShown, static_cast<int>(lines.size()));
@@ -154,7 +152,7 @@ void WindowExchange::ShowImportErrors(app::Application& app, const fs::path& fil
   if (!folder.empty()) fs::create_directories(folder, made);
   std::string error;
   const fs::path list = folder / kErrorsFileName;
-  if (!folder.empty() && data::WriteUserFile(list, errors, &error)) {
+  if (!folder.empty() && data::WriteUserFile(list, ListText(outcome), &error)) {
     text += "The whole list is in " + list.string() + ".";
   } else if (!folder.empty()) {
     text += "The whole list could not be kept: " + error;
@@ -188,10 +186,10 @@ void WindowExchange::ExportDraws(app::Application& app) {
 }
 
 void WindowExchange::WriteExport(app::Application& app, const fs::path& file) {
-  std::string error;
-  const std::string text = exchange::ExportDraws(app.store(), exchange::ExportFormat::kCsv);
-  if (!data::WriteUserFile(file, text, &error)) {
-    Tell(app, kExportCaption, "The draws were not exported: " + error);
+  const actions::Outcome outcome = actions::RunAction(
+      actions::ExportRequest{.format = exchange::ExportFormat::kCsv, .file = file}, PlaceOf(app));
+  if (!outcome.done) {
+    Tell(app, kExportCaption, "The draws were not exported: " + outcome.problem);
     return;
   }
   const int draws = app.store().total_draws();

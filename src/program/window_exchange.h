@@ -5,6 +5,7 @@
 
 #include "app/application.h"
 #include "exchange/import_plan.h"
+#include "program/actions/outcome.h"
 
 namespace program {
 
@@ -21,8 +22,8 @@ class WindowExchange {
  private:
   void RunImport(app::Application& app, const std::filesystem::path& file,
                  exchange::DifferingDays differing);
-  void ShowImportErrors(app::Application& app, const std::filesystem::path& file,
-                        const std::string& errors);
+  void ShowImportRefusal(app::Application& app, const std::filesystem::path& file,
+                         const actions::Outcome& outcome);
   void WriteExport(app::Application& app, const std::filesystem::path& file);
   std::filesystem::path StartFolder() const;
 

@@ -167,10 +167,8 @@
   }
 
   // The first lines of a long list of errors, and how many more there are.
-  // The list's own closing line, which the status line says first, is left out.
   function firstLines(text, count = 6) {
-    const lines = text.split('\n').filter(
-        line => line !== '' && line !== 'Nothing was imported: the store is as it was.');
+    const lines = text.split('\n').filter(line => line !== '');
     if (lines.length <= count) return lines.join('\n');
     const rest = lines.length - count;
     return lines.slice(0, count).join('\n') + '\n... and ' + rest +
@@ -257,17 +255,21 @@
           'keldo_import_csv', ['string', 'number', 'number', 'number'],
           [file.name, at, bytes.length, dryRun ? 1 : 0]));
       const preview = JSON.parse(await importing(true));
+      // The status line says first what became of the store, in place of the list's closing line.
       if (!preview.ok) {
-        say('Nothing was imported from ' + file.name + ':\n' + firstLines(preview.text));
+        say('Nothing was imported from ' + file.name + ':\n' +
+            firstLines(preview.problem || preview.errors));
         return;
       }
-      // A question about what to write need not say that nothing was written yet.
-      const summary = preview.text.replace(/^Dry run: nothing was written\.\n?/m, '');
-      const question = summary + '\nImport these draws into your ' +
+      // A question about what to write need not say that nothing was written yet: the dry run's
+      // closing line is left out.
+      const question = preview.summary + '\nImport these draws into your ' +
           program.UTF8ToString(program._keldo_store_summary()) + '? Download yours first.';
       if (!confirm(question)) return;
       keepForUndo();
-      say(JSON.parse(await importing(false)).text);
+      const imported = JSON.parse(await importing(false));
+      say(imported.ok ? imported.summary
+                      : (imported.problem || imported.errors) + imported.closing);
       canvas.focus();
     }, true);
   }

@@ -9,6 +9,7 @@
 
 #include "data/draw_store.h"
 #include "program/commands/subcommands.h"
+#include "program/window_commands.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -45,6 +46,7 @@ TEST(ActionTable, EveryRowHasTheWayInOfEachDoorItStandsOn) {
     if (action.StandsOn(program::actions::kWindow)) {
       EXPECT_NE(action.labels.menu_command, 0);
       EXPECT_FALSE(action.labels.menu_item.empty());
+      EXPECT_TRUE(program::HasWindowFlow(action.name));
     }
     if (action.StandsOn(program::actions::kPage)) {
       EXPECT_NE(page.find("id=\"" + std::string(action.labels.control) + "\""), std::string::npos);

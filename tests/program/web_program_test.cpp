@@ -157,19 +157,27 @@ TEST_F(WebProgramTest, ACsvImportRunsDryFirstAndNamesTheFileByItsOwnName) {
   std::string csv = program.ExportCsv();
   csv += "1996-12-29,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20\n";
   const std::vector<std::uint8_t> bytes(csv.begin(), csv.end());
-  const WebProgram::ImportOutcome dry = program.ImportCsv("new.csv", bytes, true);
-  EXPECT_TRUE(dry.ok) << dry.text;
-  EXPECT_EQ(dry.text.rfind("new.csv: ", 0), 0u) << dry.text;
+  const actions::Outcome dry = program.ImportCsv("new.csv", bytes, true);
+  ASSERT_TRUE(dry.done) << testing::PrintToString(dry.errors);
+  EXPECT_EQ(dry.summary.front().rfind("new.csv: ", 0), 0u) << dry.summary.front();
   EXPECT_FALSE(program.HasStoreFile());
-  EXPECT_TRUE(program.ImportCsv("new.csv", bytes, false).ok);
+  const actions::Outcome done = program.ImportCsv("new.csv", bytes, false);
+  EXPECT_TRUE(done.done);
+  EXPECT_NE(std::find(done.summary.begin(), done.summary.end(),
+                      "The store in this browser now holds 421 draws."),
+            done.summary.end())
+      << "the store's path in the browser's storage means nothing to the user";
   EXPECT_EQ(program.started().application().store().total_draws(), 421);
 
   const std::string bad = "1997-01-05,1,2,3\n";
-  const WebProgram::ImportOutcome refused =
+  const actions::Outcome refused =
       program.ImportCsv("bad.csv", std::vector<std::uint8_t>(bad.begin(), bad.end()), true);
-  EXPECT_FALSE(refused.ok);
-  EXPECT_EQ(refused.text.find(dir_.path().string()), std::string::npos) << refused.text;
-  EXPECT_NE(refused.text.find("bad.csv"), std::string::npos) << refused.text;
+  EXPECT_FALSE(refused.done);
+  ASSERT_FALSE(refused.errors.empty());
+  for (const std::string& error : refused.errors) {
+    EXPECT_EQ(error.find(dir_.path().string()), std::string::npos) << error;
+  }
+  EXPECT_TRUE(refused.errors.front().starts_with("bad.csv")) << refused.errors.front();
 }
 
 TEST_F(WebProgramTest, TheHostDrivesTheStartedProgram) {

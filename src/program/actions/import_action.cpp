@@ -73,6 +73,7 @@ Outcome Imported(const exchange::ImportResult& result) {
   outcome.done = result.ok;
   outcome.summary = LinesOf(result.summary);
   outcome.errors = LinesOf(result.errors);
+  outcome.differing_days = result.differing_days;
   if (!result.closing.empty()) outcome.closing = LinesOf(result.closing).front();
   return outcome;
 }

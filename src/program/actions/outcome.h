@@ -22,6 +22,9 @@ struct Outcome {
   std::string closing;
   // The text the action made for the user: a report's summary or JSON, the exported draws.
   std::string document;
+  // An import's days that the store and the file give other numbers for, for a door to ask once
+  // which to keep.
+  int differing_days = 0;
   // The web page the request asked for, and the file it was written to when it named one.
   std::string page;
   std::optional<std::filesystem::path> page_file;
