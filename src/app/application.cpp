@@ -116,6 +116,14 @@ EntrySaveResult Application::StoreEnteredDraw(int record, int new_day, const dat
   return EntrySaveResult::kNotSaved;
 }
 
+bool Application::DeleteStoredDraw(int day, std::string* message) {
+  StoreKeeper::EntrySave deleted = keeper_.DeleteDraw(store_, day);
+  *message = std::move(deleted.message);
+  if (deleted.result != StoreKeeper::EntrySave::Result::kSaved) return false;
+  store_ = std::move(deleted.store);
+  return true;
+}
+
 std::string Application::StateJsonFields() const {
   std::ostringstream out;
   const DateSelectionState& s = state_.selection;

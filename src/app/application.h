@@ -82,6 +82,10 @@ class Application {
   EntrySaveResult StoreEnteredDraw(int record, int new_day, const data::Draw& draw,
                                    std::string* error);
 
+  // Deletes the draw on `day` and saves the store file, keeping the store before aside. False
+  // with why in `message` when nothing was deleted; true with what was done in it.
+  bool DeleteStoredDraw(int day, std::string* message);
+
   // Reads the store file again after something else wrote it (an import): the screens show its
   // draws from now on. A problem with the file comes back in `warning`, as at start.
   void ReloadStore(std::string* warning);

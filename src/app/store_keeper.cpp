@@ -3,6 +3,7 @@
 #include "data/calendar.h"
 #include "data/same_day_record.h"
 #include "data/store_file_update.h"
+#include "exchange/draw_deletion.h"
 
 namespace app {
 
@@ -61,6 +62,31 @@ data::DrawStore StoreKeeper::LoadAtStart(std::string* warning) {
     }
   }
   return data::DrawStore::Shipped();
+}
+
+StoreKeeper::EntrySave StoreKeeper::DeleteDraw(const data::DrawStore& shown, int day) {
+  EntrySave save;
+  save.store = shown;
+  if (!path_) {
+    if (save.store.DeleteDrawOnDay(day, &save.message)) save.result = EntrySave::Result::kSaved;
+    return save;
+  }
+  if (!saving_off_reason_.empty()) {
+    save.message =
+        "Saving is off for this run, because the saved draws could not be read at start: " +
+        saving_off_reason_ + " Start the program again once the file can be read.";
+    return save;
+  }
+  exchange::DeletionResult deleted = exchange::DeleteStoredDraw(*path_, day);
+  if (!deleted.ok) {
+    save.message = std::move(deleted.problem);
+    return save;
+  }
+  save.message = std::move(deleted.summary);
+  version_ = deleted.now.version;
+  save.store = std::move(deleted.now.store);
+  save.result = EntrySave::Result::kSaved;
+  return save;
 }
 
 StoreKeeper::EntrySave StoreKeeper::SaveEntry(const data::DrawStore& shown, int record, int new_day,

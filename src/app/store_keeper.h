@@ -47,6 +47,11 @@ class StoreKeeper {
   EntrySave SaveEntry(const data::DrawStore& shown, int record, int new_day,
                       const data::Draw& draw);
 
+  // Deletes the draw on `day` and saves the store, under its lock, on top of what the file holds
+  // now, keeping the store before aside as an import does. kSaved with `store` and a `message`
+  // that says what was done, or kNotSaved with why.
+  EntrySave DeleteDraw(const data::DrawStore& shown, int day);
+
   const std::optional<std::filesystem::path>& path() const { return path_; }
 
  private:

@@ -11,6 +11,8 @@
 #include "app/draw/draw_panel.h"
 #include "app/message_box.h"
 #include "archive/date_selection.h"
+#include "archive/entry_question.h"
+#include "data/today.h"
 #include "platform/text/number_to_width.h"
 #include "resources/command_ids.h"
 
@@ -180,9 +182,26 @@ void DataEntryWindow::DrawEntrySlots(platform::DeviceContext& dc) const {
 
 void DataEntryWindow::SaveNewDataAndExit() {
   if (!slots_.IsValid()) return;
+  const app::DateSelectionState& selection = state().selection;
+  if (selection.selected_record == data::DrawStore::kNewDrawSlot) {
+    if (const std::optional<std::string> question =
+            NewDrawQuestion(app().store(), selection.new_draw_day, data::TodayOffset())) {
+      app::ShowQuestionBox(app().desktop(), *this, "Save New Data", *question, {"Yes", "No"},
+                           [this](int button) {
+                             if (button == 1) SaveAndExit();
+                           });
+      return;
+    }
+  }
+  SaveAndExit();
+}
+
+void DataEntryWindow::SaveAndExit() {
   std::string error;
-  const app::EntrySaveResult saved = app().StoreEnteredDraw(
-      state().selection.selected_record, state().selection.new_draw_day, slots_.ToDraw(), &error);
+  const int day = state().selection.new_draw_day;
+  const bool new_draw = state().selection.selected_record == data::DrawStore::kNewDrawSlot;
+  const app::EntrySaveResult saved =
+      app().StoreEnteredDraw(state().selection.selected_record, day, slots_.ToDraw(), &error);
   if (saved == app::EntrySaveResult::kNotSaved) {
     app::ShowMessageBox(app().desktop(), *this, "Save New Data",
                         "The draw was not saved. " + error);
@@ -192,6 +211,8 @@ void DataEntryWindow::SaveNewDataAndExit() {
   // The selector beneath is in front again: show it the draw just stored, or the draws another
   // copy saved.
   FollowStore(state().selection, app().store().total_draws(), app().store().last_day() + 1);
+  // A day without a draw just filled inside the history stays the one selected.
+  if (new_draw) SelectDrawOnDay(state().selection, app().store(), day);
   app().SendInternalCommand(resources::kRedrawDatePanel);
   if (saved == app::EntrySaveResult::kHistoryChanged) {
     if (platform::Window* selector = app().desktop().front_window()) {

@@ -35,8 +35,10 @@ class DataEntryWindow : public app::ScreenWindow {
 
  private:
   // Stores valid input and returns to the selector; with invalid input it does nothing, and a
-  // failed save keeps the screen and its input and says why.
+  // failed save keeps the screen and its input and says why. A new draw on a day after today,
+  // or one that leaves days without a draw, is saved only once the user says Yes to it.
   void SaveNewDataAndExit();
+  void SaveAndExit();
 
   // Toggles the number under the cursor, or the number typed, which the cursor then moves to.
   void ToggleByKey();

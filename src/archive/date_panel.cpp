@@ -1,6 +1,7 @@
 #include "archive/date_panel.h"
 
 #include "data/calendar.h"
+#include "data/today.h"
 #include "platform/text/number_to_width.h"
 
 namespace archive {
@@ -32,7 +33,7 @@ class GrayDays {
   int new_draw_day_;
 };
 
-DatePanelCell MakeCell(const data::CalendarDate& date, int selected_day,
+DatePanelCell MakeCell(const data::CalendarDate& date, int selected_day, int today,
                        const std::string& day_text, const GrayDays& without, int row, int column) {
   const std::string t = data::MonthGridCell(date.year, date.month, row, column);
   DatePanelCell cell;
@@ -41,6 +42,7 @@ DatePanelCell MakeCell(const data::CalendarDate& date, int selected_day,
   if (t != "  ") {
     cell.day = selected_day - date.day + std::stoi(t);
     cell.without_draw = without.Holds(*cell.day);
+    cell.today = *cell.day == today;
   }
   cell.text_position = {40 * column - 12, 36 * row + 60};
   cell.frame_from = {40 * column - 15, 36 * row + 55};
@@ -93,10 +95,11 @@ DatePanel ComputeDatePanel(const data::DrawStore& store, const app::DateSelectio
   panel.month_title = data::MonthTitle(date.year, date.month);
   const std::string day_text = data::DayText(date.day);
   const GrayDays without(store, selection, screen_state);
+  const int today = data::TodayOffset();
   for (int row = 1; row <= kCalendarRows; ++row) {
     for (int column = 1; column <= kCalendarColumns; ++column) {
       panel.cells[static_cast<std::size_t>((row - 1) * kCalendarColumns + column - 1)] =
-          MakeCell(date, day, day_text, without, row, column);
+          MakeCell(date, day, today, day_text, without, row, column);
     }
   }
   const data::Draw numbers = SelectedNumbers(store, selection, screen_state);

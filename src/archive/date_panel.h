@@ -18,6 +18,8 @@ struct DatePanelCell {
   // A day between two draws (or between the last draw and the new one) that holds no draw; its
   // text is gray instead of black.
   bool without_draw = false;
+  // Today, whose frame is dark green unless it is the selected day.
+  bool today = false;
   std::optional<int> day;  // the day offset of a day cell
   platform::Point text_position;
   platform::Point frame_from;
@@ -57,8 +59,9 @@ inline constexpr platform::Point kMonthTitlePosition{82, 24};
 // The day on display: the selected draw's, or the new draw's on the slot for the next draw.
 int SelectedDay(const data::DrawStore& store, const app::DateSelectionState& selection);
 
-// The panel of `selection`. The numbers come from the recent-window record on the entry selector
-// and the entry screen over it (states 7 and 13), and from the archive row otherwise.
+// The panel of `selection`, today marked as data::TodayOffset() gives it. The numbers come from the
+// recent-window record on the entry selector and the entry screen over it (states 7 and 13), and
+// from the archive row otherwise.
 DatePanel ComputeDatePanel(const data::DrawStore& store, const app::DateSelectionState& selection,
                            int screen_state);
 

@@ -1,6 +1,7 @@
 #include "archive/date_selection.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "data/draw_store.h"
 #include "resources/command_ids.h"
@@ -135,15 +136,28 @@ void FollowStore(app::DateSelectionState& selection, int total_draws, int next_d
   selection.selected_draw = total_draws - kNewDrawRecord + selection.selected_record;
 }
 
-bool PickNewDrawDay(app::DateSelectionState& selection, int day, int next_day, int screen_state) {
+bool PickNewDrawDay(app::DateSelectionState& selection, int day, const data::DrawStore& store,
+                    int screen_state) {
   if (screen_state != app::kEntryDateScreen || LastSelectableRecord(selection) != kNewDrawRecord) {
     return false;
   }
-  if (day < next_day || day > data::DrawStore::kLastDay) return false;
+  const bool after_last = day > store.last_day() && day <= data::DrawStore::kLastDay;
+  const bool inside_without_draw =
+      day > store.first_day() && day < store.last_day() && !store.DrawOnDay(day);
+  if (!after_last && !inside_without_draw) return false;
   selection.new_draw_day = day;
   selection.selected_record = kNewDrawRecord;
   selection.selected_draw = selection.new_draw_offset;
   return true;
+}
+
+void SelectDrawOnDay(app::DateSelectionState& selection, const data::DrawStore& store, int day) {
+  const std::optional<int> draw = store.DrawOnDay(day);
+  if (!draw) return;
+  const int record = *draw - selection.new_draw_offset + kNewDrawRecord;
+  if (record < FirstSelectableRecord(selection) || record > kLastStoredRecord) return;
+  selection.selected_record = record;
+  selection.selected_draw = *draw;
 }
 
 }  // namespace archive

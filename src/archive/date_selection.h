@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/analyzer_state.h"
+#include "data/draw_store.h"
 
 namespace archive {
 
@@ -28,9 +29,14 @@ bool Navigate(app::DateSelectionState& selection, int command, int screen_state)
 // gives the nearest selectable record.
 void FollowStore(app::DateSelectionState& selection, int total_draws, int next_day);
 
-// On the entry selector (state 7), a day picked in the calendar from `next_day` (the day after
-// the last draw) on becomes the day of the new draw, the days between it and the last draw days
-// without a draw. Returns whether the day was taken; any other day or state changes nothing.
-bool PickNewDrawDay(app::DateSelectionState& selection, int day, int next_day, int screen_state);
+// On the entry selector (state 7), a day picked in the calendar after the last draw of `store`
+// becomes the day of the new draw, the days between it and the last draw days without a draw;
+// so does a day without a draw between the first and the last draw, which the new draw fills.
+// Returns whether the day was taken; any other day or state changes nothing.
+bool PickNewDrawDay(app::DateSelectionState& selection, int day, const data::DrawStore& store,
+                    int screen_state);
+
+// After the store changed, selects the draw on `day` when the entry selector reaches it.
+void SelectDrawOnDay(app::DateSelectionState& selection, const data::DrawStore& store, int day);
 
 }  // namespace archive

@@ -8,8 +8,10 @@
 #include "app/draw/draw_frame.h"
 #include "app/draw/draw_line.h"
 #include "app/draw/draw_panel.h"
+#include "app/message_box.h"
 #include "archive/date_panel.h"
 #include "archive/date_selection.h"
+#include "archive/entry_question.h"
 #include "data/calendar.h"
 #include "data/draw.h"
 #include "data/draw_store.h"
@@ -21,6 +23,7 @@ namespace {
 using platform::PenStyle;
 
 constexpr std::string_view kDrawnOnTitle = "Tarvel 'Keldo' Lottery Numbers Drawn on:";
+constexpr const char* kDeleteCaption = "Delete Draw";
 
 void PaintFrames(platform::DeviceContext& dc) {
   app::DrawScreenFrame(dc, app::kRed);
@@ -68,9 +71,12 @@ void RedrawCalendar(platform::DeviceContext& dc, const DatePanel& panel) {
   dc.TextOut(kMonthTitlePosition.x, kMonthTitlePosition.y, panel.month_title);
   bool gray = false;
   for (const DatePanelCell& cell : panel.cells) {
-    // A light-gray frame wipes the red one of an earlier selection.
+    // A light-gray frame wipes the red one of an earlier selection; today's frame is dark green,
+    // apart from the red of the selection and the gray of the days without a draw.
+    const platform::Color frame =
+        cell.framed ? app::kRed : (cell.today ? app::kDarkGreen : app::kLightGray);
     app::DrawFrame(dc, cell.frame_from.x, cell.frame_from.y, cell.frame_to.x, cell.frame_to.y, 3,
-                   cell.framed ? app::kRed : app::kLightGray);
+                   frame);
     if (cell.without_draw != gray) {
       gray = cell.without_draw;
       dc.SetTextColor(gray ? app::kGray : app::kBlack);
@@ -138,7 +144,7 @@ void DateSelectorWindow::OnLeftButtonDown(platform::Point client) {
     const bool inside = client.x >= cell.frame_from.x && client.x < cell.frame_to.x &&
                         client.y >= cell.frame_from.y && client.y < cell.frame_to.y;
     if (!inside || !cell.day) continue;
-    if (PickNewDrawDay(selection, *cell.day, store.last_day() + 1, state().screen_state)) {
+    if (PickNewDrawDay(selection, *cell.day, store, state().screen_state)) {
       app().SendInternalCommand(resources::kRedrawDatePanel);
     }
     return;
@@ -151,6 +157,10 @@ bool DateSelectorWindow::TakesKeyboardFocus() const {
 
 bool DateSelectorWindow::OnKeyDown(platform::Key key) {
   if (!TakesKeyboardFocus()) return false;
+  if (key == platform::Key::kDelete) {
+    AskToDeleteSelectedDraw();
+    return true;
+  }
   int step = 0;
   switch (key) {
     case platform::Key::kLeft:
@@ -173,10 +183,39 @@ bool DateSelectorWindow::OnKeyDown(platform::Key key) {
   // From a stored draw, the first key goes to the new draw on the day it already has.
   const bool on_new_draw = selection.selected_record == data::DrawStore::kNewDrawSlot;
   const int day = selection.new_draw_day + (on_new_draw ? step : 0);
-  if (PickNewDrawDay(selection, day, app().store().last_day() + 1, state().screen_state)) {
+  if (PickNewDrawDay(selection, day, app().store(), state().screen_state)) {
     app().SendInternalCommand(resources::kRedrawDatePanel);
   }
   return true;
+}
+
+void DateSelectorWindow::AskToDeleteSelectedDraw() {
+  const app::DateSelectionState& selection = state().selection;
+  const data::DrawStore& store = app().store();
+  const int day = SelectedDay(store, selection);
+  const int record = selection.selected_record;
+  if (record < FirstSelectableRecord(selection) || record > data::DrawStore::kRingSlots) {
+    app::ShowMessageBox(app().desktop(), *this, kDeleteCaption,
+                        data::PlainDateText(day) + " holds no draw: there is nothing to delete.");
+    return;
+  }
+  app::ShowQuestionBox(app().desktop(), *this, kDeleteCaption, DeletionQuestion(day), {"Yes", "No"},
+                       [this, day](int button) {
+                         if (button == 1) DeleteDraw(day);
+                       });
+}
+
+void DateSelectorWindow::DeleteDraw(int day) {
+  std::string message;
+  if (!app().DeleteStoredDraw(day, &message)) {
+    app::ShowMessageBox(app().desktop(), *this, kDeleteCaption,
+                        "The draw was not deleted. " + message);
+    return;
+  }
+  const data::DrawStore& store = app().store();
+  app::DateSelectionState& selection = state().selection;
+  FollowStore(selection, store.total_draws(), store.last_day() + 1);
+  app().SendInternalCommand(resources::kRedrawDatePanel);
 }
 
 platform::Rect DateSelectorWindow::KeyboardCursor() const {

@@ -24,10 +24,12 @@ class DateSelectorWindow : public app::ScreenWindow {
   void ApplyPending() override;
   void Paint(platform::DeviceContext& dc) override;
   bool OnCommand(int id) override;
-  // On the entry selector, a click on a day after the last draw picks it for the new draw.
+  // On the entry selector, a click on a day after the last draw, or on a day without a draw
+  // inside the history, picks it for the new draw.
   void OnLeftButtonDown(platform::Point client) override;
   // On the entry selector the arrows pick the new draw's day as a click on the calendar does:
-  // Left and Right a day before or after, Up and Down a week.
+  // Left and Right a day before or after, Up and Down a week; Delete asks to delete the selected
+  // draw.
   bool TakesKeyboardFocus() const override;
   bool OnKeyDown(platform::Key key) override;
   // Round the framed day, once a key has moved it.
@@ -47,6 +49,12 @@ class DateSelectorWindow : public app::ScreenWindow {
   // The buttons, in the order every selector creates them; the entry selector has no "First
   // Entered Draw" and its "Last Entered Draw" spans both columns.
   void AddSelectorButtons(std::string view_caption, bool has_first_entered_draw);
+
+  // The Delete key on the entry selector: asks before the selected draw is deleted; a selection
+  // that holds no draw is told so.
+  void AskToDeleteSelectedDraw();
+  // Deletes the draw of `day`, the recent draws forming again from the store.
+  void DeleteDraw(int day);
 
   // A navigation button or menu item: moves the selection and redraws the panel.
   void MoveSelection(int command);

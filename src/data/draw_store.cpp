@@ -359,6 +359,29 @@ bool DrawStore::AddDrawOnDay(int day, const Draw& draw, std::string* problem, co
   return true;
 }
 
+bool DrawStore::DeleteDrawOnDay(int day, std::string* problem) {
+  const std::optional<int> draw = DrawOnDay(day);
+  if (!draw) {
+    if (day < first_day() || day > last_day()) {
+      return Fail(problem, PlainDateText(day) + " is outside the history, which runs from " +
+                               PlainDateText(first_day()) + " to " + PlainDateText(last_day()) +
+                               ".");
+    }
+    return Fail(problem, PlainDateText(day) + " holds no draw.");
+  }
+  if (total_draws() == 1) {
+    return Fail(problem, "The draw of " + PlainDateText(day) +
+                             " is the history's only draw and cannot be deleted; start the "
+                             "history over with an import instead.");
+  }
+  const auto row = static_cast<std::ptrdiff_t>(*draw);
+  days_.erase(days_.begin() + row);
+  archive_.erase(archive_.begin() + row);
+  counts_.ChangedFrom(archive_, *draw);
+  RebuildRing();
+  return true;
+}
+
 void DrawStore::RebuildRing() {
   const int total = static_cast<int>(archive_.size());
   std::fill(ring_.begin(), ring_.end(), Draw{});

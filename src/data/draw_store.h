@@ -139,6 +139,12 @@ class DrawStore {
   // draw.
   bool ReplaceDraw(int draw_index, const Draw& draw, std::string* problem, const Bonus& bonus = {});
 
+  // Deletes the draw on `day`, which becomes a day without a draw (or moves the history's first
+  // or last day when it was the first or the last draw); the recent draws form again from the
+  // archive. Returns false, leaves the store as it was and says why in `problem` (which may be
+  // null) when the day holds no draw or the draw is the history's only one.
+  bool DeleteDrawOnDay(int day, std::string* problem);
+
   friend bool operator==(const DrawStore&, const DrawStore&) = default;
 
  private:

@@ -135,17 +135,14 @@ TEST(DatePanelOtherHistory, DatesDrawsByTheirDaysAndGraysDaysWithoutADraw) {
   // On the entry selector a later day picked for the new draw grays the days before it.
   app::DateSelectionState entry =
       StartSelection(app::kEntryDateScreen, store.total_draws(), store.last_day() + 1);
-  ASSERT_TRUE(
-      PickNewDrawDay(entry, store.last_day() + 3, store.last_day() + 1, app::kEntryDateScreen));
+  ASSERT_TRUE(PickNewDrawDay(entry, store.last_day() + 3, store, app::kEntryDateScreen));
   const DatePanel next = ComputeDatePanel(store, entry, app::kEntryDateScreen);
   EXPECT_EQ(next.selected_date_text, data::DateText(store.last_day() + 3));
   int grayed = 0;
   for (const DatePanelCell& cell : next.cells) grayed += cell.without_draw ? 1 : 0;
   EXPECT_EQ(grayed, 2);
-  EXPECT_FALSE(
-      PickNewDrawDay(entry, store.last_day(), store.last_day() + 1, app::kEntryDateScreen));
-  EXPECT_FALSE(
-      PickNewDrawDay(entry, store.last_day() + 5, store.last_day() + 1, app::kGraphDateScreen));
+  EXPECT_FALSE(PickNewDrawDay(entry, store.last_day(), store, app::kEntryDateScreen));
+  EXPECT_FALSE(PickNewDrawDay(entry, store.last_day() + 5, store, app::kGraphDateScreen));
 }
 
 TEST(DatePrompt, FollowsTheSelectorBeneathTheOpenScreen) {

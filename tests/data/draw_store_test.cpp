@@ -262,3 +262,60 @@ TEST(DrawStoreTest, RefusalsSayWhyAndChangeNothing) {
 
 }  // namespace
 }  // namespace data
+
+namespace data {
+namespace {
+
+TEST(DrawStoreDeletion, ADeletedDrawLeavesItsDayWithoutADrawAndAnOlderDrawComesIntoTheWindow) {
+  const std::vector<Draw> draws = fixtures::RandomDraws(200, 7);
+  const struct {
+    int day;
+    int first_day;
+    int last_day;
+    std::vector<int> without;
+  } cases[] = {{150, 0, 199, {150}}, {0, 1, 199, {}}, {199, 0, 198, {}}};
+  for (const auto& c : cases) {
+    DrawStore store = fixtures::StoreOf(draws);
+    ASSERT_TRUE(store.DeleteDrawOnDay(c.day, nullptr)) << c.day;
+    std::vector<Draw> left = draws;
+    left.erase(left.begin() + c.day);
+    fixtures::ExpectStoreHolds(store, left);
+    EXPECT_EQ(store.first_day(), c.first_day) << c.day;
+    EXPECT_EQ(store.last_day(), c.last_day) << c.day;
+    EXPECT_EQ(store.DaysWithoutDraw(), c.without) << c.day;
+    // The oldest of the last 182 is now one draw further back.
+    EXPECT_EQ(store.RecentRecord(1), left[left.size() - 182]) << c.day;
+    std::string problem;
+    const std::optional<DrawStore> read = DrawStore::FromImage(store.ToImage(), &problem);
+    ASSERT_TRUE(read) << problem;
+    EXPECT_EQ(read->DaysWithoutDraw(), c.without) << c.day;
+  }
+}
+
+TEST(DrawStoreDeletion, RefusalsSayWhyAndChangeNothing) {
+  DrawStore store = fixtures::StoreOf(fixtures::RandomDraws(10, 3));
+  ASSERT_TRUE(store.DeleteDrawOnDay(4, nullptr));
+  const struct {
+    DrawStore store;
+    int day;
+    const char* problem;
+  } cases[] = {
+      {store, 4, "Thursday November 9, 1995 holds no draw."},
+      {store, 10,
+       "Wednesday November 15, 1995 is outside the history, which runs from Sunday "
+       "November 5, 1995 to Tuesday November 14, 1995."},
+      {fixtures::StoreOf(fixtures::RandomDraws(1, 3)), 0,
+       "The draw of Sunday November 5, 1995 is the history's only draw and cannot be deleted; "
+       "start the history over with an import instead."},
+  };
+  for (auto c : cases) {
+    const DrawStore unchanged = c.store;
+    std::string problem;
+    EXPECT_FALSE(c.store.DeleteDrawOnDay(c.day, &problem));
+    EXPECT_EQ(problem, c.problem);
+    EXPECT_EQ(c.store, unchanged);
+  }
+}
+
+}  // namespace
+}  // namespace data

@@ -187,7 +187,8 @@ TEST_F(OwnHistory, TheScreensShowItAndTheNextDrawGoesOnADayPicked) {
         << "click " << 55 + 39 * ((n - 1) / 10) << " " << 52 + 37 * ((n - 1) % 10) << "\n";
   }
   std::ofstream(dir_.path() / "screens.txt", std::ios::app)
-      << "press 1000\nstate\ncalls " << calls.string() << "\n";
+      // Saving leaves December 25 and 26 without a draw: asked about, and Yes.
+      << "press 1000\nkey Enter\nstate\ncalls " << calls.string() << "\n";
   const Outcome screens = RunProgram(dir_.path(), Data(), "--script screens.txt");
   ASSERT_EQ(screens.exit_code, 0) << screens.err;
 

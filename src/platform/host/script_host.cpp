@@ -97,6 +97,7 @@ std::optional<Key> ParseKey(const std::string& name) {
       {"alt", Key::kAlt},
       {"alt+space", Key::kAltSpace},
       {"backspace", Key::kBackspace},
+      {"delete", Key::kDelete},
   };
   const auto found = kKeys.find(AsciiLowered(name));
   if (found == kKeys.end()) return std::nullopt;

@@ -181,6 +181,8 @@ std::optional<Key> KeyOf(const SDL_KeyboardEvent& event) {
       return (event.keysym.mod & KMOD_SHIFT) != 0 ? Key::kShiftTab : Key::kTab;
     case SDLK_BACKSPACE:
       return Key::kBackspace;
+    case SDLK_DELETE:
+      return Key::kDelete;
     case SDLK_F1:
       return Key::kF1;
     case SDLK_F10:

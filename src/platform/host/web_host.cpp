@@ -47,7 +47,7 @@ void WebHost::MouseMove(Point at, int buttons) {
 }
 
 std::optional<Key> WebHost::KeyFor(std::string_view key, bool alt, bool shift) {
-  static constexpr std::array<std::pair<std::string_view, Key>, 10> kKeys = {{
+  static constexpr std::array<std::pair<std::string_view, Key>, 11> kKeys = {{
       {"Enter", Key::kEnter},
       {"Escape", Key::kEscape},
       {" ", Key::kSpace},
@@ -58,6 +58,7 @@ std::optional<Key> WebHost::KeyFor(std::string_view key, bool alt, bool shift) {
       {"F1", Key::kF1},
       {"F10", Key::kF10},
       {"Backspace", Key::kBackspace},
+      {"Delete", Key::kDelete},
   }};
   if (key == "F4") return alt ? std::optional<Key>(Key::kAltF4) : std::nullopt;
   if (key == "Tab") return shift ? Key::kShiftTab : Key::kTab;

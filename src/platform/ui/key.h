@@ -19,6 +19,7 @@ enum class Key {
   kAlt,       // Alt pressed and released with no other key between
   kAltSpace,  // opens the system menu
   kBackspace,
+  kDelete,
 };
 
 }  // namespace platform

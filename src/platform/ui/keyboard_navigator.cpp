@@ -220,6 +220,8 @@ void KeyboardNavigator::WindowKey(Key key) {
     MoveFocus(*window, key == Key::kTab ? 1 : -1);
   } else if (PushButton* button = window->focused_button()) {
     if (key == Key::kSpace || key == Key::kEnter) window->OnCommand(button->id());
+    // A button has no use for Delete: it stays the window's, so that it acts after a click too.
+    if (key == Key::kDelete) window->OnKeyDown(key);
   } else {
     window->OnKeyDown(key);
   }

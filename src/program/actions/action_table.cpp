@@ -75,6 +75,17 @@ constexpr Action kActions[] = {
                 .control = "number-card",
                 .document = "the card"},
      .run = RunAs<NumberCardRequest, RunNumberCard>},
+    // The window and the page delete by the Delete key on the entry screen's date selector.
+    {.name = DeleteDrawRequest::kAction,
+     .needs_store = false,
+     .doors = kCommandLine,
+     .labels = {.description = "Delete the draw of one day; the day becomes a day without a draw",
+                .menu_command = 0,
+                .menu_item = "",
+                .control = "",
+                .document = ""},
+     .options_refused_as_input = true,
+     .run = RunAs<DeleteDrawRequest, RunDeleteDraw>},
 };
 
 }  // namespace

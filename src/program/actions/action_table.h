@@ -6,6 +6,7 @@
 
 #include "program/actions/chance_report_action.h"
 #include "program/actions/check_numbers_action.h"
+#include "program/actions/delete_draw_action.h"
 #include "program/actions/export_action.h"
 #include "program/actions/import_action.h"
 #include "program/actions/number_card_action.h"
@@ -16,7 +17,7 @@ namespace program::actions {
 
 // Every action's request. A new action adds its request here and its row to the table.
 using Request = std::variant<ImportRequest, UpdateRequest, ExportRequest, ChanceReportRequest,
-                             CheckNumbersRequest, NumberCardRequest>;
+                             CheckNumbersRequest, NumberCardRequest, DeleteDrawRequest>;
 
 // The ways in to the program an action can stand on.
 enum Door : unsigned { kCommandLine = 1U, kWindow = 2U, kPage = 4U };

@@ -2,6 +2,7 @@
 
 #include "program/commands/card_command.h"
 #include "program/commands/check_command.h"
+#include "program/commands/delete_command.h"
 #include "program/commands/export_command.h"
 #include "program/commands/import_command.h"
 #include "program/commands/option_checks.h"
@@ -23,6 +24,7 @@ constexpr CommandLineOptions kOptions[] = {
     {actions::ChanceReportRequest::kAction, SetupReportOptions},
     {actions::CheckNumbersRequest::kAction, SetupCheckOptions},
     {actions::NumberCardRequest::kAction, SetupCardOptions},
+    {actions::DeleteDrawRequest::kAction, SetupDeleteOptions},
 };
 
 }  // namespace
