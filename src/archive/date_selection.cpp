@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "data/calendar.h"
 #include "data/draw_store.h"
 #include "resources/command_ids.h"
 
@@ -142,8 +143,9 @@ bool PickNewDrawDay(app::DateSelectionState& selection, int day, const data::Dra
     return false;
   }
   const bool after_last = day > store.last_day() && day <= data::DrawStore::kLastDay;
-  const bool inside_without_draw =
-      day > store.first_day() && day < store.last_day() && !store.DrawOnDay(day);
+  const bool inside_without_draw = day > store.first_day() && day < store.last_day() &&
+                                   !store.DrawOnDay(day) &&
+                                   store.game().DrawnOnWeekday(data::WeekdayOfOffset(day));
   if (!after_last && !inside_without_draw) return false;
   selection.new_draw_day = day;
   selection.selected_record = kNewDrawRecord;

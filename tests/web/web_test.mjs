@@ -30,7 +30,7 @@ const kSeed = 1;
 const kPageKeys = {
   Enter: 'Enter', Escape: 'Escape', Tab: 'Tab', Space: 'Space', Left: 'ArrowLeft',
   Right: 'ArrowRight', Up: 'ArrowUp', Down: 'ArrowDown', F1: 'F1', F10: 'F10', Alt: 'Alt',
-  'Shift+Tab': 'Shift+Tab',
+  'Shift+Tab': 'Shift+Tab', Delete: 'Delete',
 };
 
 let failures = 0;
