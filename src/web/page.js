@@ -13,7 +13,7 @@
   const statusLine = document.getElementById('status');
   const byId = id => document.getElementById(id);
   const buttons = ['download-store', 'load-store', 'save-picture', 'export-csv',
-                   'chance-report', 'check-numbers'].map(byId);
+                   'chance-report', 'check-numbers', 'update-results'].map(byId);
   const storeInput = byId('store-file');
   const importInput = byId('import-csv');
   const undoButton = byId('undo');
@@ -69,7 +69,9 @@
     if (!ended && program._keldo_quit()) {
       ended = true;
       // The store file and the picture can still be had; only loading needs a running program.
-      [buttons[1], importInput, undoButton].forEach(control => { control.disabled = true; });
+      [buttons[1], buttons[6], importInput, undoButton].forEach(control => {
+        control.disabled = true;
+      });
       say('The program has ended. Reload the page to start it again.');
     }
   }
@@ -308,6 +310,7 @@
       });
     });
     buttons[5].addEventListener('click', openCheckDialog);
+    buttons[6].addEventListener('click', openUpdateDialog);
     undoButton.addEventListener('click', () => enqueue(undoReplacement, true));
     // A file dropped anywhere on the page: a CSV file is imported, any other is a store file.
     document.addEventListener('dragover', event => {
@@ -389,6 +392,134 @@
       if (tab) tab.location = url;
     });
   }
+
+  // Update Results: the browser's own fetch of the game's results address, whose bytes then go
+  // through the same import as a chosen file's. The address is kept in this browser for the
+  // next update.
+  const kAddressKey = 'keldo-analyzer.results-address';
+  const kFetchLimitBytes = 50 << 20;
+  const kFetchSeconds = 30;
+  const updateDialog = byId('update-dialog');
+  const updateAddress = byId('update-address');
+  const updateProblem = byId('update-problem');
+  const updateFetch = byId('update-fetch');
+  let fetching = null;  // the AbortController of the fetch under way
+
+  // The address as messages show it: scheme, host and path, never a query that may hold a key.
+  function shownAddress(url) { return url.protocol + '//' + url.host + url.pathname; }
+
+  // The address to fetch, or why not, in the words of the program's own import.
+  function readAddress(text) {
+    let url;
+    try {
+      url = new URL(text.trim());
+    } catch (error) {
+      return {problem: '"' + text.trim() + '" is not a web address: give one such as ' +
+                       'https://example.org/results.csv'};
+    }
+    const scheme = url.protocol.replace(/:$/, '');
+    if (scheme !== 'https' && scheme !== 'http') {
+      return {problem: 'addresses starting with ' + scheme + ':// are not fetched: give an ' +
+                       'https:// (or http://) address of a CSV file'};
+    }
+    if (url.username !== '' || url.password !== '') {
+      return {problem: 'the address holds a user name or a password (before an @): give it ' +
+                       'without them; the program never sends, keeps or shows a password'};
+    }
+    return {url};
+  }
+
+  // The body, at most kFetchLimitBytes, or a problem in plain words.
+  async function fetchResults(url, signal) {
+    let response;
+    try {
+      response = await fetch(url, {signal, redirect: 'follow', credentials: 'omit'});
+    } catch (error) {
+      if (signal.aborted) {
+        return {problem: signal.reason === 'cancelled' ? 'the fetch was cancelled'
+                                                       : 'no answer within ' + kFetchSeconds + ' s'};
+      }
+      return {problem: 'the server of ' + url.hostname + ' does not let this page fetch its ' +
+                       'files (or cannot be reached); download the file in the browser and ' +
+                       'import it with "Import a CSV file..." instead'};
+    }
+    if (!response.ok) {
+      return {problem: 'the server answered ' + response.status +
+                       (response.statusText ? ' ' + response.statusText : '')};
+    }
+    const reader = response.body.getReader();
+    const parts = [];
+    let size = 0;
+    for (;;) {
+      let part;
+      try {
+        part = await reader.read();
+      } catch (error) {
+        return {problem: signal.aborted ? 'the file did not come whole within ' + kFetchSeconds +
+                                              ' s'
+                                        : 'the server stopped before the file was whole'};
+      }
+      if (part.done) break;
+      size += part.value.length;
+      if (size > kFetchLimitBytes) {
+        reader.cancel();
+        return {problem: 'the file is larger than 50 MB, more than any history of draws'};
+      }
+      parts.push(part.value);
+    }
+    const bytes = new Uint8Array(size);
+    let at = 0;
+    for (const part of parts) { bytes.set(part, at); at += part.length; }
+    const type = (response.headers.get('content-type') || '').toLowerCase();
+    let first = 0;
+    if (bytes[0] === 0xef && bytes[1] === 0xbb && bytes[2] === 0xbf) first = 3;
+    while (first < bytes.length && ' \t\r\n'.includes(String.fromCharCode(bytes[first]))) first++;
+    if (type.startsWith('text/html') || type.startsWith('application/xhtml') ||
+        bytes[first] === 0x3c) {
+      return {problem: 'this is an HTML page, not a CSV file'};
+    }
+    return {bytes};
+  }
+
+  function openUpdateDialog() {
+    updateProblem.textContent = '';
+    updateAddress.value = localStorage.getItem(kAddressKey) || '';
+    updateFetch.disabled = false;
+    updateDialog.showModal();
+    updateAddress.focus();
+  }
+
+  async function runUpdate() {
+    const {url, problem} = readAddress(updateAddress.value);
+    if (problem) {
+      updateProblem.textContent = problem[0].toUpperCase() + problem.slice(1) + '.';
+      return;
+    }
+    updateFetch.disabled = true;
+    updateProblem.textContent = 'Fetching ' + shownAddress(url) + '...';
+    fetching = new AbortController();
+    const timer = setTimeout(() => fetching.abort('timeout'), kFetchSeconds * 1000);
+    const fetched = await fetchResults(url, fetching.signal);
+    clearTimeout(timer);
+    fetching = null;
+    updateFetch.disabled = false;
+    if (fetched.problem) {
+      updateProblem.textContent = 'Cannot fetch ' + shownAddress(url) + ': ' + fetched.problem +
+                                  '.\nNothing was imported: the store is as it was.';
+      return;
+    }
+    localStorage.setItem(kAddressKey, url.href);
+    updateDialog.close();
+    importCsv(new File([fetched.bytes], shownAddress(url), {type: 'text/csv'}));
+  }
+
+  updateAddress.addEventListener('keydown', event => {
+    if (event.key === 'Enter') { event.preventDefault(); runUpdate(); }
+  });
+  updateFetch.addEventListener('click', runUpdate);
+  byId('update-cancel').addEventListener('click', () => {
+    if (fetching) fetching.abort('cancelled'); else updateDialog.close();
+  });
 
   function loadRuntime() {
     return new Promise((resolve, reject) => {

@@ -416,6 +416,68 @@ try {
       await context.close();
     }
   }
+  {
+    // Update Results: the browser's fetch of the game's results address, into the same import.
+    // The browser reports each refused fetch on the console itself, so only the page's own
+    // errors are counted here.
+    const context = await browser.newContext({viewport: {width: 1000, height: 620},
+                                              acceptDownloads: true});
+    context.on('page', opened => opened.on('pageerror', error => consoleErrors.push(String(error))));
+    const page = await openPage(context, base);
+    page.on('dialog', dialog => dialog.accept());
+    const row = '1996-12-29,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20\n';
+    await context.route('https://results.example/**', route => {
+      const url = new URL(route.request().url());
+      if (url.pathname === '/daily.csv') {
+        return route.fulfill({status: 200, contentType: 'text/csv', body: row,
+                              headers: {'Access-Control-Allow-Origin': '*'}});
+      }
+      if (url.pathname === '/page.csv') {
+        return route.fulfill({status: 200, contentType: 'text/csv', body: '<html>down</html>',
+                              headers: {'Access-Control-Allow-Origin': '*'}});
+      }
+      if (url.pathname === '/blocked.csv') return route.abort('accessdenied');
+      return route.fulfill({status: 404, contentType: 'text/plain', body: 'no',
+                            headers: {'Access-Control-Allow-Origin': '*'}});
+    });
+    const problemAfter = async address => {
+      await page.click('#update-results');
+      await page.fill('#update-address', address);
+      await page.click('#update-fetch');
+      await page.waitForFunction(() => !/^Fetching/.test(
+          document.getElementById('update-problem').textContent));
+      const said = await page.locator('#update-problem').textContent();
+      await page.click('#update-cancel');
+      return said;
+    };
+    const said = [
+      await problemAfter('https://results.example/missing.csv?key=secret'),
+      await problemAfter('https://results.example/page.csv'),
+      await problemAfter('https://results.example/blocked.csv'),
+      await problemAfter('ftp://results.example/daily.csv'),
+    ];
+    check(/answered 404/.test(said[0]) && !said[0].includes('secret') &&
+              /HTML page, not a CSV file/.test(said[1]) &&
+              /does not let this page fetch its files/.test(said[2]) &&
+              /^Addresses starting with ftp:\/\/ are not fetched/.test(said[3]),
+          'Update Results says in plain words why a fetch failed', said.join(' | '));
+    const before = await download(page, 'download-store');
+    check(before.length > 0, 'nothing is imported by a failed fetch');
+    await page.click('#update-results');
+    await page.fill('#update-address', 'https://results.example/daily.csv?key=secret');
+    await page.click('#update-fetch');
+    await page.waitForFunction(() => window.keldoPage.undoKept);
+    await idle(page);
+    const status = await page.locator('#status').textContent();
+    await page.click('#update-results');
+    const kept = await page.inputValue('#update-address');
+    await page.click('#update-cancel');
+    check(/421 draws/.test(status) && !status.includes('secret') &&
+              kept === 'https://results.example/daily.csv?key=secret',
+          'Update Results fetches the address, imports its new draw and keeps the address',
+          status + ' | ' + kept);
+    await context.close();
+  }
   check(consoleErrors.length === 0, 'no errors on the console', consoleErrors.join('\n     '));
 } finally {
   await browser.close();
