@@ -40,7 +40,8 @@ void BM_CardOfAFullCalendar(benchmark::State& state) {
   int number = 0;
   for (auto _ : state) {
     number = number % 70 + 1;
-    const model::NumberCard card = model::BuildNumberCard(history.draws, history.days, number);
+    const model::NumberCard card =
+        model::BuildNumberCard(data::BuiltInGame(), history.draws, history.days, number);
     if (written) {
       std::ostringstream text;
       card::WriteCardText(card, text);
@@ -58,7 +59,8 @@ BENCHMARK(BM_CardOfAFullCalendar)
 
 void BM_CardPageOfAFullCalendar(benchmark::State& state) {
   const History& history = FullCalendar();
-  const model::NumberCard card = model::BuildNumberCard(history.draws, history.days, 19);
+  const model::NumberCard card =
+      model::BuildNumberCard(data::BuiltInGame(), history.draws, history.days, 19);
   for (auto _ : state) {
     std::ostringstream page;
     card::WriteCardHtml(card, page);

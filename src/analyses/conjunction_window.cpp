@@ -133,4 +133,10 @@ void ConjunctionWindow::Paint(platform::DeviceContext& dc) {
   if (state().chance_bands) PaintChance(dc, analysis, app().store().game());
 }
 
+std::optional<int> ConjunctionWindow::NumberAt(platform::Point client) const {
+  const std::optional<int> number = model::ConjunctionNumberAt(client.x, client.y);
+  if (!number || *number > app().store().game().pool) return std::nullopt;
+  return number;
+}
+
 }  // namespace analyses

@@ -15,6 +15,7 @@ class ConjunctionWindow : public app::ScreenWindow {
   // The stored click is applied before every paint, so a period change keeps the clicked number.
   void ApplyPending() override;
   void Paint(platform::DeviceContext& dc) override;
+  std::optional<int> NumberAt(platform::Point client) const override;
   void OnLeftButtonDown(platform::Point client) override;
 
   bool TakesKeyboardFocus() const override { return true; }

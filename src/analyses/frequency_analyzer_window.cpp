@@ -6,6 +6,7 @@
 #include "app/draw/colors.h"
 #include "app/draw/draw_line.h"
 #include "model/frequency_analysis.h"
+#include "model/number_column.h"
 
 namespace analyses {
 namespace {
@@ -87,6 +88,11 @@ void FrequencyAnalyzerWindow::Paint(platform::DeviceContext& dc) {
   last_bars_ = analysis.bars;
   if (state().chance_bands) PaintChance(dc, analysis, app().store().game());
   NoteLastPaint(dc.clip(), /*precise=*/!state().chance_bands);
+}
+
+std::optional<int> FrequencyAnalyzerWindow::NumberAt(platform::Point client) const {
+  return model::NumberColumnAt(client.x, client.y, model::kRecentChartFirstColumn,
+                               app().store().game().pool);
 }
 
 }  // namespace analyses

@@ -13,6 +13,7 @@ class FrequencyAnalyzerWindow : public app::ScreenWindow {
                           const app::ScreenRow& row);
 
   void Paint(platform::DeviceContext& dc) override;
+  std::optional<int> NumberAt(platform::Point client) const override;
 
  private:
   // The bars the last paint drew, for a repaint that restores only what they leave uncovered.

@@ -6,6 +6,7 @@
 #include "app/chart/bar_chart_painter.h"
 #include "app/draw/colors.h"
 #include "app/draw/draw_line.h"
+#include "model/number_column.h"
 #include "model/overdue_analysis.h"
 #include "platform/text/number_to_width.h"
 #include "resources/command_ids.h"
@@ -58,6 +59,11 @@ void OverdueWindow::Paint(platform::DeviceContext& dc) {
   });
   const model::OverdueAnalysis analysis = model::AnalyzeOverdue(app().store());
   app::BarChartPainter(dc, kLayout).PaintBars(analysis.bars);
+}
+
+std::optional<int> OverdueWindow::NumberAt(platform::Point client) const {
+  return model::NumberColumnAt(client.x, client.y, model::kRecentChartFirstColumn,
+                               app().store().game().pool);
 }
 
 }  // namespace analyses

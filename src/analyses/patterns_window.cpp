@@ -46,7 +46,7 @@ bool PatternsWindow::OnKeyDown(platform::Key key) {
 }
 
 bool PatternsWindow::OnCharacter(char c) {
-  if (!app::IsDigit(c)) return false;
+  if (!app::IsDigit(c)) return ScreenWindow::OnCharacter(c);
   if (const int number = keys_.Type(c); number > 0) Choose(number);
   return true;
 }
@@ -106,6 +106,13 @@ void PatternsWindow::DrawPatterns(platform::DeviceContext& dc) {
     app::DrawLine(dc, stroke.from.x, stroke.from.y, stroke.to.x, stroke.to.y, PenStyle::kSolid, 1,
                   stroke.tested ? app::kYellow : app::kPurple);
   }
+}
+
+std::optional<int> PatternsWindow::NumberAt(platform::Point client) const {
+  if (!model::IsPatternsClickAccepted(client.y)) return std::nullopt;
+  const std::optional<int> number = model::PatternsNumberAt(client.y);
+  if (!number || *number > app().store().game().pool) return std::nullopt;
+  return number;
 }
 
 }  // namespace analyses

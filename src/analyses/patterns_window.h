@@ -15,6 +15,7 @@ class PatternsWindow : public app::ScreenWindow {
   // Makes a pending click's number the indicated one.
   void ApplyPending() override;
   void Paint(platform::DeviceContext& dc) override;
+  std::optional<int> NumberAt(platform::Point client) const override;
   void OnLeftButtonDown(platform::Point client) override;
   bool OnCommand(int id) override;
 

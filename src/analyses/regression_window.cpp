@@ -90,4 +90,10 @@ void RegressionWindow::Paint(platform::DeviceContext& dc) {
   }
 }
 
+std::optional<int> RegressionWindow::NumberAt(platform::Point client) const {
+  // The chart is of the tested number alone: anywhere on it stands for that number.
+  if (!app::kChartArea.Contains(client)) return std::nullopt;
+  return state().tested_number;
+}
+
 }  // namespace analyses

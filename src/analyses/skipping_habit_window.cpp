@@ -98,4 +98,10 @@ void SkippingHabitWindow::DrawSkipTable(platform::DeviceContext& dc) {
   PaintPeriodHeader(dc, app().store(), shared.period);
 }
 
+std::optional<int> SkippingHabitWindow::NumberAt(platform::Point client) const {
+  // Every row of the table counts the tested number's skips.
+  if (!platform::Rect{98, 32, 540, 364}.Contains(client)) return std::nullopt;
+  return state().tested_number;
+}
+
 }  // namespace analyses

@@ -11,6 +11,7 @@ class SkippingHabitWindow : public app::ScreenWindow {
   SkippingHabitWindow(app::Application& app, platform::Window& parent, const app::ScreenRow& row);
 
   void Paint(platform::DeviceContext& dc) override;
+  std::optional<int> NumberAt(platform::Point client) const override;
   bool OnCommand(int id) override;
 
  private:

@@ -18,6 +18,7 @@ Application::Application(platform::Desktop& desktop, ScreenTable screens,
       screens_(std::move(screens)),
       system_commands_(std::move(options.system_commands)),
       dropped_file_(std::move(options.dropped_file)),
+      number_card_(std::move(options.number_card)),
       random_(std::make_unique<model::TimeSeededRandom>(options.seed)),
       keeper_(std::move(options.store_path), options.store_read_faults),
       settings_path_(std::move(options.settings_path)) {}
@@ -48,6 +49,10 @@ bool Application::RunSystemCommand(int id) {
     return true;
   }
   return false;
+}
+
+void Application::ShowNumberCard(int number) {
+  if (number_card_) number_card_(*this, number);
 }
 
 bool Application::DropFile(const std::filesystem::path& path) {

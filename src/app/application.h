@@ -28,6 +28,8 @@ struct ApplicationOptions {
   // The program's own commands, in the main window's system menu above Close.
   SystemCommands system_commands = {};
   DroppedFileHandler dropped_file = {};
+  // Shows a number's card; with none, the screens open no card.
+  NumberCardHandler number_card = {};
   // The file that keeps the user's settings between starts; with none, they start at their
   // defaults and are not kept.
   std::optional<std::filesystem::path> settings_path = {};
@@ -66,6 +68,8 @@ class Application {
   bool RunSystemCommand(int id);
   // A file dropped on the main window; false when the program takes none.
   bool DropFile(const std::filesystem::path& path);
+  // Opens the card of `number` (1..70), when the program shows cards.
+  void ShowNumberCard(int number);
 
   // Switches the chance band over the charts of counts on or off, keeps the choice in the
   // settings file (a message box says so when it cannot), checks the system menu's item and
@@ -98,6 +102,7 @@ class Application {
   ScreenTable screens_;
   SystemCommands system_commands_;
   DroppedFileHandler dropped_file_;
+  NumberCardHandler number_card_;
   AnalyzerState state_;
   data::DrawStore store_;
   std::unique_ptr<model::RandomSource> random_;

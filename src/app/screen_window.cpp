@@ -19,10 +19,21 @@ ScreenWindow::ScreenWindow(Application& app, platform::Window& parent, const Scr
 AnalyzerState& ScreenWindow::state() const { return app_.state(); }
 
 bool ScreenWindow::OnCharacter(char c) {
+  if (c == 'c' || c == 'C') {
+    const bool on_cursor = !KeyboardCursor().IsEmpty() && KeyboardCursorItem() > 0;
+    app().ShowNumberCard(on_cursor ? KeyboardCursorItem() : state().tested_number);
+    return true;
+  }
   if ((c != 'b' && c != 'B') || !ChartsCounts(state().screen_state)) return false;
   app().ToggleChanceBands();
   return true;
 }
+
+void ScreenWindow::OnRightButtonDown(platform::Point client) {
+  if (const std::optional<int> number = NumberAt(client)) app().ShowNumberCard(*number);
+}
+
+std::optional<int> ScreenWindow::NumberAt(platform::Point) const { return std::nullopt; }
 
 bool ScreenWindow::OnCommand(int id) { return RunSharedCommand(*this, id); }
 

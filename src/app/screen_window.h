@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,8 +24,14 @@ inline constexpr platform::Rect kChartArea{3, 3, 637, 394};
 class ScreenWindow : public platform::Window {
  public:
   bool OnCommand(int id) override;
-  // B, for bands, shows or hides the chance band on the screens that chart counts.
+  // B, for bands, shows or hides the chance band on the screens that chart counts. C, for card,
+  // opens the card of the number under the keyboard cursor, else of the tested number.
   bool OnCharacter(char c) override;
+  // The right button on a number opens its card; elsewhere it does nothing.
+  void OnRightButtonDown(platform::Point client) override;
+  // The number a right click at `client` stands on: a bar, a label, a cell or a row, or on the
+  // screens of one number the whole chart. None elsewhere, which is the default.
+  virtual std::optional<int> NumberAt(platform::Point client) const;
 
   Application& app() const { return app_; }
   AnalyzerState& state() const;

@@ -20,6 +20,9 @@ struct SystemCommand {
 
 using SystemCommands = std::vector<SystemCommand>;
 
+// What the right button on a number, or C, opens on any screen: that number's card.
+using NumberCardHandler = std::function<void(Application&, int number)>;
+
 // What a file dropped on the main window starts (an import).
 using DroppedFileHandler = std::function<void(Application&, const std::filesystem::path&)>;
 

@@ -132,7 +132,7 @@ bool DataEntryWindow::OnKeyDown(platform::Key key) {
 }
 
 bool DataEntryWindow::OnCharacter(char c) {
-  if (!app::IsDigit(c)) return false;
+  if (!app::IsDigit(c)) return ScreenWindow::OnCharacter(c);
   keys_.Type(c);
   return true;
 }
@@ -219,6 +219,12 @@ void DataEntryWindow::SaveAndExit() {
       app::ShowMessageBox(app().desktop(), *selector, "Save New Data", error);
     }
   }
+}
+
+std::optional<int> DataEntryWindow::NumberAt(platform::Point client) const {
+  const std::optional<EntryCell> cell = EntryCellAt(client.x, client.y);
+  if (!cell || cell->number > app().store().game().pool) return std::nullopt;
+  return cell->number;
 }
 
 }  // namespace archive

@@ -15,6 +15,7 @@ class DataEntryWindow : public app::ScreenWindow {
   DataEntryWindow(app::Application& app, platform::Window& parent, const app::ScreenRow& row);
 
   void Paint(platform::DeviceContext& dc) override;
+  std::optional<int> NumberAt(platform::Point client) const override;
   bool OnCommand(int id) override;
   void OnLeftButtonDown(platform::Point client) override;
 

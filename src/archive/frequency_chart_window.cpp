@@ -9,6 +9,7 @@
 #include "data/calendar.h"
 #include "data/draw_store.h"
 #include "model/frequency_chart_analysis.h"
+#include "model/number_column.h"
 #include "resources/command_ids.h"
 
 namespace archive {
@@ -83,6 +84,11 @@ void FrequencyChartWindow::Paint(platform::DeviceContext& dc) {
   PaintCountAxis(dc, chart);
   painter.PaintBars(chart.bars);
   if (state().chance_bands) PaintChance(dc, chart, app().store().game());
+}
+
+std::optional<int> FrequencyChartWindow::NumberAt(platform::Point client) const {
+  return model::NumberColumnAt(client.x, client.y, model::kFrequencyChartFirstColumn,
+                               app().store().game().pool);
 }
 
 }  // namespace archive

@@ -11,6 +11,7 @@ class FrequencyChartWindow : public app::ScreenWindow {
   FrequencyChartWindow(app::Application& app, platform::Window& parent, const app::ScreenRow& row);
 
   void Paint(platform::DeviceContext& dc) override;
+  std::optional<int> NumberAt(platform::Point client) const override;
 };
 
 }  // namespace archive

@@ -70,4 +70,10 @@ void TrendGraphWindow::Paint(platform::DeviceContext& dc) {
   PaintTrendLine(dc, graph);
 }
 
+std::optional<int> TrendGraphWindow::NumberAt(platform::Point client) const {
+  // The chart is of the tested number alone: anywhere on it stands for that number.
+  if (!app::kChartArea.Contains(client)) return std::nullopt;
+  return state().tested_number;
+}
+
 }  // namespace archive

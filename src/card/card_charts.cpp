@@ -4,14 +4,12 @@
 #include <cmath>
 #include <vector>
 
-#include "data/draw.h"
 #include "report/chance_words.h"
 #include "report/chart_plot.h"
 
 namespace card {
 namespace {
 
-constexpr double kShare = static_cast<double>(data::kNumbersPerDraw) / data::kHighestNumber;
 constexpr int kSamples = 160;
 constexpr int kLongestBin = 20;  // the last bin holds the skips of this many draws or more
 
@@ -32,8 +30,8 @@ std::vector<Sample> SampleExcess(const model::NumberCard& card) {
       ++count;
       ++next_hit;
     }
-    const double expected = draws * kShare;
-    const model::CountBand band = model::BinomialBand(draws, kShare);
+    const double expected = draws * card.share;
+    const model::CountBand band = model::BinomialBand(draws, card.share);
     samples.push_back({draws, count - expected, static_cast<double>(band.low) - expected,
                        static_cast<double>(band.high) - expected});
     if (draws == card.draws) break;
@@ -67,7 +65,7 @@ std::string DrawsOverTimeChart(const model::NumberCard& card) {
   svg.Text(plot.left, plot.bottom + 14, "draw 1", "start", "tick");
   svg.Text(plot.right, plot.bottom + 14, "draw " + report::Grouped(card.draws), "end", "tick");
   svg.Text(plot.left + plot.width() / 2, plot.bottom + 28,
-           "its draws so far less 2/7 of the draws so far", "middle", "tick");
+           "its draws so far less its share of the draws so far", "middle", "tick");
   return svg.Finish();
 }
 
@@ -81,8 +79,8 @@ std::string SkipsChart(const model::NumberCard& card) {
   // Each completed skip is g draws long with chance p·q^g; the last bin sums the tail, q^20.
   std::vector<double> law(bins.size());
   for (int g = 0; g <= kLongestBin; ++g) {
-    const double q_g = std::pow(1.0 - kShare, g);
-    law[static_cast<std::size_t>(g)] = card.drawn * (g == kLongestBin ? q_g : kShare * q_g);
+    const double q_g = std::pow(1.0 - card.share, g);
+    law[static_cast<std::size_t>(g)] = card.drawn * (g == kLongestBin ? q_g : card.share * q_g);
   }
   double top = 1.0;
   for (std::size_t g = 0; g < bins.size(); ++g) {

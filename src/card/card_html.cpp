@@ -2,15 +2,12 @@
 
 #include "card/card_charts.h"
 #include "card/card_words.h"
-#include "data/draw.h"
 #include "report/chance_words.h"
 #include "report/html_layout.h"
 #include "report/svg_canvas.h"
 
 namespace card {
 namespace {
-
-constexpr double kShare = static_cast<double>(data::kNumbersPerDraw) / data::kHighestNumber;
 
 constexpr char kCardStyle[] = R"(
 td.above, td.below { color: #b3362b; font-weight: bold; }
@@ -34,7 +31,7 @@ void WritePeriods(const model::NumberCard& card, std::ostream& out) {
   for (const model::CardPeriod& period : card.periods) {
     const std::string verdict = VerdictWord(period.verdict);
     out << "<tr>" << Cell(PeriodText(period, card.draws)) << Cell(report::Grouped(period.count))
-        << Cell(report::FigureText(period.draws * kShare, 1))
+        << Cell(report::FigureText(period.draws * card.share, 1))
         << Cell(report::Grouped(period.band.low) + " to " + report::Grouped(period.band.high))
         << "<td class=\"" << verdict << "\">" << verdict << "</td></tr>\n";
   }
@@ -75,7 +72,7 @@ void WriteCardHtml(const model::NumberCard& card, std::ostream& out) {
       << report::HtmlSentence(LongestSkipLine(card)) << "</li><li>"
       << report::HtmlSentence(MeanSkipLine(card)) << "</li></ul>\n<div class=\"half\"><figure>"
       << DrawsOverTimeChart(card) << "<figcaption>"
-      << report::Swatch("#b7791f", "its draws less 2/7 of the draws")
+      << report::Swatch("#b7791f", "its draws less its share of the draws")
       << report::Swatch("#dbe7f5", "95 % band") << "</figcaption></figure>\n<figure>"
       << SkipsChart(card) << "<figcaption>" << report::Swatch("#4b6e9e", "its skips")
       << report::Swatch("#b7791f", "fair draws") << "</figcaption></figure></div></section>\n";

@@ -11,31 +11,24 @@
 namespace model {
 namespace {
 
-// The game's pool and count come from the draws' own definition, so that a game of another
-// shape changes them in one place.
-constexpr int kPool = data::kHighestNumber;
-constexpr int kDrawn = data::kNumbersPerDraw;
-constexpr double kShare = static_cast<double>(kDrawn) / kPool;
-// Another given number's chance of being drawn beside this one in a draw that holds it.
-constexpr double kCompanionShare =
-    static_cast<double>(kDrawn) * (kDrawn - 1) / (static_cast<double>(kPool) * (kPool - 1));
-
-CardPeriod CountPeriod(std::span<const std::uint8_t> drawn, int period) {
+CardPeriod CountPeriod(std::span<const std::uint8_t> drawn, int period, double share) {
   CardPeriod row;
   row.draws = period;
   for (std::uint8_t value : drawn.last(static_cast<std::size_t>(period))) row.count += value;
-  row.band = BinomialBand(period, kShare);
+  row.band = BinomialBand(period, share);
   row.verdict = JudgeCount(row.count, row.band);
   return row;
 }
 
-std::vector<CardPeriod> CountPeriods(std::span<const std::uint8_t> drawn) {
+std::vector<CardPeriod> CountPeriods(std::span<const std::uint8_t> drawn, double share) {
   const int span = static_cast<int>(drawn.size());
   std::vector<CardPeriod> periods;
   for (int period : NumberCard::kPeriods) {
-    if (period <= span) periods.push_back(CountPeriod(drawn, period));
+    if (period <= span) periods.push_back(CountPeriod(drawn, period, share));
   }
-  if (periods.empty() || periods.back().draws != span) periods.push_back(CountPeriod(drawn, span));
+  if (periods.empty() || periods.back().draws != span) {
+    periods.push_back(CountPeriod(drawn, span, share));
+  }
   return periods;
 }
 
@@ -59,26 +52,26 @@ void FindSkips(std::span<const std::uint8_t> drawn, std::span<const int> days, N
   }
   close_run(span);
   card.current_skip = span - run_start;
-  card.longest_skip.chance = ChanceOfRun(1.0 - kShare, span, card.longest_skip.draws);
-  card.expected_mean_skip = (1.0 - kShare) / kShare;
+  card.longest_skip.chance = ChanceOfRun(1.0 - card.share, span, card.longest_skip.draws);
+  card.expected_mean_skip = (1.0 - card.share) / card.share;
   if (card.drawn > 0) {
     const double hits = card.drawn;
     card.mean_skip = completed / hits;
-    const CountBand band = SkipSumBand(card.drawn, kShare);
+    const CountBand band = SkipSumBand(card.drawn, card.share);
     card.mean_skip_low = static_cast<double>(band.low) / hits;
     card.mean_skip_high = static_cast<double>(band.high) / hits;
   }
 }
 
-void FindCompanions(std::span<const data::Draw> draws, std::span<const std::uint8_t> drawn,
-                    NumberCard& card) {
-  std::array<int, kPool + 1> together{};
+void FindCompanions(const data::Game& game, std::span<const data::Draw> draws,
+                    std::span<const std::uint8_t> drawn, NumberCard& card) {
+  data::ByNumber<int> together{};
   for (std::size_t k = 0; k < draws.size(); ++k) {
     if (drawn[k] == 0) continue;
-    for (std::uint8_t other : draws[k]) ++together[other];
+    for (int at = 0; at < game.drawn; ++at) ++together[draws[k][static_cast<std::size_t>(at)]];
   }
   std::vector<CardCompanion> others;
-  for (int n = 1; n <= kPool; ++n) {
+  for (int n = 1; n <= game.pool; ++n) {
     if (n != card.number) others.push_back({n, together[static_cast<std::size_t>(n)]});
   }
   const auto count = std::min<std::size_t>(NumberCard::kCompanions, others.size());
@@ -91,7 +84,8 @@ void FindCompanions(std::span<const data::Draw> draws, std::span<const std::uint
       others.begin(), others.end(),
       [](const CardCompanion& a, const CardCompanion& b) { return a.count < b.count; });
   card.least.assign(others.begin(), others.begin() + static_cast<std::ptrdiff_t>(count));
-  card.companion_band = BinomialBand(static_cast<std::int64_t>(draws.size()), kCompanionShare);
+  // The report's band of a pair: how often a given pair is drawn together in so many draws.
+  card.companion_band = BinomialBand(static_cast<std::int64_t>(draws.size()), game.PairShare());
 }
 
 void FitCardTrend(std::span<const std::uint8_t> drawn, NumberCard& card) {
@@ -118,10 +112,12 @@ const CardPeriod& NumberCard::HeadlinePeriod() const {
   return periods.back();
 }
 
-NumberCard BuildNumberCard(std::span<const data::Draw> draws, std::span<const int> days,
-                           int number) {
+NumberCard BuildNumberCard(const data::Game& game, std::span<const data::Draw> draws,
+                           std::span<const int> days, int number) {
   NumberCard card;
   card.number = number;
+  card.pool = game.pool;
+  card.share = game.Share();
   card.draws = static_cast<int>(draws.size());
   card.first_day = days.front();
   card.last_day = days.back();
@@ -138,8 +134,8 @@ NumberCard BuildNumberCard(std::span<const data::Draw> draws, std::span<const in
   }
   if (!card.last_days.empty()) card.last_drawn = card.last_days.front();
   FindSkips(drawn, days, card);
-  card.periods = CountPeriods(drawn);
-  FindCompanions(draws, drawn, card);
+  card.periods = CountPeriods(drawn, card.share);
+  FindCompanions(game, draws, drawn, card);
   FitCardTrend(drawn, card);
   return card;
 }

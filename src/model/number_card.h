@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/draw.h"
+#include "data/game.h"
 #include "model/binomial_band.h"
 
 namespace model {
@@ -44,7 +45,9 @@ struct NumberCard {
   static constexpr int kCompanions = 5;
 
   int number = 0;
-  int draws = 0;  // of the span
+  int pool = 0;        // the game's numbers, 1..pool
+  double share = 0.0;  // a number's chance in one draw
+  int draws = 0;       // of the span
   int first_day = 0;
   int last_day = 0;
   int drawn = 0;                  // draws of the span holding the number
@@ -72,9 +75,9 @@ struct NumberCard {
   const CardPeriod& HeadlinePeriod() const;
 };
 
-// The card of `number` over `draws` (oldest first), drawn on `days` (day offsets, one a draw).
-// `draws` holds at least one draw.
-NumberCard BuildNumberCard(std::span<const data::Draw> draws, std::span<const int> days,
-                           int number);
+// The card of `number` (1..pool) over `draws` of `game` (oldest first), drawn on `days` (day
+// offsets, one a draw). `draws` holds at least one draw.
+NumberCard BuildNumberCard(const data::Game& game, std::span<const data::Draw> draws,
+                           std::span<const int> days, int number);
 
 }  // namespace model

@@ -169,6 +169,7 @@ int Main(int argc, char** argv) {
                                       .record_calls = script && script->UsesCalls(),
                                       .system_commands = std::move(commands.system_commands),
                                       .dropped_file = std::move(commands.dropped_file),
+                                      .number_card = std::move(commands.number_card),
                                       .settings_path = SettingsPath()});
   if (options->desktop.script) {
     return RunScript(started.desktop(), started.application(), *script);

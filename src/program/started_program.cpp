@@ -24,6 +24,7 @@ StartedProgram::StartedProgram(const StartOptions& options)
                                            .store_read_faults = options.store_read_faults,
                                            .system_commands = options.system_commands,
                                            .dropped_file = options.dropped_file,
+                                           .number_card = options.number_card,
                                            .settings_path = options.settings_path}) {
   desktop_.RecordCalls(options.record_calls);
   application_.Start();

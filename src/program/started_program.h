@@ -23,6 +23,7 @@ struct StartOptions {
   // The program's own commands in the main window's system menu.
   app::SystemCommands system_commands = {};
   app::DroppedFileHandler dropped_file = {};
+  app::NumberCardHandler number_card = {};
   // The user's settings kept between starts; with none, the defaults, not kept.
   std::optional<std::filesystem::path> settings_path = {};
 };

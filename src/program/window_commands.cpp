@@ -13,6 +13,7 @@
 #include "program/actions/action_table.h"
 #include "program/browser_opener.h"
 #include "program/check_numbers_dialog.h"
+#include "program/number_card_window.h"
 #include "program/program_name.h"
 #include "program/user_folders.h"
 #include "program/window_exchange.h"
@@ -25,6 +26,7 @@ namespace fs = std::filesystem;
 
 constexpr char kReportFileName[] = "chance-report.html";
 constexpr char kCheckFileName[] = "check-numbers.html";
+constexpr char kCardFileName[] = "number-card.html";
 
 void Tell(app::Application& app, const std::string& caption, const std::string& text) {
   platform::Desktop& desktop = app.desktop();
@@ -126,6 +128,10 @@ void ShowCheckNumbers(app::Application& app) {
   });
 }
 
+void OpenCardPage(app::Application& app, const std::string& page) {
+  ShowPage(app, "Number Card", kCardFileName, page);
+}
+
 // What choosing an action in the system menu starts: the dialogs that make its request.
 std::function<void(app::Application&)> WindowFlow(std::string_view action,
                                                   const std::shared_ptr<WindowExchange>& exchange,
@@ -140,6 +146,9 @@ std::function<void(app::Application&)> WindowFlow(std::string_view action,
     return [options](app::Application& app) { ShowChanceReport(app, options); };
   }
   if (action == actions::CheckNumbersRequest::kAction) return &ShowCheckNumbers;
+  if (action == actions::NumberCardRequest::kAction) {
+    return [](app::Application& app) { AskAndShowNumberCard(app, &OpenCardPage); };
+  }
   return nullptr;
 }
 
@@ -164,7 +173,8 @@ WindowCommands DesktopWindowCommands(const WindowCommandOptions& options) {
       {resources::kVersionAndStoreCommand, "Version and Store...", &ShowVersionAndStore});
   return WindowCommands{
       std::move(commands),
-      [exchange](app::Application& app, const fs::path& file) { exchange->ImportFile(app, file); }};
+      [exchange](app::Application& app, const fs::path& file) { exchange->ImportFile(app, file); },
+      [](app::Application& app, int number) { ShowNumberCard(app, number, &OpenCardPage); }};
 }
 
 }  // namespace program

@@ -13,10 +13,12 @@ struct WindowCommandOptions {
 };
 
 // The program's own commands in the main window's system menu on the desktop: import, export,
-// the chance report, a check of the user's own numbers, and the version with the store in use.
+// the chance report, a check of the user's own numbers, a number's card, and the version with
+// the store in use.
 struct WindowCommands {
   app::SystemCommands system_commands;
   app::DroppedFileHandler dropped_file;  // imports the file
+  app::NumberCardHandler number_card;    // a number's card, its page in the browser
 };
 // The system menu holds every action of the table that stands in the window, in the table's order,
 // then the window's own Version and Store.

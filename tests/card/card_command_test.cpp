@@ -105,7 +105,7 @@ TEST_F(CardCommandTest, RefusesEachBadInputWithOneMessageAndExitCodeOne) {
   const std::vector<Case> cases = {
       {"0", "0 is not a number of the game: give one of 1..70"},
       {"71", "71 is not a number of the game: give one of 1..70"},
-      {"x", "\"x\" is not a number; give one of 1..70"},
+      {"x", "\"x\" is not a number; give one of the game's, such as 19"},
       {"19 20", "a card is of one number; \"19 20\" are 2"},
       {"", "give the number whose card to show"},
       {"19 --from 2000-01-01", "the store holds no draw from Saturday January 1, 2000"},

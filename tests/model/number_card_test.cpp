@@ -46,7 +46,7 @@ TEST(NumberCardTest, EveryFigureOfAHandMadeHistory) {
   draws[1] = draws[2] = DrawOf(1);
   draws[6] = DrawOf(7);
   const std::vector<int> days = {100, 101, 102, 103, 104, 106, 107, 108, 109, 110};
-  const NumberCard card = BuildNumberCard(draws, days, 7);
+  const NumberCard card = BuildNumberCard(data::BuiltInGame(), draws, days, 7);
 
   EXPECT_EQ(card.draws, 10);
   EXPECT_EQ(card.first_day, 100);
@@ -108,7 +108,8 @@ TEST(NumberCardTest, EdgesOfTheSpan) {
         Case{"the last draw only", {4}, 0, 4, 4}, Case{"the first only", {0}, 4, 4, 0}}) {
     std::vector<data::Draw> draws(5, DrawOf(21));
     for (int hit : c.hits) draws[static_cast<std::size_t>(hit)] = DrawOf(1);
-    const NumberCard card = BuildNumberCard(draws, std::vector<int>{0, 1, 2, 3, 4}, 5);
+    const NumberCard card =
+        BuildNumberCard(data::BuiltInGame(), draws, std::vector<int>{0, 1, 2, 3, 4}, 5);
     EXPECT_EQ(card.current_skip, c.current_skip) << c.name;
     EXPECT_EQ(card.longest_skip.draws, c.longest) << c.name;
     EXPECT_EQ(card.longest_skip.from_day.has_value(), c.longest > 0) << c.name;
@@ -137,7 +138,7 @@ TEST(NumberCardTest, ARealShapedHistoryAgainstCountsMadeHere) {
     days.push_back(static_cast<int>(k + k / 365));  // a day without a draw each year
   }
   constexpr int kNumber = 19;
-  const NumberCard card = BuildNumberCard(draws, days, kNumber);
+  const NumberCard card = BuildNumberCard(data::BuiltInGame(), draws, days, kNumber);
 
   std::vector<int> hits;
   std::vector<int> together(71, 0);

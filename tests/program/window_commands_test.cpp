@@ -25,6 +25,7 @@ constexpr int kImportDraws = 2001;
 constexpr int kExportDraws = 2002;
 constexpr int kChanceReport = 2003;
 constexpr int kCheckNumbers = 2005;
+constexpr int kNumberCard = 2009;
 constexpr int kFirstNumberButton = 100;  // plus the number
 
 class WindowCommands : public testing::Test {
@@ -252,6 +253,56 @@ TEST_F(WindowCommands, CheckNumbersPicksByMouseAndKeyboardAndOpensTheCheckPage) 
       Run("check 3 17 22 45 46 --html '" + (dir() / "by-command.html").string() + "'").exit_code,
       0);
   EXPECT_EQ(ReadFile(page), ReadFile(dir() / "by-command.html"));
+}
+
+// The right button on a number opens its card on every kind of screen, and the left button's
+// choice stays as it was; C opens the card under the keyboard cursor.
+TEST_F(WindowCommands, TheRightButtonOnANumberAndCOpenItsCard) {
+  struct Case {
+    const char* name;
+    std::string script;  // ends on the screen with the card open
+    int number;
+  };
+  const std::vector<Case> cases = {
+      {"Frequency Analyzer, the bar of 19", "press 1000\nclick 192 300 right\n", 19},
+      {"Frequency Analyzer, the label of 70", "press 1000\nclick 598 380 right\n", 70},
+      {"Conjunction Analyzer, the number 45", "press 1002\nclick 397 370 right\n", 45},
+      {"Patterns, the row of 37", "press 1005\nclick 300 200 right\n", 37},
+      {"Regression Analyzer, anywhere on the chart", "press 1001\nclick 100 50 right\n", 1},
+      {"Patterns, C on the keyboard cursor", "press 1005\nclick 10 100\nkey Down\nkey C\n", 18},
+  };
+  for (const Case& c : cases) {
+    const std::vector<nlohmann::json> states = Script(c.script + "state\npress 2\nstate\n");
+    ASSERT_EQ(states.size(), 2U) << c.name;
+    EXPECT_EQ(states[0]["dialog"]["caption"], "Number Card of " + std::to_string(c.number))
+        << c.name;
+    EXPECT_EQ(DialogText(states[0]).rfind(std::to_string(c.number) + " was last drawn on ", 0), 0U)
+        << c.name << "\n"
+        << DialogText(states[0]);
+    EXPECT_TRUE(states[1]["dialog"].is_null()) << c.name << ": Close closes it";
+  }
+  // A right click off the numbers opens nothing, and one on a number chooses none.
+  const std::vector<nlohmann::json> states =
+      Script("press 1002\nclick 20 200 right\nstate\nclick 397 370 right\npress 2\nstate\n");
+  EXPECT_TRUE(states[0]["dialog"].is_null()) << states[0]["dialog"];
+  EXPECT_EQ(states[1]["tested_number"], 1);
+}
+
+TEST_F(WindowCommands, NumberCardAsksForTheNumberAndShowPageOpensTheCardsPage) {
+  const std::vector<nlohmann::json> states = Script(
+      "menu " + std::to_string(kNumberCard) + "\nstate\ntype 71\nkey Enter\nstate\n" +
+      "key Enter\nkey Backspace\nkey Backspace\ntype 45\nkey Enter\nstate\npress 1\nstate\n");
+  ASSERT_EQ(states.size(), 4U);
+  EXPECT_EQ(states[0]["dialog"]["fields"][0], "1") << "it starts at the tested number";
+  EXPECT_NE(DialogText(states[1]).find("71 is not a number of the game: give one of 1..70"),
+            std::string::npos)
+      << states[1]["dialog"];
+  EXPECT_EQ(states[2]["dialog"]["caption"], "Number Card of 45");
+  EXPECT_EQ(states[3]["dialog"]["caption"], "Number Card of 45") << "Show Page keeps the card";
+  const fs::path page = cache() / "number-card.html";
+  EXPECT_EQ(ReadFile(dir() / "opened"), page.string());
+  ASSERT_EQ(Run("card 45 --html '" + (dir() / "by-command.html").string() + "'").exit_code, 0);
+  EXPECT_TRUE(ReadFile(page) == ReadFile(dir() / "by-command.html")) << "the page of card 45";
 }
 
 }  // namespace

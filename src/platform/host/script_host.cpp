@@ -163,7 +163,9 @@ class ScriptCommands {
         arg_count == 1 &&
         (line.command == "shot" || line.command == "shot-client" || line.command == "calls" ||
          line.command == "type" || line.command == "drop");
-    if (takes_file ? line.args.empty() : line.args.size() != arg_count) {
+    // A click names its button after the point when it is the right one: click X Y right.
+    const bool right_click = line.command == "click" && line.args.size() == 3;
+    if (takes_file ? line.args.empty() : line.args.size() != arg_count && !right_click) {
       return "\"" + line.command + "\" takes " + std::to_string(arg_count) + " argument" +
              (arg_count == 1 ? "" : "s");
     }
@@ -267,13 +269,24 @@ class ScriptCommands {
   }
 
   std::string Click(const Line& line) {
+    const bool right = line.args.size() == 3;
+    if (right && line.args[2] != "right") {
+      return "\"click\" takes 2 arguments, and \"right\" after them for the right button, not \"" +
+             line.args[2] + "\"";
+    }
     std::string problem;
-    const std::optional<std::vector<int>> xy = Coordinates(line, &problem);
+    const std::optional<std::vector<int>> xy =
+        Coordinates(Line{line.command, {line.args[0], line.args[1]}, line.rest}, &problem);
     if (!xy) return problem;
     const Window* window = desktop_.front_window();
     if (window == nullptr) return "there is no window to click in";
     const Rect client = window->client_rect();
-    Click(Point{client.left + (*xy)[0], client.top + (*xy)[1]});
+    const Point at{client.left + (*xy)[0], client.top + (*xy)[1]};
+    if (right) {
+      desktop_.RightMouseDown(at);
+    } else {
+      Click(at);
+    }
     desktop_.Update();
     return {};
   }

@@ -248,6 +248,10 @@ bool Dispatch(Desktop& desktop, const SdlLibrary& sdl, const SDL_Event& event, i
   auto at = [scale](int x, int y) { return Point{x / scale, y / scale}; };
   switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
+      if (event.button.button == SDL_BUTTON_RIGHT) {
+        desktop.RightMouseDown(at(event.button.x, event.button.y));
+        return true;
+      }
       if (event.button.button != SDL_BUTTON_LEFT) return false;
       desktop.MouseDown(at(event.button.x, event.button.y));
       return true;

@@ -21,6 +21,11 @@ bool IsOneCharacter(std::string_view key) {
 
 void WebHost::MouseDown(Point at, int button) {
   alt_alone_ = false;
+  if (button == kRightButton) {
+    desktop_.RightMouseDown(at);
+    desktop_.Update();
+    return;
+  }
   if (button != kLeftButton) return;
   left_down_ = true;
   desktop_.MouseDown(at);

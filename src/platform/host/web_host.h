@@ -18,12 +18,13 @@ class WebHost {
  public:
   // Mouse buttons and button masks as the page's mouse events number them.
   static constexpr int kLeftButton = 0;
+  static constexpr int kRightButton = 2;
   static constexpr int kLeftButtonMask = 1;
 
   explicit WebHost(Desktop& desktop) : desktop_(desktop) {}
 
   // Mouse events, at desktop pixels; `button` is the event's button, `buttons` the mask of
-  // those held down. Only the left button acts, as on the desktop.
+  // those held down. The left button acts as on the desktop, and the right one's press too.
   void MouseDown(Point at, int button);
   void MouseUp(Point at, int button);
   void MouseMove(Point at, int buttons);

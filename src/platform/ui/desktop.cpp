@@ -207,6 +207,23 @@ void Desktop::MouseDown(Point at) {
   }
 }
 
+void Desktop::RightMouseDown(Point at) {
+  const Point p = Clamp(at);
+  if (minimized_ || capture_.kind != CaptureKind::kNone) return;
+  if (menus_.open() || menus_.title_selected()) {
+    menus_.CloseAll();
+    return;
+  }
+  if (!dialogs_.empty()) return;
+  Window* window = WindowAt(p);
+  if (window == nullptr || window->frame().HitTest(p) != WindowFrame::Hit::kClient ||
+      ButtonAt(*window, p) != nullptr) {
+    return;
+  }
+  Activate(*window);
+  window->OnRightButtonDown(ToClient(*window, p));
+}
+
 void Desktop::WindowMouseDown(Window& window, Point p) {
   Activate(window);
   switch (window.frame().HitTest(p)) {

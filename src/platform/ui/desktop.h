@@ -74,6 +74,10 @@ class Desktop {
   void MouseDown(Point at);
   void MouseUp(Point at);
   void MouseMove(Point at);
+  // The right button pressed: over a window's client area, off its buttons, it reaches the
+  // window; elsewhere it only closes open menus, as a click beside them does. A dialog in front
+  // takes no right click.
+  void RightMouseDown(Point at);
   void KeyDown(Key key);
   // Characters typed, as UTF-8; they go to the open dialog's text field. Returns whether one
   // took them.

@@ -92,6 +92,8 @@ bool Window::OnCommand(int) { return false; }
 
 void Window::OnLeftButtonDown(Point) {}
 
+void Window::OnRightButtonDown(Point) {}
+
 void Window::OnDestroy() {}
 
 bool Window::OnKeyDown(Key) { return false; }

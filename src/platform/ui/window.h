@@ -89,6 +89,8 @@ class Window {
   virtual void Paint(DeviceContext& dc);
   virtual bool OnCommand(int id);
   virtual void OnLeftButtonDown(Point client);
+  // The right button pressed over the client area, off its buttons.
+  virtual void OnRightButtonDown(Point client);
   // A file dropped on the window; false passes it to the parent.
   virtual bool OnDropFile(const std::string& path);
   virtual void OnDestroy();
