@@ -2,7 +2,8 @@
 # the .wasm. It takes the libraries every build shares, the web host and the start-up; the PNG
 # writer, the script host, the instance lock, SDL and the command line stay out.
 
-set(web_program_srcs started_program.cpp all_screens.cpp web_program.cpp)
+set(web_program_srcs started_program.cpp all_screens.cpp web_program.cpp number_card_window.cpp
+    number_card_dialog.cpp)
 list(TRANSFORM web_program_srcs PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/src/program/)
 file(GLOB action_srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/src/program/actions/*.cpp)
 list(APPEND web_program_srcs ${action_srcs})

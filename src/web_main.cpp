@@ -176,4 +176,16 @@ EMSCRIPTEN_KEEPALIVE const char* keldo_check_numbers(const char* numbers) {
   return Answer(OutcomeJson(page.has_value(), page ? *page : problem));
 }
 
+// The card of one number ("19"): {"ok":...,"text":the page or why not}.
+EMSCRIPTEN_KEEPALIVE const char* keldo_number_card(const char* number) {
+  std::string problem;
+  const std::optional<std::string> page = Program()->NumberCardHtml(number, &problem);
+  return Answer(OutcomeJson(page.has_value(), page ? *page : problem));
+}
+
+// The card page that Show Page of the canvas's card dialog asked for, "" when none.
+EMSCRIPTEN_KEEPALIVE const char* keldo_take_card_page() {
+  return Answer(Program()->TakeShownCardPage());
+}
+
 }  // extern "C"

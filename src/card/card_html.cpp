@@ -16,13 +16,13 @@ ul.figures { margin: 4px 0; padding-left: 20px; }
 
 std::string Cell(const std::string& text) { return "<td>" + report::EscapeHtml(text) + "</td>"; }
 
-// A companion's number and count, the count marked when it is outside chance's band.
-std::string CompanionCells(const std::vector<model::CardCompanion>& list, std::size_t i,
-                           const model::CountBand& band) {
-  if (i >= list.size()) return "<td></td><td></td>";
-  const std::string verdict = VerdictWord(model::JudgeCount(list[i].count, band));
-  return Cell(std::to_string(list[i].number)) + "<td class=\"" + verdict + "\">" +
-         report::Grouped(list[i].count) + "</td>";
+// A companion's number, count and band, the count marked when it is outside its band.
+std::string CompanionCells(const std::vector<model::CardCompanion>& list, std::size_t i) {
+  if (i >= list.size()) return "<td></td><td></td><td></td>";
+  const model::CardCompanion& companion = list[i];
+  return Cell(std::to_string(companion.number)) + "<td class=\"" + VerdictWord(companion.verdict) +
+         "\">" + report::Grouped(companion.count) + "</td>" +
+         Cell(report::Grouped(companion.band.low) + " to " + report::Grouped(companion.band.high));
 }
 
 void WritePeriods(const model::NumberCard& card, std::ostream& out) {
@@ -39,15 +39,14 @@ void WritePeriods(const model::NumberCard& card, std::ostream& out) {
 }
 
 void WriteCompanions(const model::NumberCard& card, std::ostream& out) {
-  out << "<table><tr><th>drawn with it most</th><th>draws</th><th>drawn with it least</th>"
-         "<th>draws</th></tr>\n";
+  out << "<table><tr><th>drawn with it most</th><th>draws</th><th>band</th>"
+         "<th>drawn with it least</th><th>draws</th><th>band</th></tr>\n";
   for (std::size_t i = 0; i < card.most.size(); ++i) {
-    out << "<tr>" << CompanionCells(card.most, i, card.companion_band)
-        << CompanionCells(card.least, i, card.companion_band) << "</tr>\n";
+    out << "<tr>" << CompanionCells(card.most, i) << CompanionCells(card.least, i) << "</tr>\n";
   }
-  out << "</table>\n<p>Chance's band for the draws of another number with it: "
-      << report::Grouped(card.companion_band.low) << " to "
-      << report::Grouped(card.companion_band.high) << ".</p>\n";
+  out << "</table>\n<p>Each band is what fair draws give the pair, given how often each of its "
+         "two numbers was drawn, so that a number drawn often is not made everyone's "
+         "companion.</p>\n";
 }
 
 void WriteLastDays(const model::NumberCard& card, std::ostream& out) {

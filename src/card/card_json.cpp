@@ -14,7 +14,10 @@ nlohmann::ordered_json Day(const std::optional<int>& day) {
 nlohmann::ordered_json Companions(const std::vector<model::CardCompanion>& companions) {
   nlohmann::ordered_json list = nlohmann::ordered_json::array();
   for (const model::CardCompanion& companion : companions) {
-    list.push_back({{"number", companion.number}, {"count", companion.count}});
+    list.push_back({{"number", companion.number},
+                    {"count", companion.count},
+                    {"low", companion.band.low},
+                    {"high", companion.band.high}});
   }
   return list;
 }

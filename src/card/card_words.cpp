@@ -94,21 +94,21 @@ std::string PeriodLine(const model::CardPeriod& period) {
 }
 
 std::string CompanionsLine(const char* title, const std::vector<model::CardCompanion>& companions,
-                           const model::NumberCard& card) {
+                           const model::NumberCard&) {
   std::string line = title;
   int above = 0;
   int below = 0;
   for (std::size_t i = 0; i < companions.size(); ++i) {
-    const model::BandVerdict verdict = model::JudgeCount(companions[i].count, card.companion_band);
-    above += verdict == model::BandVerdict::kAbove ? 1 : 0;
-    below += verdict == model::BandVerdict::kBelow ? 1 : 0;
+    above += companions[i].verdict == model::BandVerdict::kAbove ? 1 : 0;
+    below += companions[i].verdict == model::BandVerdict::kBelow ? 1 : 0;
     line += (i == 0 ? " " : ", ") + std::to_string(companions[i].number) + " (" +
             report::Grouped(companions[i].count) + ")";
   }
-  line += "; band " + BandText(card.companion_band);
-  if (above > 0) line += ", " + std::to_string(above) + " above";
-  if (below > 0) line += ", " + std::to_string(below) + " below";
-  return line;
+  if (above + below == 0) return line + "; each inside its band";
+  std::string outside;
+  if (above > 0) outside = std::to_string(above) + " above";
+  if (below > 0) outside += (outside.empty() ? "" : ", ") + std::to_string(below) + " below";
+  return line + "; " + outside + (above + below == 1 ? " its band" : " their bands");
 }
 
 std::string TrendLine(const model::NumberCard& card) {

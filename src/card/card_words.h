@@ -24,7 +24,8 @@ std::string SpanText(const model::NumberCard& card);
 // periods' counts, the mean skip, the companions and the trend.
 std::vector<std::string> FigureLines(const model::NumberCard& card);
 
-// Each figure line's parts, for the page's and the summary's own layout.
+// Each figure line's parts, for the page's and the summary's own layout. A companion's band is
+// its pair's, given the two numbers' own counts.
 std::string CurrentSkipLine(const model::NumberCard& card);
 std::string LongestSkipLine(const model::NumberCard& card);
 std::string MeanSkipLine(const model::NumberCard& card);

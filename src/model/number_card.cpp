@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "model/least_squares.h"
+#include "model/pair_band.h"
 #include "model/run_chance.h"
 #include "model/skip_band.h"
 #include "model/trend_chance.h"
@@ -66,13 +67,22 @@ void FindSkips(std::span<const std::uint8_t> drawn, std::span<const int> days, N
 void FindCompanions(const data::Game& game, std::span<const data::Draw> draws,
                     std::span<const std::uint8_t> drawn, NumberCard& card) {
   data::ByNumber<int> together{};
+  data::ByNumber<int> counts{};
   for (std::size_t k = 0; k < draws.size(); ++k) {
-    if (drawn[k] == 0) continue;
-    for (int at = 0; at < game.drawn; ++at) ++together[draws[k][static_cast<std::size_t>(at)]];
+    for (int at = 0; at < game.drawn; ++at) {
+      const std::uint8_t other = draws[k][static_cast<std::size_t>(at)];
+      ++counts[other];
+      if (drawn[k] != 0) ++together[other];
+    }
   }
   std::vector<CardCompanion> others;
   for (int n = 1; n <= game.pool; ++n) {
-    if (n != card.number) others.push_back({n, together[static_cast<std::size_t>(n)]});
+    if (n != card.number) {
+      CardCompanion companion;
+      companion.number = n;
+      companion.count = together[static_cast<std::size_t>(n)];
+      others.push_back(companion);
+    }
   }
   const auto count = std::min<std::size_t>(NumberCard::kCompanions, others.size());
   std::vector<CardCompanion> sorted = others;
@@ -84,6 +94,15 @@ void FindCompanions(const data::Game& game, std::span<const data::Draw> draws,
       others.begin(), others.end(),
       [](const CardCompanion& a, const CardCompanion& b) { return a.count < b.count; });
   card.least.assign(others.begin(), others.begin() + static_cast<std::ptrdiff_t>(count));
+  // A hot number is drawn with every other more often: each pair is judged given both counts.
+  const int span = static_cast<int>(draws.size());
+  for (std::vector<CardCompanion>* list : {&card.most, &card.least}) {
+    for (CardCompanion& companion : *list) {
+      companion.band = PairBandGivenCounts(game, span, card.drawn,
+                                           counts[static_cast<std::size_t>(companion.number)]);
+      companion.verdict = JudgeCount(companion.count, companion.band);
+    }
+  }
   // The report's band of a pair: how often a given pair is drawn together in so many draws.
   card.companion_band = BinomialBand(static_cast<std::int64_t>(draws.size()), game.PairShare());
 }

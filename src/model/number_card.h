@@ -26,6 +26,9 @@ struct CardPeriod {
 struct CardCompanion {
   int number = 0;
   int count = 0;  // draws of the span holding both numbers
+  // What fair draws give the pair, given the two numbers' own counts in the span.
+  CountBand band;
+  BandVerdict verdict = BandVerdict::kInside;
 };
 
 // The longest run of draws without the number, and the chance of one so long in so many fair
@@ -66,9 +69,11 @@ struct NumberCard {
   std::vector<int> last_days;        // of its last 10 draws, the latest first
   std::vector<CardCompanion> most;   // drawn with it most, ties to the lower number
   std::vector<CardCompanion> least;  // and least
-  CountBand companion_band;          // of one other number's draws with it
-  int trend_draws = 0;               // the last 182 draws, or the span when shorter
-  double slope = 0.0;                // change of the fitted chance per draw
+  // Of a pair's draws together in so many fair draws, whatever its numbers' counts; each
+  // companion is judged by its own band, given the two numbers' counts.
+  CountBand companion_band;
+  int trend_draws = 0;  // the last 182 draws, or the span when shorter
+  double slope = 0.0;   // change of the fitted chance per draw
   double p_value = 1.0;
 
   // The period the headline speaks of: the last 182 draws, or the whole span when shorter.

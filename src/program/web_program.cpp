@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "app/message_box.h"
+#include "card/store_card.h"
 #include "check/text_fields.h"
 #include "check/ticket.h"
 #include "data/atomic_file.h"
@@ -14,6 +15,7 @@
 #include "data/store_file.h"
 #include "data/store_file_writer.h"
 #include "data/user_file.h"
+#include "program/number_card_window.h"
 
 namespace program {
 namespace {
@@ -79,8 +81,14 @@ WebProgram::WebProgram(WebProgramOptions options) : options_(std::move(options))
 void WebProgram::Start() {
   host_.reset();
   started_.reset();
+  // The card dialog's Show Page leaves its page for the page around the canvas to open.
+  auto keep_page = [this](app::Application&, const std::string& page) { shown_card_page_ = page; };
   started_ = std::make_unique<StartedProgram>(
-      StartOptions{.seed = options_.seed, .store_path = options_.store_path});
+      StartOptions{.seed = options_.seed,
+                   .store_path = options_.store_path,
+                   .number_card = [keep_page](app::Application& app, int number) {
+                     ShowNumberCard(app, number, keep_page);
+                   }});
   host_ = std::make_unique<platform::WebHost>(started_->desktop());
 }
 
@@ -236,6 +244,21 @@ std::optional<std::string> WebProgram::CheckNumbersHtml(const std::string& numbe
       check::ReadTicketNumbers(check::Words(numbers), problem);
   if (!ticket) return std::nullopt;
   actions::Outcome outcome = actions::RunAction(actions::TicketPageRequest(*ticket), Place());
+  if (!outcome.done) {
+    *problem = outcome.problem;
+    return std::nullopt;
+  }
+  return std::move(outcome.page);
+}
+
+std::optional<std::string> WebProgram::NumberCardHtml(const std::string& number,
+                                                      std::string* problem) const {
+  std::string text = number;
+  text.erase(0, text.find_first_not_of(' '));
+  text.erase(text.find_last_not_of(' ') + 1);
+  const std::optional<int> read = card::ReadCardNumber(text, problem);
+  if (!read) return std::nullopt;
+  actions::Outcome outcome = actions::RunAction(actions::CardPageRequest(*read), Place());
   if (!outcome.done) {
     *problem = outcome.problem;
     return std::nullopt;

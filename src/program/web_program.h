@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/host/web_host.h"
@@ -67,6 +68,12 @@ class WebProgram {
   // are not a ticket, nothing, with `problem` saying why.
   std::optional<std::string> CheckNumbersHtml(const std::string& numbers,
                                               std::string* problem) const;
+  // The page `card N --html` writes for the number the page's control was given ("19"); when it
+  // names none of the game's numbers, nothing, with `problem` saying why.
+  std::optional<std::string> NumberCardHtml(const std::string& number, std::string* problem) const;
+  // The card's page that Show Page of the card dialog on the canvas asked for since the last
+  // call, for the page to open in a new tab; empty when none was.
+  std::string TakeShownCardPage() { return std::exchange(shown_card_page_, {}); }
 
  private:
   void Start();
@@ -79,6 +86,7 @@ class WebProgram {
   WebProgramOptions options_;
   std::unique_ptr<StartedProgram> started_;
   std::unique_ptr<platform::WebHost> host_;
+  std::string shown_card_page_;
 };
 
 }  // namespace program

@@ -13,7 +13,8 @@
   const statusLine = document.getElementById('status');
   const byId = id => document.getElementById(id);
   const buttons = ['download-store', 'load-store', 'save-picture', 'export-csv',
-                   'chance-report', 'check-numbers', 'update-results'].map(byId);
+                   'chance-report', 'check-numbers', 'update-results',
+                   'number-card'].map(byId);
   const storeInput = byId('store-file');
   const importInput = byId('import-csv');
   const undoButton = byId('undo');
@@ -76,11 +77,26 @@
     }
   }
 
-  // Calls an exported function that may wait for the browser's storage, then paints.
+  // Calls an exported function that may wait for the browser's storage, then paints. A card's
+  // page that its dialog's Show Page asked for meanwhile opens in a new tab.
   function call(name, types, args) {
     return enqueue(async () => {
-      if (!ended) await program.ccall(name, 'number', types, args, {async: true});
+      if (ended) return;
+      await program.ccall(name, 'number', types, args, {async: true});
+      const cardPage = program.UTF8ToString(program._keldo_take_card_page());
+      if (cardPage !== '') openCardPage(cardPage);
     }, true);
+  }
+
+  // In a new tab; where the browser keeps it from opening one, the page is downloaded instead.
+  function openCardPage(html) {
+    page.lastCard = html;
+    const blob = new Blob([html], {type: 'text/html'});
+    const tab = window.open(URL.createObjectURL(blob), '_blank');
+    if (!tab) {
+      download(blob, 'number-card.html');
+      say('The browser opened no new tab, so the card\'s page is downloaded as number-card.html.');
+    }
   }
 
   // Each desktop pixel takes a whole number of device pixels, so that none is blurred: the
@@ -310,6 +326,7 @@
       });
     });
     buttons[5].addEventListener('click', openCheckDialog);
+    buttons[7].addEventListener('click', openCardDialog);
     buttons[6].addEventListener('click', openUpdateDialog);
     undoButton.addEventListener('click', () => enqueue(undoReplacement, true));
     // A file dropped anywhere on the page: a CSV file is imported, any other is a store file.
@@ -520,6 +537,39 @@
   byId('update-cancel').addEventListener('click', () => {
     if (fetching) fetching.abort('cancelled'); else updateDialog.close();
   });
+
+  // Number Card: the number's field; Show Card opens the page of card N --html in a new tab.
+  const cardDialog = byId('card-dialog');
+  const cardField = byId('card-field');
+  const cardProblem = byId('card-problem');
+  cardField.addEventListener('keydown', event => {
+    if (event.key === 'Enter') { event.preventDefault(); runCard(); }
+  });
+  byId('card-cancel').addEventListener('click', () => cardDialog.close());
+  byId('card-run').addEventListener('click', runCard);
+  function openCardDialog() {
+    cardProblem.textContent = '';
+    cardDialog.showModal();
+    cardField.focus();
+    cardField.select();
+  }
+  function runCard() {
+    // The tab is opened at the click, so that the browser lets it open.
+    const tab = window.open('', '_blank');
+    const number = cardField.value;
+    enqueue(async () => {
+      const outcome = JSON.parse(await ask('keldo_number_card', ['string'], [number]));
+      if (!outcome.ok) {
+        if (tab) tab.close();
+        cardProblem.textContent = 'There is no card to show: ' + outcome.text + '.';
+        return;
+      }
+      page.lastCard = outcome.text;
+      cardDialog.close();
+      const url = URL.createObjectURL(new Blob([outcome.text], {type: 'text/html'}));
+      if (tab) tab.location = url;
+    });
+  }
 
   function loadRuntime() {
     return new Promise((resolve, reject) => {

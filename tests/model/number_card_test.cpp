@@ -8,7 +8,9 @@
 #include <random>
 #include <vector>
 
+#include "model/pair_band.h"
 #include "model/skip_band.h"
+#include "report/pairs/pair_statistic.h"
 
 namespace model {
 namespace {
@@ -122,6 +124,33 @@ TEST(NumberCardTest, EdgesOfTheSpan) {
     }
     EXPECT_EQ(card.longest_skip.chance == 1.0, c.longest == 0) << c.name;
   }
+}
+
+// A companion is judged given both numbers' counts: the band's ends are where the report's law of
+// a pair given its counts leaves 2.5 % on either side, and a pair that cannot vary has no room.
+TEST(NumberCardTest, ACompanionsBandIsThePairsGivenBothCounts) {
+  const data::Game& game = data::BuiltInGame();
+  struct Case {
+    int draws;
+    int count_a;
+    int count_b;
+  };
+  for (const Case& c :
+       {Case{420, 120, 120}, Case{420, 150, 95}, Case{8359, 2400, 2380}, Case{30, 9, 12}}) {
+    const CountBand band = PairBandGivenCounts(game, c.draws, c.count_a, c.count_b);
+    const auto at_least = [&](int together) {
+      return report::JudgePairGivenCounts(c.draws, c.count_a, c.count_b, together).at_least;
+    };
+    EXPECT_GT(at_least(band.high), 0.025) << c.draws << " " << c.count_a << " " << c.count_b;
+    EXPECT_LE(at_least(band.high + 1), 0.025 + 1e-12) << c.draws;
+    EXPECT_GE(1.0 - at_least(band.low + 1), 0.025 - 1e-12) << c.draws;
+    EXPECT_LT(1.0 - at_least(band.low), 0.025) << c.draws;
+    EXPECT_EQ(band.low, PairBandGivenCounts(game, c.draws, c.count_b, c.count_a).low);
+  }
+  // A number in every draw is beside the other in all of its draws; one never drawn, in none.
+  EXPECT_EQ(PairBandGivenCounts(game, 50, 50, 14).low, 14);
+  EXPECT_EQ(PairBandGivenCounts(game, 50, 50, 14).high, 14);
+  EXPECT_EQ(PairBandGivenCounts(game, 50, 0, 14).high, 0);
 }
 
 // A history of the length of a real one, each figure counted again here the plain way.

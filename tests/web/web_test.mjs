@@ -328,6 +328,53 @@ try {
           'Check Numbers gives the page of check --html for the same numbers, in a new tab');
     await checkTab.close();
 
+    // Number card: the control gives card --html's page, and refuses a number of no card.
+    await page.click('#number-card');
+    await page.fill('#card-field', '71');
+    await page.click('#card-run');
+    await page.waitForFunction(() => document.getElementById('card-problem').textContent !== '');
+    check(/71 is not a number of the game/.test(await page.locator('#card-problem').textContent()),
+          'Number Card says why 71 has no card');
+    await page.fill('#card-field', '19');
+    const [cardTab] = await Promise.all([context.waitForEvent('page'), page.click('#card-run')]);
+    await page.waitForFunction(() => window.keldoPage.lastCard);
+    execFileSync(nativeBinary, ['card', '19', '--html', path.join(native, 'card.html')],
+                 {env: nativeEnv});
+    const cardHtml = fs.readFileSync(path.join(native, 'card.html'), 'utf8');
+    check(await page.evaluate(() => window.keldoPage.lastCard) === cardHtml,
+          'Number Card gives the page of card --html for the same number, in a new tab');
+    await cardTab.close();
+
+    // The right button on the canvas opens the card dialog as the native program draws it, and
+    // its Show Page opens the same page.
+    fs.writeFileSync(path.join(native, 'card.txt'),
+                     'press 1000\nstate\nclick 192 300 right\nshot card.png\nstate\n');
+    const [opened, shown] = execFileSync(nativeBinary, ['--script', 'card.txt', '--seed', String(kSeed)],
+                                         {cwd: native, env: nativeEnv})
+        .toString().trim().split('\n').map(line => JSON.parse(line));
+    const [left, top] = opened.windows[opened.windows.length - 1].client;
+    const box = await page.locator('#screen').boundingBox();
+    await page.evaluate(() => { window.keldoPage.lastCard = null; });
+    await page.mouse.click(box.x + 125.5, box.y + 316.5);
+    await idle(page);
+    await page.mouse.click(box.x + left + 192.5, box.y + top + 300.5, {button: 'right'});
+    await idle(page);
+    const cardDifference = await compareCanvas(page, path.join(native, 'card.png'));
+    check(cardDifference === null, 'the right button on a bar of the canvas opens its card dialog',
+          cardDifference);
+    // Show Page, the dialog's default button, holds the focus: Enter presses it.
+    check(shown.dialog.focus === 1, 'the card dialog opens with Show Page focused');
+    const [shownTab] = await Promise.all([context.waitForEvent('page'),
+                                          page.keyboard.press('Enter')]);
+    await page.waitForFunction(() => window.keldoPage.lastCard);
+    check(await page.evaluate(() => window.keldoPage.lastCard) === cardHtml,
+          'Show Page of the canvas\'s card dialog opens the page of card --html, in a new tab');
+    await shownTab.close();
+    await page.keyboard.press('Escape');
+    await idle(page);
+    await page.mouse.click(box.x + left + 600, box.y + top + 415);  // Exit
+    await idle(page);
+
     await page.setInputFiles('#store-file', {name: 'a.img', mimeType: 'application/octet-stream',
                                              buffer: shipped});
     await page.waitForFunction(() => /Loaded/.test(document.getElementById('status').textContent));

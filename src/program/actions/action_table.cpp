@@ -67,7 +67,7 @@ constexpr Action kActions[] = {
      .run = RunAs<CheckNumbersRequest, RunCheckNumbers>},
     {.name = NumberCardRequest::kAction,
      .needs_store = true,
-     .doors = kCommandLine | kWindow,
+     .doors = kCommandLine | kWindow | kPage,
      .labels = {.description = "One number's own story: when it was last drawn, its skips, how "
                                "often it came and with what, each beside what chance gives",
                 .menu_command = resources::kNumberCardCommand,
