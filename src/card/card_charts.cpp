@@ -4,8 +4,8 @@
 #include <cmath>
 #include <vector>
 
-#include "report/chance_words.h"
-#include "report/chart_plot.h"
+#include "pages/chance_words.h"
+#include "pages/chart_plot.h"
 
 namespace card {
 namespace {

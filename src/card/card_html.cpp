@@ -2,9 +2,9 @@
 
 #include "card/card_charts.h"
 #include "card/card_words.h"
-#include "report/chance_words.h"
-#include "report/html_layout.h"
-#include "report/svg_canvas.h"
+#include "pages/chance_words.h"
+#include "pages/html_layout.h"
+#include "pages/svg_canvas.h"
 
 namespace card {
 namespace {

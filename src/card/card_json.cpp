@@ -1,7 +1,7 @@
 #include "card/card_json.h"
 
 #include "card/card_words.h"
-#include "exchange/iso_date.h"
+#include "data/iso_date.h"
 
 namespace card {
 namespace {

@@ -1,8 +1,8 @@
 #include "card/card_text.h"
 
 #include "card/card_words.h"
-#include "report/chance_words.h"
-#include "report/text_layout.h"
+#include "pages/chance_words.h"
+#include "pages/text_layout.h"
 
 namespace card {
 

@@ -1,8 +1,8 @@
 #include "card/card_words.h"
 
 #include "data/calendar.h"
-#include "exchange/iso_date.h"
-#include "report/chance_words.h"
+#include "data/iso_date.h"
+#include "pages/chance_words.h"
 
 namespace card {
 namespace {

@@ -4,8 +4,8 @@
 #include <boost/math/distributions/hypergeometric.hpp>
 #include <cmath>
 
-#include "report/chance_model.h"
-#include "report/chance_words.h"
+#include "pages/chance_model.h"
+#include "pages/chance_words.h"
 
 namespace check {
 namespace {

@@ -5,8 +5,8 @@
 
 #include "check/catch_law.h"
 #include "check/check_words.h"
-#include "report/chance_words.h"
-#include "report/chart_plot.h"
+#include "pages/chance_words.h"
+#include "pages/chart_plot.h"
 
 namespace check {
 namespace {

@@ -9,9 +9,9 @@
 #include "check/check_charts.h"
 #include "check/check_words.h"
 #include "data/calendar.h"
-#include "report/chance_words.h"
-#include "report/html_layout.h"
-#include "report/svg_canvas.h"
+#include "pages/chance_words.h"
+#include "pages/html_layout.h"
+#include "pages/svg_canvas.h"
 
 namespace check {
 namespace {

@@ -1,7 +1,7 @@
 #include "check/check_json.h"
 
 #include "check/check_words.h"
-#include "exchange/iso_date.h"
+#include "data/iso_date.h"
 
 namespace check {
 namespace {

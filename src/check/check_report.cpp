@@ -4,7 +4,7 @@
 
 #include "check/band_cache.h"
 #include "check/catch_law.h"
-#include "report/chance_model.h"
+#include "pages/chance_model.h"
 
 namespace check {
 

@@ -4,8 +4,8 @@
 
 #include "check/catch_law.h"
 #include "check/check_words.h"
-#include "report/chance_words.h"
-#include "report/text_layout.h"
+#include "pages/chance_words.h"
+#include "pages/text_layout.h"
 
 namespace check {
 namespace {

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "data/calendar.h"
-#include "report/chance_model.h"
-#include "report/chance_words.h"
+#include "pages/chance_model.h"
+#include "pages/chance_words.h"
 
 namespace check {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "check/check_report.h"
 #include "check/ticket_check.h"
-#include "report/verdict.h"
+#include "pages/verdict.h"
 
 namespace check {
 

@@ -1,6 +1,6 @@
 #include "check/money_limit.h"
 
-#include "report/chance_words.h"
+#include "pages/chance_words.h"
 
 namespace check {
 

@@ -6,9 +6,9 @@
 #include "check/money_limit.h"
 #include "check/text_fields.h"
 #include "data/calendar.h"
+#include "data/date_form.h"
 #include "data/draw.h"
-#include "exchange/date_form.h"
-#include "exchange/iso_date.h"
+#include "data/iso_date.h"
 
 namespace check {
 namespace {

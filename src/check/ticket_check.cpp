@@ -7,7 +7,7 @@
 
 #include "check/catch_law.h"
 #include "check/run_chance.h"
-#include "report/chance_model.h"
+#include "pages/chance_model.h"
 
 namespace check {
 namespace {

@@ -12,7 +12,7 @@
 
 #include "check/catch_law.h"
 #include "check/convolution.h"
-#include "report/chance_model.h"
+#include "pages/chance_model.h"
 
 namespace check {
 namespace {

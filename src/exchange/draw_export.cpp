@@ -1,6 +1,6 @@
 #include "exchange/draw_export.h"
 
-#include "exchange/iso_date.h"
+#include "data/iso_date.h"
 
 namespace exchange {
 namespace {

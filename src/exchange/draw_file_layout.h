@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "exchange/date_form.h"
+#include "data/date_form.h"
 
 namespace exchange {
 

@@ -4,6 +4,7 @@
 
 #include "data/content_digest.h"
 #include "data/grouped_number.h"
+#include "data/iso_date.h"
 #include "data/store_file.h"
 #include "data/store_file_update.h"
 #include "data/today.h"
@@ -11,7 +12,6 @@
 #include "exchange/draw_file_reader.h"
 #include "exchange/import_backup.h"
 #include "exchange/import_plan.h"
-#include "exchange/iso_date.h"
 
 namespace exchange {
 namespace {

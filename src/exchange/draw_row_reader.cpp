@@ -6,7 +6,7 @@
 
 #include "data/calendar.h"
 #include "data/draw_store.h"
-#include "exchange/iso_date.h"
+#include "data/iso_date.h"
 #include "exchange/number_field.h"
 
 namespace exchange {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "model/binomial_band.h"
-#include "report/chance_model.h"
+#include "pages/chance_model.h"
 
 namespace report {
 

@@ -8,8 +8,8 @@
 #include <cmath>
 #include <limits>
 
-#include "report/chance_model.h"
-#include "report/chance_words.h"
+#include "pages/chance_model.h"
+#include "pages/chance_words.h"
 
 namespace report {
 namespace {

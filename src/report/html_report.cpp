@@ -1,11 +1,11 @@
 #include "report/html_report.h"
 
 #include "data/calendar.h"
-#include "report/chance_model.h"
-#include "report/chance_words.h"
-#include "report/html_layout.h"
+#include "pages/chance_model.h"
+#include "pages/chance_words.h"
+#include "pages/html_layout.h"
+#include "pages/svg_canvas.h"
 #include "report/overall_verdict.h"
-#include "report/svg_canvas.h"
 
 namespace report {
 void WriteHtmlReport(const ChanceReport& report, std::ostream& out) {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "data/calendar.h"
-#include "report/chance_model.h"
+#include "pages/chance_model.h"
 #include "report/overall_verdict.h"
 
 namespace report {

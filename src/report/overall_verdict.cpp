@@ -3,10 +3,10 @@
 #include <cmath>
 #include <string>
 
+#include "pages/chance_model.h"
+#include "pages/chance_words.h"
 #include "report/backtest/backtest_section.h"
 #include "report/backtest/sliding_bands.h"
-#include "report/chance_model.h"
-#include "report/chance_words.h"
 #include "report/frequency/frequency_section.h"
 
 namespace report {

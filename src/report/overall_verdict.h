@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "pages/verdict.h"
 #include "report/chance_report.h"
-#include "report/verdict.h"
 
 namespace report {
 

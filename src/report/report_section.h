@@ -4,7 +4,7 @@
 #include <ostream>
 #include <string_view>
 
-#include "report/verdict.h"
+#include "pages/verdict.h"
 
 namespace report {
 

@@ -1,9 +1,9 @@
 #include "report/text_report.h"
 
 #include "data/calendar.h"
-#include "report/chance_words.h"
+#include "pages/chance_words.h"
+#include "pages/text_layout.h"
 #include "report/overall_verdict.h"
-#include "report/text_layout.h"
 
 namespace report {
 

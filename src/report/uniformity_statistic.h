@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "report/chance_model.h"
+#include "pages/chance_model.h"
 
 namespace report {
 

@@ -14,7 +14,7 @@
 #include "check/pay_table.h"
 #include "check/run_chance.h"
 #include "check/winnings_band.h"
-#include "report/chance_model.h"
+#include "pages/chance_model.h"
 #include "report/report_stores.h"
 
 namespace check {

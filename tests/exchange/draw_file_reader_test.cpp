@@ -5,8 +5,8 @@
 
 #include <string>
 
+#include "data/iso_date.h"
 #include "exchange/draw_files.h"
-#include "exchange/iso_date.h"
 #include "support/temp_dir.h"
 
 namespace exchange {

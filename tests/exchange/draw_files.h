@@ -7,7 +7,7 @@
 #include <string>
 
 #include "data/draw.h"
-#include "exchange/iso_date.h"
+#include "data/iso_date.h"
 
 namespace exchange::fixtures {
 

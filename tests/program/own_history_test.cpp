@@ -17,7 +17,7 @@
 
 #include "data/calendar.h"
 #include "data/draw.h"
-#include "exchange/iso_date.h"
+#include "data/iso_date.h"
 #include "support/program_outcome.h"
 #include "support/temp_dir.h"
 

@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "pages/html_layout.h"
 #include "report/backtest/backtest_section.h"
 #include "report/chance_report.h"
 #include "report/frequency/frequency_section.h"
 #include "report/gaps/gap_section.h"
 #include "report/generator/generator_section.h"
-#include "report/html_layout.h"
 #include "report/html_report.h"
 #include "report/json_report.h"
 #include "report/overall_verdict.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <ostream>
 
-#include "exchange/date_form.h"
+#include "data/date_form.h"
 #include "program/commands/option_checks.h"
 
 namespace program {

@@ -1,8 +1,8 @@
 #include "program/commands/span_options.h"
 
+#include "data/date_form.h"
 #include "data/draw_store.h"
-#include "exchange/date_form.h"
-#include "exchange/iso_date.h"
+#include "data/iso_date.h"
 #include "program/commands/option_checks.h"
 
 namespace program {

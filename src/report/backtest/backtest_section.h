@@ -3,10 +3,10 @@
 #include <optional>
 #include <vector>
 
+#include "pages/verdict.h"
 #include "report/backtest/backtest_pays.h"
 #include "report/backtest/backtest_statistic.h"
 #include "report/report_section.h"
-#include "report/verdict.h"
 
 namespace report {
 

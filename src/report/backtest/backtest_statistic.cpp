@@ -7,8 +7,8 @@
 #include <numeric>
 
 #include "model/overdue_analysis.h"
+#include "pages/chance_model.h"
 #include "report/backtest/sliding_bands.h"
-#include "report/chance_model.h"
 
 namespace report {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "data/draw.h"
 #include "model/overdue_analysis.h"
-#include "report/chance_model.h"
+#include "pages/chance_model.h"
 
 namespace report {
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "pages/verdict.h"
 #include "report/frequency/frequency_statistic.h"
 #include "report/report_section.h"
-#include "report/verdict.h"
 
 namespace report {
 

@@ -5,7 +5,7 @@
 
 #include "data/draw.h"
 #include "model/binomial_band.h"
-#include "report/chance_model.h"
+#include "pages/chance_model.h"
 #include "report/uniformity_statistic.h"
 
 namespace report {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "report/chance_words.h"
-#include "report/chart_plot.h"
+#include "pages/chance_words.h"
+#include "pages/chart_plot.h"
 
 namespace report {
 

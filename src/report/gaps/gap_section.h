@@ -1,8 +1,8 @@
 #pragma once
 
+#include "pages/verdict.h"
 #include "report/gaps/gap_statistic.h"
 #include "report/report_section.h"
-#include "report/verdict.h"
 
 namespace report {
 

@@ -3,12 +3,12 @@
 #include <cmath>
 #include <string>
 
+#include "pages/chance_words.h"
+#include "pages/html_layout.h"
+#include "pages/svg_canvas.h"
+#include "pages/text_layout.h"
 #include "report/band_chart.h"
-#include "report/chance_words.h"
 #include "report/detectable_bias.h"
-#include "report/html_layout.h"
-#include "report/svg_canvas.h"
-#include "report/text_layout.h"
 
 namespace report {
 namespace {

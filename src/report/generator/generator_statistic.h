@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "model/binomial_band.h"
-#include "report/chance_model.h"
+#include "pages/chance_model.h"
 #include "report/uniformity_statistic.h"
 
 namespace report {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <map>
 
-#include "report/chart_plot.h"
+#include "pages/chart_plot.h"
 
 namespace report {
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <string>
 
-#include "report/chance_words.h"
+#include "pages/chance_words.h"
+#include "pages/html_layout.h"
+#include "pages/svg_canvas.h"
+#include "pages/text_layout.h"
 #include "report/detectable_bias.h"
-#include "report/html_layout.h"
 #include "report/pairs/pair_chart.h"
-#include "report/svg_canvas.h"
-#include "report/text_layout.h"
 
 namespace report {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "data/draw.h"
 #include "model/binomial_band.h"
-#include "report/chance_model.h"
+#include "pages/chance_model.h"
 
 namespace report {
 

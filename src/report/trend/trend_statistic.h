@@ -5,7 +5,7 @@
 #include <span>
 
 #include "data/draw.h"
-#include "report/chance_model.h"
+#include "pages/chance_model.h"
 
 namespace report {
 

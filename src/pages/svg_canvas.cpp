@@ -1,4 +1,4 @@
-#include "report/svg_canvas.h"
+#include "pages/svg_canvas.h"
 
 #include <cstdio>
 

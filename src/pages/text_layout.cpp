@@ -1,4 +1,4 @@
-#include "report/text_layout.h"
+#include "pages/text_layout.h"
 
 #include <sstream>
 

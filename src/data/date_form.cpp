@@ -1,11 +1,11 @@
-#include "exchange/date_form.h"
+#include "data/date_form.h"
 
 #include <array>
 #include <cctype>
 #include <charconv>
 #include <vector>
 
-#include "exchange/iso_date.h"
+#include "data/iso_date.h"
 
 namespace exchange {
 namespace {

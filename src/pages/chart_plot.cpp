@@ -1,9 +1,9 @@
-#include "report/chart_plot.h"
+#include "pages/chart_plot.h"
 
 #include <cmath>
 #include <string>
 
-#include "report/chance_words.h"
+#include "pages/chance_words.h"
 
 namespace report {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "report/svg_canvas.h"
+#include "pages/svg_canvas.h"
 
 namespace report {
 

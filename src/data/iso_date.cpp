@@ -1,4 +1,4 @@
-#include "exchange/iso_date.h"
+#include "data/iso_date.h"
 
 #include <cstdio>
 

@@ -1,9 +1,9 @@
 // The date forms a file may use, read one text at a time.
-#include "exchange/date_form.h"
+#include "data/date_form.h"
 
 #include <gtest/gtest.h>
 
-#include "exchange/iso_date.h"
+#include "data/iso_date.h"
 
 namespace exchange {
 namespace {

@@ -4,7 +4,7 @@
 #include <ostream>
 #include <string>
 
-#include "report/verdict.h"
+#include "pages/verdict.h"
 
 namespace report {
 

@@ -1,6 +1,6 @@
-#include "report/html_layout.h"
+#include "pages/html_layout.h"
 
-#include "report/svg_canvas.h"
+#include "pages/svg_canvas.h"
 
 namespace report {
 namespace {

@@ -1,4 +1,4 @@
-#include "report/chance_words.h"
+#include "pages/chance_words.h"
 
 #include <cctype>
 #include <cmath>
@@ -7,7 +7,7 @@
 #include <cstring>
 #include <numeric>
 
-#include "report/chance_model.h"
+#include "pages/chance_model.h"
 
 namespace report {
 namespace {

@@ -1,5 +1,5 @@
 // Amounts and counts in words: every one prints as a number, however large.
-#include "report/chance_words.h"
+#include "pages/chance_words.h"
 
 #include <gtest/gtest.h>
 

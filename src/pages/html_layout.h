@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "report/verdict.h"
+#include "pages/verdict.h"
 
 namespace report {
 
