@@ -25,6 +25,15 @@ std::filesystem::path ResultsSourcePath(const std::filesystem::path& store) {
 
 bool RememberResultsSource(const std::filesystem::path& store, const std::string& address,
                            std::string* error) {
+  // The store's folder may not be there yet, before the first import: it is made as the store's
+  // lock makes it, for the user alone.
+  const std::filesystem::path folder = store.parent_path();
+  std::error_code ignored;  // a folder that cannot be made is named by the mkdir below
+  if (folder.has_parent_path()) std::filesystem::create_directories(folder.parent_path(), ignored);
+  if (!folder.empty() && ::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
+    *error = "cannot make the folder " + folder.string() + ": " + std::strerror(errno);
+    return false;
+  }
   return WriteUserFile(ResultsSourcePath(store), address + "\n", error);
 }
 

@@ -17,6 +17,7 @@
 #include "program/program_name.h"
 #include "program/user_folders.h"
 #include "program/window_exchange.h"
+#include "program/window_update.h"
 #include "resources/command_ids.h"
 
 namespace program {
@@ -138,6 +139,9 @@ std::function<void(app::Application&)> WindowFlow(std::string_view action,
                                                   const WindowCommandOptions& options) {
   if (action == actions::ImportRequest::kAction) {
     return [exchange](app::Application& app) { exchange->ImportDraws(app); };
+  }
+  if (action == actions::UpdateRequest::kAction) {
+    return [exchange](app::Application& app) { UpdateResults(app, *exchange); };
   }
   if (action == actions::ExportRequest::kAction) {
     return [exchange](app::Application& app) { exchange->ExportDraws(app); };

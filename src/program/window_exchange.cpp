@@ -52,10 +52,11 @@ actions::StorePlace PlaceOf(const app::Application& app) {
   return actions::StorePlace{.file = app.store_path(), .named = false, .in_memory = &app.store()};
 }
 
-actions::Outcome Import(const app::Application& app, const fs::path& file,
+actions::Outcome Import(const app::Application& app, const ImportSource& source,
                         exchange::DifferingDays differing, bool dry_run) {
   actions::ImportRequest request;
-  request.file = file;
+  request.file = source.file;
+  request.bytes = source.bytes;
   request.differing = differing;
   request.dry_run = dry_run;
   return actions::RunAction(request, PlaceOf(app));
@@ -81,10 +82,19 @@ void WindowExchange::ImportDraws(app::Application& app) {
 }
 
 void WindowExchange::ImportFile(app::Application& app, const fs::path& file) {
+  ImportFrom(app, ImportSource{file, nullptr});
+}
+
+void WindowExchange::ImportFetched(app::Application& app, const std::string& name,
+                                   std::shared_ptr<const std::string> bytes) {
+  ImportFrom(app, ImportSource{name, std::move(bytes)});
+}
+
+void WindowExchange::ImportFrom(app::Application& app, const ImportSource& source) {
   const actions::Outcome dry_run =
-      Import(app, file, exchange::DifferingDays::kAsk, /*dry_run=*/true);
+      Import(app, source, exchange::DifferingDays::kAsk, /*dry_run=*/true);
   if (!dry_run.done) {
-    ShowImportRefusal(app, file, dry_run);
+    ShowImportRefusal(app, source, dry_run);
     return;
   }
   platform::Window* main = app.desktop().main_window();
@@ -93,8 +103,9 @@ void WindowExchange::ImportFile(app::Application& app, const fs::path& file) {
   if (dry_run.differing_days == 0) {
     app::ShowQuestionBox(app.desktop(), *main, kImportCaption,
                          Paragraphs(dry_run.summary) + "Import these draws?", {"Import", "Cancel"},
-                         [this, &app, file](int button) {
-                           if (button == 1) RunImport(app, file, exchange::DifferingDays::kRefuse);
+                         [this, &app, source](int button) {
+                           if (button == 1)
+                             RunImport(app, source, exchange::DifferingDays::kRefuse);
                          });
     return;
   }
@@ -106,17 +117,17 @@ void WindowExchange::ImportFile(app::Application& app, const fs::path& file) {
                                            "keep yours?"
                                          : "For the days that differ, use the file's numbers or "
                                            "keep yours?"),
-      {kUseTheFiles, kKeepMine, "Cancel"}, [this, &app, file](int button) {
-        if (button == 1) RunImport(app, file, exchange::DifferingDays::kTakeTheFiles);
-        if (button == 2) RunImport(app, file, exchange::DifferingDays::kKeepMine);
+      {kUseTheFiles, kKeepMine, "Cancel"}, [this, &app, source](int button) {
+        if (button == 1) RunImport(app, source, exchange::DifferingDays::kTakeTheFiles);
+        if (button == 2) RunImport(app, source, exchange::DifferingDays::kKeepMine);
       });
 }
 
-void WindowExchange::RunImport(app::Application& app, const fs::path& file,
+void WindowExchange::RunImport(app::Application& app, const ImportSource& source,
                                exchange::DifferingDays differing) {
-  const actions::Outcome outcome = Import(app, file, differing, /*dry_run=*/false);
+  const actions::Outcome outcome = Import(app, source, differing, /*dry_run=*/false);
   if (!outcome.done) {
-    ShowImportRefusal(app, file, outcome);
+    ShowImportRefusal(app, source, outcome);
     return;
   }
   std::string warning;
@@ -127,7 +138,7 @@ void WindowExchange::RunImport(app::Application& app, const fs::path& file,
 // The program's own refusal as it stands; a file's errors as the first of them and the count of
 // the rest, the whole list going to a file in the cache folder, which the box names, so that a
 // long list stays readable.
-void WindowExchange::ShowImportRefusal(app::Application& app, const fs::path& file,
+void WindowExchange::ShowImportRefusal(app::Application& app, const ImportSource& source,
                                        const actions::Outcome& outcome) {
   if (!outcome.problem.empty()) {
     Tell(app, kImportCaption, outcome.problem);
@@ -138,8 +149,8 @@ void WindowExchange::ShowImportRefusal(app::Application& app, const fs::path& fi
     if (!line.empty()) lines.push_back(line);
   }
   // The box's first line says what became of the store, in place of the list's closing line.
-  std::string text =
-      "Nothing was imported from " + file.filename().string() + ": the store is as it was.\n\n";
+  std::string text = "Nothing was imported from " + source.file.filename().string() +
+                     ": the store is as it was.\n\n";
   const int shown = std::min<int>(kErrorsShown, static_cast<int>(lines.size()));
   for (int i = 0; i < shown; ++i) text += lines[static_cast<std::size_t>(i)] + "\n\n";
   if (static_cast<int>(lines.size()) > shown) {

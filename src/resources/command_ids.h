@@ -57,6 +57,7 @@ inline constexpr int kChanceReportCommand = 2003;
 inline constexpr int kVersionAndStoreCommand = 2004;
 inline constexpr int kCheckNumbersCommand = 2005;
 inline constexpr int kNumberCardCommand = 2009;
+inline constexpr int kUpdateResultsCommand = 2015;
 // The application's own item there, which every host has: the chance band over the charts.
 inline constexpr int kChanceBandsCommand = 2010;
 

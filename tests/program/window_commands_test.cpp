@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "support/program_outcome.h"
+#include "support/results_server.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -26,6 +27,7 @@ constexpr int kExportDraws = 2002;
 constexpr int kChanceReport = 2003;
 constexpr int kCheckNumbers = 2005;
 constexpr int kNumberCard = 2009;
+constexpr int kUpdateResults = 2015;
 constexpr int kFirstNumberButton = 100;  // plus the number
 
 class WindowCommands : public testing::Test {
@@ -196,6 +198,35 @@ TEST_F(WindowCommands, VersionAndStoreNamesTheLastChangesOfTheStore) {
   EXPECT_NE(text.find(" import of " + file.string() + ": added 1 draw, changed 0, kept 420"),
             std::string::npos)
       << text;
+}
+
+// Update Results: the address asked for once and kept, the fetch, then the import's question.
+TEST_F(WindowCommands, UpdateResultsFetchesTheAddressKeepsItAndAsksAsAnImportDoes) {
+  Results("daily.csv", kOneMoreDraw);
+  test_support::ResultsServer server(home() / "results");
+  ASSERT_TRUE(server.started());
+  const std::string update = "menu " + std::to_string(kUpdateResults) + "\nstate\n";
+  std::vector<nlohmann::json> states =
+      Script(update + "type ftp://example.org/r.csv\nkey Enter\nstate\nkey Escape\n" + update +
+             "type " + server.Address("/missing.csv") + "\nkey Enter\nstate\nkey Enter\n" + update +
+             "type " + server.Address("/daily.csv") + "\nkey Enter\nstate\nkey Enter\nstate\n");
+  ASSERT_EQ(states.size(), 7u);
+  EXPECT_EQ(states[0]["dialog"]["caption"], "Update Results");
+  EXPECT_EQ(states[0]["dialog"]["fields"][0], "") << "no address is kept yet";
+  EXPECT_NE(DialogText(states[1]).find("Addresses starting with ftp:// are not fetched"),
+            std::string::npos)
+      << "a bad address is named in the dialog, which stays";
+  EXPECT_NE(DialogText(states[3]).find("the server answered 404 Not Found.\n"), std::string::npos)
+      << DialogText(states[3]);
+  EXPECT_NE(DialogText(states[3]).find("Nothing was imported: the store is as it was."),
+            std::string::npos);
+  EXPECT_NE(DialogText(states[5]).find("New draws: 1"), std::string::npos) << DialogText(states[5]);
+  EXPECT_EQ(states[5]["total_draws"], 420) << "nothing is imported before Import";
+  EXPECT_EQ(states[6]["total_draws"], 421);
+
+  states = Script(update);
+  EXPECT_EQ(states[0]["dialog"]["fields"][0], server.Address("/daily.csv"))
+      << "the address is kept";
 }
 
 TEST_F(WindowCommands, ExportWritesTheDrawsAsTheCommandDoesAndNamesTheFile) {

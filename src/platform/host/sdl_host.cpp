@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/host/instance_bell.h"
+#include "platform/host/sdl_background_work.h"
 #include "platform/host/sdl_library.h"
 #include "platform/host/window_picture.h"
 #include "platform/host/window_scale.h"
@@ -382,6 +383,11 @@ int SdlHost::Run(Desktop& desktop, const SdlHostOptions& options) {
   // before the first picture, so that a second start that sees the window finds the bell.
   const Uint32 raise_event = sdl->SDL_RegisterEvents(1);
   const std::unique_ptr<InstanceBell> bell = ListenForSecondStarts(*sdl, options, raise_event);
+  // Declared after the session too: work still running ends before SDL quits.
+  SdlBackgroundWork background(*sdl, sdl->SDL_RegisterEvents(1));
+  desktop.set_background_work(&background);
+  const std::unique_ptr<Desktop, void (*)(Desktop*)> work_handed_back(
+      &desktop, [](Desktop* shown) { shown->set_background_work(nullptr); });
   desktop.Update();
   // The window is new: it needs the whole picture once.
   desktop.ComposeAllNextTime();
@@ -395,6 +401,8 @@ int SdlHost::Run(Desktop& desktop, const SdlHostOptions& options) {
     }
     if (bell != nullptr && event.type == raise_event) {
       BringToFront(session, desktop);
+    } else if (event.type == background.event_type()) {
+      SdlBackgroundWork::RunStep(event);
     } else if (alt.Released(event)) {
       desktop.KeyDown(Key::kAlt);
     } else if (!Dispatch(desktop, session.sdl, event, session.scale)) {

@@ -491,6 +491,12 @@ void Desktop::DialogEventHappened(Dialog& dialog, const DialogEvent& event) {
   if (closes) CloseDialog(&dialog);
 }
 
+void Desktop::Close(const Dialog& dialog) {
+  const bool open = std::any_of(dialogs_.begin(), dialogs_.end(),
+                                [&dialog](const auto& shown) { return shown.get() == &dialog; });
+  if (open) CloseDialog(&dialog);
+}
+
 void Desktop::CloseDialog(const Dialog* dialog) {
   // The listener may have opened the next dialog already; only this one goes.
   if (dialogs_.back().get() == dialog) ReleaseDialogInput();

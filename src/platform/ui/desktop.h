@@ -10,6 +10,7 @@
 #include "platform/gfx/bitmap.h"
 #include "platform/gfx/draw_recorder.h"
 #include "platform/gfx/point.h"
+#include "platform/ui/background_work.h"
 #include "platform/ui/compositor.h"
 #include "platform/ui/dialog_template.h"
 #include "platform/ui/key.h"
@@ -49,6 +50,16 @@ class Desktop {
   Dialog& ShowDialog(const DialogTemplate& dialog, Window& owner);
   // The dialog that takes the input; null when none is open.
   const Dialog* active_dialog() const;
+  // Closes `dialog` from outside its listener, as when work it showed the progress of is over;
+  // nothing when it is no longer open.
+  void Close(const Dialog& dialog);
+
+  // Where work that must not hold up the event loop runs (a fetch): the host's, or at once, in
+  // the event that starts it, when the host has none.
+  BackgroundWork& background_work() {
+    return background_work_ != nullptr ? *background_work_ : work_at_once_;
+  }
+  void set_background_work(BackgroundWork* work) { background_work_ = work; }
 
   // Icons that dialogs' icon controls show, by name (matched without regard to case). The
   // first one registered also stands for the program while it is minimised.
@@ -215,6 +226,8 @@ class Desktop {
   bool quit_ = false;
   bool minimized_ = false;
   KeyboardNavigator keys_{*this};
+  BackgroundWork* background_work_ = nullptr;
+  WorkAtOnce work_at_once_;
 };
 
 }  // namespace platform

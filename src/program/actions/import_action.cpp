@@ -89,14 +89,16 @@ Outcome RunImport(const ImportRequest& request, const ActionStore& store) {
                        " of the store file does not exist; make it first or give another "
                        "--store");
   }
-  const bool from_web = fetch::LooksLikeAddress(request.file.string());
+  const bool from_web = !request.bytes && fetch::LooksLikeAddress(request.file.string());
   if (request.remember && !from_web) {
     return NotImported("--remember keeps a web address for update, and " + request.file.string() +
                        " is a file");
   }
   exchange::ImportRequest import;
   import.file = request.file;
-  if (from_web) {
+  if (request.bytes) {
+    import.bytes = *request.bytes;
+  } else if (from_web) {
     std::string problem;
     std::optional<exchange::ImportRequest> fetched =
         Fetched(request.file.string(), request.ca_file, request.progress, &problem);

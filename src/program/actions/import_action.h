@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "exchange/draw_file_layout.h"
@@ -24,6 +25,9 @@ struct ImportRequest {
   std::filesystem::path ca_file = {};
   bool remember = false;
   fetch::FetchProgress progress = {};
+  // The file's bytes where they were fetched already (the window fetches once for its dry run
+  // and its import); `file` then only names them.
+  std::shared_ptr<const std::string> bytes = {};
   // Lists the store's change log instead of importing.
   bool show_log = false;
   // How the change log names the import ("update" for a fetch of the kept address).
