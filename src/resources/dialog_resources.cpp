@@ -52,9 +52,9 @@ DialogTemplate AboutDialog() {
                 });
 }
 
-const std::vector<DialogTemplate>& AllDialogs() {
-  static const std::vector<DialogTemplate> dialogs = {
-      AboutDialog(),
+// The help of the Frequency, Regression, Conjunction and Overdue screens.
+std::vector<DialogTemplate> AnalysesHelp() {
+  return {
       Dialog("DIALOG_1", "Frequency Analyses Help", 76, 14, 169, 61,
              {
                  Text("Analyze how many Times Numbers were drawn during Indicated Period of Time.",
@@ -109,6 +109,12 @@ const std::vector<DialogTemplate>& AllDialogs() {
                    6, 25, 264, 18),
               OkButton(117, 48),
           }),
+  };
+}
+
+// The help of the Frequency Chart, its date selector, and the Patterns screen.
+std::vector<DialogTemplate> ChartAndPatternsHelp() {
+  return {
       Dialog("DIALOG_5", "Frequency Chart Help", 66, 14, 187, 55,
              {
                  Text("Analyze Number of Times Numbers were drawn from Sunday November 5, 1995 to "
@@ -154,6 +160,12 @@ const std::vector<DialogTemplate>& AllDialogs() {
                       6, 49, 185, 18),
                  OkButton(79, 73),
              }),
+  };
+}
+
+// The help of data entry and of the trend graph, each with its date selector.
+std::vector<DialogTemplate> EntryAndGraphHelp() {
+  return {
       Dialog(
           "DIALOG_7", "Enter New or Change Old Data Help", 40, 14, 236, 63,
           {
@@ -228,6 +240,12 @@ const std::vector<DialogTemplate>& AllDialogs() {
                       6, 57, 200, 18),
                  OkButton(83, 79),
              }),
+  };
+}
+
+// The help of the Skipping Habit Table and the Random Generator.
+std::vector<DialogTemplate> TableAndGeneratorHelp() {
+  return {
       Dialog("DIALOG_9", "Skipping Habit Table Help", 56, 14, 207, 121,
              {
                  Text("Analyze Skipping Habit of Drawing of Particular Number during Indicated "
@@ -258,6 +276,18 @@ const std::vector<DialogTemplate>& AllDialogs() {
                  OkButton(55, 74),
              }),
   };
+}
+
+const std::vector<DialogTemplate>& AllDialogs() {
+  static const std::vector<DialogTemplate> dialogs = [] {
+    std::vector<DialogTemplate> all = {AboutDialog()};
+    for (auto group :
+         {AnalysesHelp, ChartAndPatternsHelp, EntryAndGraphHelp, TableAndGeneratorHelp}) {
+      std::vector<DialogTemplate> help = group();
+      all.insert(all.end(), help.begin(), help.end());
+    }
+    return all;
+  }();
   return dialogs;
 }
 
