@@ -4,10 +4,14 @@ namespace data {
 
 std::string GroupedNumber(long long value) {
   const std::string digits = std::to_string(value);
-  const std::size_t first_digit = value < 0 ? 1 : 0;
-  std::string grouped = digits.substr(0, first_digit);
-  for (std::size_t i = first_digit; i < digits.size(); ++i) {
-    if (i > first_digit && (digits.size() - i) % 3 == 0) grouped += ',';
+  if (value >= 0) return GroupedDigits(digits);
+  return "-" + GroupedDigits(std::string_view(digits).substr(1));
+}
+
+std::string GroupedDigits(std::string_view digits) {
+  std::string grouped;
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) grouped += ',';
     grouped += digits[i];
   }
   return grouped;

@@ -7,20 +7,11 @@
 #include <cstring>
 #include <numeric>
 
+#include "data/grouped_number.h"
 #include "pages/chance_model.h"
 
 namespace report {
 namespace {
-
-// "1234567" as "1,234,567".
-std::string GroupThousands(const std::string& digits) {
-  std::string text;
-  for (std::size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % 3 == 0) text += ',';
-    text += digits[i];
-  }
-  return text;
-}
 
 std::string FractionText(int numerator, int denominator) {
   const int common = std::gcd(numerator, denominator);
@@ -44,7 +35,7 @@ std::string FigureText(double value, int decimals) {
   const std::size_t point = digits.find('.');
   const bool zero = digits.find_first_not_of("0.") == std::string::npos;
   const std::string text =
-      (value < 0.0 && !zero ? "-" : "") + GroupThousands(digits.substr(0, point));
+      (value < 0.0 && !zero ? "-" : "") + data::GroupedDigits(digits.substr(0, point));
   return point == std::string::npos ? text : text + digits.substr(point);
 }
 
@@ -57,12 +48,7 @@ std::string ChanceText(double chance) {
   return "less than 0.01 %";
 }
 
-std::string Grouped(long long count) {
-  // Negated as unsigned, which holds the size of the most negative count too.
-  const unsigned long long size = count < 0 ? 0ULL - static_cast<unsigned long long>(count)
-                                            : static_cast<unsigned long long>(count);
-  return (count < 0 ? "-" : "") + GroupThousands(std::to_string(size));
-}
+std::string Grouped(long long count) { return data::GroupedNumber(count); }
 
 std::string DrawsText(long long count) {
   return Grouped(count) + (count == 1 ? " draw" : " draws");
@@ -108,7 +94,7 @@ std::string MoneyText(double amount) {
   std::string digits =
       text[0] + std::string(text + 2, static_cast<std::size_t>(exponent - text - 2));
   digits.append(static_cast<std::size_t>(std::atoi(exponent + 1) - 14), '0');
-  return (amount < 0.0 ? "-" : "") + GroupThousands(digits);
+  return (amount < 0.0 ? "-" : "") + data::GroupedDigits(digits);
 }
 
 std::string NetText(double net) {
