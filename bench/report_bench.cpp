@@ -47,7 +47,8 @@ void BM_WholeReportOfAFullCalendar(benchmark::State& state) {
   const data::DrawStore& store = FullStore();
   for (auto _ : state) {
     const std::vector<data::Draw> draws = report::DrawsOf(store);
-    const report::ChanceReport chance = report::BuildChanceReport(draws, {.picks = 10, .seed = 1});
+    const report::ChanceReport chance =
+        report::BuildChanceReport(draws, data::BuiltInGame(), {.picks = 10, .seed = 1});
     std::ostringstream text;
     std::ostringstream json;
     std::ostringstream page;
@@ -60,17 +61,19 @@ void BM_WholeReportOfAFullCalendar(benchmark::State& state) {
 BENCHMARK(BM_WholeReportOfAFullCalendar)->Unit(benchmark::kMillisecond);
 
 void BM_ReportFrequencies(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(report::TestFrequencies(FullDraws()));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(report::TestFrequencies(FullDraws(), data::BuiltInGame()));
 }
 BENCHMARK(BM_ReportFrequencies)->Unit(benchmark::kMillisecond);
 
 void BM_ReportGaps(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(report::TestGaps(FullDraws()));
+  for (auto _ : state) benchmark::DoNotOptimize(report::TestGaps(FullDraws(), data::BuiltInGame()));
 }
 BENCHMARK(BM_ReportGaps)->Unit(benchmark::kMillisecond);
 
 void BM_ReportPairs(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(report::TestPairs(FullDraws()));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(report::TestPairs(FullDraws(), data::BuiltInGame()));
 }
 BENCHMARK(BM_ReportPairs)->Unit(benchmark::kMillisecond);
 
@@ -79,7 +82,8 @@ void BM_ReportBacktest(benchmark::State& state) {
   const auto draws = static_cast<std::size_t>(state.range(0));
   const std::span<const data::Draw> history = std::span(FullDraws()).first(draws);
   for (auto _ : state) {
-    benchmark::DoNotOptimize(report::RunBacktest(history, static_cast<int>(state.range(1))));
+    benchmark::DoNotOptimize(
+        report::RunBacktest(history, data::BuiltInGame(), static_cast<int>(state.range(1))));
   }
   state.SetComplexityN(state.range(0));
 }
@@ -91,7 +95,7 @@ BENCHMARK(BM_ReportBacktest)
     ->Unit(benchmark::kMillisecond);
 
 void BM_ReportGenerator(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(report::TestGenerator(1));
+  for (auto _ : state) benchmark::DoNotOptimize(report::TestGenerator(1, data::BuiltInGame().pool));
 }
 BENCHMARK(BM_ReportGenerator)->Unit(benchmark::kMillisecond);
 

@@ -125,11 +125,11 @@ void JudgeOne(const std::vector<data::Draw>& draws, std::mt19937_64& random, Tal
   report::ChanceReport built;
   built.draws = static_cast<int>(draws.size());
   built.last_day = built.draws - 1;
-  built.frequency = report::TestFrequencies(draws);
-  built.gaps = report::TestGaps(draws);
-  built.pairs = report::TestPairs(draws);
-  built.trend = report::TestTrends(draws);
-  built.backtest = report::RunBacktest(draws, 10);
+  built.frequency = report::TestFrequencies(draws, data::BuiltInGame());
+  built.gaps = report::TestGaps(draws, data::BuiltInGame());
+  built.pairs = report::TestPairs(draws, data::BuiltInGame());
+  built.trend = report::TestTrends(draws, data::BuiltInGame());
+  built.backtest = report::RunBacktest(draws, data::BuiltInGame(), 10);
   // The generator's test does not look at the history and takes a third of a second, so here a
   // fair generator's chance stands in for it: uniform on 0..1. Its own level is measured apart.
   built.generator.uniformity.p_value = std::uniform_real_distribution<double>(0.0, 1.0)(random);
@@ -200,7 +200,8 @@ double GeneratorLevel(int seeds) {
     workers.emplace_back([&] {
       for (int s = next++; s < seeds; s = next++) {
         const auto seed = static_cast<unsigned>(s) * 8'640'000U / static_cast<unsigned>(seeds);
-        if (report::JudgeGenerator(report::TestGenerator(seed)).flagged) ++flagged;
+        if (report::JudgeGenerator(report::TestGenerator(seed, data::BuiltInGame().pool)).flagged)
+          ++flagged;
       }
     });
   }

@@ -10,35 +10,44 @@
 namespace check {
 namespace {
 
-boost::math::hypergeometric_distribution<double> LawOf(int spots) {
-  return {static_cast<unsigned>(spots), static_cast<unsigned>(report::kDrawn),
-          static_cast<unsigned>(report::kNumbers)};
+boost::math::hypergeometric_distribution<double> LawOf(const data::Game& game, int spots) {
+  return {static_cast<unsigned>(spots), static_cast<unsigned>(game.drawn),
+          static_cast<unsigned>(game.pool)};
+}
+
+// Whether `hits` of `spots` can be caught at all: no more than the draw holds, and no more
+// misses than the pool leaves undrawn.
+bool CanCatch(const data::Game& game, int spots, int hits) {
+  return hits >= 0 && hits <= spots && hits <= game.drawn && spots - hits <= game.pool - game.drawn;
 }
 
 }  // namespace
 
-double CatchChance(int spots, int hits) {
-  if (hits < 0 || hits > spots) return 0.0;
-  return boost::math::pdf(LawOf(spots), static_cast<unsigned>(hits));
+int MaxSpots(const data::Game& game) { return std::min(kMaxSpots, game.drawn); }
+
+double CatchChance(const data::Game& game, int spots, int hits) {
+  if (!CanCatch(game, spots, hits)) return 0.0;
+  return boost::math::pdf(LawOf(game, spots), static_cast<unsigned>(hits));
 }
 
-std::vector<double> CatchLaw(int spots) {
+std::vector<double> CatchLaw(const data::Game& game, int spots) {
   std::vector<double> law;
-  for (int hits = 0; hits <= spots; ++hits) law.push_back(CatchChance(spots, hits));
+  for (int hits = 0; hits <= spots; ++hits) law.push_back(CatchChance(game, spots, hits));
   return law;
 }
 
-double ChanceOfAtLeast(int spots, int hits) {
+double ChanceOfAtLeast(const data::Game& game, int spots, int hits) {
   if (hits <= 0) return 1.0;
-  if (hits > spots) return 0.0;
-  return boost::math::cdf(boost::math::complement(LawOf(spots), static_cast<unsigned>(hits - 1)));
+  if (hits > spots || hits > game.drawn) return 0.0;
+  return boost::math::cdf(
+      boost::math::complement(LawOf(game, spots), static_cast<unsigned>(hits - 1)));
 }
 
-double MeanCatch(int spots) { return spots * report::kShare; }
+double MeanCatch(const data::Game& game, int spots) { return spots * game.Share(); }
 
-double CatchVariance(int spots) {
-  return spots * report::kShare * (1.0 - report::kShare) * (report::kNumbers - spots) /
-         (report::kNumbers - 1);
+double CatchVariance(const data::Game& game, int spots) {
+  const double share = game.Share();
+  return spots * share * (1.0 - share) * (game.pool - spots) / (game.pool - 1);
 }
 
 std::string ChanceDigits(double chance) {

@@ -3,25 +3,29 @@
 #include <string>
 #include <vector>
 
+#include "data/game.h"
+
 namespace check {
 
-// A ticket holds 1 to 10 distinct numbers of the 70, its spots.
+// A ticket holds 1 to 10 distinct numbers of the game's pool, its spots, and no more than the
+// game draws.
 inline constexpr int kMinSpots = 1;
 inline constexpr int kMaxSpots = 10;
+int MaxSpots(const data::Game& game);
 
-// The chance that a fair draw of 20 of 70 catches `hits` of a ticket's `spots` numbers:
-// C(spots, hits)·C(70 − spots, 20 − hits) / C(70, 20), the hypergeometric law.
-double CatchChance(int spots, int hits);
+// The chance that a fair draw of the game (drawn of pool) catches `hits` of a ticket's `spots`
+// numbers: C(spots, hits)·C(pool − spots, drawn − hits) / C(pool, drawn), the hypergeometric law.
+double CatchChance(const data::Game& game, int spots, int hits);
 
 // The chances of 0, 1, ..., `spots` catches.
-std::vector<double> CatchLaw(int spots);
+std::vector<double> CatchLaw(const data::Game& game, int spots);
 
 // The chance of at least `hits` catches.
-double ChanceOfAtLeast(int spots, int hits);
+double ChanceOfAtLeast(const data::Game& game, int spots, int hits);
 
-// The mean catch of a ticket, spots·20/70.
-double MeanCatch(int spots);
-double CatchVariance(int spots);
+// The mean catch of a ticket, spots·drawn/pool.
+double MeanCatch(const data::Game& game, int spots);
+double CatchVariance(const data::Game& game, int spots);
 
 // A chance with at least three significant digits and six decimals: "0.078675",
 // "0.000000466".

@@ -20,7 +20,7 @@ std::string CatchChart(const TicketCheck& check) {
   std::vector<CountBand> bands;
   double top = 1.0;
   for (int h = 0; h <= spots; ++h) {
-    bands.push_back(BinomialBand(check.draws, CatchChance(spots, h)));
+    bands.push_back(BinomialBand(check.draws, CatchChance(check.game, spots, h)));
     top = std::max(
         {top, static_cast<double>(check.catches[static_cast<std::size_t>(h)]), bands.back().high});
   }

@@ -106,11 +106,12 @@ void WriteSummaryTable(const CheckReport& report, std::ostream& out) {
   out << "</table></section>\n";
 }
 
-void WriteOddsTable(const std::vector<int>& spot_counts, std::ostream& out) {
+void WriteOddsTable(const data::Game& game, const std::vector<int>& spot_counts,
+                    std::ostream& out) {
   out << "<table><tr><th>numbers</th><th>caught</th><th>chance</th><th>one draw in</th></tr>\n";
   for (int spots : spot_counts) {
     for (int hits = 0; hits <= spots; ++hits) {
-      const double chance = CatchChance(spots, hits);
+      const double chance = CatchChance(game, spots, hits);
       out << "<tr><td>" << (hits == 0 ? std::to_string(spots) : "") << "</td><td>" << hits
           << "</td><td>" << ChanceDigits(chance) << "</td><td>" << OneInText(chance)
           << "</td></tr>\n";
@@ -126,16 +127,22 @@ void WriteOdds(const CheckReport& report, std::ostream& out) {
     own.insert(static_cast<int>(check.ticket.numbers.size()));
   }
   std::vector<int> others;
-  for (int spots = kMinSpots; spots <= kMaxSpots; ++spots) {
+  const data::Game& game = report.game;
+  for (int spots = kMinSpots; spots <= MaxSpots(game); ++spots) {
     if (own.count(spots) == 0) others.push_back(spots);
   }
+  const std::string pool = std::to_string(game.pool);
+  const std::string drawn = std::to_string(game.drawn);
   out << "<section id=\"odds\"><h2>The odds</h2>\n<p class=\"lead\">The chance that one fair "
-         "draw of 20 of the 70 numbers catches so many of a ticket's numbers. For k numbers and h "
-         "caught it is C(k,h)&middot;C(70&minus;k,20&minus;h)/C(70,20).</p>\n";
-  WriteOddsTable(std::vector<int>(own.begin(), own.end()), out);
+         "draw of "
+      << drawn << " of the " << pool
+      << " numbers catches so many of a ticket's numbers. For k numbers and h caught it is "
+         "C(k,h)&middot;C("
+      << pool << "&minus;k," << drawn << "&minus;h)/C(" << pool << "," << drawn << ").</p>\n";
+  WriteOddsTable(game, std::vector<int>(own.begin(), own.end()), out);
   if (!others.empty()) {
     out << "<details><summary>The odds of the other ticket sizes</summary>\n";
-    WriteOddsTable(others, out);
+    WriteOddsTable(game, others, out);
     out << "</details>\n";
   }
   out << "</section>\n";
@@ -171,7 +178,7 @@ void WriteCheckHtml(const CheckReport& report, std::ostream& out) {
   out << Paragraph(TotalSentence(report));
   out << "</header>\n";
   std::optional<BandCache> bands;
-  if (report.pays) bands.emplace(*report.pays);
+  if (report.pays) bands.emplace(*report.pays, report.game);
   for (std::size_t i = 0; i < report.tickets.size() && i < kTicketsDrawn; ++i) {
     WriteTicket(report.tickets[i], i, bands ? &*bands : nullptr, out);
   }

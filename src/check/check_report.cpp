@@ -22,38 +22,40 @@ std::string UnpricedTicket(const std::vector<Ticket>& tickets, const PayTable& p
 
 CheckReport BuildCheckReport(const CheckRequest& request) {
   CheckReport report;
+  const data::Game& game = request.game;
+  report.game = game;
   const DrawRange span = request.span.value_or(DrawRange{0, request.draws.size()});
   report.draws = static_cast<int>(span.end - span.begin);
   if (span.end > span.begin) {
     report.first_day = request.days[span.begin];
     report.last_day = request.days[span.end - 1];
   }
-  for (int spots = kMinSpots; spots <= kMaxSpots; ++spots) {
+  for (int spots = kMinSpots; spots <= MaxSpots(game); ++spots) {
     for (int hits = 0; hits <= spots; ++hits) {
-      report.odds.push_back({spots, hits, CatchChance(spots, hits)});
+      report.odds.push_back({spots, hits, CatchChance(game, spots, hits)});
     }
   }
   report.pays = request.pays;
   if (report.pays) {
     for (int spots = kMinSpots; spots <= kMaxSpots; ++spots) {
       if (report.pays->Pays(spots)) {
-        report.returns.push_back({spots, report.pays->ExpectedReturn(spots)});
+        report.returns.push_back({spots, report.pays->ExpectedReturn(spots, game)});
       }
     }
   }
   std::vector<std::uint64_t> low(request.draws.size());
   std::vector<std::uint64_t> high(request.draws.size());
   for (std::size_t i = 0; i < request.draws.size(); ++i) {
-    std::vector<int> numbers(request.draws[i].begin(), request.draws[i].end());
+    std::vector<int> numbers(request.draws[i].begin(), request.draws[i].begin() + game.drawn);
     const NumberMask mask = MaskOf(numbers);
     low[i] = mask.low;
     high[i] = mask.high;
   }
   const CheckedDraws draws{
-      .low_masks = low, .high_masks = high, .days = request.days, .span = span};
+      .game = game, .low_masks = low, .high_masks = high, .days = request.days, .span = span};
   const PayTable none;
-  BandCache bands(report.pays ? *report.pays : none);
-  RunChances runs;
+  BandCache bands(report.pays ? *report.pays : none, game);
+  RunChances runs(game);
   const PayTable* pays = report.pays ? &*report.pays : nullptr;
   for (const Ticket& ticket : request.tickets) {
     report.tickets.push_back(CheckTicket(ticket, draws, pays, request.stake, bands, runs));

@@ -30,6 +30,7 @@ struct SpotReturn {
 // asked for. A ticket's own first day and count of draws are counted in the whole history, and
 // only its draws within the span are checked.
 struct CheckRequest {
+  data::Game game = data::BuiltInGame();
   std::span<const data::Draw> draws;
   std::span<const int> days;
   std::optional<DrawRange> span;  // every draw when none
@@ -48,10 +49,11 @@ struct AcrossTickets {
 
 // Everything the check shows.
 struct CheckReport {
+  data::Game game = data::BuiltInGame();
   int draws = 0;
   int first_day = kNoDay;
   int last_day = kNoDay;
-  std::vector<OddsRow> odds;        // every spot count 1..10
+  std::vector<OddsRow> odds;        // every spot count 1..MaxSpots
   std::vector<SpotReturn> returns;  // the spot counts the pay table names
   std::vector<TicketCheck> tickets;
   std::optional<AcrossTickets> across;  // for two tickets or more

@@ -39,7 +39,7 @@ void WriteOdds(const CheckReport& report, std::ostream& out) {
     out << "Odds of a ticket of " << spots << (spots == 1 ? " number" : " numbers")
         << " in one fair draw\n  catches  chance      one draw in\n";
     for (int hits = 0; hits <= spots; ++hits) {
-      const double chance = CatchChance(spots, hits);
+      const double chance = CatchChance(report.game, spots, hits);
       out << report::Row("  %7d  %-10s  %s\n", hits, ChanceDigits(chance).c_str(),
                          OneInText(chance).c_str());
     }

@@ -84,10 +84,10 @@ void PayTable::Set(int spots, int hits, double payout) {
   named_[static_cast<std::size_t>(spots)] = true;
 }
 
-double PayTable::ExpectedReturn(int spots) const {
+double PayTable::ExpectedReturn(int spots, const data::Game& game) const {
   double expected = 0.0;
   for (int hits = 0; hits <= spots; ++hits) {
-    expected += CatchChance(spots, hits) * Payout(spots, hits);
+    expected += CatchChance(game, spots, hits) * Payout(spots, hits);
   }
   return expected;
 }

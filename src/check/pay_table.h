@@ -24,7 +24,7 @@ class PayTable {
     return payouts_[static_cast<std::size_t>(spots)][static_cast<std::size_t>(hits)];
   }
   // What one unit staked on a ticket of `spots` numbers returns on average in a fair draw.
-  double ExpectedReturn(int spots) const;
+  double ExpectedReturn(int spots, const data::Game& game) const;
 
   // Sets one payout; `Read` checks the values first.
   void Set(int spots, int hits, double payout);

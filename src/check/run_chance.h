@@ -3,6 +3,7 @@
 #include <array>
 #include <map>
 
+#include "data/game.h"
 #include "model/run_chance.h"
 
 namespace check {
@@ -13,9 +14,11 @@ using model::ChanceOfRun;
 // `hits` of `spots` numbers, at least `length` long in `trials` fair draws.
 class RunChances {
  public:
+  explicit RunChances(const data::Game& game) : game_(game) {}
   double Chance(int spots, int hits, int trials, int length);
 
  private:
+  data::Game game_;
   std::map<std::array<int, 4>, double> chances_;
 };
 

@@ -60,16 +60,16 @@ double FitPValue(const std::vector<int>& catches, const std::vector<double>& exp
 
 void JudgeCatches(TicketCheck& check) {
   const int spots = static_cast<int>(check.ticket.numbers.size());
-  check.expected_mean = MeanCatch(spots);
+  check.expected_mean = MeanCatch(check.game, spots);
   for (int h = 0; h <= spots; ++h) {
-    check.expected.push_back(check.draws * CatchChance(spots, h));
+    check.expected.push_back(check.draws * CatchChance(check.game, spots, h));
   }
   if (check.draws == 0) return;
   long long total = 0;
   for (int h = 0; h <= spots; ++h) total += static_cast<long long>(h) * check.catches[h];
   check.mean = static_cast<double>(total) / check.draws;
   check.p_value = FitPValue(check.catches, check.expected);
-  const double error = std::sqrt(CatchVariance(spots) / check.draws);
+  const double error = std::sqrt(CatchVariance(check.game, spots) / check.draws);
   const double z = std::abs(check.mean - check.expected_mean) / error;
   check.mean_p_value = 2.0 * boost::math::cdf(boost::math::complement(boost::math::normal(), z));
   check.chance = std::min(1.0, 2.0 * std::min(check.p_value, check.mean_p_value));
@@ -79,11 +79,11 @@ void JudgeCatches(TicketCheck& check) {
 void JudgeHeadline(TicketCheck& check) {
   const int spots = static_cast<int>(check.ticket.numbers.size());
   check.at_least = 1;
-  while (check.at_least < spots && ChanceOfAtLeast(spots, check.at_least) > 1.0 / 3.0) {
+  while (check.at_least < spots && ChanceOfAtLeast(check.game, spots, check.at_least) > 1.0 / 3.0) {
     ++check.at_least;
   }
   for (int h = check.at_least; h <= spots; ++h) check.reached += check.catches[h];
-  const double chance = ChanceOfAtLeast(spots, check.at_least);
+  const double chance = ChanceOfAtLeast(check.game, spots, check.at_least);
   check.reached_expected = check.draws * chance;
   check.reached_band = BinomialBand(check.draws, chance);
 }
@@ -128,7 +128,7 @@ TicketMoney MoneyOf(const std::vector<std::uint8_t>& caught_in, const PayTable& 
 NumberMask MaskOf(std::span<const int> numbers) {
   NumberMask mask;
   for (int n : numbers) {
-    if (n < 1 || n > report::kNumbers) continue;  // a draw's 0 holds no number
+    if (n < 1 || n > data::kHighestPool) continue;  // a draw's 0 holds no number
     if (n <= 64) {
       mask.low |= std::uint64_t{1} << (n - 1);
     } else {
@@ -141,6 +141,7 @@ NumberMask MaskOf(std::span<const int> numbers) {
 TicketCheck CheckTicket(const Ticket& ticket, const CheckedDraws& draws, const PayTable* pays,
                         double stake, BandCache& bands, RunChances& runs) {
   TicketCheck check;
+  check.game = draws.game;
   check.ticket = ticket;
   const int spots = static_cast<int>(ticket.numbers.size());
   std::size_t first = draws.span.begin;
@@ -192,7 +193,7 @@ TicketCheck CheckTicket(const Ticket& ticket, const CheckedDraws& draws, const P
   if (check.money) {
     TicketMoney* money = &*check.money;
     money->staked = ticket_stake * static_cast<double>(count);
-    money->expected_won = money->staked * pays->ExpectedReturn(spots);
+    money->expected_won = money->staked * pays->ExpectedReturn(spots, draws.game);
     const WinningsBand& unit_band = bands.Band(spots, check.draws);
     money->band = {.low = unit_band.low * ticket_stake,
                    .high = unit_band.high * ticket_stake,

@@ -20,8 +20,9 @@ inline constexpr int kNoDay = std::numeric_limits<int>::min();
 
 // The history's draws, oldest first, with the day offset of each, and the span checked.
 struct CheckedDraws {
+  data::Game game = data::BuiltInGame();
   std::span<const std::uint64_t> low_masks;   // numbers 1..64 of each draw, bit n − 1
-  std::span<const std::uint64_t> high_masks;  // numbers 65..70, bit n − 65
+  std::span<const std::uint64_t> high_masks;  // numbers 65..pool, bit n − 65
   std::span<const int> days;
   DrawRange span;
 };
@@ -54,6 +55,7 @@ struct TicketMoney {
 
 // What one ticket caught, against what fair draws give.
 struct TicketCheck {
+  data::Game game = data::BuiltInGame();
   Ticket ticket;
   int draws = 0;  // checked
   int first_day = kNoDay;

@@ -80,8 +80,8 @@ struct OneDraw {
   }
 };
 
-OneDraw OneDrawOf(const PayTable& table, int spots) {
-  const std::vector<double> law = CatchLaw(spots);
+OneDraw OneDrawOf(const PayTable& table, const data::Game& game, int spots) {
+  const std::vector<double> law = CatchLaw(game, spots);
   const std::vector<std::int64_t> hundredths = PayoutHundredths(table, spots);
   std::int64_t step = 0;
   for (std::int64_t amount : hundredths) step = std::gcd(step, amount);
@@ -151,8 +151,8 @@ std::vector<double> WinningsLaw(const OneDraw& one, int draws, std::size_t size)
 
 }  // namespace
 
-WinningsBand BandOfWinnings(const PayTable& table, int spots, int draws) {
-  OneDraw one = OneDrawOf(table, spots);
+WinningsBand BandOfWinnings(const PayTable& table, const data::Game& game, int spots, int draws) {
+  OneDraw one = OneDrawOf(table, game, spots);
   if (draws <= 0 || one.unit == 0.0) return {};
   const double limit = one.Limit(draws);
   if (limit > static_cast<double>(kMaxSteps)) return one.Normal(draws);
@@ -160,8 +160,9 @@ WinningsBand BandOfWinnings(const PayTable& table, int spots, int draws) {
   return one.BandOf(WinningsLaw(one, draws, static_cast<std::size_t>(limit)));
 }
 
-std::vector<WinningsBand> BandsOverTime(const PayTable& table, int spots, int step, int steps) {
-  OneDraw one = OneDrawOf(table, spots);
+std::vector<WinningsBand> BandsOverTime(const PayTable& table, const data::Game& game, int spots,
+                                        int step, int steps) {
+  OneDraw one = OneDrawOf(table, game, spots);
   std::vector<WinningsBand> bands(static_cast<std::size_t>(std::max(steps, 0)));
   if (step <= 0 || one.unit == 0.0) return bands;
   const double limit = one.Limit(step * steps);

@@ -17,11 +17,12 @@ struct WinningsBand {
   bool exact = true;
 };
 
-WinningsBand BandOfWinnings(const PayTable& table, int spots, int draws);
+WinningsBand BandOfWinnings(const PayTable& table, const data::Game& game, int spots, int draws);
 
 // The bands after step, 2·step, ..., steps·step draws, each from the law of the one before, so
 // that a chart's bands over time cost little more than the last one alone.
-std::vector<WinningsBand> BandsOverTime(const PayTable& table, int spots, int step, int steps);
+std::vector<WinningsBand> BandsOverTime(const PayTable& table, const data::Game& game, int spots,
+                                        int step, int steps);
 
 // The 95 % band of the count of successes in `trials` draws of chance `chance` each.
 struct CountBand {

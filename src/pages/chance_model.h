@@ -4,15 +4,13 @@
 #include <cmath>
 #include <cstdint>
 
+#include "data/game.h"
+
 namespace report {
 
-// The chance model of a fair daily draw: 20 distinct numbers of 70, every set equally likely.
-inline constexpr int kNumbers = 70;
-inline constexpr int kDrawn = 20;
-inline constexpr double kShare = 2.0 / 7.0;  // a number's chance in one draw, 20/70
-inline constexpr int kPairs = kNumbers * (kNumbers - 1) / 2;
-// A given pair's chance of being drawn together in one draw.
-inline constexpr double kPairShare = (20.0 * 19.0) / (70.0 * 69.0);
+// The chance model of a fair draw of a game (data::Game): its count of distinct numbers of its
+// pool, every set equally likely; a number's chance in one draw is the game's Share(), a given
+// pair's its PairShare().
 
 // Each section flags a bias when its chance under fair draws is below this level, after
 // correcting for the number of tests the section looks at.
@@ -34,7 +32,7 @@ inline double LevelOfEach(double level, double tests) {
 // The two-sided 95 % multiple of the standard deviation of the bands and intervals.
 inline constexpr double kZ95 = 1.96;
 
-// Counts indexed by number 1..70; entry 0 stays 0.
-using NumberCounts = std::array<std::int64_t, kNumbers + 1>;
+// Counts indexed by number 1..pool; entry 0 stays 0.
+using NumberCounts = data::ByNumber<std::int64_t>;
 
 }  // namespace report

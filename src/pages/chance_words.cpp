@@ -62,11 +62,15 @@ std::string Capitalise(std::string_view text) {
   return result;
 }
 
-std::string ShareText() { return FractionText(kDrawn, kNumbers); }
+std::string ShareText(const data::Game& game) { return FractionText(game.drawn, game.pool); }
 
-std::string MissShareText() { return FractionText(kNumbers - kDrawn, kNumbers); }
+std::string MissShareText(const data::Game& game) {
+  return FractionText(game.pool - game.drawn, game.pool);
+}
 
-std::string SharePercentText() { return Fixed(100.0 * kShare, 2) + " %"; }
+std::string SharePercentText(const data::Game& game) {
+  return Fixed(100.0 * game.Share(), 2) + " %";
+}
 
 std::string PValueText(double p_value) {
   if (p_value < 1e-16) return "<1e-16";

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "data/game.h"
+
 namespace report {
 
 // A chance in words a reader can weigh: "40 %", "1.2 %", "0.03 %", "less than 0.01 %".
@@ -25,11 +27,11 @@ std::string Capitalise(std::string_view text);
 std::string DrawsText(long long count);
 
 // A number's chance in one draw as a fraction, "2/7", and the chance of missing it, "5/7".
-std::string ShareText();
-std::string MissShareText();
+std::string ShareText(const data::Game& game);
+std::string MissShareText(const data::Game& game);
 
 // A number's chance in one draw in percent: "28.57 %".
-std::string SharePercentText();
+std::string SharePercentText(const data::Game& game);
 
 // An amount of money: whole when it is, else to the hundredth, thousands grouped.
 std::string MoneyText(double amount);

@@ -35,10 +35,14 @@ void DrawScale(SvgCanvas& svg, const Plot& plot, int ticks) {
   svg.Line(plot.left, plot.bottom, plot.right, plot.bottom, "axis");
 }
 
-void DrawNumberLabels(SvgCanvas& svg, const Plot& plot, double slot) {
-  for (int n : {1, 10, 20, 30, 40, 50, 60, 70}) {
+void DrawNumberLabels(SvgCanvas& svg, const Plot& plot, double slot, int pool) {
+  // 1, then every tenth number, then the pool's last when it is no tenth.
+  const auto label = [&](int n) {
     svg.Text(plot.left + (n - 0.5) * slot, plot.bottom + 11, std::to_string(n), "middle", "tick");
-  }
+  };
+  label(1);
+  for (int n = 10; n <= pool; n += 10) label(n);
+  if (pool % 10 > 5) label(pool);
 }
 
 }  // namespace report

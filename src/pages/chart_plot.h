@@ -23,7 +23,7 @@ double TickStep(double range, int ticks);
 // Horizontal grid lines and their labels at the left, about `ticks` of them.
 void DrawScale(SvgCanvas& svg, const Plot& plot, int ticks);
 
-// Labels of numbers 1, 10, 20, ... 70 under their bars, `slot` units a number.
-void DrawNumberLabels(SvgCanvas& svg, const Plot& plot, double slot);
+// Labels of numbers 1, 10, 20, ... up to the pool under their bars, `slot` units a number.
+void DrawNumberLabels(SvgCanvas& svg, const Plot& plot, double slot, int pool);
 
 }  // namespace report

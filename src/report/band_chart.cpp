@@ -7,13 +7,13 @@
 
 namespace report {
 
-std::string BandChart(const NumberCounts& counts, double expected, const model::CountBand& band,
-                      bool from_zero, const std::string& label) {
+std::string BandChart(const NumberCounts& counts, int pool, double expected,
+                      const model::CountBand& band, bool from_zero, const std::string& label) {
   const auto band_low = static_cast<double>(band.low);
   const auto band_high = static_cast<double>(band.high);
   std::int64_t most = 0;
   std::int64_t least = counts[1];
-  for (int n = 1; n <= kNumbers; ++n) {
+  for (int n = 1; n <= pool; ++n) {
     most = std::max(most, counts[n]);
     least = std::min(least, counts[n]);
   }
@@ -30,8 +30,8 @@ std::string BandChart(const NumberCounts& counts, double expected, const model::
   svg.Rect(plot.left, plot.Y(band_high), plot.width(),
            plot.Y(std::max(band_low, bottom_value)) - plot.Y(band_high), "band");
   DrawScale(svg, plot, 4);
-  const double slot = plot.width() / kNumbers;
-  for (int n = 1; n <= kNumbers; ++n) {
+  const double slot = plot.width() / pool;
+  for (int n = 1; n <= pool; ++n) {
     const auto count = static_cast<double>(counts[n]);
     const bool outside = !band.Holds(counts[n]);
     const double y = plot.Y(std::max(count, bottom_value));
@@ -40,7 +40,7 @@ std::string BandChart(const NumberCounts& counts, double expected, const model::
     svg.Title(std::to_string(n) + ": " + Grouped(counts[n]));
   }
   svg.Line(plot.left, plot.Y(expected), plot.right, plot.Y(expected), "expected");
-  DrawNumberLabels(svg, plot, slot);
+  DrawNumberLabels(svg, plot, slot, pool);
   svg.Text(plot.left + 2, plot.bottom + 20, "number", "start", "tick");
   return svg.Finish();
 }

@@ -18,22 +18,25 @@ std::vector<data::Draw> DrawsOf(const data::DrawStore& store) {
   return draws;
 }
 
-ChanceReport BuildChanceReport(std::span<const data::Draw> draws, const ReportSettings& settings) {
+ChanceReport BuildChanceReport(std::span<const data::Draw> draws, const data::Game& game,
+                               const ReportSettings& settings) {
   ChanceReport report;
+  report.game = game;
   report.draws = static_cast<int>(draws.size());
   report.last_day = report.draws - 1;
-  report.frequency = TestFrequencies(draws);
-  report.gaps = TestGaps(draws);
-  report.pairs = TestPairs(draws);
-  report.trend = TestTrends(draws);
-  report.backtest = RunBacktest(draws, settings.picks);
-  report.generator = TestGenerator(settings.seed);
+  report.frequency = TestFrequencies(draws, game);
+  report.gaps = TestGaps(draws, game);
+  report.pairs = TestPairs(draws, game);
+  report.trend = TestTrends(draws, game);
+  report.backtest = RunBacktest(draws, game, settings.picks);
+  report.generator = TestGenerator(settings.seed, game.pool);
   return report;
 }
 
 std::vector<std::unique_ptr<ReportSection>> SectionsOf(const ChanceReport& report) {
   std::vector<std::unique_ptr<ReportSection>> sections;
-  sections.push_back(std::make_unique<FrequencySection>(report.frequency, report.draws));
+  sections.push_back(
+      std::make_unique<FrequencySection>(report.frequency, report.draws, report.game));
   sections.push_back(std::make_unique<GapSection>(report.gaps));
   sections.push_back(std::make_unique<PairSection>(report.pairs, report.draws));
   sections.push_back(std::make_unique<TrendSection>(report.trend));

@@ -25,6 +25,7 @@ struct ReportSettings {
 
 // Everything the report shows: what the history holds once chance is accounted for.
 struct ChanceReport {
+  data::Game game = data::BuiltInGame();
   int draws = 0;
   // The days of the first and the last draw looked at, as the calendar counts them; a history
   // laid out as the shipped one (a draw every day from November 5, 1995) unless the caller says.
@@ -43,7 +44,8 @@ struct ChanceReport {
 // The draws of the store, oldest first.
 std::vector<data::Draw> DrawsOf(const data::DrawStore& store);
 
-ChanceReport BuildChanceReport(std::span<const data::Draw> draws, const ReportSettings& settings);
+ChanceReport BuildChanceReport(std::span<const data::Draw> draws, const data::Game& game,
+                               const ReportSettings& settings);
 
 // The sections of the report in the order every form shows them, each reading its figures from
 // `report`, which must outlive them.

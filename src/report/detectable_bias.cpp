@@ -59,22 +59,22 @@ double NormalQuantileAbove(double chance) {
 
 }  // namespace
 
-double DetectableShareExcess(int draws, double number_level) {
+double DetectableShareExcess(int draws, double share, double number_level) {
   if (draws <= 0) return kNone;
-  return ExcessReaching(draws, kShare, UpperThreshold(draws, kShare, number_level));
+  return ExcessReaching(draws, share, UpperThreshold(draws, share, number_level));
 }
 
-double DetectablePairExcess(int draws, double pair_level) {
+double DetectablePairExcess(int draws, double pair_share, double pair_level) {
   if (draws <= 0) return kNone;
-  return ExcessReaching(draws, kPairShare, UpperThreshold(draws, kPairShare, pair_level));
+  return ExcessReaching(draws, pair_share, UpperThreshold(draws, pair_share, pair_level));
 }
 
-double DetectableSlope(int draws, double number_level) {
+double DetectableSlope(int draws, double share, double number_level) {
   if (draws < 3) return kNone;
   // A steady change b per draw gives r = b·sd(t)/sd(drawn) and z = r·sqrt(n - 1).
   const double n = draws;
   const double spread_of_time = std::sqrt((n * n - 1.0) / 12.0);
-  const double spread_of_draws = std::sqrt(kShare * (1.0 - kShare));
+  const double spread_of_draws = std::sqrt(share * (1.0 - share));
   const double z = NormalQuantileAbove(number_level / 2.0) + NormalQuantileAbove(1.0 - kPower);
   return z * spread_of_draws / (spread_of_time * std::sqrt(n - 1.0));
 }

@@ -12,15 +12,15 @@ inline constexpr double kPower = 0.8;
 // The smallest excess of one number's share, as a fraction of 2/7 (0.43 for 43 % more often),
 // that `draws` draws show through the least likely of the 70 counts, each count judged at
 // `number_level` (the section's level shared over every number and test), by the exact binomial.
-double DetectableShareExcess(int draws, double number_level);
+double DetectableShareExcess(int draws, double share, double number_level);
 
 // The same for a pair drawn together more often than 20·19/(70·69) a draw, each pair judged at
 // `pair_level`.
-double DetectablePairExcess(int draws, double pair_level);
+double DetectablePairExcess(int draws, double pair_share, double pair_level);
 
 // The smallest change of one number's chance per draw, rising or falling steadily over `draws`
 // draws, that its least-squares slope shows at the two-sided `number_level`.
-double DetectableSlope(int draws, double number_level);
+double DetectableSlope(int draws, double share, double number_level);
 
 // The smallest excess of one cell of a chi-square test, as a fraction of what it expects, with
 // the rest of the cells giving way in proportion: `share` is the cell's part of the `total`

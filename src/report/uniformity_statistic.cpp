@@ -10,17 +10,18 @@ double ChiSquarePValue(double chi2, int df) {
   return boost::math::cdf(boost::math::complement(boost::math::chi_squared(df), chi2));
 }
 
-ChiSquareTest TestUniformity(const NumberCounts& counts, std::int64_t sets, int set_size) {
+ChiSquareTest TestUniformity(const NumberCounts& counts, int pool, std::int64_t sets,
+                             int set_size) {
   ChiSquareTest test;
-  test.df = kNumbers - 1;
-  if (sets <= 0 || set_size <= 0 || set_size >= kNumbers) return test;
-  const double expected = static_cast<double>(sets) * set_size / kNumbers;
+  test.df = pool - 1;
+  if (sets <= 0 || set_size <= 0 || set_size >= pool) return test;
+  const double expected = static_cast<double>(sets) * set_size / pool;
   double pearson = 0.0;
-  for (int n = 1; n <= kNumbers; ++n) {
+  for (int n = 1; n <= pool; ++n) {
     const double deviation = static_cast<double>(counts[n]) - expected;
     pearson += deviation * deviation / expected;
   }
-  test.chi2 = pearson * (kNumbers - 1) / (kNumbers - set_size);
+  test.chi2 = pearson * (pool - 1) / (pool - set_size);
   test.p_value = ChiSquarePValue(test.chi2, test.df);
   return test;
 }

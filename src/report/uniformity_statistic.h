@@ -17,9 +17,9 @@ double ChiSquarePValue(double chi2, int df);
 
 // Tests that `sets` sets of `set_size` distinct numbers, whose numbers were tallied in `counts`,
 // favour no number. Pearson's statistic treats every number as drawn independently, which sets of
-// distinct numbers are not: a number's count then varies less, by the factor (70 - k) / 69, and
-// the plain statistic would rarely flag anything. The statistic is rescaled by 69 / (70 - k),
-// which makes it chi-square with 69 degrees of freedom for fair sets.
-ChiSquareTest TestUniformity(const NumberCounts& counts, std::int64_t sets, int set_size);
+// distinct numbers are not: a number's count then varies less, by the factor (pool - k) / (pool -
+// 1), and the plain statistic would rarely flag anything. The statistic is rescaled by (pool - 1) /
+// (pool - k), which makes it chi-square with pool - 1 degrees of freedom for fair sets.
+ChiSquareTest TestUniformity(const NumberCounts& counts, int pool, std::int64_t sets, int set_size);
 
 }  // namespace report

@@ -39,26 +39,43 @@ PayTable TableOf(const std::string& text) {
 }
 
 TEST(CatchLawTest, MatchesTheWorkedValuesAndTheHandFormula) {
-  EXPECT_EQ(OneInText(CatchChance(10, 10)), "1 in 2,147,181");
-  EXPECT_NEAR(CatchChance(2, 2), 0.078675, 5e-7);
+  EXPECT_EQ(OneInText(CatchChance(data::BuiltInGame(), 10, 10)), "1 in 2,147,181");
+  EXPECT_NEAR(CatchChance(data::BuiltInGame(), 2, 2), 0.078675, 5e-7);
   for (int spots = kMinSpots; spots <= kMaxSpots; ++spots) {
-    const std::vector<double> law = CatchLaw(spots);
+    const std::vector<double> law = CatchLaw(data::BuiltInGame(), spots);
     EXPECT_NEAR(std::accumulate(law.begin(), law.end(), 0.0), 1.0, 1e-12) << spots;
     double mean = 0.0;
     for (int h = 0; h <= spots; ++h) {
       EXPECT_NEAR(law[h], HandChance(spots, h), 1e-12 + 1e-9 * law[h]) << spots << " " << h;
       mean += h * law[h];
     }
-    EXPECT_NEAR(mean, MeanCatch(spots), 1e-12);
+    EXPECT_NEAR(mean, MeanCatch(data::BuiltInGame(), spots), 1e-12);
   }
 }
 
+TEST(CatchLawTest, FollowsTheGame) {
+  // A 6-of-49 ticket against a 6-of-49 draw, and a 5-of-35 game's: by hand, C(49, 6) and
+  // C(5, 3)·C(30, 2)/C(35, 5).
+  const data::Game lotto{"lotto", 49, 6};
+  const data::Game five{"five", 35, 5};
+  EXPECT_EQ(OneInText(CatchChance(lotto, 6, 6)), "1 in 13,983,816");
+  EXPECT_NEAR(CatchChance(lotto, 6, 3), 246820.0 / 13983816.0, 1e-15);
+  EXPECT_NEAR(CatchChance(five, 5, 3), 10.0 * 435.0 / 324632.0, 1e-15);
+  EXPECT_EQ(CatchChance(five, 5, 6), 0.0);
+  EXPECT_EQ(ChanceOfAtLeast(five, 5, 6), 0.0);
+  EXPECT_NEAR(MeanCatch(lotto, 6), 36.0 / 49.0, 1e-15);
+  EXPECT_EQ(MaxSpots(lotto), 6);
+  EXPECT_EQ(MaxSpots(data::BuiltInGame()), 10);
+  const std::vector<double> law = CatchLaw(five, 5);
+  EXPECT_NEAR(std::accumulate(law.begin(), law.end(), 0.0), 1.0, 1e-12);
+}
+
 TEST(PayTableTest, ExpectedReturnIsTheHandSumOfPayoutTimesChance) {
-  EXPECT_NEAR(TableOf("2,2,6\n").ExpectedReturn(2), 0.472, 5e-4);
+  EXPECT_NEAR(TableOf("2,2,6\n").ExpectedReturn(2, data::BuiltInGame()), 0.472, 5e-4);
   const PayTable table = TableOf("spots,hits,payout\n# five-spot\n5,3,2\n5,4,20\n5,5,500\n1,1,3\n");
-  EXPECT_NEAR(table.ExpectedReturn(5),
+  EXPECT_NEAR(table.ExpectedReturn(5, data::BuiltInGame()),
               2 * HandChance(5, 3) + 20 * HandChance(5, 4) + 500 * HandChance(5, 5), 1e-12);
-  EXPECT_NEAR(table.ExpectedReturn(1), 3.0 * 2.0 / 7.0, 1e-12);
+  EXPECT_NEAR(table.ExpectedReturn(1, data::BuiltInGame()), 3.0 * 2.0 / 7.0, 1e-12);
   EXPECT_TRUE(table.Pays(5));
   EXPECT_FALSE(table.Pays(4));
 }
@@ -83,14 +100,16 @@ TEST(ConvolutionTest, TransformAgreesWithDirectProducts) {
 TEST(WinningsBandTest, IsTheBinomialBandForOnePayingCatchAndExactForSeveral) {
   // A 1-spot paying 3 wins 3 times a binomial count.
   const CountBand count = BinomialBand(50, 2.0 / 7.0);
-  const WinningsBand one = BandOfWinnings(TableOf("1,1,3\n"), 1, 50);
+  const WinningsBand one = BandOfWinnings(TableOf("1,1,3\n"), data::BuiltInGame(), 1, 50);
   EXPECT_TRUE(one.exact);
   EXPECT_DOUBLE_EQ(one.low, 3 * count.low);
   EXPECT_DOUBLE_EQ(one.high, 3 * count.high);
   // Two paying catches over 3 draws, every outcome summed by hand.
   const PayTable table = TableOf("2,1,1\n2,2,4\n");
   std::vector<double> law(13, 0.0);
-  const double p[3] = {CatchChance(2, 0), CatchChance(2, 1), CatchChance(2, 2)};
+  const double p[3] = {CatchChance(data::BuiltInGame(), 2, 0),
+                       CatchChance(data::BuiltInGame(), 2, 1),
+                       CatchChance(data::BuiltInGame(), 2, 2)};
   const int pay[3] = {0, 1, 4};
   for (int x = 0; x < 3; ++x)
     for (int y = 0; y < 3; ++y)
@@ -103,15 +122,15 @@ TEST(WinningsBandTest, IsTheBinomialBandForOnePayingCatchAndExactForSeveral) {
     }
     return 12.0;
   };
-  const WinningsBand three = BandOfWinnings(table, 2, 3);
+  const WinningsBand three = BandOfWinnings(table, data::BuiltInGame(), 2, 3);
   EXPECT_DOUBLE_EQ(three.low, point(0.025));
   EXPECT_DOUBLE_EQ(three.high, point(0.975));
 }
 
 TEST(WinningsBandTest, ALongHistoryWithATopPrizeStaysExactAndHoldsTheMean) {
   const PayTable table = TableOf("10,5,2\n10,6,20\n10,7,80\n10,8,500\n10,9,5000\n10,10,100000\n");
-  const WinningsBand band = BandOfWinnings(table, 10, 32763);
-  const double mean = 32763 * table.ExpectedReturn(10);
+  const WinningsBand band = BandOfWinnings(table, data::BuiltInGame(), 10, 32763);
+  const double mean = 32763 * table.ExpectedReturn(10, data::BuiltInGame());
   EXPECT_TRUE(band.exact);
   EXPECT_LT(band.low, mean);
   EXPECT_GT(band.high, mean);
@@ -119,8 +138,8 @@ TEST(WinningsBandTest, ALongHistoryWithATopPrizeStaysExactAndHoldsTheMean) {
   // One transform raised to the power of the draws gives the band that squaring and
   // multiplying truncated laws gives.
   for (int draws : {420, 3001}) {
-    const WinningsBand squared = BandsOverTime(table, 10, draws, 1).front();
-    const WinningsBand powered = BandOfWinnings(table, 10, draws);
+    const WinningsBand squared = BandsOverTime(table, data::BuiltInGame(), 10, draws, 1).front();
+    const WinningsBand powered = BandOfWinnings(table, data::BuiltInGame(), 10, draws);
     EXPECT_DOUBLE_EQ(powered.low, squared.low) << draws;
     EXPECT_DOUBLE_EQ(powered.high, squared.high) << draws;
   }
@@ -129,8 +148,8 @@ TEST(WinningsBandTest, ALongHistoryWithATopPrizeStaysExactAndHoldsTheMean) {
 TEST(WinningsBandTest, AHundredMillionTopPrizeGivesABandWithoutTheWholeLawInMemory) {
   // The one-draw law in cents of a 10^8 top prize would be 10^10 steps long.
   const PayTable table = TableOf("10,5,2\n10,6,20.01\n10,10,100000000\n");
-  const WinningsBand band = BandOfWinnings(table, 10, 32763);
-  EXPECT_LT(band.low, 32763 * table.ExpectedReturn(10));
+  const WinningsBand band = BandOfWinnings(table, data::BuiltInGame(), 10, 32763);
+  EXPECT_LT(band.low, 32763 * table.ExpectedReturn(10, data::BuiltInGame()));
   EXPECT_GT(band.high, band.low);
 }
 

@@ -53,7 +53,7 @@ TEST(ChanceFiguresTest, FrequencyChiSquareOfHandWorkedHistories) {
     for (int i = 0; i < 20; ++i) chosen.push_back((20 * t + i) % 70 + 1);
     even.push_back(stores::DrawOf(chosen));
   }
-  const FrequencyTest flat = TestFrequency(even, 7);
+  const FrequencyTest flat = TestFrequency(even, data::BuiltInGame(), 7);
   EXPECT_EQ(flat.uniformity.chi2, 0.0);
   EXPECT_EQ(flat.uniformity.p_value, 1.0);
   EXPECT_EQ(flat.outside_band, 0);
@@ -61,7 +61,7 @@ TEST(ChanceFiguresTest, FrequencyChiSquareOfHandWorkedHistories) {
   // Seven times 1..20: counts 7 (twenty numbers) and 0 (fifty) against 2 expected. Pearson's sum
   // is 20·25/2 + 50·4/2 = 350; for sets of 20 distinct numbers it is rescaled by 69/50 to 483.
   const std::vector<data::Draw> same(7, stores::DrawOf(stores::Numbers(1, 20)));
-  const FrequencyTest lopsided = TestFrequency(same, 7);
+  const FrequencyTest lopsided = TestFrequency(same, data::BuiltInGame(), 7);
   EXPECT_NEAR(lopsided.uniformity.chi2, 483.0, 1e-9);
   EXPECT_EQ(lopsided.uniformity.df, 69);
   EXPECT_NEAR(lopsided.uniformity.p_value / 2.0290812945246876e-63, 1.0, 1e-9);
@@ -76,12 +76,12 @@ TEST(ChanceFiguresTest, EveryBandIsTheExactBinomialBandOfItsCounts) {
   // 70 each leaves outside by chance.
   for (const auto& [draws, expected_outside] :
        {std::pair{7, 1.63}, std::pair{21, 1.84}, std::pair{182, 2.79}, std::pair{420, 3.19}}) {
-    const FrequencyTest test = TestFrequency(stores::Fair(draws, 3), draws);
+    const FrequencyTest test = TestFrequency(stores::Fair(draws, 3), data::BuiltInGame(), draws);
     EXPECT_EQ(test.band.low, model::BinomialBand(draws, 2.0 / 7.0).low);
     EXPECT_NEAR(test.expected_outside, expected_outside, 0.005) << draws;
   }
   // A pair's band in the shipped history's 420 draws, at 380/4830 a draw.
-  const PairTest pairs = TestPairs(DrawsOf(data::DrawStore::Shipped()));
+  const PairTest pairs = TestPairs(DrawsOf(data::DrawStore::Shipped()), data::BuiltInGame());
   EXPECT_EQ(pairs.band.low, 23);
   EXPECT_EQ(pairs.band.high, 44);
 }
@@ -113,35 +113,37 @@ TEST(ChanceFiguresTest, APairIsJudgedGivenItsNumbersOwnCounts) {
   };
   for (const Case& c : {Case{420, 120, 120, 49}, Case{420, 150, 95, 20}, Case{40, 12, 11, 6},
                         Case{8359, 2613, 2388, 900}, Case{7, 7, 2, 2}}) {
-    const PairGivenCounts judged = JudgePairGivenCounts(c.draws, c.count_a, c.count_b, c.together);
+    const PairGivenCounts judged =
+        JudgePairGivenCounts(data::BuiltInGame(), c.draws, c.count_a, c.count_b, c.together);
     EXPECT_NEAR(judged.at_least, PairTailByDefinition(c.draws, c.count_a, c.count_b, c.together),
                 1e-9 * std::max(1.0, judged.at_least))
         << c.draws << " " << c.count_a << " " << c.count_b;
   }
   // A number drawn in every draw is drawn with b in all of b's draws, as sure as can be.
-  EXPECT_EQ(JudgePairGivenCounts(7, 7, 2, 2).at_least, 1.0);
-  EXPECT_NEAR(JudgePairGivenCounts(7, 7, 2, 2).expected, 2.0, 1e-12);
+  EXPECT_EQ(JudgePairGivenCounts(data::BuiltInGame(), 7, 7, 2, 2).at_least, 1.0);
+  EXPECT_NEAR(JudgePairGivenCounts(data::BuiltInGame(), 7, 7, 2, 2).expected, 2.0, 1e-12);
 
   // The shipped history's most frequent pair, 29 and 41, is drawn together in 55 of 420 draws;
   // the verdict names the pair least likely given its numbers' counts, and judges it as the least
   // likely of 2,415.
   const std::vector<data::Draw> draws = DrawsOf(data::DrawStore::Shipped());
-  const PairTest pairs = TestPairs(draws);
+  const PairTest pairs = TestPairs(draws, data::BuiltInGame());
   EXPECT_EQ(pairs.max, 55);
   EXPECT_EQ(pairs.max_pair, (std::array<int, 2>{29, 41}));
   EXPECT_NEAR(pairs.expected, 420.0 * 380.0 / 4830.0, 1e-12);
-  EXPECT_NEAR(pairs.p_value, ChanceOfBestOf(pairs.striking_chance, kPairs), 1e-15);
+  EXPECT_NEAR(pairs.p_value, ChanceOfBestOf(pairs.striking_chance, data::BuiltInGame().Pairs()),
+              1e-15);
   EXPECT_EQ(pairs.striking_together,
             pairs.Together(pairs.striking_pair[0], pairs.striking_pair[1]));
 
   // In 40 draws the best of 2,415 fair pairs is no surprise at all, yet still not a certainty.
-  const PairTest few = TestPairs(std::span(draws).first(40));
+  const PairTest few = TestPairs(std::span(draws).first(40), data::BuiltInGame());
   EXPECT_GT(few.p_value, 0.5);
   EXPECT_LT(few.p_value, 1.0);
   // Where tests times the chance of one passes 1 the chance of the best of them does not:
   // a one-in-1,235 tail is what the best of 2,415 reaches 86 % of the time, not "100 %".
-  EXPECT_NEAR(ChanceOfBestOf(0.00081, kPairs), 0.858710, 1e-6);
-  EXPECT_EQ(ChanceOfBestOf(1.0, kPairs), 1.0);
+  EXPECT_NEAR(ChanceOfBestOf(0.00081, data::BuiltInGame().Pairs()), 0.858710, 1e-6);
+  EXPECT_EQ(ChanceOfBestOf(1.0, data::BuiltInGame().Pairs()), 1.0);
 }
 
 TEST(ChanceFiguresTest, GapsAndDroughtsOfAnAlternatingHistory) {
@@ -150,7 +152,7 @@ TEST(ChanceFiguresTest, GapsAndDroughtsOfAnAlternatingHistory) {
   std::vector<data::Draw> draws;
   for (int t = 0; t < 10; ++t)
     draws.push_back(stores::DrawOf(stores::Numbers(1 + 20 * (t % 2), 20)));
-  const GapTest gaps = TestGaps(draws);
+  const GapTest gaps = TestGaps(draws, data::BuiltInGame());
   EXPECT_EQ(gaps.gaps, 160);
   EXPECT_EQ(gaps.observed[1], 160);
   // Over 10 draws a gap of g is seen at 9 - g places: the 160 gaps spread as (9 - g)·(5/7)^g,
@@ -194,11 +196,12 @@ TEST(ChanceFiguresTest, TheChanceThatOneOfTheSeventyHasADroughtIsExact) {
     return static_cast<double>(sum);
   };
   for (int d : {7, 9, 12, 20, 40}) {
-    EXPECT_NEAR(AnyDroughtChance(d), by_inclusion_exclusion(d), 1e-9) << d;
+    EXPECT_NEAR(AnyDroughtChance(d, data::BuiltInGame()), by_inclusion_exclusion(d), 1e-9) << d;
   }
-  EXPECT_NEAR(AnyDroughtChance(9), 0.979, 0.0005);
-  EXPECT_DOUBLE_EQ(AnyDroughtChance(3), 1.0);  // three draws of 20 cannot cover 70 numbers
-  EXPECT_LT(AnyDroughtChance(200), 1e-20);
+  EXPECT_NEAR(AnyDroughtChance(9, data::BuiltInGame()), 0.979, 0.0005);
+  EXPECT_DOUBLE_EQ(AnyDroughtChance(3, data::BuiltInGame()),
+                   1.0);  // three draws of 20 cannot cover 70 numbers
+  EXPECT_LT(AnyDroughtChance(200, data::BuiltInGame()), 1e-20);
 }
 
 TEST(ChanceFiguresTest, BacktestPicksByEachRatingWithTiesToTheLowerNumber) {
@@ -208,7 +211,7 @@ TEST(ChanceFiguresTest, BacktestPicksByEachRatingWithTiesToTheLowerNumber) {
   std::vector<int> last = stores::Numbers(1, 10);
   for (int n : stores::Numbers(41, 10)) last.push_back(n);
   draws.push_back(stores::DrawOf(last));
-  const std::vector<BacktestResult> results = RunBacktest(draws, 10);
+  const std::vector<BacktestResult> results = RunBacktest(draws, data::BuiltInGame(), 10);
   ASSERT_EQ(results.size(), 3U);
   EXPECT_EQ(results[0].rating, Rating::kHot);
   EXPECT_EQ(results[0].draws, 1);

@@ -31,18 +31,18 @@ TEST(HistorySectionsTest, FairHistoriesFlagNothing) {
   for (const FairCase& fair : kFairCases) {
     const std::vector<data::Draw> draws = stores::Fair(fair.draws, fair.seed);
     SCOPED_TRACE(std::to_string(fair.draws) + " draws, seed " + std::to_string(fair.seed));
-    EXPECT_FALSE(JudgeFrequencies(TestFrequencies(draws)).flagged);
-    EXPECT_FALSE(JudgeGaps(TestGaps(draws)).flagged);
-    EXPECT_FALSE(JudgePairs(TestPairs(draws)).flagged);
-    EXPECT_FALSE(JudgeBacktest(RunBacktest(draws, 10)).flagged);
-    EXPECT_FALSE(JudgeBacktest(RunBacktest(draws, 3)).flagged);
+    EXPECT_FALSE(JudgeFrequencies(TestFrequencies(draws, data::BuiltInGame())).flagged);
+    EXPECT_FALSE(JudgeGaps(TestGaps(draws, data::BuiltInGame())).flagged);
+    EXPECT_FALSE(JudgePairs(TestPairs(draws, data::BuiltInGame())).flagged);
+    EXPECT_FALSE(JudgeBacktest(RunBacktest(draws, data::BuiltInGame(), 10)).flagged);
+    EXPECT_FALSE(JudgeBacktest(RunBacktest(draws, data::BuiltInGame(), 3)).flagged);
   }
 }
 
 TEST(HistorySectionsTest, TheGeneratorFavoursNoNumberForFixedSeeds) {
   // Seed 2 is one of the one in twenty that chance flags (p = 0.02), so it is left out.
   for (const unsigned seed : {1U, 3U, 4U}) {
-    const GeneratorTest generator = TestGenerator(seed);
+    const GeneratorTest generator = TestGenerator(seed, data::BuiltInGame().pool);
     EXPECT_FALSE(JudgeGenerator(generator).flagged) << seed;
     std::int64_t total = 0;
     for (int n = 1; n <= 70; ++n) total += generator.counts[n];
@@ -52,7 +52,7 @@ TEST(HistorySectionsTest, TheGeneratorFavoursNoNumberForFixedSeeds) {
 
 TEST(HistorySectionsTest, ANumberDrawnHalfAsOftenAgainIsFlagged) {
   const std::vector<data::Draw> draws = stores::Favouring(7, 1000, 21);
-  const std::vector<FrequencyTest> tests = TestFrequencies(draws);
+  const std::vector<FrequencyTest> tests = TestFrequencies(draws, data::BuiltInGame());
   const Verdict verdict = JudgeFrequencies(tests);
   EXPECT_TRUE(verdict.flagged);
   EXPECT_NE(verdict.sentence.find("Number 7 is drawn more often"), std::string::npos)
@@ -64,13 +64,13 @@ TEST(HistorySectionsTest, ANumberDrawnHalfAsOftenAgainIsFlagged) {
 TEST(HistorySectionsTest, AHotNumberMakesNoCompanionsOfItsPairs) {
   // Every pair with number 7 is drawn together half as often again, as 7 is, and no more than
   // its two counts make likely.
-  const PairTest pairs = TestPairs(stores::Favouring(7, 1000, 21));
+  const PairTest pairs = TestPairs(stores::Favouring(7, 1000, 21), data::BuiltInGame());
   EXPECT_FALSE(JudgePairs(pairs).flagged) << JudgePairs(pairs).sentence;
   EXPECT_TRUE(pairs.beyond_chance.empty());
 }
 
 TEST(HistorySectionsTest, APairForcedTogetherIsFlagged) {
-  const PairTest pairs = TestPairs(stores::Companions(5, 9, 1000, 22));
+  const PairTest pairs = TestPairs(stores::Companions(5, 9, 1000, 22), data::BuiltInGame());
   EXPECT_TRUE(JudgePairs(pairs).flagged);
   EXPECT_EQ(pairs.max_pair, (std::array<int, 2>{5, 9}));
   EXPECT_LT(pairs.p_value, 1e-6);
@@ -78,13 +78,14 @@ TEST(HistorySectionsTest, APairForcedTogetherIsFlagged) {
 
 TEST(HistorySectionsTest, NumbersComingInRunsAreFlaggedByTheGaps) {
   const std::vector<data::Draw> draws = stores::Streaky(10, 1000, 23);
-  const GapTest gaps = TestGaps(draws);
+  const GapTest gaps = TestGaps(draws, data::BuiltInGame());
   EXPECT_TRUE(JudgeGaps(gaps).flagged);
   EXPECT_GT(gaps.observed[0], gaps.expected[0] * 1.2);
 }
 
 TEST(HistorySectionsTest, WhereAbsentNumbersAreDueTheOverduePickWins) {
-  const std::vector<BacktestResult> results = RunBacktest(stores::DueAfterAbsence(1500, 24), 10);
+  const std::vector<BacktestResult> results =
+      RunBacktest(stores::DueAfterAbsence(1500, 24), data::BuiltInGame(), 10);
   EXPECT_TRUE(JudgeBacktest(results).flagged);
   const BacktestResult& overdue = results[2];
   ASSERT_EQ(overdue.rating, Rating::kOverdue);
@@ -98,7 +99,8 @@ TEST(HistorySectionsTest, WhereAbsentNumbersAreDueTheOverduePickWins) {
 TEST(HistorySectionsTest, ShippedHistory) {
   const data::DrawStore store = data::DrawStore::Shipped();
   const std::vector<data::Draw> draws = DrawsOf(store);
-  const ChanceReport report = BuildChanceReport(draws, {.picks = 10, .seed = 5});
+  const ChanceReport report =
+      BuildChanceReport(draws, data::BuiltInGame(), {.picks = 10, .seed = 5});
   EXPECT_EQ(report.draws, 420);
   ASSERT_EQ(report.frequency.size(), 6U);
   const std::vector<int> periods = {182, 91, 42, 21, 7, 420};

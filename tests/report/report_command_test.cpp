@@ -49,7 +49,7 @@ TEST_F(ReportCommandTest, ReportsOnTheStoreFileWithTheGivenPicksAndSeed) {
   ASSERT_EQ(run.exit_code, 0) << run.err;
   EXPECT_EQ(run.err, "");
   std::ostringstream expected;
-  WriteJsonReport(BuildChanceReport(draws, {.picks = 5, .seed = 3}), expected);
+  WriteJsonReport(BuildChanceReport(draws, data::BuiltInGame(), {.picks = 5, .seed = 3}), expected);
   EXPECT_EQ(run.out, expected.str());
   EXPECT_EQ(ReadFile(page).rfind("<!DOCTYPE html>", 0), 0U);
 }
@@ -96,8 +96,9 @@ TEST_F(ReportCommandTest, ASpanOfAnOwnHistoryIsNamedByItsFirstAndLastDay) {
   const Outcome span = Run("--store " + store.string() +
                            " --seed 3 --json --from 2004-02-05 --to 2004-05-31 --last 100");
   ASSERT_EQ(span.exit_code, 0) << span.err;
-  ChanceReport expected = BuildChanceReport(
-      std::vector<data::Draw>(draws.begin() + 19, draws.begin() + 119), {.seed = 3});
+  ChanceReport expected =
+      BuildChanceReport(std::vector<data::Draw>(draws.begin() + 19, draws.begin() + 119),
+                        data::BuiltInGame(), {.seed = 3});
   expected.first_day = own.DayOfDraw(19);
   expected.last_day = own.DayOfDraw(118);
   std::ostringstream json;

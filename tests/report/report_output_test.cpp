@@ -38,7 +38,9 @@ std::set<std::string> KeysOf(const nlohmann::json& object) {
 const ChanceReport& ReportOf(int draws, std::uint32_t seed) {
   static std::map<std::pair<int, std::uint32_t>, ChanceReport> reports;
   auto [at, added] = reports.try_emplace({draws, seed});
-  if (added) at->second = BuildChanceReport(stores::Fair(draws, seed), {.picks = 10, .seed = 9});
+  if (added)
+    at->second =
+        BuildChanceReport(stores::Fair(draws, seed), data::BuiltInGame(), {.picks = 10, .seed = 9});
   return at->second;
 }
 
@@ -181,8 +183,8 @@ TEST(ReportOutputTest, JsonHasExactlyTheAgreedStructureAndTheFigures) {
 TEST(ReportOutputTest, JsonFlagsTheSectionsThatABiasedStoreFails) {
   // Number 7 drawn half as often again: the frequencies are flagged, and with them the pairs
   // that hold 7, which come up more often than the law of fair pairs allows.
-  const ChanceReport report =
-      BuildChanceReport(stores::Favouring(7, 1000, 21), {.picks = 10, .seed = 9});
+  const ChanceReport report = BuildChanceReport(stores::Favouring(7, 1000, 21), data::BuiltInGame(),
+                                                {.picks = 10, .seed = 9});
   const nlohmann::json json = nlohmann::json::parse(Written(report, WriteJsonReport));
   EXPECT_TRUE(json["flagged"]);
   EXPECT_TRUE(json["frequency"]["flagged"]);
@@ -193,8 +195,8 @@ TEST(ReportOutputTest, JsonFlagsTheSectionsThatABiasedStoreFails) {
   EXPECT_NE(std::find(all["outside"].begin(), all["outside"].end(), 7), all["outside"].end());
 
   // The shipped history flags nothing.
-  const ChanceReport shipped =
-      BuildChanceReport(DrawsOf(data::DrawStore::Shipped()), {.picks = 10, .seed = 1});
+  const ChanceReport shipped = BuildChanceReport(DrawsOf(data::DrawStore::Shipped()),
+                                                 data::BuiltInGame(), {.picks = 10, .seed = 1});
   const nlohmann::json plain = nlohmann::json::parse(Written(shipped, WriteJsonReport));
   EXPECT_FALSE(plain["flagged"]);
   for (const char* section : {"frequency", "gaps", "pairs", "trend", "backtest", "generator"}) {
@@ -228,10 +230,10 @@ TEST(ReportOutputTest, TheSmallestHistoriesGiveEveryFormWhole) {
     // The generator's part does not depend on the history, so it is left at no numbers here.
     ChanceReport report;
     report.draws = draws;
-    report.frequency = TestFrequencies(history);
-    report.gaps = TestGaps(history);
-    report.pairs = TestPairs(history);
-    report.backtest = RunBacktest(history, 69);
+    report.frequency = TestFrequencies(history, data::BuiltInGame());
+    report.gaps = TestGaps(history, data::BuiltInGame());
+    report.pairs = TestPairs(history, data::BuiltInGame());
+    report.backtest = RunBacktest(history, data::BuiltInGame(), 69);
     const std::string text = Written(report, WriteTextReport);
     EXPECT_NE(text.find(draws == 1 ? "Chance report: 1 draw, " : "draws, "), std::string::npos)
         << text;
@@ -246,7 +248,7 @@ TEST(ReportOutputTest, OnePickIsOneNumber) {
   for (const int picks : {1, 2}) {
     ChanceReport report;
     report.draws = 200;
-    report.backtest = RunBacktest(history, picks);
+    report.backtest = RunBacktest(history, data::BuiltInGame(), picks);
     const std::string text = Written(report, WriteTextReport);
     const std::string page = Written(report, WriteHtmlReport);
     const std::string numbers = picks == 1 ? "1 number" : "2 numbers";
@@ -272,8 +274,8 @@ TEST(ReportOutputTest, TextAndPageCarryEveryVerdict) {
 }
 
 TEST(ReportOutputTest, APageNeedsNothingFromOutsideAndFlagsWhatIsFlagged) {
-  const ChanceReport report =
-      BuildChanceReport(stores::Favouring(7, 1000, 21), {.picks = 10, .seed = 9});
+  const ChanceReport report = BuildChanceReport(stores::Favouring(7, 1000, 21), data::BuiltInGame(),
+                                                {.picks = 10, .seed = 9});
   const std::string page = Written(report, WriteHtmlReport);
   EXPECT_EQ(page.find("<script"), std::string::npos);
   EXPECT_EQ(page.find("url("), std::string::npos);

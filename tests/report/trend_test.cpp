@@ -30,7 +30,7 @@ TEST(TrendTest, SlopesAreTheRegressionScreensLeastSquaresFits) {
   }
   // The shipped history's number 1 over its last 182 draws, as the screen shows it:
   // Reg.Factor -0.42, Cor -0.0466, {0.217%}.
-  const TrendTest shipped = TestTrends(DrawsOf(data::DrawStore::Shipped()));
+  const TrendTest shipped = TestTrends(DrawsOf(data::DrawStore::Shipped()), data::BuiltInGame());
   EXPECT_EQ(shipped.draws, 182);
   EXPECT_NEAR(1000.0 * shipped.Trend(1).slope, -0.42, 0.005);
   EXPECT_NEAR(shipped.Trend(1).correlation, -0.0466, 5e-5);
@@ -45,7 +45,8 @@ TEST(TrendTest, FairHistoriesAreFlaggedAboutOnceInTwenty) {
   int flagged = 0;
   int significant = 0;
   for (int seed = 0; seed < kHistories; ++seed) {
-    const TrendTest test = TestTrends(stores::Fair(182, 1000 + static_cast<std::uint32_t>(seed)));
+    const TrendTest test =
+        TestTrends(stores::Fair(182, 1000 + static_cast<std::uint32_t>(seed)), data::BuiltInGame());
     flagged += JudgeTrends(test).flagged ? 1 : 0;
     significant += test.significant;
   }
@@ -57,7 +58,7 @@ TEST(TrendTest, FairHistoriesAreFlaggedAboutOnceInTwenty) {
 }
 
 TEST(TrendTest, APlantedTrendIsFlaggedAndNamed) {
-  const TrendTest test = TestTrends(stores::Trending(7, 182, 31));
+  const TrendTest test = TestTrends(stores::Trending(7, 182, 31), data::BuiltInGame());
   const Verdict verdict = JudgeTrends(test);
   EXPECT_TRUE(verdict.flagged) << verdict.sentence;
   EXPECT_EQ(test.most_extreme, 7);
@@ -68,7 +69,7 @@ TEST(TrendTest, APlantedTrendIsFlaggedAndNamed) {
   std::vector<data::Draw> longer = stores::Fair(300, 32);
   const std::vector<data::Draw> trending = stores::Trending(7, 182, 31);
   longer.insert(longer.end(), trending.begin(), trending.end());
-  EXPECT_EQ(TestTrends(longer).Trend(7).slope, test.Trend(7).slope);
+  EXPECT_EQ(TestTrends(longer, data::BuiltInGame()).Trend(7).slope, test.Trend(7).slope);
 }
 
 }  // namespace

@@ -14,12 +14,13 @@ namespace {
 
 // The money of the backtest's picks, a unit staked a draw, and the band of random picks' from the
 // exact law of a ticket's winnings.
-report::BacktestPays BacktestPaysOf(const check::PayTable& table, int picks, int draws) {
+report::BacktestPays BacktestPaysOf(const check::PayTable& table, const data::Game& game, int picks,
+                                    int draws) {
   report::BacktestPays pays;
   for (int hits = 0; hits <= picks; ++hits)
     pays.payout_by_hits.push_back(table.Payout(picks, hits));
-  pays.expected_return = table.ExpectedReturn(picks);
-  const check::WinningsBand band = check::BandOfWinnings(table, picks, draws);
+  pays.expected_return = table.ExpectedReturn(picks, game);
+  const check::WinningsBand band = check::BandOfWinnings(table, game, picks, draws);
   pays.random_low = band.low;
   pays.random_high = band.high;
   return pays;
@@ -33,12 +34,13 @@ Outcome RunChanceReport(const ChanceReportRequest& request, const ActionStore& s
       report::DrawsInSpan(*store.draws, request.span, &error);
   if (!taken) return Refused(error);
   report::ChanceReport chance = report::BuildChanceReport(
-      taken->draws,
+      taken->draws, store.draws->game(),
       {.picks = request.picks, .seed = request.seed.value_or(model::TimeOfDaySeed())});
   chance.first_day = taken->first_day;
   chance.last_day = taken->last_day;
   if (request.pays && !chance.backtest.empty()) {
-    chance.pays = BacktestPaysOf(*request.pays, request.picks, chance.backtest.front().draws);
+    chance.pays =
+        BacktestPaysOf(*request.pays, chance.game, request.picks, chance.backtest.front().draws);
   }
   Outcome outcome;
   if (request.page.wanted) {

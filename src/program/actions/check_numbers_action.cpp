@@ -34,7 +34,8 @@ Outcome RunCheckNumbers(const CheckNumbersRequest& request, const ActionStore& s
   const std::optional<check::DrawRange> range = check::SelectDraws(days, request.span, &error);
   if (!range) return Refused(error);
   const check::CheckReport report =
-      check::BuildCheckReport(check::CheckRequest{.draws = draws,
+      check::BuildCheckReport(check::CheckRequest{.game = store.draws->game(),
+                                                  .draws = draws,
                                                   .days = days,
                                                   .span = range,
                                                   .tickets = request.tickets,

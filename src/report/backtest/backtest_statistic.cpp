@@ -15,7 +15,8 @@ namespace {
 
 constexpr std::array<Rating, 3> kRatings = {Rating::kHot, Rating::kCold, Rating::kOverdue};
 
-using Numbers = std::array<int, kNumbers>;
+// The numbers 1..pool, in the order a rating puts them.
+using Numbers = std::vector<int>;
 
 // Puts the `picks` numbers of highest `key` first, the lower number first among equal keys, in
 // no particular order: only the set decides the hits, and selecting it costs no sort.
@@ -26,7 +27,8 @@ void PickHighest(Numbers& numbers, int picks, const Key& key) {
                    [&](int a, int b) { return key(a) != key(b) ? key(a) > key(b) : a < b; });
 }
 
-void Pick(Rating rating, const SlidingBands& window, int picks, Numbers& numbers) {
+void Pick(Rating rating, const SlidingBands& window, const data::Game& game, int picks,
+          Numbers& numbers) {
   const NumberCounts& counts = window.window_counts();
   switch (rating) {
     case Rating::kHot:
@@ -36,8 +38,7 @@ void Pick(Rating rating, const SlidingBands& window, int picks, Numbers& numbers
       PickHighest(numbers, picks, [&](int n) { return -counts[n]; });
       break;
     case Rating::kOverdue: {
-      const model::OverdueAnalysis rated =
-          model::RateOverdue(window.band_counts(), data::BuiltInGame());
+      const model::OverdueAnalysis rated = model::RateOverdue(window.band_counts(), game);
       PickHighest(numbers, picks, [&](int n) { return rated.scores[n]; });
       break;
     }
@@ -45,14 +46,17 @@ void Pick(Rating rating, const SlidingBands& window, int picks, Numbers& numbers
 }
 
 int Hits(const Numbers& numbers, int picks, const data::Draw& draw) {
-  std::array<bool, kNumbers + 1> drawn{};
+  data::ByNumber<bool> drawn{};
   for (std::uint8_t number : draw) drawn[number] = true;
+  drawn[0] = false;
   return static_cast<int>(std::count_if(numbers.begin(), numbers.begin() + picks,
                                         [&](int n) { return drawn[static_cast<std::size_t>(n)]; }));
 }
 
-BacktestResult Summarise(Rating rating, int picks, int draws,
+BacktestResult Summarise(Rating rating, const data::Game& game, int picks, int draws,
                          std::vector<std::int64_t> draws_by_hits) {
+  const double share = game.Share();
+  const int pool = game.pool;
   std::int64_t hits = 0;
   for (std::size_t h = 0; h < draws_by_hits.size(); ++h) {
     hits += static_cast<std::int64_t>(h) * draws_by_hits[h];
@@ -62,9 +66,9 @@ BacktestResult Summarise(Rating rating, int picks, int draws,
   result.picks = picks;
   result.draws = draws;
   result.draws_by_hits = std::move(draws_by_hits);
-  result.expected_hits = picks * kShare;
+  result.expected_hits = picks * share;
   if (draws == 0) return result;
-  const double variance = picks * kShare * (1.0 - kShare) * (kNumbers - picks) / (kNumbers - 1);
+  const double variance = picks * share * (1.0 - share) * (pool - picks) / (pool - 1);
   const double error = std::sqrt(variance / draws);
   result.mean_hits = static_cast<double>(hits) / draws;
   result.low = result.mean_hits - kZ95 * error;
@@ -88,19 +92,20 @@ std::string_view RatingName(Rating rating) {
   return "";
 }
 
-std::vector<BacktestResult> RunBacktest(std::span<const data::Draw> draws, int picks) {
-  picks = std::clamp(picks, kMinPicks, kMaxPicks);
+std::vector<BacktestResult> RunBacktest(std::span<const data::Draw> draws, const data::Game& game,
+                                        int picks) {
+  picks = std::clamp(picks, kMinPicks, game.pool - 1);
   const int total = static_cast<int>(draws.size());
   const int tested = std::max(0, total - SlidingBands::kWindow);
   std::array<std::vector<std::int64_t>, kRatings.size()> draws_by_hits;
   for (auto& counts : draws_by_hits) counts.assign(static_cast<std::size_t>(picks) + 1, 0);
   if (tested > 0) {
     SlidingBands window(draws, SlidingBands::kWindow);
-    Numbers numbers{};
+    Numbers numbers(static_cast<std::size_t>(game.pool));
     for (;;) {
       const data::Draw& draw = draws[static_cast<std::size_t>(window.end())];
       for (std::size_t r = 0; r < kRatings.size(); ++r) {
-        Pick(kRatings[r], window, picks, numbers);
+        Pick(kRatings[r], window, game, picks, numbers);
         ++draws_by_hits[r][static_cast<std::size_t>(Hits(numbers, picks, draw))];
       }
       if (window.end() + 1 >= total) break;
@@ -109,7 +114,7 @@ std::vector<BacktestResult> RunBacktest(std::span<const data::Draw> draws, int p
   }
   std::vector<BacktestResult> results;
   for (std::size_t r = 0; r < kRatings.size(); ++r) {
-    results.push_back(Summarise(kRatings[r], picks, tested, std::move(draws_by_hits[r])));
+    results.push_back(Summarise(kRatings[r], game, picks, tested, std::move(draws_by_hits[r])));
   }
   return results;
 }

@@ -16,7 +16,7 @@ namespace {
 // The number whose count lies furthest from the expected.
 int MostDeviating(const FrequencyTest& test) {
   int worst = 1;
-  for (int n = 2; n <= kNumbers; ++n) {
+  for (int n = 2; n <= test.game.pool; ++n) {
     if (std::abs(test.counts[n] - test.expected) > std::abs(test.counts[worst] - test.expected)) {
       worst = n;
     }
@@ -31,7 +31,7 @@ std::string BandText(const model::CountBand& band) {
 // "7 (73 draws, above), 26 (36 draws, below)", or "none".
 std::string OutsideText(const FrequencyTest& test) {
   std::string list;
-  for (int n = 1; n <= kNumbers; ++n) {
+  for (int n = 1; n <= test.game.pool; ++n) {
     if (!test.Outside(n)) continue;
     list += (list.empty() ? "" : ", ") + std::to_string(n) + " (" + DrawsText(test.counts[n]) +
             (test.counts[n] > test.band.high ? ", above" : ", below") + ")";
@@ -68,9 +68,10 @@ FrequencyFinding StrongestFrequencyFinding(const std::vector<FrequencyTest>& tes
 }
 
 double FrequencyDetectable(const std::vector<FrequencyTest>& tests, double level) {
-  if (tests.empty()) return DetectableShareExcess(0, level);
-  return DetectableShareExcess(tests.back().period,
-                               LevelOfEach(level, kNumbers * FrequencyTests(tests)));
+  if (tests.empty()) return DetectableShareExcess(0, 0.0, level);
+  const data::Game& game = tests.back().game;
+  return DetectableShareExcess(tests.back().period, game.Share(),
+                               LevelOfEach(level, game.pool * FrequencyTests(tests)));
 }
 
 std::string FrequencyDetectableText(const std::vector<FrequencyTest>& tests, double level) {
@@ -100,22 +101,23 @@ Verdict JudgeFrequencies(const std::vector<FrequencyTest>& tests) {
       const int n = test.most_extreme;
       return {true, "Number " + std::to_string(n) + " is drawn " +
                         (test.counts[n] > test.expected ? "more" : "less") +
-                        " often than chance makes any of the " + std::to_string(kNumbers) + " in " +
-                        PeriodName(test, total) + ": " + Grouped(test.counts[n]) +
+                        " often than chance makes any of the " + std::to_string(test.game.pool) +
+                        " in " + PeriodName(test, total) + ": " + Grouped(test.counts[n]) +
                         " times against " + FigureText(test.expected, 1) + " expected (chance " +
                         ChanceText(test.most_extreme_chance) + " for one number, " +
                         ChanceText(test.best_of_70) + " for the least likely of the " +
-                        std::to_string(kNumbers) + ", " + ChanceText(finding.chance) + over + ")."};
+                        std::to_string(test.game.pool) + ", " + ChanceText(finding.chance) + over +
+                        ")."};
     }
     const int n = MostDeviating(test);
-    return {true,
-            "The counts of " + PeriodName(test, total) +
-                " are more uneven than chance makes them (chance " + ChanceText(finding.chance) +
-                over + "): most of all number " + std::to_string(n) + ", drawn " +
-                Grouped(test.counts[n]) + " times against " + FigureText(test.expected, 1) +
-                " expected (chance " +
-                ChanceText(model::BinomialTwoSidedChance(test.period, kShare, test.counts[n])) +
-                " for one number)."};
+    return {true, "The counts of " + PeriodName(test, total) +
+                      " are more uneven than chance makes them (chance " +
+                      ChanceText(finding.chance) + over + "): most of all number " +
+                      std::to_string(n) + ", drawn " + Grouped(test.counts[n]) + " times against " +
+                      FigureText(test.expected, 1) + " expected (chance " +
+                      ChanceText(model::BinomialTwoSidedChance(test.period, test.game.Share(),
+                                                               test.counts[n])) +
+                      " for one number)."};
   }
   const std::string striking = finding.one_number
                                    ? "number " + std::to_string(test.most_extreme) +
@@ -132,10 +134,10 @@ Verdict JudgeFrequencies(const std::vector<FrequencyTest>& tests) {
 }
 
 void FrequencySection::WriteText(std::ostream& out) const {
-  out << "Frequencies: each number's count against " << ShareText()
+  out << "Frequencies: each number's count against " << ShareText(game_)
       << " of the draws, with its 95 % band\n";
   out << Row("  %-22s %8s  %-12s %12s  %-8s %7s  %16s\n", "period", "expected", "band",
-             ("chi2 (" + std::to_string(kNumbers - 1) + " df)").c_str(), "p-value", "outside",
+             ("chi2 (" + std::to_string(game_.pool - 1) + " df)").c_str(), "p-value", "outside",
              "expected outside");
   for (const FrequencyTest& test : tests_) {
     out << Row("  %-22s %8s  %-12s %12s  %-8s %7d  %16s\n", PeriodName(test, total_draws_).c_str(),
@@ -157,12 +159,12 @@ void FrequencySection::WriteHtml(std::ostream& out) const {
   out << "<section id=\"frequency\"><h2>Frequencies</h2>\n"
          "<p class=\"lead\">How often each number was drawn, for the program's periods and for "
          "all draws. In a fair draw a number's chance is "
-      << ShareText()
+      << ShareText(game_)
       << ", so its count should lie in the shaded 95 % band, which runs from the count that "
          "chance stays below 2.5 % of the time to the one it stays below 97.5 % of the time. "
          "Whole counts leave a little less than 5 % outside, so each period gives the number of "
          "the "
-      << kNumbers << " that chance alone puts outside.</p>\n";
+      << game_.pool << " that chance alone puts outside.</p>\n";
   const Verdict judged = verdict();
   out << VerdictParagraph(judged);
   out << "<p class=\"key\">" << Swatch("#4b6e9e", "count") << Swatch("#c0392b", "outside the band")
@@ -170,7 +172,9 @@ void FrequencySection::WriteHtml(std::ostream& out) const {
   out << "<div class=\"charts\">\n";
   for (const FrequencyTest& test : tests_) {
     const std::string name = PeriodName(test, total_draws_);
-    out << "<figure>" << BandChart(test.counts, test.expected, test.band, true, "Counts of " + name)
+    out << "<figure>"
+        << BandChart(test.counts, test.game.pool, test.expected, test.band, true,
+                     "Counts of " + name)
         << "<figcaption><b>" << EscapeHtml(Capitalise(name)) << "</b>: expected "
         << FigureText(test.expected, 1) << ", band " << BandText(test.band) << ", chi-square "
         << FigureText(test.uniformity.chi2, 1) << " (" << test.uniformity.df << " df), "
@@ -200,7 +204,7 @@ nlohmann::ordered_json FrequencySection::Json() const {
   for (const FrequencyTest& test : tests_) {
     nlohmann::ordered_json counts = nlohmann::ordered_json::array();
     nlohmann::ordered_json outside = nlohmann::ordered_json::array();
-    for (int n = 1; n <= kNumbers; ++n) {
+    for (int n = 1; n <= test.game.pool; ++n) {
       counts.push_back(test.counts[n]);
       if (test.Outside(n)) outside.push_back(n);
     }

@@ -36,8 +36,8 @@ Verdict JudgeFrequencies(const std::vector<FrequencyTest>& tests);
 // Each number's count in the program's periods and in all draws, against its band.
 class FrequencySection final : public ReportSection {
  public:
-  FrequencySection(const std::vector<FrequencyTest>& tests, int total_draws)
-      : tests_(tests), total_draws_(total_draws) {}
+  FrequencySection(const std::vector<FrequencyTest>& tests, int total_draws, const data::Game& game)
+      : tests_(tests), total_draws_(total_draws), game_(game) {}
 
   std::string_view key() const override { return "frequency"; }
   Verdict verdict() const override { return JudgeFrequencies(tests_); }
@@ -51,6 +51,7 @@ class FrequencySection final : public ReportSection {
  private:
   const std::vector<FrequencyTest>& tests_;
   int total_draws_;
+  const data::Game& game_;
 };
 
 }  // namespace report

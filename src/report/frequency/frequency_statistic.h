@@ -12,6 +12,7 @@ namespace report {
 
 // How often each number was drawn in the last `period` draws, against chance.
 struct FrequencyTest {
+  data::Game game = data::BuiltInGame();
   int period = 0;  // draws counted
   NumberCounts counts{};
   double expected = 0.0;  // n·p
@@ -24,17 +25,18 @@ struct FrequencyTest {
   double most_extreme_chance = 1.0;
   double best_of_70 = 1.0;
   int outside_band = 0;
-  // How many of the 70 chance alone puts outside the band: 70 times its outside chance.
+  // How many of the pool chance alone puts outside the band: the pool times its outside chance.
   double expected_outside = 0.0;
 
   bool Outside(int number) const { return !band.Holds(counts[static_cast<std::size_t>(number)]); }
 };
 
 // The last `period` draws of `draws` (oldest first); all of them when fewer.
-FrequencyTest TestFrequency(std::span<const data::Draw> draws, int period);
+FrequencyTest TestFrequency(std::span<const data::Draw> draws, const data::Game& game, int period);
 
 // The program's periods, the last 182, 91, 42, 21 and 7 draws, that the history holds in full,
 // then all draws.
-std::vector<FrequencyTest> TestFrequencies(std::span<const data::Draw> draws);
+std::vector<FrequencyTest> TestFrequencies(std::span<const data::Draw> draws,
+                                           const data::Game& game);
 
 }  // namespace report

@@ -46,14 +46,14 @@ std::string DroughtChart(const GapTest& test) {
   for (const Drought& drought : test.droughts) longest = std::max(longest, drought.draws);
   // The drought lengths whose chance first falls below 5 % and 1 %.
   int five = 0;
-  while (DroughtChance(five) >= 0.05) ++five;
+  while (DroughtChance(five, test.game.Share()) >= 0.05) ++five;
   int one = five;
-  while (DroughtChance(one) >= 0.01) ++one;
+  while (DroughtChance(one, test.game.Share()) >= 0.01) ++one;
   SvgCanvas svg(720, 200, "Each number's current drought");
   // The right margin holds the labels of the two chance lines, clear of the bars.
   const Plot plot{40, 10, 636, 170, 0.0, std::max(longest, one) * 1.1 + 0.5};
   DrawScale(svg, plot, 4);
-  const double slot = plot.width() / kNumbers;
+  const double slot = plot.width() / test.game.pool;
   for (const Drought& drought : test.droughts) {
     const double y = plot.Y(drought.draws);
     svg.Rect(plot.left + (drought.number - 1) * slot + slot * 0.15, y, slot * 0.7, plot.bottom - y,
@@ -66,7 +66,7 @@ std::string DroughtChart(const GapTest& test) {
     svg.Text(plot.right + 4, plot.Y(length) - 2, std::string("chance ") + chance, "start", "note");
     svg.Text(plot.right + 4, plot.Y(length) + 9, DrawsText(length), "start", "note");
   }
-  DrawNumberLabels(svg, plot, slot);
+  DrawNumberLabels(svg, plot, slot, test.game.pool);
   return svg.Finish();
 }
 

@@ -37,21 +37,21 @@ std::string GapName(int bin) {
 }
 
 // The numbers by their drought, longest first, lower numbers first among equals.
-std::array<Drought, kNumbers> LongestFirst(const GapTest& test) {
-  std::array<Drought, kNumbers> longest = test.droughts;
+std::vector<Drought> LongestFirst(const GapTest& test) {
+  std::vector<Drought> longest = test.droughts;
   std::stable_sort(longest.begin(), longest.end(),
                    [](const Drought& a, const Drought& b) { return a.draws > b.draws; });
   return longest;
 }
 
 void WriteDroughtTable(const GapTest& test, std::ostream& out) {
-  const std::array<Drought, kNumbers> longest = LongestFirst(test);
+  const std::vector<Drought> longest = LongestFirst(test);
   out << "<table><tr><th>number</th><th>drought</th><th>chance of one this long</th>"
          "<th>chance in the next draw</th></tr>\n";
-  for (std::size_t i = 0; i < 8; ++i) {
+  for (std::size_t i = 0; i < std::min<std::size_t>(8, longest.size()); ++i) {
     out << "<tr><td>" << longest[i].number << "</td><td>" << DrawsText(longest[i].draws)
-        << "</td><td>" << ChanceText(longest[i].chance) << "</td><td>" << SharePercentText()
-        << "</td></tr>\n";
+        << "</td><td>" << ChanceText(longest[i].chance) << "</td><td>"
+        << SharePercentText(test.game) << "</td></tr>\n";
   }
   out << "</table>\n";
 }
@@ -95,25 +95,26 @@ Verdict JudgeDroughts(const GapTest& test) {
   const auto longest =
       std::max_element(test.droughts.begin(), test.droughts.end(),
                        [](const Drought& a, const Drought& b) { return a.draws < b.draws; });
-  const double any_of_70 = AnyDroughtChance(longest->draws);
+  const double any_number = AnyDroughtChance(longest->draws, test.game);
   return {false, "The longest drought is number " + std::to_string(longest->number) + "'s, " +
                      DrawsText(longest->draws) + " (chance " + ChanceText(longest->chance) +
-                     " for one number, " + ChanceText(any_of_70) + " that one of the " +
-                     std::to_string(kNumbers) +
+                     " for one number, " + ChanceText(any_number) + " that one of the " +
+                     std::to_string(test.game.pool) +
                      " has one this long); yet in a fair draw its chance in the next draw is "
                      "still " +
-                     ShareText() + ", about " + SharePercentText() + ", as every number's is."};
+                     ShareText(test.game) + ", about " + SharePercentText(test.game) +
+                     ", as every number's is."};
 }
 
 void GapSection::WriteText(std::ostream& out) const {
   out << "Gaps: the draws a number skips between two of its draws, against the law of fair draws\n";
   out << Row("  %s gaps pooled over the %d numbers; chi2 (%d df) %s, p-value %s\n",
-             Grouped(test_.gaps).c_str(), kNumbers, test_.fit.df,
+             Grouped(test_.gaps).c_str(), test_.game.pool, test_.fit.df,
              FigureText(test_.fit.chi2, 1).c_str(), PValueText(test_.fit.p_value).c_str());
   WriteVerdict(out, verdict());
-  const std::array<Drought, kNumbers> longest = LongestFirst(test_);
+  const std::vector<Drought> longest = LongestFirst(test_);
   std::string list;
-  for (std::size_t i = 0; i < 5; ++i) {
+  for (std::size_t i = 0; i < std::min<std::size_t>(5, longest.size()); ++i) {
     list += (i == 0 ? "" : "; ") + std::string("number ") + std::to_string(longest[i].number) +
             ", " + DrawsText(longest[i].draws) + " (chance " + ChanceText(longest[i].chance) + ")";
   }
@@ -125,8 +126,8 @@ void GapSection::WriteHtml(std::ostream& out) const {
   out << "<section id=\"gaps\"><h2>Gaps and droughts</h2>\n"
          "<p class=\"lead\">Every gap between two successive draws of a number (the draws it "
          "skipped), pooled over all numbers: "
-      << Grouped(test_.gaps) << " gaps. Fair draws give gap g with chance (" << MissShareText()
-      << ")<sup>g</sup> &middot; " << ShareText()
+      << Grouped(test_.gaps) << " gaps. Fair draws give gap g with chance ("
+      << MissShareText(test_.game) << ")<sup>g</sup> &middot; " << ShareText(test_.game)
       << ", yet over a span of n draws a gap is seen only when both its ends fall inside, at n "
          "&minus; 1 &minus; g places, so the curve is that law times n &minus; 1 &minus; g, "
          "scaled to the gaps seen. Chi-square "
@@ -137,7 +138,7 @@ void GapSection::WriteHtml(std::ostream& out) const {
   out << "<p class=\"lead\">Each number's current drought, the draws since it was last drawn. "
          "A long drought is rare, yet it makes no number due: its chance in the next draw is "
          "still "
-      << ShareText() << ", about " << SharePercentText() << ".</p>\n";
+      << ShareText(test_.game) << ", about " << SharePercentText(test_.game) << ".</p>\n";
   out << VerdictParagraph(JudgeDroughts(test_));
   out << "<div class=\"pair\"><figure>" << DroughtChart(test_) << "</figure>\n";
   WriteDroughtTable(test_, out);

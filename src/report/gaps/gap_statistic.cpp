@@ -10,24 +10,19 @@
 namespace report {
 namespace {
 
-const boost::math::geometric_distribution<double>& GapLaw() {
-  static const boost::math::geometric_distribution<double> law(kShare);
-  return law;
-}
-
 // How many gaps of exactly `skipped` draws one fair number completes in `draws` draws, on
 // average: a gap is seen only when both its ends fall inside the span, at (draws - 1 - skipped)
 // places, so long gaps are fewer than the geometric law alone gives.
-double GapsExpected(int draws, int skipped) {
+double GapsExpected(int draws, int skipped, double share) {
   if (skipped > draws - 2) return 0.0;
-  return (draws - 1 - skipped) * kShare * kShare * std::pow(1.0 - kShare, skipped);
+  return (draws - 1 - skipped) * share * share * std::pow(1.0 - share, skipped);
 }
 
 // The same for a bin; the last bin takes every longer gap.
-double BinExpected(int draws, int bin) {
-  if (bin < GapTest::kBins - 1) return GapsExpected(draws, bin);
+double BinExpected(int draws, int bin, double share) {
+  if (bin < GapTest::kBins - 1) return GapsExpected(draws, bin, share);
   double longer = 0.0;
-  for (int g = bin; g <= draws - 2; ++g) longer += GapsExpected(draws, g);
+  for (int g = bin; g <= draws - 2; ++g) longer += GapsExpected(draws, g, share);
   return longer;
 }
 
@@ -59,26 +54,29 @@ ChiSquareTest FitPooled(const GapTest& test) {
 
 }  // namespace
 
-double DroughtChance(int draws) {
+double DroughtChance(int draws, double share) {
   if (draws <= 0) return 1.0;
-  return boost::math::cdf(boost::math::complement(GapLaw(), draws - 1));
+  const boost::math::geometric_distribution<double> law(share);
+  return boost::math::cdf(boost::math::complement(law, draws - 1));
 }
 
-double AnyDroughtChance(int draws) {
+double AnyDroughtChance(int draws, const data::Game& game) {
+  const int pool = game.pool;
+  const int drawn = game.drawn;
   if (draws <= 0) return 1.0;
   // covered[c]: the chance that the draws so far hold exactly c distinct numbers. A new draw adds
-  // j numbers not yet seen with the hypergeometric chance C(70-c, j)·C(c, 20-j) / C(70, 20); the
-  // chance of a drought that long is that some number is still unseen.
-  const double all_sets = boost::math::binomial_coefficient<double>(kNumbers, kDrawn);
-  std::array<double, kNumbers + 1> covered{};
+  // j numbers not yet seen with the hypergeometric chance C(pool-c, j)·C(c, drawn-j) /
+  // C(pool, drawn); the chance of a drought that long is that some number is still unseen.
+  const double all_sets = boost::math::binomial_coefficient<double>(pool, drawn);
+  data::ByNumber<double> covered{};
   covered[0] = 1.0;
   for (int d = 0; d < draws; ++d) {
-    std::array<double, kNumbers + 1> next{};
-    for (int c = 0; c <= kNumbers; ++c) {
+    data::ByNumber<double> next{};
+    for (int c = 0; c <= pool; ++c) {
       if (covered[static_cast<std::size_t>(c)] == 0.0) continue;
-      for (int j = std::max(0, kDrawn - c); j <= std::min(kDrawn, kNumbers - c); ++j) {
-        const double ways = boost::math::binomial_coefficient<double>(kNumbers - c, j) *
-                            boost::math::binomial_coefficient<double>(c, kDrawn - j);
+      for (int j = std::max(0, drawn - c); j <= std::min(drawn, pool - c); ++j) {
+        const double ways = boost::math::binomial_coefficient<double>(pool - c, j) *
+                            boost::math::binomial_coefficient<double>(c, drawn - j);
         next[static_cast<std::size_t>(c) + static_cast<std::size_t>(j)] +=
             covered[static_cast<std::size_t>(c)] * ways / all_sets;
       }
@@ -88,17 +86,21 @@ double AnyDroughtChance(int draws) {
   // Summed over the draws that miss a number, rather than 1 less those that miss none, so that
   // a tiny chance keeps its digits.
   double missing = 0.0;
-  for (int c = 0; c < kNumbers; ++c) missing += covered[static_cast<std::size_t>(c)];
+  for (int c = 0; c < pool; ++c) missing += covered[static_cast<std::size_t>(c)];
   return std::min(1.0, missing);
 }
 
-GapTest TestGaps(std::span<const data::Draw> draws) {
+GapTest TestGaps(std::span<const data::Draw> draws, const data::Game& game) {
   GapTest test;
-  std::array<int, kNumbers + 1> last_drawn;
+  test.game = game;
+  const int pool = game.pool;
+  const double share = game.Share();
+  data::ByNumber<int> last_drawn;
   last_drawn.fill(-1);
   const int total = static_cast<int>(draws.size());
   for (int offset = 0; offset < total; ++offset) {
-    for (std::uint8_t number : draws[static_cast<std::size_t>(offset)]) {
+    const data::Draw& draw = draws[static_cast<std::size_t>(offset)];
+    for (const std::uint8_t number : std::span(draw).first(static_cast<std::size_t>(game.drawn))) {
       if (last_drawn[number] >= 0) {
         const int gap = offset - last_drawn[number] - 1;
         ++test.observed[static_cast<std::size_t>(std::min(gap, GapTest::kBins - 1))];
@@ -112,7 +114,7 @@ GapTest TestGaps(std::span<const data::Draw> draws) {
   std::array<double, GapTest::kBins> weights{};
   double all = 0.0;
   for (int bin = 0; bin < GapTest::kBins; ++bin) {
-    weights[static_cast<std::size_t>(bin)] = BinExpected(total, bin);
+    weights[static_cast<std::size_t>(bin)] = BinExpected(total, bin, share);
     all += weights[static_cast<std::size_t>(bin)];
   }
   for (int bin = 0; bin < GapTest::kBins && all > 0.0; ++bin) {
@@ -120,11 +122,12 @@ GapTest TestGaps(std::span<const data::Draw> draws) {
         static_cast<double>(test.gaps) * weights[static_cast<std::size_t>(bin)] / all;
   }
   test.fit = FitPooled(test);
-  for (int n = 1; n <= kNumbers; ++n) {
+  test.droughts.assign(static_cast<std::size_t>(pool), Drought{});
+  for (int n = 1; n <= pool; ++n) {
     Drought& drought = test.droughts[static_cast<std::size_t>(n - 1)];
     drought.number = n;
     drought.draws = last_drawn[n] < 0 ? total : total - 1 - last_drawn[n];
-    drought.chance = DroughtChance(drought.draws);
+    drought.chance = DroughtChance(drought.draws, share);
   }
   return test;
 }

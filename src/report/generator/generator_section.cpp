@@ -14,14 +14,14 @@ namespace report {
 namespace {
 
 // A number's expected count in the generator's sets.
-double ExpectedCount() {
-  return static_cast<double>(GeneratorTest::kSets) * GeneratorTest::kSetSize / kNumbers;
+double ExpectedCount(const GeneratorTest& test) {
+  return static_cast<double>(GeneratorTest::kSets) * GeneratorTest::kSetSize / test.pool;
 }
 
 // "3 (14,020), 41 (14,560)", or "none".
 std::string OutsideText(const GeneratorTest& test) {
   std::string list;
-  for (int n = 1; n <= kNumbers; ++n) {
+  for (int n = 1; n <= test.pool; ++n) {
     if (test.band.Holds(test.counts[n])) continue;
     list += (list.empty() ? "" : ", ") + std::to_string(n) + " (" + Grouped(test.counts[n]) + ")";
   }
@@ -30,20 +30,20 @@ std::string OutsideText(const GeneratorTest& test) {
 
 int OutsideCount(const GeneratorTest& test) {
   int outside = 0;
-  for (int n = 1; n <= kNumbers; ++n) outside += test.band.Holds(test.counts[n]) ? 0 : 1;
+  for (int n = 1; n <= test.pool; ++n) outside += test.band.Holds(test.counts[n]) ? 0 : 1;
   return outside;
 }
 
-// Sets of distinct numbers vary less than free draws, and the statistic is rescaled by 69/60 to
-// make up for it, which moves its centre by as much again.
-double NumberShown() {
-  constexpr double kRescaled = (kNumbers - 1.0) / (kNumbers - GeneratorTest::kSetSize);
-  return DetectableCellExcess(static_cast<double>(GeneratorTest::kNumbersDrawn) * kRescaled,
-                              1.0 / kNumbers, kNumbers - 1, kLevel);
+// Sets of distinct numbers vary less than free draws, and the statistic is rescaled by
+// (pool - 1)/(pool - 10) to make up for it, which moves its centre by as much again.
+double NumberShown(int pool) {
+  const double rescaled = (pool - 1.0) / (pool - GeneratorTest::kSetSize);
+  return DetectableCellExcess(static_cast<double>(GeneratorTest::kNumbersDrawn) * rescaled,
+                              1.0 / pool, pool - 1, kLevel);
 }
 
-std::string NumberShownText() {
-  return "a million numbers would show one number drawn " + ExcessText(NumberShown()) +
+std::string NumberShownText(int pool) {
+  return "a million numbers would show one number drawn " + ExcessText(NumberShown(pool)) +
          " more often than its share (" + Fixed(100.0 * kPower, 0) + " % of the time)";
 }
 
@@ -62,7 +62,7 @@ Verdict JudgeGenerator(const GeneratorTest& test) {
           "The random generator favours no number: a million numbers, in sets drawn as the "
           "screen draws them, each from a generator reseeded by the clock, are as even as "
           "chance makes them (chance " +
-              chance + "), and " + NumberShownText() + "."};
+              chance + "), and " + NumberShownText(test.pool) + "."};
 }
 
 void GeneratorSection::WriteText(std::ostream& out) const {
@@ -78,7 +78,7 @@ void GeneratorSection::WriteText(std::ostream& out) const {
                    PValueText(test_.uniformity.p_value) + "; 95 % band of a number's count " +
                    Grouped(test_.band.low) + ".." + Grouped(test_.band.high) + ", " +
                    std::to_string(OutsideCount(test_)) + " outside (" +
-                   FigureText(kNumbers * test_.band.outside_chance, 2) + " by chance)",
+                   FigureText(test_.pool * test_.band.outside_chance, 2) + " by chance)",
                "    ");
   const Verdict judged = verdict();
   WriteVerdict(out, judged);
@@ -86,7 +86,7 @@ void GeneratorSection::WriteText(std::ostream& out) const {
 }
 
 void GeneratorSection::WriteHtml(std::ostream& out) const {
-  const double expected = ExpectedCount();
+  const double expected = ExpectedCount(test_);
   out << "<section id=\"generator\"><h2>The random generator</h2>\n"
          "<p class=\"lead\">"
       << Grouped(GeneratorTest::kNumbersDrawn) << " numbers from the Random Generator, in sets of "
@@ -101,19 +101,20 @@ void GeneratorSection::WriteHtml(std::ostream& out) const {
       << ". The scale is cut short to show the band.</p>\n";
   out << VerdictParagraph(verdict());
   out << "<div class=\"half\"><figure>"
-      << BandChart(test_.counts, expected, test_.band, false,
+      << BandChart(test_.counts, test_.pool, expected, test_.band, false,
                    "Counts of the random generator's numbers")
       << "<figcaption>Each number's count against the expected " << Grouped(std::llround(expected))
       << " and its 95 % band</figcaption></figure></div></section>\n";
 }
 
 nlohmann::ordered_json GeneratorSection::Detectable() const {
-  return DetectableJson(NumberShown(), "share_excess", Capitalise(NumberShownText()) + ".");
+  return DetectableJson(NumberShown(test_.pool), "share_excess",
+                        Capitalise(NumberShownText(test_.pool)) + ".");
 }
 
 nlohmann::ordered_json GeneratorSection::Json() const {
   nlohmann::ordered_json counts = nlohmann::ordered_json::array();
-  for (int n = 1; n <= kNumbers; ++n) counts.push_back(test_.counts[n]);
+  for (int n = 1; n <= test_.pool; ++n) counts.push_back(test_.counts[n]);
   return {{"numbers", GeneratorTest::kNumbersDrawn},
           {"set_size", GeneratorTest::kSetSize},
           {"seed", test_.seed},
@@ -121,10 +122,10 @@ nlohmann::ordered_json GeneratorSection::Json() const {
           {"chi2", test_.uniformity.chi2},
           {"df", test_.uniformity.df},
           {"p_value", test_.uniformity.p_value},
-          {"expected", ExpectedCount()},
+          {"expected", ExpectedCount(test_)},
           {"band", {test_.band.low, test_.band.high}},
           {"outside_band", OutsideCount(test_)},
-          {"expected_outside", kNumbers * test_.band.outside_chance}};
+          {"expected_outside", test_.pool * test_.band.outside_chance}};
 }
 
 }  // namespace report

@@ -16,6 +16,7 @@ struct GeneratorTest {
   static constexpr std::int64_t kNumbersDrawn = 1'000'000;
   static constexpr std::int64_t kSets = kNumbersDrawn / kSetSize;
   unsigned seed = 0;
+  int pool = data::BuiltInGame().pool;  // the game's, which the generator draws from
   NumberCounts counts{};
   ChiSquareTest uniformity;
   model::CountBand band;  // of one number's count in the sets
@@ -23,6 +24,6 @@ struct GeneratorTest {
 
 // Generates 100,000 sets, the i-th from the program's generator seeded by `seed` + i: the clock
 // readings of successive hundredths of a second from `seed`, as if the screen were pressed then.
-GeneratorTest TestGenerator(unsigned seed);
+GeneratorTest TestGenerator(unsigned seed, int pool);
 
 }  // namespace report

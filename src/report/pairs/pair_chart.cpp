@@ -9,14 +9,18 @@ namespace report {
 
 std::string PairChart(const PairTest& test, int draws) {
   std::map<int, int> pairs_with;  // count -> pairs drawn together that often
-  for (int a = 1; a < kNumbers; ++a) {
-    for (int b = a + 1; b <= kNumbers; ++b) ++pairs_with[test.Together(a, b)];
+  const int pool = test.game.pool;
+  const int pairs = test.game.Pairs();
+  const double share = test.game.PairShare();
+  for (int a = 1; a < pool; ++a) {
+    for (int b = a + 1; b <= pool; ++b) ++pairs_with[test.Together(a, b)];
   }
   const int first = pairs_with.begin()->first;
   const int last = std::max(test.max, pairs_with.rbegin()->first);
   double most = 1.0;
   for (int k = first; k <= last; ++k) {
-    most = std::max({most, static_cast<double>(pairs_with[k]), kPairs * PairCountChance(draws, k)});
+    most = std::max(
+        {most, static_cast<double>(pairs_with[k]), pairs * PairCountChance(draws, k, share)});
   }
   SvgCanvas svg(720, 170, "Pairs by the draws that hold both, against the binomial law");
   const Plot plot{56, 8, 712, 140, 0.0, most * 1.1};
@@ -32,7 +36,7 @@ std::string PairChart(const PairTest& test, int draws) {
     svg.Title(std::to_string(pairs_with[k]) + " pairs drawn together " + std::to_string(k) +
               " times");
     curve += Coordinate(x + slot / 2) + "," +
-             Coordinate(plot.Y(kPairs * PairCountChance(draws, k))) + " ";
+             Coordinate(plot.Y(pairs * PairCountChance(draws, k, share))) + " ";
     if (k % label_every == 0) {
       svg.Text(x + slot / 2, plot.bottom + 12, std::to_string(k), "middle", "tick");
     }

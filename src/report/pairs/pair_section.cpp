@@ -37,10 +37,12 @@ std::string BandLine(const PairTest& test) {
          FigureText(test.expected_outside, 1) + " by chance";
 }
 
-double PairExcess(int draws) { return DetectablePairExcess(draws, LevelOfEach(kLevel, kPairs)); }
+double PairExcess(const data::Game& game, int draws) {
+  return DetectablePairExcess(draws, game.PairShare(), LevelOfEach(kLevel, game.Pairs()));
+}
 
-std::string PairExcessText(int draws) {
-  const double excess = PairExcess(draws);
+std::string PairExcessText(const data::Game& game, int draws) {
+  const double excess = PairExcess(game, draws);
   if (!std::isfinite(excess))
     return "these draws are too few to show any pair drawn together too often";
   return DrawsText(draws) + " would show a pair drawn together " + ExcessText(excess) +
@@ -52,7 +54,7 @@ std::string PairExcessText(int draws) {
 Verdict JudgePairs(const PairTest& test) {
   const std::string counts = DrawsText(test.striking_together) + " where their own counts make " +
                              FigureText(test.striking_expected, 1) + " expected";
-  const std::string pairs = Grouped(kPairs);
+  const std::string pairs = Grouped(test.game.Pairs());
   if (test.p_value < kLevel) {
     const std::size_t others = test.beyond_chance.size() - 1;
     std::string more;
@@ -68,11 +70,11 @@ Verdict JudgePairs(const PairTest& test) {
                      PairText(test.striking_pair) + " in " + counts +
                      ", is what the least likely of " + pairs + " fair pairs looks like (chance " +
                      ChanceText(test.p_value) + "): no companions to rely on, and " +
-                     PairExcessText(test.draws) + "."};
+                     PairExcessText(test.game, test.draws) + "."};
 }
 
 void PairSection::WriteText(std::ostream& out) const {
-  const std::string pairs = Grouped(kPairs);
+  const std::string pairs = Grouped(test_.game.Pairs());
   out << "Pairs: the draws holding both numbers of each of the " << pairs << " pairs\n";
   WriteWrapped(out, "  ",
                "expected " + FigureText(test_.expected, 1) + " a pair; " + BandLine(test_) +
@@ -86,7 +88,7 @@ void PairSection::WriteText(std::ostream& out) const {
 }
 
 void PairSection::WriteHtml(std::ostream& out) const {
-  const std::string pairs = Grouped(kPairs);
+  const std::string pairs = Grouped(test_.game.Pairs());
   out << "<section id=\"pairs\"><h2>Pairs</h2>\n"
          "<p class=\"lead\">For each of the "
       << pairs << " pairs, the draws holding both numbers; a fair pair expects "
@@ -105,8 +107,8 @@ void PairSection::WriteHtml(std::ostream& out) const {
 }
 
 nlohmann::ordered_json PairSection::Detectable() const {
-  return DetectableJson(PairExcess(draws_), "pair_excess",
-                        Capitalise(PairExcessText(draws_)) + ".");
+  return DetectableJson(PairExcess(test_.game, draws_), "pair_excess",
+                        Capitalise(PairExcessText(test_.game, draws_)) + ".");
 }
 
 nlohmann::ordered_json PairSection::Json() const {

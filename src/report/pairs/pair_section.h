@@ -17,7 +17,7 @@ class PairSection final : public ReportSection {
   std::string_view key() const override { return "pairs"; }
   Verdict verdict() const override { return JudgePairs(test_); }
   // The best pair is judged as the best of all of them.
-  int tests() const override { return kPairs; }
+  int tests() const override { return test_.game.Pairs(); }
   double chance() const override { return test_.p_value; }
   bool tested() const override { return draws_ > 0; }
   void WriteText(std::ostream& out) const override;

@@ -5,19 +5,20 @@
 #include <vector>
 
 namespace report {
-double PairTailChance(int draws, int count) {
+double PairTailChance(int draws, int count, double pair_share) {
   if (count <= 0) return 1.0;
   if (count > draws) return 0.0;
-  const boost::math::binomial_distribution<double> law(draws, kPairShare);
+  const boost::math::binomial_distribution<double> law(draws, pair_share);
   return boost::math::cdf(boost::math::complement(law, count - 1));
 }
 
-double PairCountChance(int draws, int count) {
+double PairCountChance(int draws, int count, double pair_share) {
   if (count < 0 || count > draws) return 0.0;
-  return boost::math::pdf(boost::math::binomial_distribution<double>(draws, kPairShare), count);
+  return boost::math::pdf(boost::math::binomial_distribution<double>(draws, pair_share), count);
 }
 
-PairGivenCounts JudgePairGivenCounts(int draws, int count_a, int count_b, int together) {
+PairGivenCounts JudgePairGivenCounts(const data::Game& game, int draws, int count_a, int count_b,
+                                     int together) {
   PairGivenCounts judged;
   const int lowest = std::max(0, count_a + count_b - draws);
   const int highest = std::min(count_a, count_b);
@@ -26,7 +27,12 @@ PairGivenCounts JudgePairGivenCounts(int draws, int count_a, int count_b, int to
     judged.at_least = together <= lowest ? 1.0 : 0.0;
     return judged;
   }
-  constexpr double kOdds = (19.0 * 49.0) / (50.0 * 20.0);
+  // The odds of a draw holding both numbers, given it holds each: (drawn - 1)(pool - drawn - 1)
+  // against (pool - drawn)·drawn.
+  const int drawn = game.drawn;
+  const int undrawn = game.pool - drawn;
+  const double odds = ((drawn - 1.0) * (undrawn - 1.0)) /
+                      (static_cast<double>(undrawn) * static_cast<double>(drawn));
   // The terms relative to the first, by the ratio of successive terms; they are rescaled when they
   // grow large, so that no term overflows before the sums are divided.
   std::vector<double> terms(static_cast<std::size_t>(highest - lowest + 1));
@@ -34,7 +40,7 @@ PairGivenCounts JudgePairGivenCounts(int draws, int count_a, int count_b, int to
   for (int x = lowest; x <= highest; ++x) {
     terms[static_cast<std::size_t>(x - lowest)] = term;
     term *=
-        kOdds * (count_a - x) * (count_b - x) / ((x + 1.0) * (draws - count_a - count_b + x + 1.0));
+        odds * (count_a - x) * (count_b - x) / ((x + 1.0) * (draws - count_a - count_b + x + 1.0));
     if (term > 1e250) {
       for (double& t : terms) t *= 1e-250;
       term *= 1e-250;
@@ -54,20 +60,25 @@ PairGivenCounts JudgePairGivenCounts(int draws, int count_a, int count_b, int to
   return judged;
 }
 
-PairTest TestPairs(std::span<const data::Draw> draws) {
+PairTest TestPairs(std::span<const data::Draw> draws, const data::Game& game) {
   PairTest test;
+  test.game = game;
+  const auto drawn = static_cast<std::size_t>(game.drawn);
+  const int pool = game.pool;
+  const int pairs = game.Pairs();
+  const double share = game.PairShare();
   for (const data::Draw& draw : draws) {
-    for (std::size_t i = 0; i < draw.size(); ++i) {
+    for (std::size_t i = 0; i < drawn; ++i) {
       const std::size_t row = draw[i] * PairTest::kRow;
-      for (std::size_t j = i + 1; j < draw.size(); ++j) ++test.together[row + draw[j]];
+      for (std::size_t j = i + 1; j < drawn; ++j) ++test.together[row + draw[j]];
     }
   }
   const int total = static_cast<int>(draws.size());
   test.draws = total;
-  test.expected = total * kPairShare;
+  test.expected = total * share;
   test.max_pair = {1, 2};
-  for (int a = 1; a < kNumbers; ++a) {
-    for (int b = a + 1; b <= kNumbers; ++b) {
+  for (int a = 1; a < pool; ++a) {
+    for (int b = a + 1; b <= pool; ++b) {
       if (test.Together(a, b) > test.max) {
         test.max = test.Together(a, b);
         test.max_pair = {a, b};
@@ -78,14 +89,14 @@ PairTest TestPairs(std::span<const data::Draw> draws) {
   for (const data::Draw& draw : draws) {
     for (std::uint8_t number : draw) ++counts[number];
   }
-  test.band = model::BinomialBand(total, kPairShare);
-  test.expected_outside = kPairs * test.band.outside_chance;
+  test.band = model::BinomialBand(total, share);
+  test.expected_outside = pairs * test.band.outside_chance;
   std::vector<std::pair<double, std::array<int, 2>>> found;
-  for (int a = 1; a < kNumbers; ++a) {
-    for (int b = a + 1; b <= kNumbers; ++b) {
+  for (int a = 1; a < pool; ++a) {
+    for (int b = a + 1; b <= pool; ++b) {
       const int count = test.Together(a, b);
       if (!test.band.Holds(count)) ++test.outside_band;
-      const PairGivenCounts judged = JudgePairGivenCounts(total, static_cast<int>(counts[a]),
+      const PairGivenCounts judged = JudgePairGivenCounts(game, total, static_cast<int>(counts[a]),
                                                           static_cast<int>(counts[b]), count);
       if (judged.at_least < test.striking_chance) {
         test.striking_chance = judged.at_least;
@@ -93,17 +104,17 @@ PairTest TestPairs(std::span<const data::Draw> draws) {
         test.striking_together = count;
         test.striking_expected = judged.expected;
       }
-      if (ChanceOfBestOf(judged.at_least, kPairs) < kLevel)
+      if (ChanceOfBestOf(judged.at_least, pairs) < kLevel)
         found.push_back({judged.at_least, {a, b}});
     }
   }
   if (test.striking_chance == 1.0) {
     test.striking_together = test.Together(1, 2);
-    test.striking_expected =
-        JudgePairGivenCounts(total, static_cast<int>(counts[1]), static_cast<int>(counts[2]), 0)
-            .expected;
+    test.striking_expected = JudgePairGivenCounts(game, total, static_cast<int>(counts[1]),
+                                                  static_cast<int>(counts[2]), 0)
+                                 .expected;
   }
-  test.p_value = ChanceOfBestOf(test.striking_chance, kPairs);
+  test.p_value = ChanceOfBestOf(test.striking_chance, pairs);
   std::stable_sort(found.begin(), found.end(),
                    [](const auto& x, const auto& y) { return x.first < y.first; });
   for (const auto& [chance, pair] : found) test.beyond_chance.push_back(pair);

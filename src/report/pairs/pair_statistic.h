@@ -15,11 +15,12 @@ namespace report {
 // A pair is judged given its numbers' counts, so that a hot number does not make every pair it is
 // in look like companions.
 struct PairTest {
-  static constexpr std::size_t kRow = kNumbers + 1;
-  // Draws holding both numbers a < b, at index a·71 + b.
+  static constexpr std::size_t kRow = data::kHighestPool + 1;
+  data::Game game = data::BuiltInGame();
+  // Draws holding both numbers a < b, at index a·kRow + b.
   std::array<int, kRow * kRow> together{};
   int draws = 0;
-  double expected = 0.0;  // N·(20·19)/(70·69)
+  double expected = 0.0;  // N·drawn(drawn - 1)/(pool(pool - 1))
   int max = 0;
   std::array<int, 2> max_pair{};  // the lowest pair of those with the largest count
   // The pair least likely given its numbers' counts: its draws together, what the counts make
@@ -43,20 +44,22 @@ struct PairTest {
 };
 
 // The chance that one fair pair is drawn together at least `count` times in `draws` draws.
-double PairTailChance(int draws, int count);
+double PairTailChance(int draws, int count, double pair_share);
 
 // The chance that one fair pair is drawn together exactly `count` times in `draws` draws.
-double PairCountChance(int draws, int count);
+double PairCountChance(int draws, int count, double pair_share);
 
 // What fair draws give a pair whose numbers were drawn `count_a` and `count_b` times in `draws`
-// draws: in a draw holding a, b is one of the 19 others drawn from 69, else one of 20, so the
-// draws holding both follow Fisher's noncentral hypergeometric law with odds (19·49)/(50·20).
+// draws: in a draw holding a, b is one of the drawn - 1 others drawn from pool - 1, else one of
+// drawn of pool - 1, so the draws holding both follow Fisher's noncentral hypergeometric law with
+// odds (drawn - 1)(pool - drawn - 1)/((pool - drawn)·drawn), (19·49)/(50·20) for 20 of 70.
 struct PairGivenCounts {
   double at_least = 1.0;  // the chance of at least `together` draws holding both
   double expected = 0.0;
 };
-PairGivenCounts JudgePairGivenCounts(int draws, int count_a, int count_b, int together);
+PairGivenCounts JudgePairGivenCounts(const data::Game& game, int draws, int count_a, int count_b,
+                                     int together);
 
-PairTest TestPairs(std::span<const data::Draw> draws);
+PairTest TestPairs(std::span<const data::Draw> draws, const data::Game& game);
 
 }  // namespace report

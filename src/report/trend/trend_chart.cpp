@@ -26,7 +26,7 @@ std::string TrendChart(const TrendTest& test) {
   SvgCanvas svg(720, 190, "Each number's trend against the slopes of fair draws");
   const Plot plot{40, 8, 712, 160, -reach, reach};
   DrawScale(svg, plot, 4);
-  const double slot = plot.width() / kNumbers;
+  const double slot = plot.width() / test.pool;
   const double zero = plot.Y(0.0);
   for (const NumberTrend& trend : test.trends) {
     const double y = plot.Y(ZOf(trend, test.draws));
@@ -39,9 +39,7 @@ std::string TrendChart(const TrendTest& test) {
     svg.Line(plot.left, plot.Y(z), plot.right, plot.Y(z), "expected");
   }
   svg.Line(plot.left, zero, plot.right, zero, "axis");
-  for (int n : {1, 10, 20, 30, 40, 50, 60, 70}) {
-    svg.Text(plot.left + (n - 0.5) * slot, plot.bottom + 11, std::to_string(n), "middle", "tick");
-  }
+  DrawNumberLabels(svg, plot, slot, test.pool);
   svg.Text(plot.left, plot.bottom + 24,
            "slope in standard deviations of fair slopes; the dashed lines are crossed by chance "
            "5 % of the time",

@@ -21,14 +21,14 @@ std::string SlopeText(double slope) {
 std::string StretchText(const TrendTest& test) { return "the last " + DrawsText(test.draws); }
 
 std::string CountText(const TrendTest& test) {
-  return std::to_string(test.significant) + " of the " + std::to_string(kNumbers) +
+  return std::to_string(test.significant) + " of the " + std::to_string(test.pool) +
          (test.significant == 1 ? " slopes is" : " slopes are") + " significant at " +
          Fixed(100.0 * kLevel, 0) + " %, where chance makes " +
          FigureText(test.expected_significant, 1);
 }
 
 double SlopeShown(const TrendTest& test) {
-  return DetectableSlope(test.draws, LevelOfEach(kLevel, kNumbers));
+  return DetectableSlope(test.draws, test.share, LevelOfEach(kLevel, test.pool));
 }
 
 std::string SlopeShownText(const TrendTest& test) {
@@ -54,13 +54,13 @@ Verdict JudgeTrends(const TrendTest& test) {
                       " over " + StretchText(test) +
                       " more steeply than chance makes any number's: " + SlopeText(steepest.slope) +
                       " (chance " + ChanceText(test.corrected_p_value) + " over the " +
-                      std::to_string(kNumbers) + " numbers); " + CountText(test) + "."};
+                      std::to_string(test.pool) + " numbers); " + CountText(test) + "."};
   }
   return {false, "No number's draws rise or fall beyond chance over " + StretchText(test) + ": " +
                      CountText(test) + ", and the steepest, " + number + " at " +
                      SlopeText(steepest.slope) + ", comes out that steep by chance " +
                      ChanceText(test.corrected_p_value) + " of the time over the " +
-                     std::to_string(kNumbers) +
+                     std::to_string(test.pool) +
                      " numbers; the Regression screen's lines are chance at work, and " +
                      SlopeShownText(test) + "."};
 }
@@ -72,7 +72,7 @@ void TrendSection::WriteText(std::ostream& out) const {
   WriteWrapped(out, "  ",
                CountText(test_) + "; steepest: number " + std::to_string(steepest.number) + ", " +
                    SlopeText(steepest.slope) + ", p-value " + PValueText(steepest.p_value) + ", " +
-                   PValueText(test_.corrected_p_value) + " over the " + std::to_string(kNumbers) +
+                   PValueText(test_.corrected_p_value) + " over the " + std::to_string(test_.pool) +
                    " numbers",
                "    ");
   WriteWrapped(out, "  ", kBracket, "    ");
@@ -89,7 +89,7 @@ void TrendSection::WriteHtml(std::ostream& out) const {
          "slope is judged against the slopes of those orders. "
       << EscapeHtml(CountText(test_)) << "; the steepest is number " << steepest.number << "'s, "
       << EscapeHtml(SlopeText(steepest.slope)) << ", " << EscapeHtml(PEqualsText(steepest.p_value))
-      << ", or " << PValueText(test_.corrected_p_value) << " once all " << kNumbers
+      << ", or " << PValueText(test_.corrected_p_value) << " once all " << test_.pool
       << " numbers are counted.</p>\n";
   out << VerdictParagraph(verdict());
   out << "<figure>" << TrendChart(test_) << "</figure>\n";

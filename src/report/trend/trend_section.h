@@ -16,7 +16,7 @@ class TrendSection final : public ReportSection {
 
   std::string_view key() const override { return "trend"; }
   Verdict verdict() const override { return JudgeTrends(test_); }
-  int tests() const override { return kNumbers; }
+  int tests() const override { return test_.pool; }
   double chance() const override { return tested() ? test_.corrected_p_value : 1.0; }
   bool tested() const override { return test_.draws >= 3; }
   void WriteText(std::ostream& out) const override;

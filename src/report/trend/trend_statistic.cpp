@@ -20,17 +20,20 @@ NumberTrend FitTrend(std::span<const std::uint8_t> values) {
   return trend;
 }
 
-TrendTest TestTrends(std::span<const data::Draw> draws) {
+TrendTest TestTrends(std::span<const data::Draw> draws, const data::Game& game) {
   TrendTest test;
+  test.pool = game.pool;
+  test.share = game.Share();
+  test.trends.assign(static_cast<std::size_t>(game.pool), NumberTrend{});
   test.draws = std::min(TrendTest::kWindow, static_cast<int>(draws.size()));
   const auto stretch = draws.last(static_cast<std::size_t>(test.draws));
-  std::vector<std::array<std::uint8_t, kNumbers + 1>> drawn(stretch.size());
+  std::vector<data::ByNumber<std::uint8_t>> drawn(stretch.size());
   for (std::size_t k = 0; k < stretch.size(); ++k) {
     drawn[k].fill(0);
     for (std::uint8_t number : stretch[k]) drawn[k][number] = 1;
   }
   std::vector<std::uint8_t> values(stretch.size());
-  for (int n = 1; n <= kNumbers; ++n) {
+  for (int n = 1; n <= game.pool; ++n) {
     for (std::size_t k = 0; k < stretch.size(); ++k)
       values[k] = drawn[k][static_cast<std::size_t>(n)];
     NumberTrend& trend = test.trends[static_cast<std::size_t>(n - 1)];
@@ -39,8 +42,8 @@ TrendTest TestTrends(std::span<const data::Draw> draws) {
     test.significant += trend.p_value < kLevel ? 1 : 0;
     if (trend.p_value < test.Trend(test.most_extreme).p_value) test.most_extreme = n;
   }
-  test.expected_significant = kNumbers * kLevel;
-  test.corrected_p_value = ChanceOfBestOf(test.Trend(test.most_extreme).p_value, kNumbers);
+  test.expected_significant = game.pool * kLevel;
+  test.corrected_p_value = ChanceOfBestOf(test.Trend(test.most_extreme).p_value, game.pool);
   return test;
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "data/draw.h"
 #include "pages/chance_model.h"
@@ -22,13 +23,16 @@ struct NumberTrend {
 
 // Whether any number's draws rise or fall over the last draws more than chance makes them.
 struct TrendTest {
-  static constexpr int kWindow = 182;  // the Regression screen's longest period
-  int draws = 0;                       // the stretch fitted: the last 182 draws, or all when fewer
-  std::array<NumberTrend, kNumbers> trends{};  // numbers 1..70 in order
-  int significant = 0;                         // slopes with a p-value below the level
-  double expected_significant = 0.0;           // what chance gives: 70 times the level
-  int most_extreme = 1;                        // the number of the smallest p-value
-  double corrected_p_value = 1.0;              // that p-value counted over the 70 tests
+  static constexpr int kWindow = 182;          // the Regression screen's longest period
+  int pool = data::BuiltInGame().pool;         // the game's numbers, one test each
+  double share = data::BuiltInGame().Share();  // a number's chance in one draw
+  int draws = 0;  // the stretch fitted: the last 182 draws, or all when fewer
+  // Numbers 1..pool in order.
+  std::vector<NumberTrend> trends = std::vector<NumberTrend>(static_cast<std::size_t>(pool));
+  int significant = 0;                // slopes with a p-value below the level
+  double expected_significant = 0.0;  // what chance gives: the pool times the level
+  int most_extreme = 1;               // the number of the smallest p-value
+  double corrected_p_value = 1.0;     // that p-value counted over the pool's tests
 
   const NumberTrend& Trend(int number) const {
     return trends[static_cast<std::size_t>(number - 1)];
@@ -41,6 +45,6 @@ struct TrendTest {
 NumberTrend FitTrend(std::span<const std::uint8_t> values);
 
 // The trend of every number over the last 182 draws of `draws` (all of them when fewer).
-TrendTest TestTrends(std::span<const data::Draw> draws);
+TrendTest TestTrends(std::span<const data::Draw> draws, const data::Game& game);
 
 }  // namespace report
