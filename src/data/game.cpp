@@ -62,6 +62,16 @@ std::string GameNameProblem(std::string_view name) {
   return {};
 }
 
+std::string GameShapeText(const Game& game) {
+  std::string text = std::to_string(game.drawn) + " of " + std::to_string(game.pool);
+  if (game.bonus > 0) {
+    text += " and " + std::to_string(game.bonus) +
+            (game.bonus == 1 ? " bonus number" : " bonus numbers");
+    if (!game.BonusFromSamePool()) text += " of 1.." + std::to_string(game.bonus_pool);
+  }
+  return text + ", " + GameDaysText(game.days);
+}
+
 std::string GameDaysText(std::uint8_t days) {
   if (days == kEveryDay) return "every day";
   std::vector<std::string_view> names;

@@ -61,6 +61,10 @@ std::string GameProblem(const Game& game);
 // characters, starting with a letter. Empty when it can.
 std::string GameNameProblem(std::string_view name);
 
+// "20 of 70, every day", "6 of 49 and 1 bonus number, Wednesday and Saturday", "5 of 50 and 2
+// bonus numbers of 1..12, Tuesday and Friday".
+std::string GameShapeText(const Game& game);
+
 // "Wednesday and Saturday", "every day", "Monday, Wednesday and Friday".
 std::string GameDaysText(std::uint8_t days);
 // Reads "wed,sat" or "Wednesday Saturday" (three letters at least, any case, commas or blanks

@@ -14,6 +14,7 @@
 
 #include "app/application.h"
 #include "app/main_window.h"
+#include "data/game.h"
 #include "data/settings_file.h"
 #include "data/store_file.h"
 #include "platform/host/instance_bell.h"
@@ -141,6 +142,13 @@ int Main(int argc, char** argv) {
   }
   const std::optional<ProgramOptions> options = std::move(command_line.options);
   if (options->command) return RunStoreCommand(*options, std::cout, std::cerr);
+  if (options->game && *options->game != data::BuiltInGame().name) {
+    std::cerr << kProgramName << ": the window shows the built-in game " << data::BuiltInGame().name
+              << " only; for the game " << *options->game
+              << " use the commands: import, export, report and check, each with --game "
+              << *options->game << "\n";
+    return 1;
+  }
   std::optional<int> exit_code;
   // Scripts take no lock, so that they run beside the desktop program.
   std::optional<platform::InstanceLock> lock = options->desktop.script

@@ -70,7 +70,8 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
   app.require_subcommand(0, 1);
   SetupDesktopOptions(app, options.desktop);
   AddStoreOption(app, options.store);
-  SetupSubcommands(app, options.store, options.command);
+  AddGameOption(app, options.game);
+  SetupSubcommands(app, options.store, options.game, options.command);
 
   try {
     app.parse(argc, argv);

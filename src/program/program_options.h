@@ -13,6 +13,7 @@ namespace program {
 struct ProgramOptions {
   DesktopOptions desktop;
   std::optional<std::string> store;  // another store file than the data folder's
+  std::optional<std::string> game;   // another game than the built-in one, by its name
   StoreCommand command;              // empty for the desktop program
 };
 

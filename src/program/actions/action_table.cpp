@@ -86,6 +86,17 @@ constexpr Action kActions[] = {
                 .document = ""},
      .options_refused_as_input = true,
      .run = RunAs<DeleteDrawRequest, RunDeleteDraw>},
+    {.name = GameRequest::kAction,
+     .needs_store = false,
+     .doors = kCommandLine,
+     .labels = {.description = "Add, list or remove the games whose history the program keeps: "
+                               "game add NAME --pool N --drawn K, game list, game remove NAME",
+                .menu_command = 0,
+                .menu_item = "",
+                .control = "",
+                .document = ""},
+     .options_refused_as_input = true,
+     .run = RunAs<GameRequest, RunGame>},
 };
 
 }  // namespace
@@ -117,6 +128,11 @@ Outcome RunAction(const Request& request, const StorePlace& place) {
   std::string problem;
   const std::optional<data::DrawStore> read = exchange::ReadCurrentStore(*place.file, &problem);
   if (!read) return Refused(problem);
+  if (read->total_draws() == 0) {
+    const std::string& name = read->game().name;
+    return Refused("the game " + name + " has no draws yet: import FILE --game " + name +
+                   " brings them in");
+  }
   return action.run(request, ActionStore{.place = place, .draws = &*read});
 }
 

@@ -8,6 +8,7 @@
 #include "program/actions/check_numbers_action.h"
 #include "program/actions/delete_draw_action.h"
 #include "program/actions/export_action.h"
+#include "program/actions/game_action.h"
 #include "program/actions/import_action.h"
 #include "program/actions/number_card_action.h"
 #include "program/actions/outcome.h"
@@ -16,8 +17,9 @@
 namespace program::actions {
 
 // Every action's request. A new action adds its request here and its row to the table.
-using Request = std::variant<ImportRequest, UpdateRequest, ExportRequest, ChanceReportRequest,
-                             CheckNumbersRequest, NumberCardRequest, DeleteDrawRequest>;
+using Request =
+    std::variant<ImportRequest, UpdateRequest, ExportRequest, ChanceReportRequest,
+                 CheckNumbersRequest, NumberCardRequest, DeleteDrawRequest, GameRequest>;
 
 // The ways in to the program an action can stand on.
 enum Door : unsigned { kCommandLine = 1U, kWindow = 2U, kPage = 4U };

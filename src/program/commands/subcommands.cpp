@@ -4,6 +4,7 @@
 #include "program/commands/check_command.h"
 #include "program/commands/delete_command.h"
 #include "program/commands/export_command.h"
+#include "program/commands/game_command.h"
 #include "program/commands/import_command.h"
 #include "program/commands/option_checks.h"
 #include "program/commands/report_command.h"
@@ -25,6 +26,7 @@ constexpr CommandLineOptions kOptions[] = {
     {actions::CheckNumbersRequest::kAction, SetupCheckOptions},
     {actions::NumberCardRequest::kAction, SetupCardOptions},
     {actions::DeleteDrawRequest::kAction, SetupDeleteOptions},
+    {actions::GameRequest::kAction, SetupGameOptions},
 };
 
 }  // namespace
@@ -45,7 +47,17 @@ void AddStoreOption(CLI::App& command, std::optional<std::string>& store) {
       ->type_name("FILE");
 }
 
-void SetupSubcommands(CLI::App& app, std::optional<std::string>& store, StoreCommand& chosen) {
+void AddGameOption(CLI::App& command, std::optional<std::string>& game) {
+  command
+      .add_option_function<std::string>(
+          "--game", [&game](const std::string& name) { game = name; },
+          "The game whose history to work on (game list names them); the built-in game by "
+          "default")
+      ->type_name("NAME");
+}
+
+void SetupSubcommands(CLI::App& app, std::optional<std::string>& store,
+                      std::optional<std::string>& game, StoreCommand& chosen) {
   for (const actions::Action& action : actions::AllActions()) {
     const OptionsSetup setup = OptionsOf(action.name);
     if (!action.StandsOn(actions::kCommandLine) || setup == nullptr) continue;
@@ -53,6 +65,8 @@ void SetupSubcommands(CLI::App& app, std::optional<std::string>& store, StoreCom
         *app.add_subcommand(std::string(action.name), std::string(action.labels.description));
     setup(command, chosen);
     AddStoreOption(command, store);
+    // The games themselves live beside the built-in game's store, whichever game is chosen.
+    if (action.name != actions::GameRequest::kAction) AddGameOption(command, game);
   }
 }
 

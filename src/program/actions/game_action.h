@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "data/game.h"
+#include "program/actions/outcome.h"
+#include "program/actions/store_place.h"
+
+namespace program::actions {
+
+// The games the program keeps a history of: add one, list them, or remove one (its store kept
+// aside). The games live beside the built-in game's store file.
+struct GameRequest {
+  static constexpr const char* kAction = "game";
+  enum class Kind { kAdd, kList, kRemove };
+  Kind kind = Kind::kList;
+  data::Game game;   // for kAdd
+  std::string name;  // for kRemove
+};
+
+Outcome RunGame(const GameRequest& request, const ActionStore& store);
+
+}  // namespace program::actions
