@@ -139,7 +139,7 @@ TEST(NumberCardTest, ACompanionsBandIsThePairsGivenBothCounts) {
        {Case{420, 120, 120}, Case{420, 150, 95}, Case{8359, 2400, 2380}, Case{30, 9, 12}}) {
     const CountBand band = PairBandGivenCounts(game, c.draws, c.count_a, c.count_b);
     const auto at_least = [&](int together) {
-      return report::JudgePairGivenCounts(c.draws, c.count_a, c.count_b, together).at_least;
+      return report::JudgePairGivenCounts(game, c.draws, c.count_a, c.count_b, together).at_least;
     };
     EXPECT_GT(at_least(band.high), 0.025) << c.draws << " " << c.count_a << " " << c.count_b;
     EXPECT_LE(at_least(band.high + 1), 0.025 + 1e-12) << c.draws;
