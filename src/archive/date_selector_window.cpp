@@ -218,6 +218,23 @@ void DateSelectorWindow::DeleteDraw(int day) {
   app().SendInternalCommand(resources::kRedrawDatePanel);
 }
 
+std::optional<int> DateSelectorWindow::NumberAt(platform::Point client) const {
+  const DatePanel panel = ComputeDatePanel(app().store(), state().selection, state().screen_state);
+  for (const DatePanelBox& box : panel.boxes) {
+    const bool inside = client.x >= box.frame_from.x && client.x < box.frame_to.x &&
+                        client.y >= box.frame_from.y && client.y < box.frame_to.y;
+    if (!inside) continue;
+    int number = 0;
+    for (char c : box.text) {
+      if (c >= '0' && c <= '9') number = 10 * number + (c - '0');
+    }
+    // The slot for the next draw shows no numbers yet.
+    if (number >= 1 && number <= app().store().game().pool) return number;
+    return std::nullopt;
+  }
+  return std::nullopt;
+}
+
 platform::Rect DateSelectorWindow::KeyboardCursor() const {
   if (!keys_used_ || !TakesKeyboardFocus()) return {};
   const DatePanel panel = ComputeDatePanel(app().store(), state().selection, state().screen_state);

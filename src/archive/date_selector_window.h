@@ -27,6 +27,8 @@ class DateSelectorWindow : public app::ScreenWindow {
   // On the entry selector, a click on a day after the last draw, or on a day without a draw
   // inside the history, picks it for the new draw.
   void OnLeftButtonDown(platform::Point client) override;
+  // A box of the selected draw's numbers stands for its number.
+  std::optional<int> NumberAt(platform::Point client) const override;
   // On the entry selector the arrows pick the new draw's day as a click on the calendar does:
   // Left and Right a day before or after, Up and Down a week; Delete asks to delete the selected
   // draw.

@@ -56,9 +56,11 @@ std::string HeadlineSentence(const model::NumberCard& card) {
       VerdictWord(period.verdict) + " chance's band of " + BandText(period.band) + ".";
   const std::string number = std::to_string(card.number);
   if (!card.last_drawn) {
-    return number + " has not been drawn in any of the " + report::DrawsText(card.draws) +
-           " from " + DayText(card.first_day) + " to " + DayText(card.last_day) + ": 0 times in " +
-           PeriodText(period, card.draws) + ", " + against;
+    const std::string never = number + " has not been drawn in any of the " +
+                              report::DrawsText(card.draws) + " from " + DayText(card.first_day) +
+                              " to " + DayText(card.last_day);
+    if (period.draws == card.draws) return never + ", " + against;
+    return never + ": 0 times in " + PeriodText(period, card.draws) + ", " + against;
   }
   return number + " was last drawn on " + DayText(*card.last_drawn) + " and has been drawn " +
          TimesText(period.count) + " in " + PeriodText(period, card.draws) + ", " + against;

@@ -95,6 +95,12 @@ TEST_F(CardCommandTest, TellsTheShippedHistorysStoryInWords) {
       << run.out;
   EXPECT_NE(run.out.find("Current skip: 9 draws since Thursday December 19, 1996"),
             std::string::npos);
+  const Outcome never = Run("19 --last 3");
+  EXPECT_NE(never.out.find("\n19 has not been drawn in any of the 3 draws from Thursday December "
+                           "26, 1996 to Saturday December 28,\n1996, inside chance's band of 0 "
+                           "to 2.\n"),
+            std::string::npos)
+      << never.out;
 }
 
 TEST_F(CardCommandTest, RefusesEachBadInputWithOneMessageAndExitCodeOne) {

@@ -300,6 +300,7 @@ TEST_F(WindowCommands, TheRightButtonOnANumberAndCOpenItsCard) {
       {"Conjunction Analyzer, the number 45", "press 1002\nclick 397 370 right\n", 45},
       {"Patterns, the row of 37", "press 1005\nclick 300 200 right\n", 37},
       {"Regression Analyzer, anywhere on the chart", "press 1001\nclick 100 50 right\n", 1},
+      {"the chart's date selector, the box of 3", "press 1004\nclick 393 140 right\n", 3},
       {"Patterns, C on the keyboard cursor", "press 1005\nclick 10 100\nkey Down\nkey C\n", 18},
   };
   for (const Case& c : cases) {
