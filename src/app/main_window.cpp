@@ -2,6 +2,7 @@
 
 #include "app/application.h"
 #include "app/draw/draw_bitmap.h"
+#include "app/message_box.h"
 #include "app/screen_table.h"
 #include "resources/command_ids.h"
 #include "resources/image_resources.h"
@@ -40,6 +41,10 @@ std::unique_ptr<MainWindow> MainWindow::Create(Application& app) {
   for (const SystemCommand& command : app.system_commands()) {
     system_items.push_back(platform::MenuTemplate{command.text, command.id, {}, false});
   }
+  if (!app.system_commands().empty()) {
+    system_items.push_back(platform::MenuTemplate{
+        "Help on These Commands...", resources::kHelpOnCommandsCommand, {}, false});
+  }
   system_items.push_back(
       platform::MenuTemplate{"Show Chance Bands", resources::kChanceBandsCommand, {}, false});
   main->SetSystemMenuItems(std::move(system_items));
@@ -61,6 +66,10 @@ void MainWindow::Paint(platform::DeviceContext& dc) {
 bool MainWindow::OnCommand(int id) {
   if (id == resources::kChanceBandsCommand) {
     app().ToggleChanceBands();
+    return true;
+  }
+  if (id == resources::kHelpOnCommandsCommand) {
+    ShowHelpOnCommands(app().desktop(), *this);
     return true;
   }
   return app().RunSystemCommand(id) || ScreenWindow::OnCommand(id);

@@ -9,6 +9,7 @@
 #include "platform/ui/window.h"
 #include "platform/ui/window_frame.h"
 #include "platform/ui/word_wrap.h"
+#include "resources/command_help.h"
 
 namespace app {
 namespace {
@@ -133,25 +134,86 @@ MessageBoxLayout LayOutMessageBox(const std::string& caption, const std::string&
 }
 
 void ShowMessageBox(platform::Desktop& desktop, platform::Window& owner, const std::string& caption,
-                    const std::string& text) {
-  MessageBoxLayout layout =
-      LayOutMessageBox(caption, text, owner.client_rect(), desktop.width(), desktop.height());
-  if (layout.cut) std::cerr << caption << ": " << text << "\n";
-  desktop.ShowDialog(layout.box, owner);
+                    const std::string& text, std::string_view help_topic) {
+  if (resources::FindCommandHelp(help_topic) == nullptr) {
+    MessageBoxLayout layout =
+        LayOutMessageBox(caption, text, owner.client_rect(), desktop.width(), desktop.height());
+    if (layout.cut) std::cerr << caption << ": " << text << "\n";
+    desktop.ShowDialog(layout.box, owner);
+    return;
+  }
+  ShowQuestionBox(
+      desktop, owner, caption, text, {"OK"}, [](int) {}, help_topic);
 }
 
 void ShowQuestionBox(platform::Desktop& desktop, platform::Window& owner,
                      const std::string& caption, const std::string& text,
-                     const std::vector<std::string>& buttons, std::function<void(int)> answered) {
+                     const std::vector<std::string>& buttons, std::function<void(int)> answered,
+                     std::string_view help_topic) {
+  const bool help = resources::FindCommandHelp(help_topic) != nullptr;
+  std::vector<std::string> shown = buttons;
+  if (help) shown.emplace_back(platform::kHelpButtonText);
+  const int help_id = static_cast<int>(shown.size());
   MessageBoxLayout layout = LayOutMessageBox(caption, text, owner.client_rect(), desktop.width(),
-                                             desktop.height(), buttons);
+                                             desktop.height(), shown);
   if (layout.cut) std::cerr << caption << ": " << text << "\n";
   platform::Dialog& box = desktop.ShowDialog(layout.box, owner);
   box.SetListener(
-      [answered = std::move(answered)](platform::Dialog&, const platform::DialogEvent& event) {
-        if (event.kind == platform::DialogEvent::Kind::kButton) answered(event.id);
+      [&desktop, &owner, answered = std::move(answered), help, help_id,
+       topic = std::string(help_topic)](platform::Dialog&, const platform::DialogEvent& event) {
+        if (event.kind != platform::DialogEvent::Kind::kButton) return true;
+        if (help && event.id == help_id) {
+          ShowCommandHelp(desktop, owner, topic);
+          return false;
+        }
+        answered(event.id);
         return true;
       });
+}
+
+void ShowCommandHelp(platform::Desktop& desktop, platform::Window& owner, std::string_view topic) {
+  const resources::CommandHelp* help = resources::FindCommandHelp(topic);
+  if (help == nullptr) return;
+  ShowMessageBox(desktop, owner, std::string(help->topic) + " Help", std::string(help->text));
+}
+
+void ShowHelpOnCommands(platform::Desktop& desktop, platform::Window& owner) {
+  constexpr int kShowButton = 1;
+  constexpr int kCancelButton = 2;
+  constexpr int kTopicList = 100;
+  platform::DialogTemplate box;
+  box.name = "COMMANDHELP";
+  box.caption = "Help on These Commands";
+  box.width = 150;
+  box.height = 96;
+  box.x = (319 - box.width) / 2;
+  box.y = 20;
+  box.controls = {
+      {platform::DialogControlKind::kText, -1, "The program's own commands:", 8, 6, 134, 8},
+      {platform::DialogControlKind::kList, kTopicList, "", 8, 16, 134, 54},
+      {platform::DialogControlKind::kButton, kShowButton, "Show", 22, 76, 50, 14},
+      {platform::DialogControlKind::kButton, kCancelButton, "Cancel", 78, 76, 50, 14},
+  };
+  std::vector<std::string> topics;
+  for (const resources::CommandHelp& help : resources::CommandHelps()) {
+    topics.emplace_back(help.topic);
+  }
+  platform::Dialog& dialog = desktop.ShowDialog(box, owner);
+  dialog.SetListItems(kTopicList, topics, 0);
+  dialog.SetFocusTo(kTopicList);
+  dialog.SetListener([&desktop, &owner, topics](platform::Dialog& shown,
+                                                const platform::DialogEvent& event) {
+    using Kind = platform::DialogEvent::Kind;
+    if (event.kind == Kind::kCancel || (event.kind == Kind::kButton && event.id == kCancelButton)) {
+      return true;
+    }
+    if (event.kind == Kind::kListSelect) return false;
+    const int chosen = shown.ListSelection(kTopicList);
+    if (chosen >= 0 && chosen < static_cast<int>(topics.size())) {
+      ShowCommandHelp(desktop, owner, topics[static_cast<std::size_t>(chosen)]);
+    }
+    return false;
+  });
 }
 
 }  // namespace app

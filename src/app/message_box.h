@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/gfx/rect.h"
@@ -29,14 +30,23 @@ MessageBoxLayout LayOutMessageBox(const std::string& caption, const std::string&
                                   const std::vector<std::string>& buttons = {"OK"});
 
 // Shows the box over `owner`; when text had to be left out, writes the whole message to
-// standard error.
+// standard error. With a `help_topic` of resources::CommandHelps(), the box has a Help button
+// last (F1 too), which shows that help over it and leaves it open.
 void ShowMessageBox(platform::Desktop& desktop, platform::Window& owner, const std::string& caption,
-                    const std::string& text);
+                    const std::string& text, std::string_view help_topic = {});
 
 // A message box that asks: `answered` runs with the id of the button pressed (1 for the first,
-// the default), once the box has closed; Escape or Close answers nothing.
+// the default), once the box has closed; Escape or Close answers nothing. A `help_topic` adds
+// a Help button after `buttons`, as for ShowMessageBox.
 void ShowQuestionBox(platform::Desktop& desktop, platform::Window& owner,
                      const std::string& caption, const std::string& text,
-                     const std::vector<std::string>& buttons, std::function<void(int)> answered);
+                     const std::vector<std::string>& buttons, std::function<void(int)> answered,
+                     std::string_view help_topic = {});
+
+// The help of a command, resources::FindCommandHelp(topic), in a box of its own over `owner`.
+void ShowCommandHelp(platform::Desktop& desktop, platform::Window& owner, std::string_view topic);
+
+// "Help on These Commands...": the list of every command's help; the one chosen is shown.
+void ShowHelpOnCommands(platform::Desktop& desktop, platform::Window& owner);
 
 }  // namespace app

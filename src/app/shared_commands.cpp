@@ -24,10 +24,11 @@ void SetMainMenuItems(platform::Window& main, const ScreenTable& screens, bool e
     if (row.help_command != 0) EnableItems(main, OneCommand(row.help_command), enabled);
   }
   // The program's own commands would change the store under the open screen; the chance band
-  // changes no store.
+  // and the help change no store.
   if (platform::Menu* system = main.system_menu()) {
     for (platform::MenuItem& item : system->items()) {
-      if (item.id != platform::kSystemCloseCommand && item.id != resources::kChanceBandsCommand) {
+      if (item.id != platform::kSystemCloseCommand && item.id != resources::kChanceBandsCommand &&
+          item.id != resources::kHelpOnCommandsCommand) {
         item.grayed = !enabled;
       }
     }

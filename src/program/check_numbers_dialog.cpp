@@ -14,8 +14,10 @@ namespace {
 
 using platform::DialogControlKind;
 
+constexpr char kCaption[] = "Check Numbers";
 constexpr int kCheckButton = 1;
 constexpr int kCancelButton = 2;
+constexpr int kHelpButton = 3;
 constexpr int kNumbersField = 200;
 constexpr int kFirstNumberButton = 100;  // the button of number n is this plus n
 constexpr int kColumns = 10;
@@ -68,7 +70,7 @@ void Toggle(platform::Dialog& dialog, int number) {
 platform::DialogTemplate CheckNumbersTemplate() {
   platform::DialogTemplate box;
   box.name = "CHECKNUMBERS";
-  box.caption = "Check Numbers";
+  box.caption = kCaption;
   box.width = kWidth;
   box.height = kGridTop + kRows * kCellHeight + 22;
   box.x = (319 - box.width) / 2;
@@ -87,9 +89,12 @@ platform::DialogTemplate CheckNumbersTemplate() {
   }
   const int buttons_top = kGridTop + kRows * kCellHeight + 4;
   box.controls.push_back(
-      {DialogControlKind::kButton, kCheckButton, "Check", kWidth / 2 - 56, buttons_top, 50, 14});
+      {DialogControlKind::kButton, kCheckButton, "Check", kWidth / 2 - 84, buttons_top, 50, 14});
   box.controls.push_back(
-      {DialogControlKind::kButton, kCancelButton, "Cancel", kWidth / 2 + 6, buttons_top, 50, 14});
+      {DialogControlKind::kButton, kCancelButton, "Cancel", kWidth / 2 - 25, buttons_top, 50, 14});
+  box.controls.push_back({DialogControlKind::kButton, kHelpButton,
+                          std::string(platform::kHelpButtonText), kWidth / 2 + 34, buttons_top, 50,
+                          14});
   return box;
 }
 
@@ -102,6 +107,10 @@ void ShowCheckNumbersDialog(platform::Desktop& desktop, platform::Window& owner,
     if (event.kind == platform::DialogEvent::Kind::kCancel) return true;
     if (event.kind != platform::DialogEvent::Kind::kButton) return false;
     if (event.id == kCancelButton) return true;
+    if (event.id == kHelpButton) {
+      app::ShowCommandHelp(desktop, owner, kCaption);
+      return false;
+    }
     if (event.id > kFirstNumberButton && event.id <= kFirstNumberButton + 70) {
       Toggle(shown, event.id - kFirstNumberButton);
       return false;
@@ -112,8 +121,8 @@ void ShowCheckNumbersDialog(platform::Desktop& desktop, platform::Window& owner,
     const std::optional<std::vector<int>> numbers =
         check::ReadTicketNumbers(check::Words(text), &problem);
     if (!numbers) {
-      app::ShowMessageBox(desktop, owner, "Check Numbers",
-                          "These numbers cannot be checked: " + problem + ".");
+      app::ShowMessageBox(desktop, owner, kCaption,
+                          "These numbers cannot be checked: " + problem + ".", kCaption);
       return false;
     }
     checked(*numbers);

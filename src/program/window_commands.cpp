@@ -29,10 +29,11 @@ constexpr char kReportFileName[] = "chance-report.html";
 constexpr char kCheckFileName[] = "check-numbers.html";
 constexpr char kCardFileName[] = "number-card.html";
 
+// Every box of a command has the command's help behind its Help button: the caption names both.
 void Tell(app::Application& app, const std::string& caption, const std::string& text) {
   platform::Desktop& desktop = app.desktop();
   if (platform::Window* main = desktop.main_window()) {
-    app::ShowMessageBox(desktop, *main, caption, text);
+    app::ShowMessageBox(desktop, *main, caption, text, caption);
   }
 }
 

@@ -24,10 +24,17 @@ constexpr char kKeepMine[] = "Keep Mine";
 // The errors a message box lists before it counts the rest.
 constexpr int kErrorsShown = 5;
 
+// Every box of a command has the command's help behind its Help button: the caption names both.
 void Tell(app::Application& app, const std::string& caption, const std::string& text) {
   platform::Desktop& desktop = app.desktop();
   if (platform::Window* main = desktop.main_window()) {
-    app::ShowMessageBox(desktop, *main, caption, text);
+    app::ShowMessageBox(desktop, *main, caption, text, caption);
+  }
+}
+
+void HelpOver(app::Application& app, std::string_view topic) {
+  if (platform::Window* main = app.desktop().main_window()) {
+    app::ShowCommandHelp(app.desktop(), *main, topic);
   }
 }
 
@@ -76,7 +83,8 @@ void WindowExchange::ImportDraws(app::Application& app) {
       {.mode = platform::FileChooserOptions::Mode::kOpen,
        .caption = kImportCaption,
        .folder = StartFolder(),
-       .name = ""},
+       .name = "",
+       .help = [&app] { HelpOver(app, kImportCaption); }},
       [this, &app](const fs::path& file) { ImportFile(app, file); },
       [this](const fs::path& folder) { last_folder_ = folder; });
 }
@@ -101,12 +109,13 @@ void WindowExchange::ImportFrom(app::Application& app, const ImportSource& sourc
   if (main == nullptr) return;
   // The dry run's closing line is left out: the question asks whether to write.
   if (dry_run.differing_days == 0) {
-    app::ShowQuestionBox(app.desktop(), *main, kImportCaption,
-                         Paragraphs(dry_run.summary) + "Import these draws?", {"Import", "Cancel"},
-                         [this, &app, source](int button) {
-                           if (button == 1)
-                             RunImport(app, source, exchange::DifferingDays::kRefuse);
-                         });
+    app::ShowQuestionBox(
+        app.desktop(), *main, kImportCaption, Paragraphs(dry_run.summary) + "Import these draws?",
+        {"Import", "Cancel"},
+        [this, &app, source](int button) {
+          if (button == 1) RunImport(app, source, exchange::DifferingDays::kRefuse);
+        },
+        kImportCaption);
     return;
   }
   // One question settles every day that differs, and the rest of the file goes in either way.
@@ -117,10 +126,12 @@ void WindowExchange::ImportFrom(app::Application& app, const ImportSource& sourc
                                            "keep yours?"
                                          : "For the days that differ, use the file's numbers or "
                                            "keep yours?"),
-      {kUseTheFiles, kKeepMine, "Cancel"}, [this, &app, source](int button) {
+      {kUseTheFiles, kKeepMine, "Cancel"},
+      [this, &app, source](int button) {
         if (button == 1) RunImport(app, source, exchange::DifferingDays::kTakeTheFiles);
         if (button == 2) RunImport(app, source, exchange::DifferingDays::kKeepMine);
-      });
+      },
+      kImportCaption);
 }
 
 void WindowExchange::RunImport(app::Application& app, const ImportSource& source,
@@ -179,7 +190,8 @@ void WindowExchange::ExportDraws(app::Application& app) {
       {.mode = platform::FileChooserOptions::Mode::kSave,
        .caption = kExportCaption,
        .folder = StartFolder(),
-       .name = "draws.csv"},
+       .name = "draws.csv",
+       .help = [&app] { HelpOver(app, kExportCaption); }},
       [this, &app](const fs::path& file) {
         std::error_code error;
         platform::Window* owner = app.desktop().main_window();
@@ -187,11 +199,13 @@ void WindowExchange::ExportDraws(app::Application& app) {
           WriteExport(app, file);
           return;
         }
-        app::ShowQuestionBox(app.desktop(), *owner, kExportCaption,
-                             file.string() + " already exists. Replace it?", {"Replace", "Cancel"},
-                             [this, &app, file](int button) {
-                               if (button == 1) WriteExport(app, file);
-                             });
+        app::ShowQuestionBox(
+            app.desktop(), *owner, kExportCaption, file.string() + " already exists. Replace it?",
+            {"Replace", "Cancel"},
+            [this, &app, file](int button) {
+              if (button == 1) WriteExport(app, file);
+            },
+            kExportCaption);
       },
       [this](const fs::path& folder) { last_folder_ = folder; });
 }

@@ -60,6 +60,8 @@ inline constexpr int kNumberCardCommand = 2009;
 inline constexpr int kUpdateResultsCommand = 2015;
 // The application's own item there, which every host has: the chance band over the charts.
 inline constexpr int kChanceBandsCommand = 2010;
+// Beside the program's own commands: the list of their help texts.
+inline constexpr int kHelpOnCommandsCommand = 2011;
 
 // Buttons.
 // The main window's, one for each first-level screen; scripts press them by these numbers.

@@ -338,3 +338,39 @@ TEST_F(WindowCommands, NumberCardAsksForTheNumberAndShowPageOpensTheCardsPage) {
 }
 
 }  // namespace
+
+TEST_F(WindowCommands, F1InEachCommandsDialogShowsItsHelpOverItAndLeavesItOpen) {
+  Results("new.csv", kOneMoreDraw);
+  struct Case {
+    std::string opening;  // script lines that bring the dialog up
+    std::string caption;  // of the dialog, whose help it is
+  };
+  const std::vector<Case> cases = {
+      {"menu " + std::to_string(kImportDraws) + "\n", "Import Draws"},
+      {"menu " + std::to_string(kImportDraws) +
+           "\ntype results\nkey Enter\ntype new.csv\n"
+           "key Enter\n",
+       "Import Draws"},  // the preview, which asks before the draws change
+      {"menu " + std::to_string(kExportDraws) + "\n", "Export Draws"},
+      {"menu " + std::to_string(kCheckNumbers) + "\n", "Check Numbers"},
+      {"menu 2004\n", "Version and Store"},
+  };
+  for (const Case& c : cases) {
+    const std::vector<nlohmann::json> states =
+        Script(c.opening + "state\nkey F1\nstate\nkey Enter\nstate\n");
+    ASSERT_EQ(states.size(), 3u) << c.opening;
+    EXPECT_EQ(states[0]["dialog"]["caption"], c.caption) << c.opening;
+    bool has_help = false;
+    for (const auto& button : states[0]["dialog"]["buttons"]) has_help |= button["text"] == "Help";
+    EXPECT_TRUE(has_help) << c.opening;
+    EXPECT_EQ(states[1]["dialog"]["caption"], c.caption + " Help") << c.opening;
+    EXPECT_EQ(states[2]["dialog"]["caption"], c.caption) << "back to the dialog: " << c.opening;
+  }
+  // The system menu lists every command's help; Enter shows the one selected.
+  const std::vector<nlohmann::json> listed =
+      Script("menu 2011\nstate\nkey Down\nkey Enter\nstate\n");
+  ASSERT_EQ(listed.size(), 2u);
+  EXPECT_EQ(listed[0]["dialog"]["caption"], "Help on These Commands");
+  EXPECT_EQ(listed[1]["dialog"]["caption"], "Export Draws Help");
+  EXPECT_NE(DialogText(listed[1]).find("Export Draws writes every stored draw"), std::string::npos);
+}

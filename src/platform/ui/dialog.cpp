@@ -100,6 +100,13 @@ WindowFrame Dialog::frame() const {
                      false, WindowFrame::kModalBorder);
 }
 
+PushButton* Dialog::help_button() const {
+  for (const auto& button : buttons_) {
+    if (button->caption() == kHelpButtonText) return button.get();
+  }
+  return nullptr;
+}
+
 PushButton* Dialog::FindButton(int id) const {
   for (const auto& button : buttons_) {
     if (button->id() == id) return button.get();

@@ -36,6 +36,9 @@ struct DialogEvent {
 // any button or cancel.
 using DialogListener = std::function<bool(Dialog&, const DialogEvent&)>;
 
+// The label of a dialog's Help button, which F1 presses as a click would.
+inline constexpr std::string_view kHelpButtonText = "Help";
+
 // A modal dialog made from a template: modal frame, caption bar, optional system-menu box and
 // the controls laid out in pixels. The desktop routes input to it and composes it over the
 // windows; it closes when one of its buttons is clicked, on Enter, Escape or Close, unless its
@@ -64,6 +67,8 @@ class Dialog {
   PushButton* ButtonAt(Point desktop_point) const;
   // The OK button (id 1), which Enter presses; null when there is none.
   PushButton* default_button() const { return FindButton(1); }
+  // The button labelled "Help", which F1 presses; null when there is none.
+  PushButton* help_button() const;
   // The button that holds the focus; null when a field or a list holds it.
   PushButton* focused_button() const;
   void SetFocus(PushButton* button);

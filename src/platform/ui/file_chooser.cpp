@@ -27,7 +27,9 @@ constexpr int kProblemText = 104;
 constexpr int kWidth = 290;
 constexpr int kFolderWidth = 274;
 
-DialogTemplate ChooserTemplate(const std::string& caption) {
+constexpr int kHelpButton = 3;
+
+DialogTemplate ChooserTemplate(const std::string& caption, bool help) {
   using Kind = DialogControlKind;
   DialogTemplate dialog;
   dialog.name = "FILE_CHOOSER";
@@ -47,6 +49,10 @@ DialogTemplate ChooserTemplate(const std::string& caption) {
       {Kind::kButton, kCancelButton, "Cancel", 196, 131, 86, 14},
       {Kind::kText, kProblemText, "", 8, 150, kFolderWidth, 32},
   };
+  if (help) {
+    dialog.controls.push_back(
+        {Kind::kButton, kHelpButton, std::string(kHelpButtonText), 196, 95, 86, 14});
+  }
   return dialog;
 }
 
@@ -72,6 +78,7 @@ class FileChooser {
   }
 
   const std::string& caption() const { return options_.caption; }
+  bool has_help() const { return static_cast<bool>(options_.help); }
 
   void Fill(Dialog& dialog) {
     dialog.SetEditText(kNameField, options_.name);
@@ -85,6 +92,10 @@ class FileChooser {
       case DialogEvent::Kind::kCancel:
         return true;
       case DialogEvent::Kind::kButton:
+        if (event.id == kHelpButton) {
+          options_.help();
+          return false;
+        }
         return event.id == kCancelButton || TakeTypedName(dialog);
       case DialogEvent::Kind::kListSelect:
       case DialogEvent::Kind::kListChoose:
@@ -235,7 +246,8 @@ void ShowFileChooser(Desktop& desktop, Window& owner, FileChooserOptions options
                      std::function<void(const fs::path&)> folder_used) {
   auto chooser =
       std::make_shared<FileChooser>(std::move(options), std::move(chosen), std::move(folder_used));
-  Dialog& dialog = desktop.ShowDialog(ChooserTemplate(chooser->caption()), owner);
+  Dialog& dialog =
+      desktop.ShowDialog(ChooserTemplate(chooser->caption(), chooser->has_help()), owner);
   chooser->Fill(dialog);
   dialog.SetListener(
       [chooser](Dialog& shown, const DialogEvent& event) { return chooser->Answer(shown, event); });

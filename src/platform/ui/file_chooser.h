@@ -20,6 +20,8 @@ struct FileChooserOptions {
   // all of them.
   std::string extension = ".csv";
   std::string extension_label = "CSV files (*.csv)";
+  // When set, the dialog has a Help button (F1 too) that runs this and stays open.
+  std::function<void()> help = {};
 };
 
 // The Open and Save dialog, drawn like the desktop's other dialogs: a file-name field, the

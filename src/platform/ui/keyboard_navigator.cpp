@@ -284,12 +284,16 @@ void KeyboardNavigator::MoveAlongBar(int step) {
 }
 
 // F1 chooses the window's one help item, as its Help menu would; a Help menu of several items
-// is opened for the user to pick one.
+// is opened for the user to pick one. In a dialog it presses the dialog's Help button.
 void KeyboardNavigator::OpenHelp() {
-  Window* window = desktop_.focus_window();
-  if (desktop_.active_dialog() != nullptr || window == nullptr || window->menu() == nullptr) {
+  if (Dialog* dialog = desktop_.active_dialog({})) {
+    if (const PushButton* help = dialog->help_button()) {
+      desktop_.DialogEventHappened({}, *dialog, {DialogEvent::Kind::kButton, help->id()});
+    }
     return;
   }
+  Window* window = desktop_.focus_window();
+  if (window == nullptr || window->menu() == nullptr) return;
   desktop_.menus({}).CloseAll();
   const auto& items = window->menu()->items();
   const auto help = std::find_if(items.begin(), items.end(), [](const MenuItem& item) {
