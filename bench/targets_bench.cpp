@@ -1,7 +1,8 @@
 // The speed targets, each beside the floor it is measured against, all in one run: every kind of
-// event from input to composed frame, opening every screen, one full paint of every screen, one
-// `shot` and the script start-up, on the shipped history and on a store of seeded random draws
-// grown to the calendar's end. The floors are a copy of one 640x480 frame, a fill of the 638x440
+// event from input to composed frame, opening every screen, every screen opened and closed in
+// turn as a user does it, one full paint of every screen, one `shot` and the script start-up, on
+// the shipped history and on stores of seeded random draws grown a quarter of the way and all the
+// way to the calendar's end. The floors are a copy of one 640x480 frame, a fill of the 638x440
 // client area and the start of a trivial program.
 //
 // Every benchmark keeps the quickest of its single measurements (a shared machine only ever adds
@@ -42,7 +43,9 @@ constexpr int kFrameBytes = 640 * 480 * 3;
 constexpr int kClientBytes = 638 * 440 * 3;
 constexpr int kLightGrayByte = 192;  // light gray is 192 in every channel, so a memset fills it
 
-const std::vector<int> kStoreSizes = {data::DrawStore::kShippedDraws, data::DrawStore::kMaxDraws};
+// The shipped history, a store a quarter of the way to the calendar's end and a full one.
+const std::vector<int> kStoreSizes = {data::DrawStore::kShippedDraws, 8359,
+                                      data::DrawStore::kMaxDraws};
 
 // What a target is measured against.
 enum class Floor { kFrameCopy, kClientFill, kTrivialProgram, kNone };
@@ -144,6 +147,8 @@ class TargetTable {
         {"other events", Floor::kFrameCopy, 3},
         {"opening a screen from the main window", Floor::kFrameCopy, 3},
         {"opening the Frequency Chart", Floor::kFrameCopy, 3},
+        {"opening a screen in turn (median)", Floor::kFrameCopy, 3},
+        {"closing a screen in turn (median)", Floor::kFrameCopy, 3},
         {"full paint of each screen", Floor::kClientFill, 3},
         {"one shot", Floor::kNone, 2000},
         {"--script start-up printing state", Floor::kTrivialProgram, 3},
@@ -268,6 +273,73 @@ void RunEvent(benchmark::State& state, const EventKind& kind, int draws) {
     });
     if (!kind.undo.empty()) program.Run(kind.undo + "\n");
     program.desktop.recorder().Take();
+  }
+}
+
+// One step of a user's round through the screens: the line it runs and whether it opens or
+// closes a screen.
+struct RoundStep {
+  std::string name;
+  std::string line;
+  bool opens;
+};
+
+// Every screen opened from the main window and closed again, in turn; a selector's second-level
+// screen is opened and closed while the selector stands.
+const std::vector<RoundStep>& RoundSteps() {
+  static const std::vector<RoundStep> steps = [] {
+    static const char* const kScreens[] = {
+        "Frequency", "Regression",    "Conjunction",   "Overdue",  "ChartSelector",
+        "Patterns",  "EntrySelector", "GraphSelector", "Skipping", "Random"};
+    static const std::map<std::string, std::string> kSecondLevel = {
+        {"ChartSelector", "FrequencyChart"},
+        {"EntrySelector", "DataEntry"},
+        {"GraphSelector", "TrendGraph"}};
+    std::vector<RoundStep> result;
+    for (int i = 0; i < 10; ++i) {
+      const std::string screen = kScreens[i];
+      result.push_back({screen, "press " + std::to_string(1000 + i) + "\n", true});
+      if (const auto second = kSecondLevel.find(screen); second != kSecondLevel.end()) {
+        result.push_back({second->second, "press 1023\n", true});
+        result.push_back({second->second, "press 1012\n", false});
+      }
+      result.push_back({screen, "press 1013\n", false});
+    }
+    return result;
+  }();
+  return steps;
+}
+
+// Openings and closings as a user makes them, one after the other in one process, so that what
+// a closing hands back and the next opening takes again is in the figures. Each step notes the
+// median of its rounds, not the quickest: a cost that only some rounds pay, such as memory fresh
+// from the system, is what a user meets and the quickest would hide.
+void RunRound(benchmark::State& state, int draws) {
+  bench::BenchProgram program([draws](app::Application& app) { bench::Grow(app.store(), draws); });
+  const std::vector<RoundStep>& steps = RoundSteps();
+  std::vector<std::vector<double>> times(steps.size());
+  for (auto _ : state) {
+    double round_seconds = 0;
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+      const auto start = std::chrono::steady_clock::now();
+      program.Run(steps[i].line);
+      benchmark::DoNotOptimize(program.desktop.Compose().pixels().data());
+      const double seconds =
+          std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      round_seconds += seconds;
+      times[i].push_back(seconds);
+      program.desktop.recorder().Take();
+    }
+    state.SetIterationTime(round_seconds);
+  }
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    std::vector<double>& taken = times[i];
+    if (taken.empty()) continue;
+    const auto middle = taken.begin() + static_cast<std::ptrdiff_t>(taken.size() / 2);
+    std::nth_element(taken.begin(), middle, taken.end());
+    TargetTable::Get().Note(
+        steps[i].opens ? "opening a screen in turn (median)" : "closing a screen in turn (median)",
+        steps[i].name + DrawsSuffix(draws), *middle);
   }
 }
 
@@ -426,6 +498,12 @@ BENCHMARK(BM_Target_WebHostClick)->Apply([](auto* b) { Configure(b); });
       Configure(benchmark::RegisterBenchmark(
           name.c_str(), [&kind, draws](benchmark::State& s) { RunEvent(s, kind, draws); }));
     }
+  }
+  for (const int draws : kStoreSizes) {
+    const std::string name = std::string("BM_Target_Round") + DrawsSuffix(draws);
+    Configure(benchmark::RegisterBenchmark(name.c_str(), [draws](benchmark::State& s) {
+      RunRound(s, draws);
+    }))->Iterations(100);
   }
   for (const Screen& screen : Screens()) {
     for (const int draws : kStoreSizes) {
