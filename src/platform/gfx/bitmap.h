@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/gfx/color.h"
+#include "platform/gfx/pixel_pool.h"
 #include "platform/gfx/point.h"
 #include "platform/gfx/rect.h"
 
@@ -17,12 +18,19 @@ namespace platform {
 
 // Leaves a new element unwritten instead of zeroing it: a bitmap writes every pixel of a new
 // picture once itself, and zeroing them one by one first was most of making a window. Colors are
-// plain bytes, which need no constructor to live in allocated storage.
+// plain bytes, which need no constructor to live in allocated storage. Its memory comes from the
+// pixel pool, so that a new picture reuses the memory of one let go.
 template <typename T>
 struct UnwrittenAllocator : std::allocator<T> {
+  template <typename U>
+  struct rebind {  // NOLINT(readability-identifier-naming): the name the standard gives it
+    using other = UnwrittenAllocator<U>;
+  };
   UnwrittenAllocator() = default;
   template <typename U>
   explicit UnwrittenAllocator(const UnwrittenAllocator<U>&) noexcept {}
+  T* allocate(std::size_t n) { return static_cast<T*>(PixelPool::Take(n * sizeof(T))); }
+  void deallocate(T* p, std::size_t n) noexcept { PixelPool::Give(p, n * sizeof(T)); }
   template <typename U>
   void construct(U*) noexcept {}
   template <typename U, typename... Args>
