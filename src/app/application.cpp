@@ -39,6 +39,8 @@ void Application::Start() {
 
 void Application::ReloadStore(std::string* warning) {
   store_ = keeper_.LoadAtStart(warning);
+  // Another game's screens have other axes.
+  backgrounds_.clear();
   store_.BuildRecentWindow();
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "app/analyzer_state.h"
+#include "app/draw/static_layer.h"
 #include "app/screen_table.h"
 #include "app/store_keeper.h"
 #include "app/system_command.h"
@@ -97,6 +99,9 @@ class Application {
   // The shared state as JSON object members, for a script's `state`.
   std::string StateJsonFields() const;
 
+  // The unchanging background of `screen`, kept from one opening of the screen to the next.
+  StaticLayer& KeptBackground(ScreenState screen) { return backgrounds_[screen]; }
+
  private:
   platform::Desktop& desktop_;
   ScreenTable screens_;
@@ -108,6 +113,7 @@ class Application {
   std::unique_ptr<model::RandomSource> random_;
   StoreKeeper keeper_;
   std::optional<std::filesystem::path> settings_path_;
+  std::map<ScreenState, StaticLayer> backgrounds_;
 };
 
 }  // namespace app

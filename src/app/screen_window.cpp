@@ -14,7 +14,10 @@ ScreenWindow::ScreenWindow(Application& app, platform::Window* parent, std::stri
 ScreenWindow::ScreenWindow(Application& app, platform::Window& parent, const ScreenRow& row)
     : ScreenWindow(app, &parent, std::string(row.caption)) {
   state().screen_state = row.state;
+  screen_ = row.state;
 }
+
+StaticLayer& ScreenWindow::background() { return app_.KeptBackground(screen_); }
 
 AnalyzerState& ScreenWindow::state() const { return app_.state(); }
 

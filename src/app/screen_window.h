@@ -60,8 +60,8 @@ class ScreenWindow : public platform::Window {
   // at once and not clipped to the rectangle being painted; texts are on light gray.
   platform::DeviceContext RedrawContext();
 
-  // The screen's unchanging background, kept between paints.
-  StaticLayer& background() { return background_; }
+  // The screen's unchanging background, kept between paints and from one opening to the next.
+  StaticLayer& background();
 
   // Whether the client area still shows, over all of `clip`, the background under what the last
   // paint drew there (noted by NoteLastPaint): nothing else has written to it since. A repaint of
@@ -78,7 +78,7 @@ class ScreenWindow : public platform::Window {
 
  private:
   Application& app_;
-  StaticLayer background_;
+  ScreenState screen_ = kMainScreen;
   platform::Rect last_paint_clip_;
   int last_paint_writes_ = -1;
 };
