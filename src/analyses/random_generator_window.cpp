@@ -38,14 +38,21 @@ constexpr std::array<PanelColors, 10> kPanelColors = {{
 }};
 
 // Each lit cell is ten one-pixel columns; a column runs one pixel past the cell, so that cells of
-// adjacent rows share a pixel row.
+// adjacent rows share a pixel row. Unless the calls are recorded, the columns are filled as the
+// one rectangle they make, and the position is left where the last column's line leaves it.
 void PaintDigit(platform::DeviceContext& dc, int left, int top, int digit) {
   for (const DigitCell& cell : LitCells(digit)) {
     const int y = top + 19 * cell.row;
-    for (int x = left + 10 * cell.column; x < left + 10 * cell.column + 10; ++x) {
-      dc.MoveTo(x, y);
-      dc.LineTo(x, y + 20);
+    const int x = left + 10 * cell.column;
+    if (dc.recording() || dc.pen().width != 1 || dc.pen().style != platform::PenStyle::kSolid) {
+      for (int column = x; column < x + 10; ++column) {
+        dc.MoveTo(column, y);
+        dc.LineTo(column, y + 20);
+      }
+      continue;
     }
+    dc.target().FillRect(platform::Rect{x, y, x + 10, y + 20}, dc.pen().color, dc.clip());
+    dc.MoveTo(x + 9, y + 20);
   }
 }
 
