@@ -1,11 +1,13 @@
 #include "analyses/patterns_window.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "app/application.h"
 #include "app/command_table.h"
 #include "app/draw/colors.h"
 #include "app/draw/draw_frame.h"
 #include "app/draw/draw_line.h"
-#include "model/patterns_analysis.h"
 #include "model/recent_period.h"
 #include "resources/command_ids.h"
 
@@ -79,7 +81,10 @@ void PatternsWindow::Paint(platform::DeviceContext& dc) {
   dc.TextOut(270, 376, "6 Month Draws");
   dc.SetTextColor(app::kDarkRed);
   dc.TextOut(480, 3, "Indicated Number:");
-  DrawPatterns(dc);
+  DrawPatterns(dc, false);
+  // A paint of part of the client area leaves the strokes outside it as they were.
+  const platform::Rect whole = client_bitmap().bounds();
+  if (dc.clip().Intersect(whole) != whole) shown_writes_ = -1;
 }
 
 void PatternsWindow::ApplyPending() {
@@ -93,19 +98,34 @@ void PatternsWindow::ApplyPending() {
 
 void PatternsWindow::RedrawPatterns() {
   ApplyPending();
+  // Nothing has written to the client area since the strokes were last drawn (the count is
+  // taken before this redraw's own context adds one).
+  const bool shown_hold = shown_writes_ == outside_writes();
   platform::DeviceContext dc = RedrawContext();
-  DrawPatterns(dc);
+  DrawPatterns(dc, shown_hold && !dc.recording());
 }
 
-void PatternsWindow::DrawPatterns(platform::DeviceContext& dc) {
-  const model::PatternsAnalysis analysis =
-      model::AnalyzePatterns(app().store(), state().tested_number);
+bool PatternsWindow::SameStrokePlaces(const std::vector<model::PatternStroke>& strokes) const {
+  return std::equal(strokes.begin(), strokes.end(), shown_.begin(), shown_.end(),
+                    [](const model::PatternStroke& a, const model::PatternStroke& b) {
+                      return a.from == b.from && a.to == b.to;
+                    });
+}
+
+void PatternsWindow::DrawPatterns(platform::DeviceContext& dc, bool only_changed) {
+  model::PatternsAnalysis analysis = model::AnalyzePatterns(app().store(), state().tested_number);
   dc.SetTextColor(app::kYellow);
   dc.TextOut(604, 3, analysis.label);
-  for (const model::PatternStroke& stroke : analysis.strokes) {
+  // The strokes lie apart from each other, so one drawn again changes no other.
+  only_changed = only_changed && SameStrokePlaces(analysis.strokes);
+  for (std::size_t i = 0; i < analysis.strokes.size(); ++i) {
+    const model::PatternStroke& stroke = analysis.strokes[i];
+    if (only_changed && stroke == shown_[i]) continue;
     app::DrawLine(dc, stroke.from.x, stroke.from.y, stroke.to.x, stroke.to.y, PenStyle::kSolid, 1,
                   stroke.tested ? app::kYellow : app::kPurple);
   }
+  shown_ = std::move(analysis.strokes);
+  shown_writes_ = outside_writes();
 }
 
 std::optional<int> PatternsWindow::NumberAt(platform::Point client) const {
