@@ -15,12 +15,14 @@ constexpr std::size_t kKeptBytes = std::size_t{16} * 1024 * 1024;
 struct KeptBlock {
   void* block = nullptr;
   std::size_t bytes = 0;
+  unsigned long long given = 0;
 };
 
 struct Pool {
   std::mutex mutex;
   std::array<KeptBlock, kKeptBlocks> kept{};
   std::size_t kept_bytes = 0;
+  unsigned long long gifts = 0;
 };
 
 Pool& ThePool() {
@@ -35,13 +37,19 @@ void* PixelPool::Take(std::size_t bytes) {
   if (bytes >= kSmallestKept) {
     Pool& pool = ThePool();
     const std::lock_guard lock(pool.mutex);
+    // The block given last is the one most likely still in the processor's caches.
+    KeptBlock* newest = nullptr;
     for (KeptBlock& kept : pool.kept) {
-      if (kept.block != nullptr && kept.bytes == bytes) {
-        pool.kept_bytes -= bytes;
-        void* const block = kept.block;
-        kept = KeptBlock{};
-        return block;
+      if (kept.block != nullptr && kept.bytes == bytes &&
+          (newest == nullptr || kept.given > newest->given)) {
+        newest = &kept;
       }
+    }
+    if (newest != nullptr) {
+      pool.kept_bytes -= bytes;
+      void* const block = newest->block;
+      *newest = KeptBlock{};
+      return block;
     }
   }
   return ::operator new(bytes);
@@ -55,7 +63,7 @@ void PixelPool::Give(void* block, std::size_t bytes) {
     if (pool.kept_bytes + bytes <= kKeptBytes) {
       for (KeptBlock& kept : pool.kept) {
         if (kept.block == nullptr) {
-          kept = KeptBlock{block, bytes};
+          kept = KeptBlock{block, bytes, ++pool.gifts};
           pool.kept_bytes += bytes;
           return;
         }
