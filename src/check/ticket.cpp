@@ -66,7 +66,7 @@ std::optional<std::vector<int>> ReadTicketNumbers(const std::vector<std::string_
       *problem = Quoted(word) + " is not a number of 1..70";
       return std::nullopt;
     }
-    if (number < 1 || number > data::kHighestNumber) {
+    if (number < 1 || number > data::kHighestPool) {
       *problem = std::to_string(number) + " is not a number of the game: numbers run from 1 to 70";
       return std::nullopt;
     }
@@ -103,6 +103,7 @@ std::optional<std::vector<Ticket>> ReadTickets(std::string_view text, std::strin
     const std::vector<std::string_view> fields = SplitFields(line, ';');
     Ticket ticket;
     ticket.line = line_number;
+    ticket.text = std::string(line);
     problem->clear();
     std::optional<std::vector<int>> numbers = ReadTicketNumbers(Words(fields[0]), problem);
     if (numbers) {

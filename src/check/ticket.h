@@ -15,6 +15,7 @@ struct Ticket {
   std::optional<int> draws;      // plays this many draws
   std::optional<double> stake;   // staked on each draw
   int line = 0;                  // of the tickets file; 0 for the command line
+  std::string text;              // the line as the tickets file writes it
 };
 
 // The numbers of `words` as a ticket's, ascending; nothing, with `problem` naming the value,

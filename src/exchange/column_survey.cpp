@@ -45,21 +45,26 @@ std::string ColumnsText(const std::vector<int>& columns) {
   return text;
 }
 
+// The largest number a field of a draw of `game` may hold: its pool's, or its bonus pool's.
+int HighestOf(const data::Game& game) { return std::max(game.pool, game.BonusHighest()); }
+
 // A header names its columns in words, or numbers them beside a word such as "Date"; a row that
-// reads as a draw (20 numbers 1..70, in fields of their own or in one, beside another field with
-// a digit where the date stands) is never one, however its date is written.
-bool ReadsAsDraw(const CsvRecord& record) {
+// reads as a draw (the game's numbers, 20 of 1..70 for the built-in game, in fields of their own
+// or in one, beside another field with a digit where the date stands) is never one, however its
+// date is written.
+bool ReadsAsDraw(const CsvRecord& record, const data::Game& game) {
+  const int count = game.drawn + game.bonus;
   int numbers = 0;
   bool list = false;
   bool other_digit = false;
   for (const std::string& field : record.fields) {
     const std::optional<int> number = ShortNumber(field);
-    if (number && *number >= 1 && *number <= data::kHighestNumber) {
+    if (number && *number >= 1 && *number <= HighestOf(game)) {
       ++numbers;
       continue;
     }
     const std::vector<std::string_view> parts = SplitNumberList(field);
-    if (parts.size() == static_cast<std::size_t>(data::kNumbersPerDraw) &&
+    if (parts.size() == static_cast<std::size_t>(count) &&
         std::all_of(parts.begin(), parts.end(),
                     [](std::string_view part) { return ShortNumber(part).has_value(); })) {
       list = true;
@@ -68,7 +73,7 @@ bool ReadsAsDraw(const CsvRecord& record) {
     other_digit = other_digit || std::any_of(field.begin(), field.end(),
                                              [](char c) { return c >= '0' && c <= '9'; });
   }
-  return (numbers >= data::kNumbersPerDraw || list) && other_digit;
+  return (numbers >= count || list) && other_digit;
 }
 
 }  // namespace
@@ -134,7 +139,7 @@ void ColumnSurvey::Add(const CsvRecord& record) {
   if (!leading_settled_) {
     // A row of draws always holds a date or reads as a draw; what comes before the first one
     // waits until its number of fields is known.
-    if (!IsDated(record) && !ReadsAsDraw(record) && leading_.size() < kMaxLeadingRecords) {
+    if (!IsDated(record) && !ReadsAsDraw(record, game_) && leading_.size() < kMaxLeadingRecords) {
       leading_.push_back(record);
       return;
     }
@@ -212,17 +217,20 @@ bool ColumnSurvey::FindNumberColumns(const LayoutChoices& choices, DrawFileLayou
     layout.first_number_column = *choices.first_number_column - 1;
     layout.last_number_column = *choices.last_number_column - 1;
     const int count = layout.last_number_column - layout.first_number_column + 1;
-    if (count == 1 || count == data::kNumbersPerDraw) return true;
-    *problem = "--number-columns names " + std::to_string(count) +
-               " columns; give the 20 columns of a draw, or the one column that holds all 20";
+    const int of_draw = layout.numbers_of_draw();
+    if (count == 1 || count == of_draw) return true;
+    const std::string all = std::to_string(of_draw);
+    *problem = "--number-columns names " + std::to_string(count) + " columns; give the " + all +
+               " columns of a draw, or the one column that holds all " + all;
     return false;
   }
   std::vector<int> lists;
   std::vector<int> numbers;
   for (std::size_t i = 0; i < columns_.size(); ++i) {
     if (static_cast<int>(i) == layout.date_column) continue;
-    // A bonus number beside the draw's 20 is no number of the draw when the header says so.
-    if (NamesApartColumn(layout.NameOf(static_cast<int>(i)))) continue;
+    // A bonus number beside the draw's 20 is no number of the draw when the header says so,
+    // unless the game has bonus numbers, which the file holds after the draw's.
+    if (layout.game.bonus == 0 && NamesApartColumn(layout.NameOf(static_cast<int>(i)))) continue;
     if (Most(columns_[i].number_lists)) lists.push_back(static_cast<int>(i));
     if (Most(columns_[i].numbers)) numbers.push_back(static_cast<int>(i));
   }
@@ -235,7 +243,8 @@ bool ColumnSurvey::FindNumberColumns(const LayoutChoices& choices, DrawFileLayou
         "columns " + ColumnsText(lists) + " all hold lists of numbers; give --number-columns";
     return false;
   }
-  // Runs of neighbouring columns of single numbers; the draw is the one run of 20.
+  // Runs of neighbouring columns of single numbers; the draw is the one run of its count.
+  const int of_draw = layout.numbers_of_draw();
   std::vector<std::pair<int, int>> runs;
   for (std::size_t i = 0; i < numbers.size(); ++i) {
     if (i > 0 && numbers[i] == numbers[i - 1] + 1) {
@@ -244,9 +253,8 @@ bool ColumnSurvey::FindNumberColumns(const LayoutChoices& choices, DrawFileLayou
       runs.emplace_back(numbers[i], numbers[i]);
     }
   }
-  std::erase_if(runs,
-                [](const auto& run) { return run.second - run.first + 1 < data::kNumbersPerDraw; });
-  if (runs.size() == 1 && runs[0].second - runs[0].first + 1 == data::kNumbersPerDraw) {
+  std::erase_if(runs, [of_draw](const auto& run) { return run.second - run.first + 1 < of_draw; });
+  if (runs.size() == 1 && runs[0].second - runs[0].first + 1 == of_draw) {
     layout.first_number_column = runs[0].first;
     layout.last_number_column = runs[0].second;
     return true;
@@ -254,23 +262,23 @@ bool ColumnSurvey::FindNumberColumns(const LayoutChoices& choices, DrawFileLayou
   // A row of a date and 20 fields, as the program's export writes it, is a draw whatever its
   // fields hold: a bad number there is then reported with its value and line, even when it is
   // in the file's only row.
-  const int date_and_draw = data::kNumbersPerDraw + 1;
+  const int date_and_draw = of_draw + 1;
   if (runs.empty() && lists.empty() && layout.usual_field_count == date_and_draw &&
-      (layout.date_column == 0 || layout.date_column == data::kNumbersPerDraw)) {
+      (layout.date_column == 0 || layout.date_column == of_draw)) {
     layout.first_number_column = layout.date_column == 0 ? 1 : 0;
-    layout.last_number_column = layout.first_number_column + data::kNumbersPerDraw - 1;
+    layout.last_number_column = layout.first_number_column + of_draw - 1;
     return true;
   }
   if (runs.empty()) {
-    *problem =
-        "no 20 neighbouring columns, and no one column, hold the numbers of a draw in most "
-        "rows; give --number-columns";
+    *problem = "no " + std::to_string(of_draw) +
+               " neighbouring columns, and no one column, hold the numbers of a draw in most "
+               "rows; give --number-columns";
   } else {
     *problem = "columns " + std::to_string(runs[0].first + 1) + " to " +
                std::to_string(runs[0].second + 1) +
-               " all hold numbers; give --number-columns with the 20 of the draw, such as " +
-               "--number-columns " + std::to_string(runs[0].first + 1) + "-" +
-               std::to_string(runs[0].first + data::kNumbersPerDraw);
+               " all hold numbers; give --number-columns with the " + std::to_string(of_draw) +
+               " of the draw, such as " + "--number-columns " + std::to_string(runs[0].first + 1) +
+               "-" + std::to_string(runs[0].first + of_draw);
   }
   return false;
 }
@@ -329,6 +337,7 @@ std::optional<DrawFileLayout> ColumnSurvey::Resolve(const LayoutChoices& choices
     return std::nullopt;
   }
   DrawFileLayout layout;
+  layout.game = game_;
   layout.delimiter = delimiter_;
   layout.header = header_;
   if (header_) layout.names = names_;

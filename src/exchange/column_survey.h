@@ -16,7 +16,7 @@ namespace exchange {
 // and the date form can be told apart with the whole file in view, in bounded memory.
 class ColumnSurvey {
  public:
-  explicit ColumnSurvey(char delimiter) : delimiter_(delimiter) {}
+  ColumnSurvey(char delimiter, const data::Game& game) : game_(game), delimiter_(delimiter) {}
 
   void Add(const CsvRecord& record);
   // Ends the survey: records still held back while the table's first row was looked for are
@@ -31,6 +31,7 @@ class ColumnSurvey {
   int dated_rows() const { return dated_rows_; }
 
  private:
+  data::Game game_;
   struct Column {
     int dates = 0;
     std::array<int, DateShape::kKinds> shapes{};  // rows by DateShape::Kind

@@ -5,12 +5,15 @@
 #include <vector>
 
 #include "data/date_form.h"
+#include "data/game.h"
 
 namespace exchange {
 
 // Where a file of draws keeps what an import needs. Columns count from 0 here and from 1 in
 // every message and option.
 struct DrawFileLayout {
+  // The game whose draws the rows hold: its numbers, then its bonus numbers.
+  data::Game game = data::BuiltInGame();
   char delimiter = ',';
   bool header = false;  // the first record names the columns
   int date_column = 0;
@@ -26,6 +29,8 @@ struct DrawFileLayout {
   int latest_year = 0;             // that a two-digit year may name
 
   bool numbers_in_one_field() const { return first_number_column == last_number_column; }
+  // The numbers a row holds for one draw: the game's, then its bonus numbers.
+  int numbers_of_draw() const { return game.drawn + game.bonus; }
   bool IsNumberColumn(int column) const {
     return column >= first_number_column && column <= last_number_column;
   }
@@ -41,6 +46,7 @@ struct DrawFileLayout {
 
 // What the user settled on the command line; the rest is found from the file. Columns from 1.
 struct LayoutChoices {
+  data::Game game = data::BuiltInGame();  // the store's, whose draws the file holds
   std::optional<char> delimiter;
   std::optional<DateForm> date_form;
   std::optional<int> date_column;

@@ -94,8 +94,8 @@ namespace {
 
 // One way of splitting the file into fields, surveyed in full.
 struct DelimiterTrial {
-  explicit DelimiterTrial(char delimiter)
-      : survey(delimiter), reader(delimiter, [this](const CsvRecord& r) { survey.Add(r); }) {}
+  DelimiterTrial(char delimiter, const data::Game& game)
+      : survey(delimiter, game), reader(delimiter, [this](const CsvRecord& r) { survey.Add(r); }) {}
   ColumnSurvey survey;
   CsvReader reader;
   bool read = false;
@@ -108,12 +108,12 @@ std::optional<DrawFileLayout> FindLayout(std::string_view bytes, const LayoutCho
                                          ImportErrors* errors) {
   std::vector<std::unique_ptr<DelimiterTrial>> trials;
   if (choices.delimiter) {
-    trials.push_back(std::make_unique<DelimiterTrial>(*choices.delimiter));
+    trials.push_back(std::make_unique<DelimiterTrial>(*choices.delimiter, choices.game));
   } else {
     // A delimiter the file never holds leaves one field a row, which cannot hold a draw.
     for (char delimiter : kCandidateDelimiters) {
       if (bytes.find(delimiter) != std::string_view::npos || delimiter == kCandidateDelimiters[0]) {
-        trials.push_back(std::make_unique<DelimiterTrial>(delimiter));
+        trials.push_back(std::make_unique<DelimiterTrial>(delimiter, choices.game));
       }
     }
   }
@@ -156,7 +156,7 @@ std::optional<DrawFileLayout> FindLayout(std::string_view bytes, const LayoutCho
 // Keeps one draw a day while the rows are read, in memory bounded by the calendar.
 class DayTable {
  public:
-  DayTable() : lines_(kDays), draws_(kDays) {}
+  DayTable() : lines_(kDays), draws_(kDays), bonus_(kDays) {}
 
   void Add(const RowReading& row, int line, int date_column, DrawFileContents* contents,
            ImportErrors* errors) {
@@ -164,7 +164,8 @@ class DayTable {
     if (lines_[day] == 0) {
       lines_[day] = line;
       draws_[day] = row.draw;
-    } else if (draws_[day] == row.draw) {
+      bonus_[day] = row.bonus;
+    } else if (draws_[day] == row.draw && bonus_[day] == row.bonus) {
       ++contents->repeated_rows;
     } else {
       errors->Add(line, date_column,
@@ -176,8 +177,8 @@ class DayTable {
   void CollectInto(DrawFileContents* contents) const {
     for (std::size_t day = 0; day < lines_.size(); ++day) {
       if (lines_[day] != 0) {
-        contents->draws.push_back(
-            {static_cast<int>(day) + data::DrawStore::kFirstDay, draws_[day], lines_[day]});
+        contents->draws.push_back({static_cast<int>(day) + data::DrawStore::kFirstDay, draws_[day],
+                                   lines_[day], bonus_[day]});
       }
     }
   }
@@ -187,6 +188,7 @@ class DayTable {
 
   std::vector<int> lines_;  // 0 while the day has no row
   std::vector<data::Draw> draws_;
+  std::vector<data::Bonus> bonus_;
 };
 
 bool IsBlank(const CsvRecord& record) {

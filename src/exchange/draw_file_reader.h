@@ -17,6 +17,7 @@ struct FileDraw {
   int day_offset = 0;
   data::Draw draw{};
   int line = 0;
+  data::Bonus bonus{};  // the game's bonus numbers, in the order drawn
 };
 
 struct DrawFileContents {

@@ -96,7 +96,11 @@ ImportResult ImportDraws(const ImportRequest& request) {
   }
   const std::string digest = data::Sha256Hex(*bytes);
   DrawFileContents contents;
-  if (!ReadDrawBytes(std::move(*bytes), request.choices, data::TodayOffset(), &contents, &errors)) {
+  // The file is read as rows of the store's game: its count of numbers, then its bonus numbers.
+  LayoutChoices choices = request.choices;
+  const data::LoadOutcome before = data::LoadStoreFile(request.store);
+  if (before.store) choices.game = before.store->game();
+  if (!ReadDrawBytes(std::move(*bytes), choices, data::TodayOffset(), &contents, &errors)) {
     return Failure(errors.Text());
   }
   if (request.dry_run) return DryRun(request, contents, errors);
@@ -108,6 +112,11 @@ ImportResult ImportDraws(const ImportRequest& request) {
   int draws_after = 0;
   const data::StoreFileUpdate update =
       data::UpdateStoreFile(request.store, [&](const data::StoreOnDisk& found) {
+        if (found.store.game() != choices.game) {
+          return data::StoreChange::Refuse(
+              "The store's game is no longer the one the file was "
+              "read for; import it again.\n");
+        }
         const ImportPlan plan = PlanImport(found.store, contents, OptionsOf(request), &errors);
         if (!errors.empty()) return data::StoreChange::Refuse(errors.Text());
         result.summary = ImportSummary(request.file.string(), contents, plan, found.store);

@@ -12,25 +12,24 @@
 namespace exchange {
 namespace {
 
-// One number of the row as written, with the column it stands in.
-struct NumberText {
-  std::string_view text;
-  int column = 0;  // from 1
-};
-
 std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
-std::string NumberProblem(std::string_view text) {
+std::string NumberProblem(std::string_view text, int highest) {
   if (text.empty()) return "no number";
   if (!std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
     return Quoted(text) + " is not a whole number";
   }
-  return std::string(text) + " is outside 1..70";
+  return std::string(text) + " is outside 1.." + std::to_string(highest);
 }
 
-std::string CountProblem(std::size_t count) {
+std::string CountProblem(std::size_t count, const data::Game& game) {
+  std::string has = std::to_string(game.drawn);
+  if (game.bonus > 0) {
+    has += " and " + std::to_string(game.bonus) +
+           (game.bonus == 1 ? " bonus number" : " bonus numbers");
+  }
   return "holds " + std::to_string(count) + (count == 1 ? " number" : " numbers") +
-         ", a draw has 20";
+         ", a draw has " + has;
 }
 
 }  // namespace
@@ -42,9 +41,10 @@ std::ptrdiff_t DrawRowReader::ShiftOfNumbers(const CsvRecord& record) const {
   const auto size = static_cast<std::ptrdiff_t>(record.fields.size());
   const std::ptrdiff_t shift = size - layout_.usual_field_count;
   const std::ptrdiff_t last = layout_.last_number_column;
-  const auto is_number = [&record](std::ptrdiff_t at) {
+  const int highest = std::max(layout_.game.pool, layout_.game.BonusHighest());
+  const auto is_number = [&record, highest](std::ptrdiff_t at) {
     const std::optional<int> number = ShortNumber(record.fields[static_cast<std::size_t>(at)]);
-    return number && *number >= 1 && *number <= data::kHighestNumber;
+    return number && *number >= 1 && *number <= highest;
   };
   if (shift > 0 && last + shift < size) {
     for (std::ptrdiff_t at = last + 1; at <= last + shift; ++at) {
@@ -89,7 +89,9 @@ void DrawRowReader::ReadDay(const CsvRecord& record, RowReading& reading) const 
 
 void DrawRowReader::ReadNumbers(const CsvRecord& record, RowReading& reading) const {
   std::vector<NumberText> texts;
-  texts.reserve(data::kNumbersPerDraw + 1);
+  const data::Game& game = layout_.game;
+  const auto of_draw = static_cast<std::size_t>(layout_.numbers_of_draw());
+  texts.reserve(of_draw + 1);
   const auto first = static_cast<std::size_t>(layout_.first_number_column);
   if (layout_.numbers_in_one_field()) {
     if (first < record.fields.size()) {
@@ -113,16 +115,17 @@ void DrawRowReader::ReadNumbers(const CsvRecord& record, RowReading& reading) co
       texts.push_back({record.fields[i], static_cast<int>(i) + 1});
     }
   }
-  if (texts.size() != static_cast<std::size_t>(data::kNumbersPerDraw)) {
+  if (texts.size() != of_draw) {
     const int column = layout_.numbers_in_one_field() ? layout_.first_number_column + 1 : 0;
-    reading.problems.push_back({column, CountProblem(texts.size())});
+    reading.problems.push_back({column, CountProblem(texts.size(), game)});
     return;
   }
-  std::array<int, data::kHighestNumber + 1> column_of{};
-  for (std::size_t i = 0; i < texts.size(); ++i) {
+  const auto drawn = static_cast<std::size_t>(game.drawn);
+  data::ByNumber<int> column_of{};
+  for (std::size_t i = 0; i < drawn; ++i) {
     const std::optional<int> number = ShortNumber(texts[i].text);
-    if (!number || *number < 1 || *number > data::kHighestNumber) {
-      reading.problems.push_back({texts[i].column, NumberProblem(texts[i].text)});
+    if (!number || *number < 1 || *number > game.pool) {
+      reading.problems.push_back({texts[i].column, NumberProblem(texts[i].text, game.pool)});
       continue;
     }
     int& seen = column_of[static_cast<std::size_t>(*number)];
@@ -136,7 +139,28 @@ void DrawRowReader::ReadNumbers(const CsvRecord& record, RowReading& reading) co
     seen = texts[i].column;
     reading.draw[i] = static_cast<std::uint8_t>(*number);
   }
-  std::sort(reading.draw.begin(), reading.draw.end());
+  std::sort(reading.draw.begin(), reading.draw.begin() + game.drawn);
+  ReadBonus(std::span(texts).subspan(drawn), column_of, reading);
+}
+
+void DrawRowReader::ReadBonus(std::span<const NumberText> texts, const data::ByNumber<int>& drawn,
+                              RowReading& reading) const {
+  const data::Game& game = layout_.game;
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    const std::optional<int> number = ShortNumber(texts[i].text);
+    if (!number || *number < 1 || *number > game.BonusHighest()) {
+      reading.problems.push_back(
+          {texts[i].column, "bonus " + NumberProblem(texts[i].text, game.BonusHighest())});
+      continue;
+    }
+    const bool twice = i > 0 && reading.bonus[0] == *number;
+    if (twice || (game.BonusFromSamePool() && drawn[static_cast<std::size_t>(*number)] != 0)) {
+      reading.problems.push_back(
+          {texts[i].column, "the bonus number " + std::to_string(*number) + " is drawn twice"});
+      continue;
+    }
+    reading.bonus[i] = static_cast<std::uint8_t>(*number);
+  }
 }
 
 RowReading DrawRowReader::Read(const CsvRecord& record) const {

@@ -36,6 +36,7 @@ std::string SpanText(int first_day, int last_day) {
 // own game may take its place.
 bool HoldsOnlyShippedHistory(const data::DrawStore& store) {
   const data::DrawStore& shipped = data::DrawStore::Shipped();
+  if (!store.game().IsBuiltIn()) return false;
   if (store.total_draws() != shipped.total_draws() || !store.HasShippedCalendar()) return false;
   for (int row = 0; row < store.total_draws(); ++row) {
     if (store.ArchiveRow(row) != shipped.ArchiveRow(row)) return false;
@@ -122,11 +123,11 @@ ImportPlan PlanImport(const data::DrawStore& store, const DrawFileContents& cont
         ++plan.filled;
       }
       if (draw.day_offset > options.today) plan.after_today.push_back(draw);
-    } else if (store.ArchiveRow(*row) == draw.draw) {
+    } else if (store.ArchiveRow(*row) == draw.draw && store.BonusOf(*row) == draw.bonus) {
       ++plan.unchanged;
     } else {
       plan.corrections.push_back(
-          {*row, draw.day_offset, store.ArchiveRow(*row), draw.draw, draw.line});
+          {*row, draw.day_offset, store.ArchiveRow(*row), draw.draw, draw.line, draw.bonus});
     }
   }
   plan.days_without_draw = NewDaysWithoutDraw(store, plan);
@@ -149,15 +150,16 @@ ImportPlan PlanImport(const data::DrawStore& store, const DrawFileContents& cont
 }
 
 data::DrawStore ApplyImport(data::DrawStore store, const ImportPlan& plan) {
-  if (plan.starts_history) store = data::DrawStore();
+  if (plan.starts_history) store = data::DrawStore::Empty(store.game());
   // Corrections first, while the draws keep the places the plan found them at.
   if (plan.replace()) {
     for (const Correction& correction : plan.corrections) {
-      store.ReplaceDraw(correction.draw_index, correction.imported, nullptr);
+      store.ReplaceDraw(correction.draw_index, correction.imported, nullptr,
+                        correction.imported_bonus);
     }
   }
   for (const FileDraw& draw : plan.additions) {
-    store.AddDrawOnDay(draw.day_offset, draw.draw, nullptr);
+    store.AddDrawOnDay(draw.day_offset, draw.draw, nullptr, draw.bonus);
   }
   return store;
 }

@@ -16,6 +16,7 @@ struct Correction {
   data::Draw stored{};
   data::Draw imported{};
   int line = 0;
+  data::Bonus imported_bonus{};
 };
 
 // What becomes of the days the store and the file give other numbers for.

@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "check/catch_law.h"
 #include "check/check_html.h"
 #include "check/check_json.h"
 #include "check/check_report.h"
@@ -9,6 +10,35 @@
 #include "report/chance_report.h"
 
 namespace program::actions {
+namespace {
+
+// Why a ticket is none of the store's game: more numbers than the game draws, or a number past
+// its pool; empty when every ticket is one. The tickets' own reading knows no game, and words a
+// number past every game's pool as this does.
+std::string TicketsOutsideGame(const std::vector<check::Ticket>& tickets,
+                               const std::string& tickets_file, const data::Game& game) {
+  for (const check::Ticket& ticket : tickets) {
+    const std::string where =
+        ticket.line > 0 ? " (line " + std::to_string(ticket.line) + " of the tickets)" : "";
+    const auto spots = static_cast<int>(ticket.numbers.size());
+    if (spots > check::MaxSpots(game)) {
+      return std::to_string(spots) + " numbers" + where + ": a ticket of the game " + game.name +
+             " holds 1 to " + std::to_string(check::MaxSpots(game));
+    }
+    for (const int number : ticket.numbers) {
+      if (number <= game.pool) continue;
+      const std::string what = std::to_string(number) +
+                               " is not a number of the game: numbers run from 1 to " +
+                               std::to_string(game.pool);
+      if (ticket.line == 0) return "the numbers on the command line: " + what;
+      return "the tickets file " + tickets_file + ", line " + std::to_string(ticket.line) + ": " +
+             what + " (the line is \"" + ticket.text + "\")";
+    }
+  }
+  return {};
+}
+
+}  // namespace
 
 CheckNumbersRequest TicketPageRequest(const std::vector<int>& numbers) {
   CheckNumbersRequest request;
@@ -16,7 +46,8 @@ CheckNumbersRequest TicketPageRequest(const std::vector<int>& numbers) {
                                           .first_day = std::nullopt,
                                           .draws = std::nullopt,
                                           .stake = std::nullopt,
-                                          .line = 0});
+                                          .line = 0,
+                                          .text = ""});
   request.document = DocumentForm::kNone;
   request.page.wanted = true;
   return request;
@@ -24,6 +55,11 @@ CheckNumbersRequest TicketPageRequest(const std::vector<int>& numbers) {
 
 Outcome RunCheckNumbers(const CheckNumbersRequest& request, const ActionStore& store) {
   const data::DrawStore& draws_store = *store.draws;
+  if (std::string why =
+          TicketsOutsideGame(request.tickets, request.tickets_file, draws_store.game());
+      !why.empty()) {
+    return Refused(why);
+  }
   const std::vector<data::Draw> draws = report::DrawsOf(draws_store);
   std::vector<int> days;
   days.reserve(draws.size());

@@ -16,6 +16,7 @@ namespace program::actions {
 struct CheckNumbersRequest {
   static constexpr const char* kAction = "check";
   std::vector<check::Ticket> tickets;   // read and checked: 1 to 10 distinct numbers each
+  std::string tickets_file;             // the file the tickets with a line came from
   std::optional<check::PayTable> pays;  // pricing every ticket's spot count
   double stake = 1.0;                   // a draw, for tickets that name none
   check::SpanChoice span;

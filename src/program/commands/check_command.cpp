@@ -76,7 +76,8 @@ std::optional<std::vector<check::Ticket>> ReadAllTickets(const CheckOptions& opt
                                     .first_day = std::nullopt,
                                     .draws = std::nullopt,
                                     .stake = std::nullopt,
-                                    .line = 0});
+                                    .line = 0,
+                                    .text = ""});
   }
   if (options.tickets) {
     const std::optional<std::string> text = ReadInput(*options.tickets, "tickets file", problem);
@@ -117,6 +118,7 @@ std::string ReadRequest(const CheckOptions& options, actions::CheckNumbersReques
   std::optional<std::vector<check::Ticket>> tickets = ReadAllTickets(options, &problem);
   if (!tickets) return problem;
   request->tickets = std::move(*tickets);
+  if (options.tickets) request->tickets_file = *options.tickets;
   if (options.stake &&
       (!check::ReadDecimal(*options.stake, &request->stake) || request->stake <= 0.0)) {
     return "--stake needs a number above 0, such as 1 or 2.50; \"" + *options.stake + "\" is not";

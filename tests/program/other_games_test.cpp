@@ -1,0 +1,150 @@
+// Games other than the built-in one, through the real executable: added, filled by import, looked
+// at by the report and the check with their own chance, exported and removed, while the
+// built-in game's store stays untouched.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <numeric>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "data/calendar.h"
+#include "data/iso_date.h"
+#include "support/program_outcome.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using test_support::Outcome;
+using test_support::ReadFile;
+
+class OtherGames : public ::testing::Test {
+ protected:
+  Outcome Run(const std::string& arguments) const {
+    const std::string command = "cd '" + dir_.path().string() +
+                                "' && env -u DISPLAY KELDO_TODAY=2027-01-05 XDG_DATA_HOME='" +
+                                (dir_.path() / "data").string() + "' " + KELDO_BINARY + " " +
+                                arguments + " >out.txt 2>err.txt";
+    const int status = std::system(command.c_str());
+    return Outcome{WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(dir_.path() / "out.txt"),
+                   ReadFile(dir_.path() / "err.txt")};
+  }
+  void Write(const std::string& name, const std::string& text) const {
+    std::ofstream(dir_.path() / name) << text;
+  }
+  fs::path Games() const { return dir_.path() / "data" / "keldo-analyzer" / "games"; }
+
+  // `count` draws of `drawn` of `pool`, then `bonus` numbers from the rest, on the days `next`
+  // steps to from Wednesday January 1, 2020.
+  static std::string Results(int count, int pool, int drawn, int bonus, int step_a, int step_b) {
+    std::mt19937 rng(7);
+    std::vector<int> numbers(static_cast<std::size_t>(pool));
+    std::iota(numbers.begin(), numbers.end(), 1);
+    std::string csv = "date";
+    for (int i = 1; i <= drawn; ++i) csv += ",n" + std::to_string(i);
+    if (bonus > 0) csv += ",bonus";
+    csv += "\n";
+    int day = *exchange::OffsetOfDate({2020, 1, 1});
+    for (int k = 0; k < count; ++k) {
+      std::shuffle(numbers.begin(), numbers.end(), rng);
+      csv += exchange::IsoDateOfOffset(day);
+      for (int i = 0; i < drawn + bonus; ++i) csv += "," + std::to_string(numbers[i]);
+      csv += "\n";
+      day += k % 2 == 0 ? step_a : step_b;
+    }
+    return csv;
+  }
+
+  test_support::TempDir dir_;
+};
+
+TEST_F(OtherGames, ASixOfFortyNineGameWithABonusNumberGoesInAndComesOut) {
+  ASSERT_EQ(Run("game add lotto --pool 49 --drawn 6 --bonus 1 --days wed,sat").exit_code, 0);
+  const std::string csv = Results(300, 49, 6, 1, 3, 4);
+  Write("lotto.csv", csv);
+  const Outcome imported = Run("import lotto.csv --game lotto");
+  ASSERT_EQ(imported.exit_code, 0) << imported.err;
+  EXPECT_NE(imported.out.find("now holds 300 draws"), std::string::npos) << imported.out;
+
+  // The export gives the file back: its numbers ascending, then its bonus number.
+  const Outcome exported = Run("export --game lotto");
+  ASSERT_EQ(exported.exit_code, 0) << exported.err;
+  const std::string first_row =
+      csv.substr(csv.find('\n') + 1, csv.find('\n', csv.find('\n') + 1) - csv.find('\n') - 1);
+  std::vector<int> fields;
+  for (std::size_t at = first_row.find(',') + 1; at != 0; at = first_row.find(',', at) + 1) {
+    fields.push_back(std::stoi(first_row.substr(at)));
+  }
+  std::sort(fields.begin(), fields.begin() + 6);
+  std::string expected = first_row.substr(0, 10);
+  for (const int n : fields) expected += "," + std::to_string(n);
+  EXPECT_EQ(exported.out.substr(0, exported.out.find('\n', 30)),
+            "date,n1,n2,n3,n4,n5,n6,bonus\n" + expected);
+
+  const Outcome report = Run("report --game lotto --json --seed 1");
+  ASSERT_EQ(report.exit_code, 0) << report.err;
+  const nlohmann::json figures = nlohmann::json::parse(report.out);
+  EXPECT_EQ(figures["draws"], 300);
+  const nlohmann::json& all = figures["frequency"]["periods"].back();
+  EXPECT_EQ(all["counts"].size(), 49u);
+  EXPECT_NEAR(all["expected"].get<double>(), 300.0 * 6 / 49, 1e-9);
+
+  const Outcome check = Run("check 3 11 19 27 40 49 --game lotto --json");
+  ASSERT_EQ(check.exit_code, 0) << check.err;
+  const nlohmann::json odds = nlohmann::json::parse(check.out)["odds"];
+  const auto six = std::find_if(odds.begin(), odds.end(), [](const nlohmann::json& row) {
+    return row["spots"] == 6 && row["hits"] == 6;
+  });
+  ASSERT_NE(six, odds.end());
+  EXPECT_NEAR((*six)["probability"].get<double>() * 13983816.0, 1.0, 1e-9);
+}
+
+TEST_F(OtherGames, BadGamesAndBadInputAreRefusedWithOneMessageAndNothingChanged) {
+  ASSERT_EQ(Run("game add big --pool 80 --drawn 20").exit_code, 0);
+  Write("big.csv", Results(200, 80, 20, 0, 1, 1));
+  ASSERT_EQ(Run("import big.csv --game big").exit_code, 0);
+  const std::string big_store = ReadFile(Games() / "big.store");
+  Write("short.csv", Results(3, 80, 19, 0, 1, 1));
+  struct Case {
+    std::string arguments;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"game add huge --pool 91 --drawn 6", "the pool is 10 to 90 numbers, not 91"},
+      {"game add none --pool 49 --drawn 0", "a draw is 1 to 20 numbers"},
+      {"game add all --pool 20 --drawn 20", "fewer than the pool's 20"},
+      {"game add a.b --pool 49 --drawn 6", "is not a plain word"},
+      {"game add big --pool 49 --drawn 6", "there is a game big already"},
+      {"report --game nope", "there is no game nope"},
+      {"check 81 --game big", "81 is not a number of the game: numbers run from 1 to 80"},
+      {"import short.csv --game big", "no 20 neighbouring columns"},
+      {"--game big", "the window shows the built-in game"},
+  };
+  for (const Case& c : cases) {
+    const Outcome outcome = Run(c.arguments);
+    EXPECT_EQ(outcome.exit_code, 1) << c.arguments;
+    EXPECT_NE(outcome.err.find(c.message), std::string::npos) << c.arguments << ": " << outcome.err;
+  }
+  EXPECT_EQ(ReadFile(Games() / "big.store"), big_store);
+  EXPECT_FALSE(fs::exists(dir_.path() / "data" / "keldo-analyzer" / "draws.img"));
+
+  const Outcome list = Run("game list");
+  EXPECT_NE(list.out.find("big: 20 of 80, every day; 200 draws"), std::string::npos) << list.out;
+  ASSERT_EQ(Run("game remove big").exit_code, 0);
+  EXPECT_FALSE(fs::exists(Games() / "big.store"));
+  const auto kept =
+      std::count_if(fs::directory_iterator(Games()), fs::directory_iterator(),
+                    [](const fs::directory_entry& file) {
+                      return file.path().filename().string().starts_with("big.store.removed-");
+                    });
+  EXPECT_EQ(kept, 1);
+}
+
+}  // namespace
