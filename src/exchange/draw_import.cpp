@@ -83,6 +83,14 @@ data::StoreLogEntry LogEntryOf(const ImportRequest& request, const ImportPlan& p
           .what = what};
 }
 
+// The file is read as rows of the store's game: its count of numbers, then its bonus numbers.
+LayoutChoices ChoicesForStore(const ImportRequest& request) {
+  LayoutChoices choices = request.choices;
+  const data::LoadOutcome before = data::LoadStoreFile(request.store);
+  if (before.store) choices.game = before.store->game();
+  return choices;
+}
+
 }  // namespace
 
 ImportResult ImportDraws(const ImportRequest& request) {
@@ -96,10 +104,7 @@ ImportResult ImportDraws(const ImportRequest& request) {
   }
   const std::string digest = data::Sha256Hex(*bytes);
   DrawFileContents contents;
-  // The file is read as rows of the store's game: its count of numbers, then its bonus numbers.
-  LayoutChoices choices = request.choices;
-  const data::LoadOutcome before = data::LoadStoreFile(request.store);
-  if (before.store) choices.game = before.store->game();
+  const LayoutChoices choices = ChoicesForStore(request);
   if (!ReadDrawBytes(std::move(*bytes), choices, data::TodayOffset(), &contents, &errors)) {
     return Failure(errors.Text());
   }

@@ -31,8 +31,11 @@ std::string TicketsOutsideGame(const std::vector<check::Ticket>& tickets,
                                " is not a number of the game: numbers run from 1 to " +
                                std::to_string(game.pool);
       if (ticket.line == 0) return "the numbers on the command line: " + what;
-      return "the tickets file " + tickets_file + ", line " + std::to_string(ticket.line) + ": " +
-             what + " (the line is \"" + ticket.text + "\")";
+      std::string in_file = "the tickets file " + tickets_file;
+      in_file += ", line " + std::to_string(ticket.line) + ": ";
+      in_file += what;
+      in_file += " (the line is \"" + ticket.text + "\")";
+      return in_file;
     }
   }
   return {};
