@@ -83,6 +83,9 @@ data::StoreLogEntry LogEntryOf(const ImportRequest& request, const ImportPlan& p
           .what = what};
 }
 
+constexpr char kGameChanged[] =
+    "The store's game is no longer the one the file was read for; import it again.\n";
+
 // The file is read as rows of the store's game: its count of numbers, then its bonus numbers.
 LayoutChoices ChoicesForStore(const ImportRequest& request) {
   LayoutChoices choices = request.choices;
@@ -117,11 +120,7 @@ ImportResult ImportDraws(const ImportRequest& request) {
   int draws_after = 0;
   const data::StoreFileUpdate update =
       data::UpdateStoreFile(request.store, [&](const data::StoreOnDisk& found) {
-        if (found.store.game() != choices.game) {
-          return data::StoreChange::Refuse(
-              "The store's game is no longer the one the file was "
-              "read for; import it again.\n");
-        }
+        if (found.store.game() != choices.game) return data::StoreChange::Refuse(kGameChanged);
         const ImportPlan plan = PlanImport(found.store, contents, OptionsOf(request), &errors);
         if (!errors.empty()) return data::StoreChange::Refuse(errors.Text());
         result.summary = ImportSummary(request.file.string(), contents, plan, found.store);
