@@ -42,6 +42,16 @@ void Application::ReloadStore(std::string* warning) {
   // Another game's screens have other axes.
   backgrounds_.clear();
   store_.BuildRecentWindow();
+  UpdateSystemMenu();
+}
+
+void Application::UpdateSystemMenu() {
+  platform::Window* main = desktop_.main_window();
+  if (main == nullptr || main->system_menu() == nullptr) return;
+  if (state_.screen_state != kMainScreen) return;
+  for (const SystemCommand& command : system_commands_) {
+    main->system_menu()->EnableItem(command.id, !command.available || command.available(*this));
+  }
 }
 
 bool Application::RunSystemCommand(int id) {

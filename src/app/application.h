@@ -68,6 +68,9 @@ class Application {
   const SystemCommands& system_commands() const { return system_commands_; }
   // Runs the system command with this id; false when there is none.
   bool RunSystemCommand(int id);
+  // Grays the main window's system items that have nothing to do now (SystemCommand::available)
+  // and enables the others, while the main screen is in front.
+  void UpdateSystemMenu();
   // A file dropped on the main window; false when the program takes none.
   bool DropFile(const std::filesystem::path& path);
   // Opens the card of `number` (1..70), when the program shows cards.

@@ -49,6 +49,11 @@ std::unique_ptr<MainWindow> MainWindow::Create(Application& app) {
       platform::MenuTemplate{"Show Chance Bands", resources::kChanceBandsCommand, {}, false});
   main->SetSystemMenuItems(std::move(system_items));
   main->system_menu()->CheckItem(resources::kChanceBandsCommand, app.state().chance_bands);
+  for (const SystemCommand& command : app.system_commands()) {
+    if (command.available && !command.available(app)) {
+      main->system_menu()->EnableItem(command.id, false);
+    }
+  }
   main->title_bitmap_ = resources::LoadBitmapResource("BITMAP_1");
 
   AnalyzerState& state = app.state();

@@ -68,6 +68,7 @@ void LeaveFirstLevel(ScreenWindow& screen, int /*id*/) {
     SetMainMenuItems(*screen.parent(), screen.app().screens(), true);
   }
   state.screen_state = kMainScreen;
+  screen.app().UpdateSystemMenu();
   screen.Close();
 }
 

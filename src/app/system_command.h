@@ -16,6 +16,9 @@ struct SystemCommand {
   int id = 0;
   std::string text;
   std::function<void(Application&)> run;
+  // Whether there is something for it to do now; the item is grayed while there is not. Always,
+  // when not given.
+  std::function<bool(const Application&)> available = {};
 };
 
 using SystemCommands = std::vector<SystemCommand>;

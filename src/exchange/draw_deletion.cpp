@@ -19,7 +19,9 @@ DeletionResult DeleteStoredDraw(const std::filesystem::path& store, int day) {
           return data::StoreChange::Refuse(problem);
         }
         if (found.version.present()) {
-          backup = KeepImportBackup(store, &problem);
+          // An Undo names what it undoes from the copy's note.
+          backup = KeepImportBackup(store, &problem,
+                                    "the deletion of the draw of " + data::PlainDateText(day));
           if (!backup) return data::StoreChange::Refuse(problem);
         }
         return data::StoreChange::Write(

@@ -117,6 +117,7 @@ ImportResult ImportDraws(const ImportRequest& request) {
   // another copy saved a moment ago are neither lost nor taken for corrections.
   ImportResult result;
   std::optional<KeptImportBackup> backup;
+  bool backup_of_nothing = false;  // there was no store file: the copy stands for the built-in
   int draws_after = 0;
   const data::StoreFileUpdate update =
       data::UpdateStoreFile(request.store, [&](const data::StoreOnDisk& found) {
@@ -132,10 +133,12 @@ ImportResult ImportDraws(const ImportRequest& request) {
         if (!data::FindWriteTarget(request.store, data::WriteRules{.in_place = false}, &error)) {
           return data::StoreChange::Refuse(error + "\n");
         }
-        if (found.version.present()) {
-          backup = KeepImportBackup(request.store, &error);
-          if (!backup) return data::StoreChange::Refuse(error + "\n");
-        }
+        // Before the first import the copy is one of no bytes: an Undo then brings the
+        // built-in history back.
+        backup = KeepImportBackup(request.store, &error,
+                                  "the import of " + request.file.filename().string());
+        if (!backup) return data::StoreChange::Refuse(error + "\n");
+        backup_of_nothing = !found.version.present();
         data::DrawStore updated = ApplyImport(found.store, plan);
         draws_after = updated.total_draws();
         return data::StoreChange::Write(std::move(updated), LogEntryOf(request, plan, digest));
@@ -157,7 +160,7 @@ ImportResult ImportDraws(const ImportRequest& request) {
     case data::StoreFileUpdate::Result::kWritten:
       result.summary += "The store " + request.store.string() + " now holds " +
                         data::GroupedNumber(draws_after) + " draws.\n";
-      if (backup) {
+      if (backup && !backup_of_nothing) {
         result.summary += "The store before the import is kept as " + backup->path.string() + ".\n";
         if (backup->pruned > 0) {
           result.summary += "Older copies from before imports were removed (" +

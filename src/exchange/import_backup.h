@@ -22,9 +22,27 @@ struct KeptImportBackup {
 // when the clock shows the same second or an earlier one), so that the last name in order is
 // always the newest copy. It never replaces a file: a hard link (to the file a symbolic link
 // leads to) costs nothing and keeps the old content when the new store is renamed over it;
-// where links are not possible, a copy. Nothing, with a message, when no copy could be kept.
+// where links are not possible, a copy. With no store file (the built-in history in use), the
+// copy is a file of no bytes. `what` names the change for the Undo that puts the copy back
+// ("the import of results.csv"), kept in a note beside it (NoteOfBackup). Nothing, with a message,
+// when no copy could be kept.
 std::optional<KeptImportBackup> KeepImportBackup(const std::filesystem::path& store,
-                                                 std::string* error);
+                                                 std::string* error, const std::string& what = "");
+
+// "<name>.note.before-import-YYYYMMDD-HHMMSS": where a copy's note is.
+std::filesystem::path NoteOfBackup(const std::filesystem::path& backup);
+
+// What the change a copy was kept for did, as KeepImportBackup noted it; "an earlier import"
+// for a copy without a note.
+std::string BackupWhat(const std::filesystem::path& backup);
+// The day a copy was kept, from its name.
+std::optional<int> BackupDay(const std::filesystem::path& backup);
+
+// Keeps the store an Undo is about to replace as "<name>.undone-YYYYMMDD-HHMMSS" beside it, a
+// name no Undo goes back to and no count of copies from before imports includes; the last 10
+// such are kept. Its path, or nothing with a message.
+std::optional<std::filesystem::path> KeepUndoneStore(const std::filesystem::path& store,
+                                                     std::string* error);
 
 // Removes a copy KeepImportBackup kept for a write that then failed: the store is still what
 // the copy holds, so it would only take the place of an older one.

@@ -10,6 +10,7 @@
 #include "data/calendar.h"
 #include "data/store_log.h"
 #include "data/user_file.h"
+#include "exchange/import_undo.h"
 #include "program/actions/action_table.h"
 #include "program/browser_opener.h"
 #include "program/check_numbers_dialog.h"
@@ -154,7 +155,20 @@ std::function<void(app::Application&)> WindowFlow(std::string_view action,
   if (action == actions::NumberCardRequest::kAction) {
     return [](app::Application& app) { AskAndShowNumberCard(app, &OpenCardPage); };
   }
+  if (action == actions::UndoImportRequest::kAction) {
+    return [exchange](app::Application& app) { exchange->UndoLastImport(app); };
+  }
   return nullptr;
+}
+
+// Whether an action has something to do now; its item is grayed while not.
+std::function<bool(const app::Application&)> WindowAvailability(std::string_view action) {
+  if (action == actions::UndoImportRequest::kAction) {
+    return [](const app::Application& app) {
+      return app.store_path() && exchange::HasImportToUndo(*app.store_path());
+    };
+  }
+  return {};
 }
 
 }  // namespace
@@ -170,8 +184,8 @@ WindowCommands DesktopWindowCommands(const WindowCommandOptions& options) {
   for (const actions::Action& action : actions::AllActions()) {
     if (!action.StandsOn(actions::kWindow)) continue;
     if (auto flow = WindowFlow(action.name, exchange, options)) {
-      commands.push_back(
-          {action.labels.menu_command, std::string(action.labels.menu_item), std::move(flow)});
+      commands.push_back({action.labels.menu_command, std::string(action.labels.menu_item),
+                          std::move(flow), WindowAvailability(action.name)});
     }
   }
   commands.push_back(

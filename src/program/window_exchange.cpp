@@ -18,6 +18,7 @@ namespace fs = std::filesystem;
 
 constexpr char kImportCaption[] = "Import Draws";
 constexpr char kExportCaption[] = "Export Draws";
+constexpr char kUndoCaption[] = "Undo Last Import";
 constexpr char kErrorsFileName[] = "import-errors.txt";
 constexpr char kUseTheFiles[] = "Use the File's Numbers";
 constexpr char kKeepMine[] = "Keep Mine";
@@ -180,6 +181,15 @@ void WindowExchange::ShowImportRefusal(app::Application& app, const ImportSource
     text += "The whole list could not be kept: " + error;
   }
   Tell(app, kImportCaption, text);
+}
+
+void WindowExchange::UndoLastImport(app::Application& app) {
+  const actions::Outcome outcome = actions::RunAction(actions::UndoImportRequest{}, PlaceOf(app));
+  std::string warning;
+  if (outcome.done) app.ReloadStore(&warning);
+  Tell(app, kUndoCaption,
+       (outcome.done ? Paragraphs(outcome.summary) : outcome.problem) +
+           (warning.empty() ? "" : "\n\n" + warning));
 }
 
 void WindowExchange::ExportDraws(app::Application& app) {

@@ -28,6 +28,8 @@ class WindowExchange {
   void ImportFetched(app::Application& app, const std::string& name,
                      std::shared_ptr<const std::string> bytes);
   void ExportDraws(app::Application& app);
+  // Puts back the store as it was before the last import, and says which import it undid.
+  void UndoLastImport(app::Application& app);
 
  private:
   void ImportFrom(app::Application& app, const ImportSource& source);

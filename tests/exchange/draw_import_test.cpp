@@ -91,7 +91,8 @@ TEST_F(Import, NewDaysExtendTheStoreAndTheSummarySaysFromWhichDayToWhich) {
             std::string::npos)
       << result.summary;
   EXPECT_EQ(data::LoadStoreFile(store()).store->total_draws(), 425);
-  EXPECT_TRUE(Backups().empty()) << "no file was there to keep";
+  ASSERT_EQ(Backups().size(), 1U) << "a copy for the Undo back to the built-in history";
+  EXPECT_EQ(ReadText(Backups()[0]), "") << "no file was there to keep";
 }
 
 TEST_F(Import, DrawsAfterTheDayTheTodaySettingNamesAreImportedWithAWarning) {

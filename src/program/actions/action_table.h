@@ -17,9 +17,9 @@
 namespace program::actions {
 
 // Every action's request. A new action adds its request here and its row to the table.
-using Request =
-    std::variant<ImportRequest, UpdateRequest, ExportRequest, ChanceReportRequest,
-                 CheckNumbersRequest, NumberCardRequest, DeleteDrawRequest, GameRequest>;
+using Request = std::variant<ImportRequest, UpdateRequest, ExportRequest, ChanceReportRequest,
+                             CheckNumbersRequest, NumberCardRequest, DeleteDrawRequest, GameRequest,
+                             UndoImportRequest>;
 
 // The ways in to the program an action can stand on.
 enum Door : unsigned { kCommandLine = 1U, kWindow = 2U, kPage = 4U };

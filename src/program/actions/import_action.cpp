@@ -3,6 +3,7 @@
 #include "data/results_source.h"
 #include "data/store_log.h"
 #include "exchange/draw_import.h"
+#include "exchange/import_undo.h"
 #include "fetch/web_address.h"
 
 namespace program::actions {
@@ -68,6 +69,20 @@ std::optional<exchange::ImportRequest> Fetched(const std::string& text,
   return import;
 }
 
+}  // namespace
+
+Outcome RunUndoImport(const UndoImportRequest& /*request*/, const ActionStore& store) {
+  if (!store.place.file) return Refused("This run keeps no store file, so nothing can be undone.");
+  const exchange::UndoResult undone = exchange::UndoLastImport(*store.place.file);
+  if (!undone.undone) return Refused(undone.message);
+  Outcome outcome;
+  outcome.done = true;
+  outcome.summary = {undone.message};
+  return outcome;
+}
+
+namespace {
+
 Outcome Imported(const exchange::ImportResult& result) {
   Outcome outcome;
   outcome.done = result.ok;
@@ -84,6 +99,7 @@ Outcome RunImport(const ImportRequest& request, const ActionStore& store) {
   const StorePlace& place = store.place;
   if (!place.file) return Refused("This run keeps no store file, so nothing can be imported.");
   if (request.show_log) return StoreLogOutcome(*place.file);
+  if (request.undo) return RunUndoImport(UndoImportRequest{}, store);
   if (NamedStoreFolderMissing(place)) {
     return NotImported("the folder " + place.file->parent_path().string() +
                        " of the store file does not exist; make it first or give another "

@@ -30,6 +30,8 @@ struct ImportRequest {
   std::shared_ptr<const std::string> bytes = {};
   // Lists the store's change log instead of importing.
   bool show_log = false;
+  // Puts back the store as it was before the last import instead of importing.
+  bool undo = false;
   // How the change log names the import ("update" for a fetch of the kept address).
   std::string log_kind = "import";
 };
@@ -43,6 +45,13 @@ struct UpdateRequest {
 };
 
 Outcome RunImport(const ImportRequest& request, const ActionStore& store);
+
+// Puts back the store as it was before the last import, byte for byte, and names that import.
+struct UndoImportRequest {
+  static constexpr const char* kAction = "undo-import";
+};
+
+Outcome RunUndoImport(const UndoImportRequest& request, const ActionStore& store);
 Outcome RunUpdate(const UpdateRequest& request, const ActionStore& store);
 
 }  // namespace program::actions

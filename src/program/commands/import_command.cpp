@@ -76,9 +76,20 @@ void SetupImportOptions(CLI::App& command, StoreCommand& chosen) {
                    "Keep the address for \"update\", which fetches it again");
   command.add_flag("--log", request->show_log,
                    "List the store's changes: when, what, from where, and what they did");
-  command.callback([request, &chosen] {
-    if (request->file.empty() && !request->show_log) {
+  CLI::Option* undo = command.add_flag("--undo", request->undo,
+                                       "Put back the store as it was before the last import");
+  command.callback([request, &chosen, &command, undo] {
+    if (request->file.empty() && !request->show_log && !request->undo) {
       throw CLI::RequiredError("FILE");
+    }
+    // An Undo takes no file and none of the import's options.
+    if (request->undo && !command
+                              .get_options([undo](const CLI::Option* option) {
+                                return option != undo && option->count() > 0 &&
+                                       option->get_name() != "--store";
+                              })
+                              .empty()) {
+      throw CLI::ValidationError("--undo", "takes no file and no other option of import");
     }
     chosen = [request](const StoreCommandContext& context) {
       return RunOnCommandLine(*request, context);
