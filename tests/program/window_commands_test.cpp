@@ -170,7 +170,7 @@ TEST_F(WindowCommands, ADayThatDiffersIsSettledWithOneClickAndTheNewDrawsGoIn) {
 }
 
 TEST_F(WindowCommands, UndoLastImportPutsBackEachStoreByteForByteAndIsGrayedWithNoneLeft) {
-  EXPECT_TRUE(Script("menu 2011\nstate\n").back()["dialog"].is_null()) << "grayed: nothing to undo";
+  EXPECT_TRUE(Script("menu 2021\nstate\n").back()["dialog"].is_null()) << "grayed: nothing to undo";
   Script("drop " + Results("first.csv", kOneMoreDraw).string() + "\nkey Enter\nkey Enter\n");
   const std::string after_first = ReadFile(store());
   const fs::path second = home() / "results" / "second.csv";
@@ -178,13 +178,13 @@ TEST_F(WindowCommands, UndoLastImportPutsBackEachStoreByteForByteAndIsGrayedWith
       << "1996-12-30,21,22,23,24,25,26,27,28,29,30,31,32,33,34,35,36,37,38,39,40\n";
   Script("drop " + second.string() + "\nkey Enter\nkey Enter\n");
 
-  std::vector<nlohmann::json> states = Script("menu 2011\nstate\nkey Enter\n");
+  std::vector<nlohmann::json> states = Script("menu 2021\nstate\nkey Enter\n");
   EXPECT_NE(DialogText(states[0]).find("Undid the import of second.csv of "), std::string::npos)
       << DialogText(states[0]);
   EXPECT_EQ(states[0]["total_draws"], 421);
   EXPECT_EQ(ReadFile(store()), after_first);
 
-  states = Script("menu 2011\nstate\nkey Enter\nmenu 2011\nstate\n");
+  states = Script("menu 2021\nstate\nkey Enter\nmenu 2021\nstate\n");
   EXPECT_NE(DialogText(states[0]).find("the program uses its built-in history of 420 draws again"),
             std::string::npos)
       << DialogText(states[0]);
