@@ -12,6 +12,7 @@
 #include "data/grouped_number.h"
 #include "data/store_file.h"
 #include "data/store_lock.h"
+#include "data/store_log.h"
 #include "data/user_file.h"
 #include "exchange/import_backup.h"
 
@@ -84,6 +85,11 @@ UndoResult UndoLastImport(const fs::path& store) {
   DiscardImportBackup(*copy);
   std::string message = "Undid " + change + ": " + again + ".";
   if (aside) message += " The store it replaced is kept as " + aside->string() + ".";
+  // Still under the lock, so that the log's line stands where the change was made.
+  if (!data::AppendStoreLog(store, {.kind = "undo", .what = "undid " + change + "; " + again},
+                            &error)) {
+    message += " " + error;
+  }
   return {true, message};
 }
 

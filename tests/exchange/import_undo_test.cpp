@@ -6,9 +6,11 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "data/calendar.h"
 #include "data/store_file.h"
+#include "data/store_log.h"
 #include "data/today.h"
 #include "exchange/draw_deletion.h"
 #include "exchange/draw_files.h"
@@ -77,6 +79,17 @@ TEST_F(Undo, TwiceGoesBackTwoImportsByteForByteThenHasNothingLeft) {
   EXPECT_EQ(undone.message,
             "There is nothing to undo: no copy of the store from before an import is kept.");
   EXPECT_FALSE(HasImportToUndo(store()));
+
+  // Each Undo is a line of the store's change log, after the imports' own.
+  std::vector<std::string> log;
+  std::string error;
+  ASSERT_TRUE(data::ReadStoreLog(store(), &log, &error)) << error;
+  ASSERT_EQ(log.size(), 4u);
+  EXPECT_NE(log[2].find("\tundo\t\tundid the import of daily_update.csv of " + today +
+                        "; the store holds 423 draws again"),
+            std::string::npos)
+      << log[2];
+  EXPECT_NE(log[3].find("\tundo\t\tundid the import of first.csv"), std::string::npos) << log[3];
 }
 
 TEST_F(Undo, ACopyWithoutANoteIsAnEarlierImportAndAnUnsoundCopyChangesNothing) {
