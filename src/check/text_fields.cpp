@@ -6,6 +6,12 @@
 #include <string>
 
 namespace check {
+namespace {
+
+// A ticket's numbers stand apart as players write them, and as the import reads a draw's field.
+constexpr char kWordBreaks[] = " \t,-";
+
+}  // namespace
 
 std::vector<std::string_view> Lines(std::string_view text) {
   std::vector<std::string_view> lines;
@@ -42,9 +48,9 @@ std::vector<std::string_view> Words(std::string_view text) {
   std::vector<std::string_view> words;
   std::size_t at = 0;
   while (at < text.size()) {
-    const std::size_t first = text.find_first_not_of(" \t,", at);
+    const std::size_t first = text.find_first_not_of(kWordBreaks, at);
     if (first == std::string_view::npos) break;
-    const std::size_t end = std::min(text.find_first_of(" \t,", first), text.size());
+    const std::size_t end = std::min(text.find_first_of(kWordBreaks, first), text.size());
     words.push_back(text.substr(first, end - first));
     at = end;
   }

@@ -14,7 +14,7 @@ std::vector<std::string_view> Lines(std::string_view text);
 std::string_view Trimmed(std::string_view text);
 // The fields between `delimiter`s, each trimmed.
 std::vector<std::string_view> SplitFields(std::string_view text, char delimiter);
-// The words between blanks and commas.
+// The words between blanks, commas and dashes: "3 17 22", "3, 17, 22", "3-17-22".
 std::vector<std::string_view> Words(std::string_view text);
 std::string JoinFields(const std::vector<std::string_view>& fields);
 

@@ -324,9 +324,9 @@ TEST(ReadingTest, RefusesEveryBadRowNamingTheValueAndTheLine) {
     EXPECT_EQ(problem.rfind(c.message, 0), 0U) << problem;
   }
   std::string problem;
-  const auto tickets = ReadTickets("# mine\n3, 17 22 45 60; 1996-01-01; 30; 2\n5 1\n", &problem);
+  const auto tickets = ReadTickets("# mine\n3, 17 22 45 60; 1996-01-01; 30; 2\n5 1\n8-19-33 ;;; 0.5\n", &problem);
   ASSERT_TRUE(tickets) << problem;
-  ASSERT_EQ(tickets->size(), 2U);
+  ASSERT_EQ(tickets->size(), 3U);
   EXPECT_EQ((*tickets)[0].numbers, (std::vector<int>{3, 17, 22, 45, 60}));
   EXPECT_EQ((*tickets)[0].first_day, 57);
   EXPECT_EQ((*tickets)[0].draws, 30);
@@ -334,6 +334,8 @@ TEST(ReadingTest, RefusesEveryBadRowNamingTheValueAndTheLine) {
   EXPECT_EQ((*tickets)[0].line, 2);
   EXPECT_EQ((*tickets)[1].numbers, (std::vector<int>{1, 5}));
   EXPECT_FALSE((*tickets)[1].first_day);
+  EXPECT_EQ((*tickets)[2].numbers, (std::vector<int>{8, 19, 33}));
+  EXPECT_EQ((*tickets)[2].stake, 0.5);
 }
 
 }  // namespace
