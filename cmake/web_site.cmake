@@ -9,7 +9,7 @@ file(GLOB action_srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/src/program/
 list(APPEND web_program_srcs ${action_srcs})
 add_library(keldo_web_program STATIC ${web_program_srcs})
 target_link_libraries(keldo_web_program PUBLIC keldo_analyses keldo_archive keldo_exchange keldo_report keldo_check keldo_card
-                                                keldo_fetch
+                                                keldo_fetch keldo_tickets
                                                 keldo_platform_web)
 
 set(site ${CMAKE_BINARY_DIR}/site)

@@ -87,6 +87,7 @@ RandomGeneratorWindow::RandomGeneratorWindow(app::Application& app, platform::Wi
   // Only the first entries of a smaller set are fresh; the others may repeat them, so a reopened
   // screen that shows all ten starts from a new set of ten.
   if (state().random_set_size < model::kRandomSetSize) Generate(kLastIndex);
+  state().random_set_shown = true;
   SetUpScreenFrame("menu0");
 }
 

@@ -33,6 +33,8 @@ struct AnalyzerState {
   // How many numbers the last generation drew, so that reopening the random generator after a
   // smaller set never shows stale entries beside new ones.
   int random_set_size = 10;
+  // Whether the Random Generator showed its set in this run, so that a ticket can start from it.
+  bool random_set_shown = false;
   DateSelectionState selection;
   // The pending click of the Patterns and data-entry screens; -1 means none.
   int click_x = 0;

@@ -64,7 +64,23 @@ std::vector<std::pair<std::size_t, double>> NonZero(const std::vector<double>& l
 constexpr double kDirectProducts = 4e6;
 constexpr double kSpeck = 1e-15;
 
+// `base` to the whole power `count`, by squaring.
+Complex PowerOf(Complex base, long long count) {
+  Complex power = 1.0;
+  for (auto left = static_cast<unsigned long long>(count); left > 0; left >>= 1) {
+    if ((left & 1U) != 0) power = Times(power, base);
+    base = Times(base, base);
+  }
+  return power;
+}
+
 }  // namespace
+
+std::size_t DenseEntries(std::size_t length) {
+  std::size_t log = 0;
+  while ((std::size_t{1} << log) < length) ++log;
+  return 2 * log;
+}
 
 std::vector<double> Convolve(const std::vector<double>& a, const std::vector<double>& b,
                              std::size_t size) {
@@ -100,6 +116,44 @@ std::vector<double> Convolve(const std::vector<double>& a, const std::vector<dou
     // Rounding leaves specks of about 1e-17 where the chance is nil; they are cleared, as
     // chances that small move no point of the law, and clear tails keep later transforms short.
     const double chance = fa[v].real() / static_cast<double>(n);
+    sum[v] = chance > kSpeck ? chance : 0.0;
+  }
+  return sum;
+}
+
+std::vector<double> SumOfLaws(std::span<const SparseLaw> laws, std::size_t length,
+                              std::size_t size) {
+  std::vector<Complex> twiddles(length);
+  const double step = -2.0 * std::numbers::pi / static_cast<double>(length);
+  for (std::size_t j = 0; j < length; ++j)
+    twiddles[j] = std::polar(1.0, step * static_cast<double>(j));
+  // The laws are real, so the upper half of each transform mirrors the lower one. A law of
+  // few entries is evaluated from them, a law of many by a transform of its own.
+  std::vector<Complex> values(length, Complex(1.0));
+  std::vector<Complex> dense;
+  for (const SparseLaw& law : laws) {
+    if (law.entries.size() > DenseEntries(length)) {
+      dense.assign(length, Complex(0.0));
+      for (const auto& [amount, chance] : law.entries) dense[amount % length] += chance;
+      Transform(dense, false);
+      for (std::size_t k = 0; k <= length / 2; ++k) {
+        values[k] = Times(values[k], PowerOf(dense[k], law.count));
+      }
+      continue;
+    }
+    for (std::size_t k = 0; k <= length / 2; ++k) {
+      Complex value = 0.0;
+      for (const auto& [amount, chance] : law.entries) {
+        value += chance * twiddles[(k * (amount % length)) % length];
+      }
+      values[k] = Times(values[k], PowerOf(value, law.count));
+    }
+  }
+  for (std::size_t k = length / 2 + 1; k < length; ++k) values[k] = std::conj(values[length - k]);
+  Transform(values, true);
+  std::vector<double> sum(size, 0.0);
+  for (std::size_t v = 0; v < size && v < length; ++v) {
+    const double chance = values[v].real() / static_cast<double>(length);
     sum[v] = chance > kSpeck ? chance : 0.0;
   }
   return sum;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
+#include <utility>
 #include <vector>
 
 namespace check {
@@ -18,5 +20,23 @@ std::vector<double> Convolve(const std::vector<double>& a, const std::vector<dou
 // caller picks a length that they all but never reach.
 std::vector<double> PowerOfLaw(const std::vector<double>& one, int count, std::size_t length,
                                std::size_t size);
+
+// A law given by its amounts of positive chance, (amount, chance), and how many independent
+// amounts of it are summed.
+struct SparseLaw {
+  std::vector<std::pair<std::size_t, double>> entries;
+  long long count = 1;
+};
+
+// The law of the sum of the amounts of every law of `laws`, entries below `size` only: each
+// law's transform evaluated at `length` points (a power of two) from its few entries, raised to
+// its count, the products multiplied, and one transform back. As for PowerOfLaw, sums of
+// `length` or more wrap around, so the caller picks a length they all but never reach; amounts
+// of `size` or more may be left out of the entries.
+// Past this many entries SumOfLaws transforms a law whole rather than entry by entry.
+std::size_t DenseEntries(std::size_t length);
+
+std::vector<double> SumOfLaws(std::span<const SparseLaw> laws, std::size_t length,
+                              std::size_t size);
 
 }  // namespace check

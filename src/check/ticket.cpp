@@ -93,6 +93,19 @@ std::optional<int> ReadDay(std::string_view text, std::string* problem) {
   return offset;
 }
 
+std::optional<Ticket> ReadTicketLine(std::string_view line, std::string* problem) {
+  const std::vector<std::string_view> fields = SplitFields(line, ';');
+  Ticket ticket;
+  problem->clear();
+  std::optional<std::vector<int>> numbers = ReadTicketNumbers(Words(fields[0]), problem);
+  if (numbers) {
+    ticket.numbers = std::move(*numbers);
+    *problem = OptionsProblem(fields, &ticket);
+  }
+  if (!problem->empty()) return std::nullopt;
+  return ticket;
+}
+
 std::optional<std::vector<Ticket>> ReadTickets(std::string_view text, std::string* problem) {
   std::vector<Ticket> tickets;
   int line_number = 0;
@@ -100,22 +113,15 @@ std::optional<std::vector<Ticket>> ReadTickets(std::string_view text, std::strin
     ++line_number;
     line = Trimmed(line);
     if (line.empty() || line.front() == '#') continue;
-    const std::vector<std::string_view> fields = SplitFields(line, ';');
-    Ticket ticket;
-    ticket.line = line_number;
-    ticket.text = std::string(line);
-    problem->clear();
-    std::optional<std::vector<int>> numbers = ReadTicketNumbers(Words(fields[0]), problem);
-    if (numbers) {
-      ticket.numbers = std::move(*numbers);
-      *problem = OptionsProblem(fields, &ticket);
-    }
-    if (!problem->empty()) {
+    std::optional<Ticket> ticket = ReadTicketLine(line, problem);
+    if (!ticket) {
       *problem = "line " + std::to_string(line_number) + ": " + *problem + " (the line is " +
                  Quoted(line) + ")";
       return std::nullopt;
     }
-    tickets.push_back(std::move(ticket));
+    ticket->line = line_number;
+    ticket->text = std::string(line);
+    tickets.push_back(std::move(*ticket));
   }
   if (tickets.empty()) {
     *problem = "it holds no ticket: give one a line, such as 3 17 22 45 60";

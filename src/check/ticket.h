@@ -27,9 +27,13 @@ std::optional<std::vector<int>> ReadTicketNumbers(const std::vector<std::string_
 // `problem` saying why, when it is not a day of the calendar the history can hold.
 std::optional<int> ReadDay(std::string_view text, std::string* problem);
 
+// One ticket line, "NUMBERS [; FIRST-DAY [; DRAWS [; STAKE]]]", trimmed; nothing, with
+// `problem` naming the value, when it is not one.
+std::optional<Ticket> ReadTicketLine(std::string_view line, std::string* problem);
+
 // The tickets of a file: one a line, "NUMBERS [; FIRST-DAY [; DRAWS [; STAKE]]]", the numbers
-// apart by blanks or commas, a field left empty to skip it; blank lines and lines starting with
-// # are skipped. Nothing, with `problem` naming the value and the line, on a line that is not
+// apart by blanks, commas or dashes, a field left empty to skip it; blank lines and lines starting
+// with # are skipped. Nothing, with `problem` naming the value and the line, on a line that is not
 // a ticket, or when the file holds no ticket.
 std::optional<std::vector<Ticket>> ReadTickets(std::string_view text, std::string* problem);
 

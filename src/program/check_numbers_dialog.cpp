@@ -67,6 +67,41 @@ void Toggle(platform::Dialog& dialog, int number) {
 
 }  // namespace
 
+int CheckNumbersWidth() { return kWidth; }
+
+int AddNumberPicker(platform::DialogTemplate& box, int top) {
+  box.controls.push_back({DialogControlKind::kText, -1,
+                          "Type or pick the 1 to 10 numbers of your ticket:", kGridLeft, top,
+                          kWidth - 2 * kGridLeft, 8});
+  box.controls.push_back({DialogControlKind::kEdit, kNumbersField, "", kGridLeft, top + 11,
+                          kWidth - 2 * kGridLeft, 12});
+  const int grid_top = top + kGridTop - 6;
+  for (int n = 1; n <= 70; ++n) {
+    const int row = (n - 1) / kColumns;
+    const int column = (n - 1) % kColumns;
+    box.controls.push_back({DialogControlKind::kButton, kFirstNumberButton + n, std::to_string(n),
+                            kGridLeft + column * kCellWidth, grid_top + row * kCellHeight,
+                            kCellWidth - 2, kCellHeight - 2});
+  }
+  return grid_top + kRows * kCellHeight;
+}
+
+bool PickerTakes(platform::Dialog& dialog, int button) {
+  if (button <= kFirstNumberButton || button > kFirstNumberButton + 70) return false;
+  Toggle(dialog, button - kFirstNumberButton);
+  return true;
+}
+
+void SetPicked(platform::Dialog& dialog, const std::vector<int>& numbers) {
+  dialog.SetEditText(kNumbersField, check::NumbersText(numbers));
+  ShowPicked(dialog, numbers);
+}
+
+std::optional<std::vector<int>> PickedNumbers(const platform::Dialog& dialog,
+                                              std::string* problem) {
+  return check::ReadTicketNumbers(check::Words(dialog.EditText(kNumbersField)), problem);
+}
+
 platform::DialogTemplate CheckNumbersTemplate() {
   platform::DialogTemplate box;
   box.name = "CHECKNUMBERS";
@@ -75,19 +110,7 @@ platform::DialogTemplate CheckNumbersTemplate() {
   box.height = kGridTop + kRows * kCellHeight + 22;
   box.x = (319 - box.width) / 2;
   box.y = 10;
-  box.controls.push_back({DialogControlKind::kText, -1,
-                          "Type or pick the 1 to 10 numbers of your ticket:", kGridLeft, 6,
-                          kWidth - 2 * kGridLeft, 8});
-  box.controls.push_back(
-      {DialogControlKind::kEdit, kNumbersField, "", kGridLeft, 17, kWidth - 2 * kGridLeft, 12});
-  for (int n = 1; n <= 70; ++n) {
-    const int row = (n - 1) / kColumns;
-    const int column = (n - 1) % kColumns;
-    box.controls.push_back({DialogControlKind::kButton, kFirstNumberButton + n, std::to_string(n),
-                            kGridLeft + column * kCellWidth, kGridTop + row * kCellHeight,
-                            kCellWidth - 2, kCellHeight - 2});
-  }
-  const int buttons_top = kGridTop + kRows * kCellHeight + 4;
+  const int buttons_top = AddNumberPicker(box, 6) + 4;
   box.controls.push_back(
       {DialogControlKind::kButton, kCheckButton, "Check", kWidth / 2 - 84, buttons_top, 50, 14});
   box.controls.push_back(
@@ -111,15 +134,10 @@ void ShowCheckNumbersDialog(platform::Desktop& desktop, platform::Window& owner,
       app::ShowCommandHelp(desktop, owner, kCaption);
       return false;
     }
-    if (event.id > kFirstNumberButton && event.id <= kFirstNumberButton + 70) {
-      Toggle(shown, event.id - kFirstNumberButton);
-      return false;
-    }
+    if (PickerTakes(shown, event.id)) return false;
     if (event.id != kCheckButton) return false;
-    const std::string text = shown.EditText(kNumbersField);
     std::string problem;
-    const std::optional<std::vector<int>> numbers =
-        check::ReadTicketNumbers(check::Words(text), &problem);
+    const std::optional<std::vector<int>> numbers = PickedNumbers(shown, &problem);
     if (!numbers) {
       app::ShowMessageBox(desktop, owner, kCaption,
                           "These numbers cannot be checked: " + problem + ".", kCaption);

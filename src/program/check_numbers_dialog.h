@@ -1,10 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/ui/desktop.h"
+#include "platform/ui/dialog.h"
 #include "platform/ui/dialog_template.h"
 
 namespace program {
@@ -18,5 +20,17 @@ void ShowCheckNumbersDialog(platform::Desktop& desktop, platform::Window& owner,
 
 // The dialog's template, for its tests.
 platform::DialogTemplate CheckNumbersTemplate();
+
+// The number picker of the dialog, for others that ask for a ticket's numbers: a line of words,
+// the field and the grid of the 70, from `top` (dialog units) down; returns the grid's bottom.
+// Its width is that of Check Numbers, CheckNumbersWidth().
+int AddNumberPicker(platform::DialogTemplate& box, int top);
+int CheckNumbersWidth();
+// Toggles the number of a grid button; false when `button` is none of the grid's.
+bool PickerTakes(platform::Dialog& dialog, int button);
+// Puts `numbers` in the field and shows them pressed on the grid.
+void SetPicked(platform::Dialog& dialog, const std::vector<int>& numbers);
+// The ticket in the field; nothing, with `problem` naming the value, when it is not one.
+std::optional<std::vector<int>> PickedNumbers(const platform::Dialog& dialog, std::string* problem);
 
 }  // namespace program

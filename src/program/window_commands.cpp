@@ -14,6 +14,7 @@
 #include "program/actions/action_table.h"
 #include "program/browser_opener.h"
 #include "program/check_numbers_dialog.h"
+#include "program/my_tickets_dialog.h"
 #include "program/number_card_window.h"
 #include "program/program_name.h"
 #include "program/user_folders.h"
@@ -29,6 +30,7 @@ namespace fs = std::filesystem;
 constexpr char kReportFileName[] = "chance-report.html";
 constexpr char kCheckFileName[] = "check-numbers.html";
 constexpr char kCardFileName[] = "number-card.html";
+constexpr char kTicketsFileName[] = "my-tickets.html";
 
 // Every box of a command has the command's help behind its Help button: the caption names both.
 void Tell(app::Application& app, const std::string& caption, const std::string& text) {
@@ -131,6 +133,12 @@ void ShowCheckNumbers(app::Application& app) {
   });
 }
 
+void ShowMyTickets(app::Application& app) {
+  ShowMyTicketsDialog(app, [&app](const std::string& page) {
+    ShowPage(app, "My Tickets", kTicketsFileName, page);
+  });
+}
+
 void OpenCardPage(app::Application& app, const std::string& page) {
   ShowPage(app, "Number Card", kCardFileName, page);
 }
@@ -152,6 +160,7 @@ std::function<void(app::Application&)> WindowFlow(std::string_view action,
     return [options](app::Application& app) { ShowChanceReport(app, options); };
   }
   if (action == actions::CheckNumbersRequest::kAction) return &ShowCheckNumbers;
+  if (action == actions::TicketsRequest::kAction) return &ShowMyTickets;
   if (action == actions::NumberCardRequest::kAction) {
     return [](app::Application& app) { AskAndShowNumberCard(app, &OpenCardPage); };
   }

@@ -324,7 +324,8 @@ TEST(ReadingTest, RefusesEveryBadRowNamingTheValueAndTheLine) {
     EXPECT_EQ(problem.rfind(c.message, 0), 0U) << problem;
   }
   std::string problem;
-  const auto tickets = ReadTickets("# mine\n3, 17 22 45 60; 1996-01-01; 30; 2\n5 1\n8-19-33 ;;; 0.5\n", &problem);
+  const auto tickets =
+      ReadTickets("# mine\n3, 17 22 45 60; 1996-01-01; 30; 2\n5 1\n8-19-33 ;;; 0.5\n", &problem);
   ASSERT_TRUE(tickets) << problem;
   ASSERT_EQ(tickets->size(), 3U);
   EXPECT_EQ((*tickets)[0].numbers, (std::vector<int>{3, 17, 22, 45, 60}));

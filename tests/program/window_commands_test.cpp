@@ -28,6 +28,7 @@ constexpr int kChanceReport = 2003;
 constexpr int kCheckNumbers = 2005;
 constexpr int kNumberCard = 2009;
 constexpr int kUpdateResults = 2015;
+constexpr int kMyTickets = 2020;
 constexpr int kFirstNumberButton = 100;  // plus the number
 
 class WindowCommands : public testing::Test {
@@ -398,3 +399,49 @@ TEST_F(WindowCommands, F1InEachCommandsDialogShowsItsHelpOverItAndLeavesItOpen) 
   EXPECT_EQ(listed[1]["dialog"]["caption"], "Export Draws Help");
   EXPECT_NE(DialogText(listed[1]).find("Export Draws writes every stored draw"), std::string::npos);
 }
+namespace {
+
+// My Tickets keeps a ticket picked on the grid with its first day, draws and stake, lists it with
+// the total, removes it, and an import of a draw it plays says what it did.
+TEST_F(WindowCommands, MyTicketsAddsListsAndRemovesTicketsAndAnImportSaysWhatTheyDid) {
+  const std::string add = "menu " + std::to_string(kMyTickets) + "\npress 1\ntype 3 17\npress " +
+                          std::to_string(kFirstNumberButton + 22) +
+                          "\nkey Tab\nkey Tab\nkey Tab\nkey Tab\nkey Tab\n";
+  std::vector<nlohmann::json> states = Script(add + "state\n");
+  ASSERT_EQ(states.size(), 1U);
+  // Tab walks from the grid to the first day, the draws and the stake, which start as a new
+  // ticket's defaults: the next draw's day, 1 draw, 1 a draw.
+  EXPECT_EQ(states[0]["dialog"]["caption"], "Add Ticket");
+  EXPECT_EQ(states[0]["dialog"]["fields"], nlohmann::json({"3 17 22", "1996-12-29", "1", "1"}));
+  states = Script("menu " + std::to_string(kMyTickets) + "\npress 1\ntype 3 17 22\npress 1\n" +
+                  "state\npress 1\ntype 5\npress 1\nstate\n");
+  ASSERT_EQ(states.size(), 2U);
+  const nlohmann::json& list = states[0]["dialog"]["lists"][0];
+  EXPECT_EQ(states[0]["dialog"]["caption"], "My Tickets");
+  ASSERT_EQ(list["items"].size(), 1U) << states[0]["dialog"];
+  EXPECT_EQ(list["items"][0], "1:  3 17 22  -  Dec 29, 1996  -  waiting");
+  EXPECT_EQ(states[1]["dialog"]["lists"][0]["items"].size(), 2U);
+  EXPECT_NE(ReadFile(store().string() + ".tickets").find("2: 5; 1996-12-29; 1; 1\n"),
+            std::string::npos);
+
+  // The draw of Sunday December 29 comes in: both tickets play it.
+  const fs::path results = Results("more.csv", kOneMoreDraw);
+  states = Script("menu " + std::to_string(kImportDraws) + "\ntype " + results.string() +
+                  "\nkey Enter\npress 1\nstate\n");
+  ASSERT_EQ(states.size(), 1U);
+  EXPECT_NE(
+      DialogText(states[0]).find("Your tickets: 2 played in the new draw; in all you staked 2"),
+      std::string::npos)
+      << DialogText(states[0]);
+
+  // Remove takes the selected ticket; Show Page opens the list's page.
+  states = Script("menu " + std::to_string(kMyTickets) + "\npress 10\nstate\npress 12\n");
+  ASSERT_EQ(states.size(), 1U);
+  EXPECT_EQ(states[0]["dialog"]["lists"][0]["items"],
+            nlohmann::json({"2:  5  -  Dec 29, 1996  -  1 of 1"}));
+  EXPECT_EQ(ReadFile(dir() / "opened"), (cache() / "my-tickets.html").string());
+  EXPECT_NE(ReadFile(cache() / "my-tickets.html").find("Your tickets, spent against won"),
+            std::string::npos);
+}
+
+}  // namespace

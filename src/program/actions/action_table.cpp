@@ -106,6 +106,17 @@ constexpr Action kActions[] = {
                 .document = ""},
      .options_refused_as_input = true,
      .run = RunAs<GameRequest, RunGame>},
+    {.name = TicketsRequest::kAction,
+     .needs_store = true,
+     .doors = kCommandLine | kWindow,
+     .labels = {.description = "Your tickets, kept beside the store: what each played, staked "
+                               "and won, and all of them against what chance gives",
+                .menu_command = resources::kMyTicketsCommand,
+                .menu_item = "My Tickets...",
+                .control = "my-tickets",
+                .document = "the tickets"},
+     .options_refused_as_input = true,
+     .run = RunAs<TicketsRequest, RunTickets>},
 };
 
 }  // namespace

@@ -13,13 +13,14 @@
 #include "program/actions/number_card_action.h"
 #include "program/actions/outcome.h"
 #include "program/actions/store_place.h"
+#include "program/actions/tickets_action.h"
 
 namespace program::actions {
 
 // Every action's request. A new action adds its request here and its row to the table.
 using Request = std::variant<ImportRequest, UpdateRequest, ExportRequest, ChanceReportRequest,
                              CheckNumbersRequest, NumberCardRequest, DeleteDrawRequest, GameRequest,
-                             UndoImportRequest>;
+                             UndoImportRequest, TicketsRequest>;
 
 // The ways in to the program an action can stand on.
 enum Door : unsigned { kCommandLine = 1U, kWindow = 2U, kPage = 4U };

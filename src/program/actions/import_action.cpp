@@ -2,9 +2,12 @@
 
 #include "data/results_source.h"
 #include "data/store_log.h"
+#include "exchange/current_store.h"
 #include "exchange/draw_import.h"
 #include "exchange/import_undo.h"
 #include "fetch/web_address.h"
+#include "tickets/ledger_files.h"
+#include "tickets/store_ledger.h"
 
 namespace program::actions {
 namespace {
@@ -93,6 +96,22 @@ Outcome Imported(const exchange::ImportResult& result) {
   return outcome;
 }
 
+// The draws before an import, read only when the store keeps tickets to tell about afterwards.
+std::optional<data::DrawStore> DrawsBefore(bool dry_run, const fs::path& store) {
+  std::error_code error;
+  if (dry_run || !fs::exists(tickets::TicketsFileOf(store), error)) return std::nullopt;
+  std::string problem;
+  return exchange::ReadCurrentStore(store, &problem);
+}
+
+// "Your tickets: ..." when the import changed draws a ticket plays.
+std::optional<std::string> TicketsLine(const data::DrawStore& before, const fs::path& store) {
+  std::string problem;
+  const std::optional<data::DrawStore> after = exchange::ReadCurrentStore(store, &problem);
+  if (!after) return std::nullopt;
+  return tickets::NewDrawsLine(store, before, *after);
+}
+
 }  // namespace
 
 Outcome RunImport(const ImportRequest& request, const ActionStore& store) {
@@ -127,7 +146,13 @@ Outcome RunImport(const ImportRequest& request, const ActionStore& store) {
   import.start_over = request.start_over;
   import.dry_run = request.dry_run;
   import.log_kind = request.log_kind;
+  const std::optional<data::DrawStore> before = DrawsBefore(request.dry_run, *place.file);
   Outcome outcome = Imported(exchange::ImportDraws(import));
+  if (outcome.done && before) {
+    if (const std::optional<std::string> line = TicketsLine(*before, *place.file)) {
+      outcome.summary.push_back(*line);
+    }
+  }
   if (outcome.done && request.remember && !request.dry_run) {
     std::string error;
     if (data::RememberResultsSource(*place.file, request.file.string(), &error)) {

@@ -32,6 +32,8 @@ struct CheckOptions {
 // A tickets file or a pay table is a few lines a ticket or a row; anything far larger is not one.
 constexpr std::uintmax_t kMaxInputBytes = std::uintmax_t{64} << 20;
 
+}  // namespace
+
 std::optional<std::string> ReadInput(const std::string& file, const std::string& what,
                                      std::string* problem) {
   std::error_code error;
@@ -56,6 +58,8 @@ std::optional<std::string> ReadInput(const std::string& file, const std::string&
   text << in.rdbuf();
   return text.str();
 }
+
+namespace {
 
 // "the pay table pays.csv, line 3: ..." or "the pay table pays.csv: it holds no row ...".
 std::string InFile(const std::string& what, const std::string& file, const std::string& problem) {

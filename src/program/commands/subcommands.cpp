@@ -8,6 +8,7 @@
 #include "program/commands/import_command.h"
 #include "program/commands/option_checks.h"
 #include "program/commands/report_command.h"
+#include "program/commands/tickets_command.h"
 
 namespace program {
 namespace {
@@ -27,6 +28,7 @@ constexpr CommandLineOptions kOptions[] = {
     {actions::NumberCardRequest::kAction, SetupCardOptions},
     {actions::DeleteDrawRequest::kAction, SetupDeleteOptions},
     {actions::GameRequest::kAction, SetupGameOptions},
+    {actions::TicketsRequest::kAction, SetupTicketsOptions},
 };
 
 }  // namespace

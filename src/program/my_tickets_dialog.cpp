@@ -1,0 +1,321 @@
+#include "program/my_tickets_dialog.h"
+
+#include <memory>
+
+#include "app/message_box.h"
+#include "check/check_words.h"
+#include "check/text_fields.h"
+#include "check/ticket.h"
+#include "data/calendar.h"
+#include "data/iso_date.h"
+#include "pages/chance_words.h"
+#include "platform/ui/dialog.h"
+#include "platform/ui/file_chooser.h"
+#include "program/actions/action_table.h"
+#include "program/check_numbers_dialog.h"
+#include "program/commands/check_command.h"
+#include "program/user_folders.h"
+#include "tickets/ledger.h"
+#include "tickets/ledger_words.h"
+#include "tickets/store_ledger.h"
+
+namespace program {
+namespace {
+
+namespace fs = std::filesystem;
+using platform::DialogControlKind;
+using platform::DialogEvent;
+
+constexpr char kCaption[] = "My Tickets";
+constexpr char kAddCaption[] = "Add Ticket";
+// Dialog units.
+constexpr int kWidth = 300;
+constexpr int kMargin = 8;
+constexpr int kListTop = 18;
+constexpr int kListHeight = 98;
+constexpr int kTotalTop = kListTop + kListHeight + 4;
+constexpr int kTotalHeight = 34;
+constexpr int kButtonsTop = kTotalTop + kTotalHeight + 4;
+constexpr int kButtonWidth = 52;
+
+actions::StorePlace PlaceOf(const app::Application& app) {
+  return actions::StorePlace{.file = app.store_path(), .named = false, .in_memory = &app.store()};
+}
+
+void Tell(app::Application& app, const std::string& caption, const std::string& text) {
+  platform::Desktop& desktop = app.desktop();
+  if (platform::Window* main = desktop.main_window()) {
+    app::ShowMessageBox(desktop, *main, caption, text);
+  }
+}
+
+// What the dialog shows: a line a ticket and the total, or why the ledger cannot be read.
+struct LedgerView {
+  std::vector<std::string> lines;
+  std::vector<int> ids;  // of the lines
+  std::string total;
+};
+
+std::string ShortDay(int day) {
+  const data::CalendarDate date = data::OffsetToDate(day);
+  static constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                            "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  return std::string(kMonths[date.month - 1]) + " " + std::to_string(date.day) + ", " +
+         std::to_string(date.year);
+}
+
+LedgerView ViewOf(const app::Application& app) {
+  LedgerView view;
+  if (!app.store_path()) {
+    view.total = "This run keeps no store file, so it keeps no tickets.";
+    return view;
+  }
+  std::string problem;
+  const std::optional<tickets::LedgerOnDisk> ledger =
+      tickets::ReadLedger(*app.store_path(), &problem);
+  if (!ledger) {
+    view.total = problem + ".";
+    return view;
+  }
+  const tickets::LedgerReport report = tickets::ReportOnStore(app.store(), *ledger);
+  for (const tickets::TicketResult& result : report.tickets) {
+    std::string line = std::to_string(result.ticket.id) + ":  " +
+                       check::NumbersText(result.ticket.numbers) + "  -  " +
+                       ShortDay(result.ticket.first_day) + "  -  " + tickets::PlayedText(result);
+    if (result.won) line += "  -  net " + report::MoneyText(*result.won - result.staked);
+    view.lines.push_back(line);
+    view.ids.push_back(result.ticket.id);
+  }
+  view.total = report.tickets.empty() ? "No ticket is kept yet: Add... keeps one."
+                                      : tickets::TotalSentence(report);
+  return view;
+}
+
+void Refresh(platform::Dialog& dialog, const LedgerView& view, int selected) {
+  dialog.SetListItems(kTicketList, view.lines,
+                      std::min(selected, static_cast<int>(view.lines.size()) - 1));
+  dialog.SetText(kTicketsTotal, view.total);
+}
+
+// Runs a change of the ledger; says why when it is refused.
+bool Change(app::Application& app, const actions::TicketsRequest& request) {
+  const actions::Outcome outcome = actions::RunAction(request, PlaceOf(app));
+  if (!outcome.done) Tell(app, kCaption, outcome.problem);
+  return outcome.done;
+}
+
+// The ticket the Add Ticket dialog holds; nothing, with `problem` naming the value, when it is
+// not one.
+std::optional<actions::TicketsRequest> TicketOf(const platform::Dialog& dialog,
+                                                std::string* problem) {
+  actions::TicketsRequest request;
+  request.change = actions::TicketsRequest::Change::kAdd;
+  std::optional<std::vector<int>> numbers = PickedNumbers(dialog, problem);
+  if (!numbers) return std::nullopt;
+  request.numbers = std::move(*numbers);
+  std::string day_problem;
+  request.first_day = check::ReadDay(dialog.EditText(kFirstDayField), &day_problem);
+  if (!request.first_day) {
+    *problem = "the first day " + day_problem;
+    return std::nullopt;
+  }
+  const std::string draws = std::string(check::Trimmed(dialog.EditText(kDrawsField)));
+  if (!check::ReadWhole(draws, &request.draws) || request.draws < 1 ||
+      request.draws > data::DrawStore::kMaxDraws) {
+    *problem = "the draws \"" + draws + "\" are not a whole number from 1 to 32763";
+    return std::nullopt;
+  }
+  const std::string stake = std::string(check::Trimmed(dialog.EditText(kStakeField)));
+  if (std::optional<std::string> stake_problem = tickets::StakeProblem(stake, &request.stake)) {
+    *problem = *stake_problem;
+    return std::nullopt;
+  }
+  return request;
+}
+
+// The Random Generator's last set, when it showed one in this run.
+std::vector<int> LastRandomSet(const app::Application& app) {
+  std::vector<int> numbers;
+  const auto& state = app.state();
+  if (!state.random_set_shown) return numbers;
+  for (int i = 0; i < state.random_set_size && i < static_cast<int>(state.random_set.size()); ++i) {
+    if (state.random_set[static_cast<std::size_t>(i)] != 0) {
+      numbers.push_back(state.random_set[static_cast<std::size_t>(i)]);
+    }
+  }
+  std::sort(numbers.begin(), numbers.end());
+  return numbers;
+}
+
+void ShowAddTicket(app::Application& app, platform::Dialog& list) {
+  platform::Desktop& desktop = app.desktop();
+  platform::Window* main = desktop.main_window();
+  if (main == nullptr) return;
+  const int first_day = tickets::NextDrawDay(app.store());
+  platform::Dialog& dialog =
+      desktop.ShowDialog(AddTicketTemplate(exchange::IsoDateOfOffset(first_day)), *main);
+  SetPicked(dialog, LastRandomSet(app));
+  dialog.SetFocusTo(200);
+  dialog.SetListener([&app, &list](platform::Dialog& shown, const DialogEvent& event) {
+    if (event.kind == DialogEvent::Kind::kCancel) return true;
+    if (event.kind != DialogEvent::Kind::kButton) return false;
+    if (event.id == 2) return true;
+    if (PickerTakes(shown, event.id)) return false;
+    if (event.id != 1) return false;
+    std::string problem;
+    const std::optional<actions::TicketsRequest> request = TicketOf(shown, &problem);
+    if (!request) {
+      Tell(app, kAddCaption, "This ticket cannot be kept: " + problem + ".");
+      return false;
+    }
+    if (!Change(app, *request)) return false;
+    const LedgerView view = ViewOf(app);
+    Refresh(list, view, static_cast<int>(view.lines.size()) - 1);
+    return true;
+  });
+}
+
+void ChoosePayTable(app::Application& app, platform::Dialog& list) {
+  platform::Window* main = app.desktop().main_window();
+  if (main == nullptr) return;
+  platform::ShowFileChooser(app.desktop(), *main,
+                            {.mode = platform::FileChooserOptions::Mode::kOpen,
+                             .caption = "Pay Table",
+                             .folder = HomeFolder(),
+                             .name = ""},
+                            [&app, &list](const fs::path& file) {
+                              actions::TicketsRequest request;
+                              request.change = actions::TicketsRequest::Change::kPays;
+                              request.pays_name = file.string();
+                              std::string problem;
+                              const std::optional<std::string> text =
+                                  ReadInput(file.string(), "pay table", &problem);
+                              if (!text) {
+                                Tell(app, kCaption, problem + ".");
+                                return;
+                              }
+                              request.pays_text = *text;
+                              if (Change(app, request))
+                                Refresh(list, ViewOf(app), list.ListSelection(kTicketList));
+                            });
+}
+
+}  // namespace
+
+platform::DialogTemplate MyTicketsTemplate() {
+  platform::DialogTemplate box;
+  box.name = "MYTICKETS";
+  box.caption = kCaption;
+  box.width = kWidth;
+  box.height = kButtonsTop + 14 + 6;
+  box.x = (319 - box.width) / 2;
+  box.y = 8;
+  box.controls.push_back({DialogControlKind::kText, -1,
+                          "Your tickets: numbers, first day, draws played of those bought, net",
+                          kMargin, 6, kWidth - 2 * kMargin, 8});
+  box.controls.push_back({DialogControlKind::kList, kTicketList, "", kMargin, kListTop,
+                          kWidth - 2 * kMargin, kListHeight});
+  box.controls.push_back({DialogControlKind::kText, kTicketsTotal, "", kMargin, kTotalTop,
+                          kWidth - 2 * kMargin, kTotalHeight});
+  const struct {
+    int id;
+    const char* text;
+  } buttons[] = {{kAddTicketButton, "Add..."},
+                 {kRemoveTicketButton, "Remove"},
+                 {kPayTableButton, "Pay Table..."},
+                 {kShowTicketsPageButton, "Show Page"},
+                 {kCloseTicketsButton, "Close"}};
+  const int gap = (kWidth - 2 * kMargin - 5 * kButtonWidth) / 4;
+  int x = kMargin;
+  for (const auto& button : buttons) {
+    box.controls.push_back(
+        {DialogControlKind::kButton, button.id, button.text, x, kButtonsTop, kButtonWidth, 14});
+    x += kButtonWidth + gap;
+  }
+  return box;
+}
+
+platform::DialogTemplate AddTicketTemplate(const std::string& first_day) {
+  platform::DialogTemplate box;
+  const int width = CheckNumbersWidth();
+  box.name = "ADDTICKET";
+  box.caption = kAddCaption;
+  box.width = width;
+  box.x = (319 - width) / 2;
+  box.y = 4;
+  const int fields_top = AddNumberPicker(box, 6) + 4;
+  const struct {
+    int id;
+    const char* label;
+    std::string text;
+    int x;
+    int label_width;
+    int field_width;
+  } fields[] = {{kFirstDayField, "First day:", first_day, kMargin, 38, 52},
+                {kDrawsField, "Draws:", "1", kMargin + 96, 26, 22},
+                {kStakeField, "Stake:", "1", kMargin + 150, 24, 36}};
+  for (const auto& field : fields) {
+    box.controls.push_back(
+        {DialogControlKind::kText, -1, field.label, field.x, fields_top + 2, field.label_width, 8});
+    box.controls.push_back({DialogControlKind::kEdit, field.id, field.text,
+                            field.x + field.label_width, fields_top, field.field_width, 12});
+  }
+  const int buttons_top = fields_top + 18;
+  box.controls.push_back(
+      {DialogControlKind::kButton, 1, "Add", width / 2 - 56, buttons_top, 50, 14});
+  box.controls.push_back(
+      {DialogControlKind::kButton, 2, "Cancel", width / 2 + 6, buttons_top, 50, 14});
+  box.height = buttons_top + 14 + 6;
+  return box;
+}
+
+void ShowMyTicketsDialog(app::Application& app,
+                         std::function<void(const std::string& page)> show_page) {
+  platform::Desktop& desktop = app.desktop();
+  platform::Window* main = desktop.main_window();
+  if (main == nullptr) return;
+  platform::Dialog& dialog = desktop.ShowDialog(MyTicketsTemplate(), *main);
+  Refresh(dialog, ViewOf(app), 0);
+  dialog.SetFocusTo(kTicketList);
+  dialog.SetListener(
+      [&app, show_page = std::move(show_page)](platform::Dialog& shown, const DialogEvent& event) {
+        if (event.kind == DialogEvent::Kind::kCancel) return true;
+        if (event.kind != DialogEvent::Kind::kButton) return false;
+        switch (event.id) {
+          case kCloseTicketsButton:
+            return true;
+          case kAddTicketButton:
+            ShowAddTicket(app, shown);
+            return false;
+          case kRemoveTicketButton: {
+            const LedgerView view = ViewOf(app);
+            const int selected = shown.ListSelection(kTicketList);
+            if (selected < 0 || selected >= static_cast<int>(view.ids.size())) return false;
+            actions::TicketsRequest request;
+            request.change = actions::TicketsRequest::Change::kRemove;
+            request.id = view.ids[static_cast<std::size_t>(selected)];
+            if (Change(app, request)) Refresh(shown, ViewOf(app), selected);
+            return false;
+          }
+          case kPayTableButton:
+            ChoosePayTable(app, shown);
+            return false;
+          case kShowTicketsPageButton: {
+            actions::TicketsRequest request;
+            request.document = actions::DocumentForm::kNone;
+            request.page.wanted = true;
+            const actions::Outcome outcome = actions::RunAction(request, PlaceOf(app));
+            if (!outcome.done) {
+              Tell(app, kCaption, outcome.problem);
+            } else {
+              show_page(outcome.page);
+            }
+            return false;
+          }
+          default:
+            return false;
+        }
+      });
+}
+
+}  // namespace program
