@@ -233,7 +233,6 @@ std::string WebProgram::ExportCsv() const {
 std::string WebProgram::ChanceReportHtml() const {
   actions::ChanceReportRequest request;
   request.seed = options_.seed;
-  request.document = actions::DocumentForm::kNone;
   request.page.wanted = true;
   return actions::RunAction(request, Place()).page;
 }

@@ -120,7 +120,6 @@ void ShowPageOf(app::Application& app, const actions::Request& request, const st
 void ShowChanceReport(app::Application& app, const WindowCommandOptions& options) {
   actions::ChanceReportRequest request;
   request.seed = options.seed;
-  request.document = actions::DocumentForm::kNone;
   request.page.wanted = true;
   ShowPageOf(app, request, "Chance Report", kReportFileName);
 }

@@ -6,8 +6,6 @@
 #include "model/random_set.h"
 #include "report/chance_report.h"
 #include "report/html_report.h"
-#include "report/json_report.h"
-#include "report/text_report.h"
 
 namespace program::actions {
 namespace {
@@ -49,8 +47,7 @@ Outcome RunChanceReport(const ChanceReportRequest& request, const ActionStore& s
     if (!KeepPage(page.str(), request.page, &outcome, &error)) return Refused(error);
   }
   std::ostringstream document;
-  if (request.document == DocumentForm::kJson) report::WriteJsonReport(chance, document);
-  if (request.document == DocumentForm::kText) report::WriteTextReport(chance, document);
+  if (request.document != nullptr) request.document(chance, document);
   outcome.document = document.str();
   outcome.done = true;
   return outcome;

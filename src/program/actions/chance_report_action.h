@@ -1,10 +1,12 @@
 #pragma once
 
 #include <optional>
+#include <ostream>
 
 #include "check/pay_table.h"
 #include "program/actions/outcome.h"
 #include "program/actions/store_place.h"
+#include "report/chance_report.h"
 #include "report/draw_span.h"
 
 namespace program::actions {
@@ -17,7 +19,9 @@ struct ChanceReportRequest {
   // A pay table with a row for `picks` numbers: the backtest gives its money too.
   std::optional<check::PayTable> pays;
   report::DrawSpan span;  // the draws looked at; all when unset
-  DocumentForm document = DocumentForm::kText;
+  // Writes the report's document (its text or its JSON); none for a page alone. A door names the
+  // writer it needs, so that a build without that door links no other.
+  void (*document)(const report::ChanceReport& chance, std::ostream& out) = nullptr;
   PageChoice page;
 };
 

@@ -4,9 +4,7 @@
 
 #include "check/catch_law.h"
 #include "check/check_html.h"
-#include "check/check_json.h"
 #include "check/check_report.h"
-#include "check/check_text.h"
 #include "report/chance_report.h"
 
 namespace program::actions {
@@ -51,7 +49,6 @@ CheckNumbersRequest TicketPageRequest(const std::vector<int>& numbers) {
                                           .stake = std::nullopt,
                                           .line = 0,
                                           .text = ""});
-  request.document = DocumentForm::kNone;
   request.page.wanted = true;
   return request;
 }
@@ -86,12 +83,10 @@ Outcome RunCheckNumbers(const CheckNumbersRequest& request, const ActionStore& s
     check::WriteCheckHtml(report, page);
     if (!KeepPage(page.str(), request.page, &outcome, &error)) return Refused(error);
   }
-  if (request.document == DocumentForm::kJson)
-    outcome.document = check::CheckJson(report).dump(2) + "\n";
-  if (request.document == DocumentForm::kText) {
-    std::ostringstream text;
-    check::WriteCheckText(report, text);
-    outcome.document = text.str();
+  if (request.document != nullptr) {
+    std::ostringstream document;
+    request.document(report, document);
+    outcome.document = document.str();
   }
   outcome.done = true;
   return outcome;

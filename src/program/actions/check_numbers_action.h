@@ -1,8 +1,10 @@
 #pragma once
 
 #include <optional>
+#include <ostream>
 #include <vector>
 
+#include "check/check_report.h"
 #include "check/draw_span.h"
 #include "check/pay_table.h"
 #include "check/ticket.h"
@@ -20,7 +22,9 @@ struct CheckNumbersRequest {
   std::optional<check::PayTable> pays;  // pricing every ticket's spot count
   double stake = 1.0;                   // a draw, for tickets that name none
   check::SpanChoice span;
-  DocumentForm document = DocumentForm::kText;
+  // Writes the check's document (its text or its JSON); none for a page alone. A door names the
+  // writer it needs, so that a build without that door links no other.
+  void (*document)(const check::CheckReport& report, std::ostream& out) = nullptr;
   PageChoice page;
 };
 

@@ -7,7 +7,9 @@
 #include <ostream>
 #include <sstream>
 
+#include "check/check_json.h"
 #include "check/check_report.h"
+#include "check/check_text.h"
 #include "check/draw_span.h"
 #include "check/money_limit.h"
 #include "check/text_fields.h"
@@ -102,6 +104,11 @@ std::optional<std::vector<check::Ticket>> ReadAllTickets(const CheckOptions& opt
   return tickets;
 }
 
+// The figures as JSON, as scripts read them.
+void WriteCheckJson(const check::CheckReport& report, std::ostream& out) {
+  out << check::CheckJson(report).dump(2) << "\n";
+}
+
 // The span options as days; an empty text when they are good.
 std::string ReadSpan(const CheckOptions& options, check::SpanChoice* choice) {
   std::string problem;
@@ -139,7 +146,7 @@ std::string ReadRequest(const CheckOptions& options, actions::CheckNumbersReques
     problem = check::UnpricedTicket(request->tickets, *request->pays);
     if (!problem.empty()) return InFile("the pay table", *options.pays, problem);
   }
-  request->document = options.json ? actions::DocumentForm::kJson : actions::DocumentForm::kText;
+  request->document = options.json ? &WriteCheckJson : &check::WriteCheckText;
   if (options.html) request->page = {.wanted = true, .file = *options.html};
   return ReadSpan(options, &request->span);
 }

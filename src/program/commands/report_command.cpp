@@ -6,6 +6,8 @@
 #include "program/commands/check_command.h"
 #include "program/commands/option_checks.h"
 #include "program/commands/span_options.h"
+#include "report/json_report.h"
+#include "report/text_report.h"
 
 namespace program {
 namespace {
@@ -23,7 +25,7 @@ struct ReportOptions {
 std::optional<actions::ChanceReportRequest> RequestOf(const ReportOptions& options,
                                                       std::ostream& err) {
   actions::ChanceReportRequest request = options.request;
-  request.document = options.json ? actions::DocumentForm::kJson : actions::DocumentForm::kText;
+  request.document = options.json ? &report::WriteJsonReport : &report::WriteTextReport;
   if (options.html) request.page = {.wanted = true, .file = *options.html};
   if (!options.pays) return request;
   std::string error;
