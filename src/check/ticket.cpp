@@ -80,6 +80,21 @@ std::optional<std::vector<int>> ReadTicketNumbers(const std::vector<std::string_
   return numbers;
 }
 
+std::string NumbersOutsideGame(const std::vector<int>& numbers, const data::Game& game) {
+  const auto spots = static_cast<int>(numbers.size());
+  if (spots > MaxSpots(game)) {
+    return std::to_string(spots) + " numbers: a ticket of the game " + game.name + " holds 1 to " +
+           std::to_string(MaxSpots(game));
+  }
+  for (const int number : numbers) {
+    if (number > game.pool) {
+      return std::to_string(number) + " is not a number of the game: numbers run from 1 to " +
+             std::to_string(game.pool);
+    }
+  }
+  return {};
+}
+
 std::optional<int> ReadDay(std::string_view text, std::string* problem) {
   const std::optional<data::CalendarDate> date = exchange::ReadDateOfAnyForm(text, problem);
   if (!date) return std::nullopt;

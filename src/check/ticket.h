@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "data/game.h"
+
 namespace check {
 
 // One ticket a player holds: its numbers, played on every draw of the span, or from its own
@@ -22,6 +24,10 @@ struct Ticket {
 // when they are not 1 to 10 distinct numbers of 1..70.
 std::optional<std::vector<int>> ReadTicketNumbers(const std::vector<std::string_view>& words,
                                                   std::string* problem);
+
+// Why `numbers`, read as a ticket of any game, are no ticket of `game`: more numbers than a
+// ticket of it holds, or a number past its pool; an empty text when they are one.
+std::string NumbersOutsideGame(const std::vector<int>& numbers, const data::Game& game);
 
 // A day in any form the import reads (slashes month first) as a day offset; nothing, with
 // `problem` saying why, when it is not a day of the calendar the history can hold.

@@ -72,7 +72,7 @@ LedgerView ViewOf(const app::Application& app) {
   }
   std::string problem;
   const std::optional<tickets::LedgerOnDisk> ledger =
-      tickets::ReadLedger(*app.store_path(), &problem);
+      tickets::ReadLedger(*app.store_path(), app.store().game(), &problem);
   if (!ledger) {
     view.total = problem + ".";
     return view;

@@ -58,12 +58,13 @@ std::string InFile(const char* what, const fs::path& file, const std::string& pr
          "; mend the line or remove it: until then the tickets are left as they are";
 }
 
-std::optional<Ledger> ReadTickets(const fs::path& store_path, std::string* problem) {
+std::optional<Ledger> ReadTickets(const fs::path& store_path, const data::Game& game,
+                                  std::string* problem) {
   const fs::path file = TicketsFileOf(store_path);
   const auto text = ReadIfThere(file, "tickets file", problem);
   if (!text) return std::nullopt;
   if (!*text) return Ledger();
-  std::optional<Ledger> ledger = ReadLedgerText(**text, problem);
+  std::optional<Ledger> ledger = ReadLedgerText(**text, game, problem);
   if (!ledger) *problem = InFile("tickets file", file, *problem);
   return ledger;
 }
@@ -73,9 +74,10 @@ std::optional<Ledger> ReadTickets(const fs::path& store_path, std::string* probl
 fs::path TicketsFileOf(const fs::path& store_path) { return Beside(store_path, ".tickets"); }
 fs::path PaysFileOf(const fs::path& store_path) { return Beside(store_path, ".pays"); }
 
-std::optional<LedgerOnDisk> ReadLedger(const fs::path& store_path, std::string* problem) {
+std::optional<LedgerOnDisk> ReadLedger(const fs::path& store_path, const data::Game& game,
+                                       std::string* problem) {
   LedgerOnDisk disk;
-  std::optional<Ledger> ledger = ReadTickets(store_path, problem);
+  std::optional<Ledger> ledger = ReadTickets(store_path, game, problem);
   if (!ledger) return std::nullopt;
   disk.ledger = std::move(*ledger);
   const fs::path pays_file = PaysFileOf(store_path);
@@ -91,12 +93,12 @@ std::optional<LedgerOnDisk> ReadLedger(const fs::path& store_path, std::string* 
   return disk;
 }
 
-bool ChangeLedger(const fs::path& store_path,
+bool ChangeLedger(const fs::path& store_path, const data::Game& game,
                   const std::function<bool(Ledger&, std::string*)>& change, std::string* problem) {
   const std::optional<data::StoreLock> lock =
       data::StoreLock::Acquire(store_path, kLockWait, problem);
   if (!lock) return false;
-  std::optional<Ledger> ledger = ReadTickets(store_path, problem);
+  std::optional<Ledger> ledger = ReadTickets(store_path, game, problem);
   if (!ledger || !change(*ledger, problem)) return false;
   return data::WriteUserFile(TicketsFileOf(store_path), LedgerText(*ledger), problem);
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "check/pay_table.h"
+#include "data/game.h"
 #include "tickets/ledger.h"
 
 namespace tickets {
@@ -22,15 +23,16 @@ struct LedgerOnDisk {
 };
 
 // Nothing, with `problem` naming the file and the line, when a file cannot be read or a line of
-// it does not read; the files are left as they are, for the player to mend.
+// it does not read, a ticket's numbers being checked against `game`, the store's; the files are
+// left as they are, for the player to mend.
 std::optional<LedgerOnDisk> ReadLedger(const std::filesystem::path& store_path,
-                                       std::string* problem);
+                                       const data::Game& game, std::string* problem);
 
 // Reads the tickets under the store's lock, lets `change` change them, and writes them back by
 // the one write rule, so that two copies of the program never lose each other's tickets. False,
 // with `problem` said, when the lock, the reading, `change` or the write fails; then nothing is
 // written.
-bool ChangeLedger(const std::filesystem::path& store_path,
+bool ChangeLedger(const std::filesystem::path& store_path, const data::Game& game,
                   const std::function<bool(Ledger&, std::string*)>& change, std::string* problem);
 
 // Keeps `text`, which must read as a pay table, as the ledger's pay table.

@@ -15,7 +15,7 @@ constexpr std::string_view kNextId = "next id:";
 std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
 // "ID: NUMBERS; FIRST-DAY; DRAWS; STAKE" with every field given; an empty text when it reads.
-std::string TicketLineProblem(std::string_view line, LedgerTicket* ticket) {
+std::string TicketLineProblem(std::string_view line, const data::Game& game, LedgerTicket* ticket) {
   const std::size_t colon = line.find(':');
   if (colon == std::string_view::npos) {
     return "a ticket line is ID: NUMBERS; FIRST-DAY; DRAWS; STAKE, such as "
@@ -29,6 +29,8 @@ std::string TicketLineProblem(std::string_view line, LedgerTicket* ticket) {
   const std::optional<check::Ticket> read =
       check::ReadTicketLine(check::Trimmed(line.substr(colon + 1)), &problem);
   if (!read) return problem;
+  problem = check::NumbersOutsideGame(read->numbers, game);
+  if (!problem.empty()) return problem;
   if (!read->first_day || !read->draws || !read->stake) {
     return "ticket " + std::to_string(ticket->id) +
            " needs its first day, its count of draws and its stake after its numbers";
@@ -61,7 +63,8 @@ std::string LedgerText(const Ledger& ledger) {
   return text;
 }
 
-std::optional<Ledger> ReadLedgerText(std::string_view text, std::string* problem) {
+std::optional<Ledger> ReadLedgerText(std::string_view text, const data::Game& game,
+                                     std::string* problem) {
   Ledger ledger;
   int next_id = 1;
   int line_number = 0;
@@ -77,7 +80,7 @@ std::optional<Ledger> ReadLedgerText(std::string_view text, std::string* problem
       }
     } else {
       LedgerTicket ticket;
-      line_problem = TicketLineProblem(line, &ticket);
+      line_problem = TicketLineProblem(line, game, &ticket);
       if (line_problem.empty() && ledger.Find(ticket.id) != nullptr) {
         line_problem = "the id " + std::to_string(ticket.id) + " is given twice";
       }

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "data/game.h"
 #include "tickets/ledger.h"
 
 namespace tickets {
@@ -20,8 +21,9 @@ namespace tickets {
 std::string LedgerText(const Ledger& ledger);
 
 // Nothing, with `problem` naming the line ("line 3: ...") and the value, when a line does not
-// read.
-std::optional<Ledger> ReadLedgerText(std::string_view text, std::string* problem);
+// read or its numbers are no ticket of `game`, the game of the store the ledger is kept beside.
+std::optional<Ledger> ReadLedgerText(std::string_view text, const data::Game& game,
+                                     std::string* problem);
 
 // A stake as the files and the lists write it: "1", "0.5", "2.25".
 std::string StakeText(double stake);

@@ -86,7 +86,7 @@ std::optional<std::string> NewDrawsLine(const std::filesystem::path& store_path,
                                         const data::DrawStore& before,
                                         const data::DrawStore& after) {
   std::string problem;
-  const std::optional<LedgerOnDisk> ledger = ReadLedger(store_path, &problem);
+  const std::optional<LedgerOnDisk> ledger = ReadLedger(store_path, after.game(), &problem);
   if (!ledger) return "Your tickets: " + problem + ".";
   return NewDrawsLine(*ledger, before, after);
 }

@@ -12,13 +12,14 @@ TEST(LedgerFormatTest, ReadsBackWhatItWritesAndHandEditsInAnyDayForm) {
   ledger.Add({.id = 0, .numbers = {8}, .first_day = -5, .bought = 1, .stake = 0.25});
   ledger.Remove(2);  // its id stays spent
   std::string problem;
-  const std::optional<Ledger> read = ReadLedgerText(LedgerText(ledger), &problem);
+  const std::optional<Ledger> read =
+      ReadLedgerText(LedgerText(ledger), data::BuiltInGame(), &problem);
   ASSERT_TRUE(read) << problem;
   EXPECT_EQ(*read, ledger);
   EXPECT_EQ(read->next_id(), 3);
 
-  const std::optional<Ledger> edited =
-      ReadLedgerText("\n# mine\n  7: 45-3-17 ; Dec 1, 1996; 2; 2.5\nnext id: 2\n", &problem);
+  const std::optional<Ledger> edited = ReadLedgerText(
+      "\n# mine\n  7: 45-3-17 ; Dec 1, 1996; 2; 2.5\nnext id: 2\n", data::BuiltInGame(), &problem);
   ASSERT_TRUE(edited) << problem;
   ASSERT_EQ(edited->tickets().size(), 1U);
   EXPECT_EQ(edited->tickets()[0].numbers, (std::vector<int>{3, 17, 45}));
@@ -27,11 +28,20 @@ TEST(LedgerFormatTest, ReadsBackWhatItWritesAndHandEditsInAnyDayForm) {
 }
 
 TEST(LedgerFormatTest, NamesTheLineAndTheValueThatDoesNotRead) {
+  // A ledger is kept beside one store, so its numbers are checked against that store's game.
+  const data::Game five_of_40{.name = "small", .pool = 40, .drawn = 5};
   struct Case {
     const char* text;
     const char* message;
+    const data::Game* game = &data::BuiltInGame();
   };
   const Case cases[] = {
+      {"1: 5 71; 1996-01-01; 1; 1\n",
+       "line 1: 71 is not a number of the game: numbers run from 1 to 70"},
+      {"1: 5 41; 1996-01-01; 1; 1\n",
+       "line 1: 41 is not a number of the game: numbers run from 1 to 40", &five_of_40},
+      {"1: 1 2 3 4 5 6; 1996-01-01; 1; 1\n",
+       "line 1: 6 numbers: a ticket of the game small holds 1 to 5", &five_of_40},
       {"next id: 2\n1: 0 5; 1996-01-01; 1; 1\n", "line 2: 0 is not a number of the game"},
       {"1: 5 91; 1996-01-01; 1; 1\n", "line 1: 91 is not a number of the game"},
       {"1: 4 9 4; 1996-01-01; 1; 1\n", "line 1: 4 is given twice"},
@@ -48,7 +58,7 @@ TEST(LedgerFormatTest, NamesTheLineAndTheValueThatDoesNotRead) {
   };
   for (const Case& c : cases) {
     std::string problem;
-    EXPECT_FALSE(ReadLedgerText(c.text, &problem)) << c.text;
+    EXPECT_FALSE(ReadLedgerText(c.text, *c.game, &problem)) << c.text;
     EXPECT_EQ(problem.rfind(c.message, 0), 0U) << problem;
   }
 }

@@ -175,16 +175,17 @@ TEST_F(TicketsCommandTest, RefusesBadInputWithOneMessageAndLeavesTheLedgerAsItWa
 
 TEST_F(TicketsCommandTest, ADamagedLedgerLineIsNamedAndTheFileLeftForMending) {
   Write("draws.img.tickets",
-        "next id: 3\n1: 1 2 3; 1995-11-05; 1; 1\n2: 1 2 99; 1995-11-05; 1; 1\n");
+        "next id: 3\n1: 1 2 3; 1995-11-05; 1; 1\n2: 1 2 71; 1995-11-05; 1; 1\n");
   const std::string damaged = Ledger();
   for (const char* arguments : {"tickets", "tickets add 4 5", "tickets remove 1"}) {
     const Outcome run = Run(arguments);
     EXPECT_EQ(run.exit_code, 1) << arguments;
-    EXPECT_EQ(run.err.rfind("keldo-analyzer: the tickets file " +
-                                (dir_.path() / "draws.img.tickets").string() +
-                                ", line 3: 99 is not a number of the game",
-                            0),
-              0U)
+    EXPECT_EQ(
+        run.err.rfind("keldo-analyzer: the tickets file " +
+                          (dir_.path() / "draws.img.tickets").string() +
+                          ", line 3: 71 is not a number of the game: numbers run from 1 to 70",
+                      0),
+        0U)
         << run.err;
     EXPECT_EQ(Ledger(), damaged);
   }

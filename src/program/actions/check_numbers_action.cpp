@@ -5,36 +5,25 @@
 #include "check/catch_law.h"
 #include "check/check_html.h"
 #include "check/check_report.h"
+#include "check/ticket.h"
 #include "report/chance_report.h"
 
 namespace program::actions {
 namespace {
 
-// Why a ticket is none of the store's game: more numbers than the game draws, or a number past
-// its pool; empty when every ticket is one. The tickets' own reading knows no game, and words a
-// number past every game's pool as this does.
+// Why a ticket is none of the store's game, or an empty text when every ticket is one. The
+// tickets' own reading knows no game.
 std::string TicketsOutsideGame(const std::vector<check::Ticket>& tickets,
                                const std::string& tickets_file, const data::Game& game) {
   for (const check::Ticket& ticket : tickets) {
-    const std::string where =
-        ticket.line > 0 ? " (line " + std::to_string(ticket.line) + " of the tickets)" : "";
-    const auto spots = static_cast<int>(ticket.numbers.size());
-    if (spots > check::MaxSpots(game)) {
-      return std::to_string(spots) + " numbers" + where + ": a ticket of the game " + game.name +
-             " holds 1 to " + std::to_string(check::MaxSpots(game));
-    }
-    for (const int number : ticket.numbers) {
-      if (number <= game.pool) continue;
-      const std::string what = std::to_string(number) +
-                               " is not a number of the game: numbers run from 1 to " +
-                               std::to_string(game.pool);
-      if (ticket.line == 0) return "the numbers on the command line: " + what;
-      std::string in_file = "the tickets file " + tickets_file;
-      in_file += ", line " + std::to_string(ticket.line) + ": ";
-      in_file += what;
-      in_file += " (the line is \"" + ticket.text + "\")";
-      return in_file;
-    }
+    const std::string what = check::NumbersOutsideGame(ticket.numbers, game);
+    if (what.empty()) continue;
+    if (ticket.line == 0) return "the numbers on the command line: " + what;
+    std::string in_file = "the tickets file " + tickets_file;
+    in_file += ", line " + std::to_string(ticket.line) + ": ";
+    in_file += what;
+    in_file += " (the line is \"" + ticket.text + "\")";
+    return in_file;
   }
   return {};
 }

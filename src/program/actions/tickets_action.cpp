@@ -2,8 +2,8 @@
 
 #include <sstream>
 
-#include "check/catch_law.h"
 #include "check/check_words.h"
+#include "check/ticket.h"
 #include "data/calendar.h"
 #include "tickets/ledger_files.h"
 #include "tickets/ledger_format.h"
@@ -30,7 +30,8 @@ Outcome Done(std::string line) {
 
 Outcome List(const TicketsRequest& request, const data::DrawStore& draws, const fs::path& store) {
   std::string problem;
-  const std::optional<tickets::LedgerOnDisk> ledger = tickets::ReadLedger(store, &problem);
+  const std::optional<tickets::LedgerOnDisk> ledger =
+      tickets::ReadLedger(store, draws.game(), &problem);
   if (!ledger) return Refused(problem);
   if (ledger->pays) {
     problem = tickets::UnpricedTicket(ledger->ledger, *ledger->pays);
@@ -69,26 +70,11 @@ Outcome List(const TicketsRequest& request, const data::DrawStore& draws, const 
   return outcome;
 }
 
-// Why `numbers` are no ticket of the store's game, or an empty text.
-std::string GameProblem(const std::vector<int>& numbers, const data::Game& game) {
-  const auto spots = static_cast<int>(numbers.size());
-  if (spots > check::MaxSpots(game)) {
-    return "the numbers: " + std::to_string(spots) + " numbers: a ticket of the game " + game.name +
-           " holds 1 to " + std::to_string(check::MaxSpots(game));
-  }
-  for (const int number : numbers) {
-    if (number > game.pool) {
-      return "the numbers: " + std::to_string(number) +
-             " is not a number of the game: numbers run from 1 to " + std::to_string(game.pool);
-    }
-  }
-  return {};
-}
-
 Outcome Add(const TicketsRequest& request, const data::DrawStore& draws, const fs::path& store) {
-  std::string problem = GameProblem(request.numbers, draws.game());
-  if (!problem.empty()) return Refused(problem);
-  const std::optional<tickets::LedgerOnDisk> kept = tickets::ReadLedger(store, &problem);
+  std::string problem = check::NumbersOutsideGame(request.numbers, draws.game());
+  if (!problem.empty()) return Refused("the numbers: " + problem);
+  const std::optional<tickets::LedgerOnDisk> kept =
+      tickets::ReadLedger(store, draws.game(), &problem);
   if (!kept) return Refused(problem);
   const int spots = static_cast<int>(request.numbers.size());
   if (kept->pays && !kept->pays->Pays(spots)) {
@@ -102,7 +88,7 @@ Outcome Add(const TicketsRequest& request, const data::DrawStore& draws, const f
                                .stake = request.stake};
   int id = 0;
   const bool added = tickets::ChangeLedger(
-      store,
+      store, draws.game(),
       [&](tickets::Ledger& ledger, std::string*) {
         id = ledger.Add(ticket);
         return true;
@@ -114,11 +100,11 @@ Outcome Add(const TicketsRequest& request, const data::DrawStore& draws, const f
               DrawsWord(ticket.bought) + " at " + tickets::StakeText(ticket.stake) + " a draw.");
 }
 
-Outcome Remove(int id, const fs::path& store) {
+Outcome Remove(int id, const data::Game& game, const fs::path& store) {
   std::string numbers;
   std::string problem;
   const bool removed = tickets::ChangeLedger(
-      store,
+      store, game,
       [&](tickets::Ledger& ledger, std::string* refused) {
         const tickets::LedgerTicket* ticket = ledger.Find(id);
         if (ticket == nullptr) {
@@ -133,12 +119,12 @@ Outcome Remove(int id, const fs::path& store) {
   return Done("Removed ticket " + std::to_string(id) + " (" + numbers + ").");
 }
 
-Outcome KeepPays(const TicketsRequest& request, const fs::path& store) {
+Outcome KeepPays(const TicketsRequest& request, const data::Game& game, const fs::path& store) {
   std::string problem;
   const std::optional<check::PayTable> table = check::PayTable::Read(request.pays_text, &problem);
   const std::string name = "the pay table " + request.pays_name;
   if (!table) return Refused(name + (problem.rfind("line ", 0) == 0 ? ", " : ": ") + problem);
-  const std::optional<tickets::LedgerOnDisk> ledger = tickets::ReadLedger(store, &problem);
+  const std::optional<tickets::LedgerOnDisk> ledger = tickets::ReadLedger(store, game, &problem);
   if (!ledger) return Refused(problem);
   problem = tickets::UnpricedTicket(ledger->ledger, *table);
   if (!problem.empty()) return Refused(name + ": " + problem);
@@ -156,9 +142,9 @@ Outcome RunTickets(const TicketsRequest& request, const ActionStore& store) {
     case TicketsRequest::Change::kAdd:
       return Add(request, *store.draws, file);
     case TicketsRequest::Change::kRemove:
-      return Remove(request.id, file);
+      return Remove(request.id, store.draws->game(), file);
     case TicketsRequest::Change::kPays:
-      return KeepPays(request, file);
+      return KeepPays(request, store.draws->game(), file);
     case TicketsRequest::Change::kNone:
       break;
   }
