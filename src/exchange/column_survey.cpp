@@ -76,6 +76,26 @@ bool ReadsAsDraw(const CsvRecord& record, const data::Game& game) {
   return (numbers >= count || list) && other_digit;
 }
 
+// Within a run of number columns longer than a draw, the one window of a draw's count whose
+// last columns the header names as the bonus and whose others it does not ("Ball 1".."Ball 6",
+// "Bonus Ball", then "Ball Set"); nothing when the header tells no such window apart.
+std::optional<int> BonusNamedWindow(std::pair<int, int> run, const DrawFileLayout& layout) {
+  const int of_draw = layout.numbers_of_draw();
+  if (layout.game.bonus == 0 || !layout.header) return std::nullopt;
+  std::optional<int> found;
+  for (int first = run.first; first + of_draw - 1 <= run.second; ++first) {
+    bool fits = true;
+    for (int i = 0; i < of_draw && fits; ++i) {
+      const bool bonus_place = i >= layout.game.drawn;
+      fits = NamesApartColumn(layout.NameOf(first + i)) == bonus_place;
+    }
+    if (!fits) continue;
+    if (found) return std::nullopt;
+    found = first;
+  }
+  return found;
+}
+
 }  // namespace
 
 std::string ColumnSurvey::JoinFields(const CsvRecord& record) const {
@@ -258,6 +278,13 @@ bool ColumnSurvey::FindNumberColumns(const LayoutChoices& choices, DrawFileLayou
     layout.first_number_column = runs[0].first;
     layout.last_number_column = runs[0].second;
     return true;
+  }
+  if (runs.size() == 1) {
+    if (const std::optional<int> first = BonusNamedWindow(runs[0], layout)) {
+      layout.first_number_column = *first;
+      layout.last_number_column = *first + of_draw - 1;
+      return true;
+    }
   }
   // A row of a date and 20 fields, as the program's export writes it, is a draw whatever its
   // fields hold: a bad number there is then reported with its value and line, even when it is

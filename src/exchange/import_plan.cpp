@@ -44,10 +44,13 @@ bool HoldsOnlyShippedHistory(const data::DrawStore& store) {
   return true;
 }
 
-// The days between neighbours of `days` (ascending) that none of them holds.
-void AddDaysBetween(const std::vector<int>& days, std::vector<int>& out) {
+// The days between neighbours of `days` (ascending) that none of them holds and that the game is
+// drawn on: a weekday the game is not drawn on is no missing draw.
+void AddDaysBetween(const data::Game& game, const std::vector<int>& days, std::vector<int>& out) {
   for (std::size_t i = 1; i < days.size(); ++i) {
-    for (int day = days[i - 1] + 1; day < days[i]; ++day) out.push_back(day);
+    for (int day = days[i - 1] + 1; day < days[i]; ++day) {
+      if (game.DrawnOnWeekday(data::WeekdayOfOffset(day))) out.push_back(day);
+    }
   }
 }
 
@@ -66,10 +69,10 @@ std::vector<int> NewDaysWithoutDraw(const data::DrawStore& store, const ImportPl
   std::vector<int> without;
   if (!before.empty()) {
     before.push_back(store.first_day());
-    AddDaysBetween(before, without);
+    AddDaysBetween(store.game(), before, without);
   }
   if (!after.empty() && !plan.starts_history) after.insert(after.begin(), store.last_day());
-  AddDaysBetween(after, without);
+  AddDaysBetween(store.game(), after, without);
   return without;
 }
 

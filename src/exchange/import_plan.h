@@ -41,8 +41,9 @@ struct ImportPlan {
   bool starts_history = false;  // the file's draws become the whole store
   bool started_over = false;    // asked for with start_over on a history of the user's own
   std::vector<FileDraw> additions;
-  int filled = 0;                       // additions on days without a draw of the store
-  std::vector<int> days_without_draw;   // the days without a draw the import leaves, new ones
+  int filled = 0;  // additions on days without a draw of the store
+  // The days without a draw the import leaves, new ones: days of the game's weekdays only.
+  std::vector<int> days_without_draw;
   std::vector<FileDraw> after_today;    // additions dated after today
   std::vector<Correction> corrections;  // the days that differ
   int unchanged = 0;

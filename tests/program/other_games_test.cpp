@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -104,6 +105,64 @@ TEST_F(OtherGames, ASixOfFortyNineGameWithABonusNumberGoesInAndComesOut) {
   });
   ASSERT_NE(six, odds.end());
   EXPECT_NEAR((*six)["probability"].get<double>() * 13983816.0, 1.0, 1e-9);
+}
+
+// A results file as a lottery publishes one: newest first, the day as 30-Dec-2026, the six
+// numbers and the bonus ball, then the ball set, the machine, the jackpot and the draw's number.
+// Every Wednesday and Saturday from `first` to `last` but those of `left_out`.
+std::string PublishedResults(int first, int last, const std::vector<int>& left_out) {
+  static constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                            "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  std::mt19937 rng(static_cast<unsigned>(first));
+  std::vector<int> numbers(49);
+  std::iota(numbers.begin(), numbers.end(), 1);
+  std::string csv =
+      "DrawDate,Ball 1,Ball 2,Ball 3,Ball 4,Ball 5,Ball 6,Bonus Ball,Ball Set,Machine,Jackpot,"
+      "DrawNumber\n";
+  for (int day = last; day >= first; --day) {
+    const int weekday = data::WeekdayOfOffset(day);
+    if ((weekday != 3 && weekday != 6) ||
+        std::find(left_out.begin(), left_out.end(), day) != left_out.end()) {
+      continue;
+    }
+    const data::CalendarDate date = data::OffsetToDate(day);
+    char when[16];
+    std::snprintf(when, sizeof when, "%02d-%s-%04d", date.day, kMonths[date.month - 1], date.year);
+    std::shuffle(numbers.begin(), numbers.end(), rng);
+    csv += when;
+    for (int i = 0; i < 7; ++i) csv += "," + std::to_string(numbers[i]);
+    csv += "," + std::to_string(1 + day % 8) + ",Lancelot,\"4,000,000\"," +
+           std::to_string(3000 + day / 7) + "\n";
+  }
+  return csv;
+}
+
+TEST_F(OtherGames, AGameDrawnTwiceAWeekMissesOnlyTheDrawsOfItsOwnWeekdays) {
+  ASSERT_EQ(Run("game add lotto --pool 49 --drawn 6 --bonus 1 --days wed,sat").exit_code, 0);
+  const int first = *exchange::OffsetOfDate({2026, 9, 2});
+  const int missed = *exchange::OffsetOfDate({2026, 11, 25});
+  const int last = *exchange::OffsetOfDate({2026, 12, 9});
+  Write("lotto.csv", PublishedResults(first, last, {missed}));
+  const Outcome started = Run("import lotto.csv --game lotto");
+  ASSERT_EQ(started.exit_code, 0) << started.err;
+  EXPECT_NE(started.out.find("numbers from columns 2 to 8, columns 9 \"Ball Set\""),
+            std::string::npos)
+      << started.out;
+  EXPECT_NE(started.out.find("Started your own history: 28 draws from Wednesday September 2, "
+                             "2026 to Wednesday December 9, 2026.\n"
+                             "  Days without a draw: 1 (Wednesday November 25, 2026).\n"),
+            std::string::npos)
+      << started.out;
+
+  // The next results, which skip a Wednesday, continue the history across its weekdays apart.
+  const int skipped = *exchange::OffsetOfDate({2026, 12, 23});
+  Write("next.csv", PublishedResults(last + 1, *exchange::OffsetOfDate({2027, 1, 2}), {skipped}));
+  const Outcome added = Run("import next.csv --game lotto");
+  ASSERT_EQ(added.exit_code, 0) << added.err;
+  EXPECT_NE(added.out.find("New draws: 6, from Saturday December 12, 2026 to Saturday January 2, "
+                           "2027.\n  Days without a draw: 1 (Wednesday December 23, 2026).\n"),
+            std::string::npos)
+      << added.out;
 }
 
 TEST_F(OtherGames, BadGamesAndBadInputAreRefusedWithOneMessageAndNothingChanged) {
