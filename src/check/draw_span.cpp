@@ -3,8 +3,32 @@
 #include <algorithm>
 
 #include "data/calendar.h"
+#include "data/grouped_number.h"
 
 namespace check {
+namespace {
+
+// Only the ends the player gave are named, so that a first day past the last draw never reads
+// as a span that runs backwards; the history's own span says where the draws are.
+std::string NoDrawText(std::span<const int> days, const SpanChoice& choice) {
+  std::string where;
+  if (choice.from && choice.to) {
+    where = "between " + data::PlainDateText(*choice.from) + " and " +
+            data::PlainDateText(*choice.to);
+  } else if (choice.from) {
+    where = "on or after " + data::PlainDateText(*choice.from);
+  } else {
+    where = "on or before " + data::PlainDateText(choice.to.value_or(days.back()));
+  }
+  const std::string held =
+      days.size() == 1 ? "its one draw is on " + data::PlainDateText(days.front())
+                       : "its " + data::GroupedNumber(static_cast<long long>(days.size())) +
+                             " draws run from " + data::PlainDateText(days.front()) + " to " +
+                             data::PlainDateText(days.back());
+  return "no draw of the history falls " + where + "; " + held;
+}
+
+}  // namespace
 
 std::optional<DrawRange> SelectDraws(std::span<const int> days, const SpanChoice& choice,
                                      std::string* problem) {
@@ -27,10 +51,7 @@ std::optional<DrawRange> SelectDraws(std::span<const int> days, const SpanChoice
     range.begin = range.end - static_cast<std::size_t>(*choice.last);
   }
   if (range.begin == range.end) {
-    *problem = days.empty() ? "the history holds no draw"
-                            : "no draw of the history falls between " +
-                                  data::PlainDateText(choice.from.value_or(days.front())) +
-                                  " and " + data::PlainDateText(choice.to.value_or(days.back()));
+    *problem = days.empty() ? "the history holds no draw" : NoDrawText(days, choice);
     return std::nullopt;
   }
   return range;

@@ -207,7 +207,11 @@ std::optional<data::CalendarDate> ReadDate(std::string_view text, DateForm form,
   DateShape shape = ShapeOfDate(text);
   const std::string quoted = "\"" + std::string(text) + "\"";
   if (shape.kind != InfoOf(form).shape || (shape.short_year && latest_year == 0)) {
-    *problem = quoted + " is not a date of the form " + std::string(DateFormName(form));
+    // A date written out has no pattern to name, so its examples stand for it.
+    *problem = form == DateForm::kText
+                   ? quoted + " is not a date written out, such as " +
+                         std::string(InfoOf(form).example)
+                   : quoted + " is not a date of the form " + std::string(DateFormName(form));
     return std::nullopt;
   }
   if (shape.short_year) {

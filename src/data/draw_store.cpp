@@ -90,8 +90,8 @@ DrawStore LoadShipped() {
   std::optional<DrawStore> store = DrawStore::FromImage(image, &problem);
   if (store && store->total_draws() == DrawStore::kShippedDraws) return *std::move(store);
   if (store) {
-    problem = "it holds " + std::to_string(store->total_draws()) + " draws instead of " +
-              std::to_string(DrawStore::kShippedDraws);
+    problem = "it holds " + GroupedNumber(store->total_draws()) + " draws instead of " +
+              GroupedNumber(DrawStore::kShippedDraws);
   }
   std::fprintf(stderr, "The draw history built into this program is damaged: %s.\n",
                problem.c_str());

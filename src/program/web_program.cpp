@@ -15,6 +15,7 @@
 #include "data/store_file.h"
 #include "data/store_file_writer.h"
 #include "data/user_file.h"
+#include "pages/chance_words.h"
 #include "program/number_card_window.h"
 
 namespace program {
@@ -165,9 +166,7 @@ bool WebProgram::LoadStoreFile(const std::string& name, std::span<const std::uin
 
 std::string WebProgram::StoreSummary() const {
   const data::DrawStore& store = started_->application().store();
-  const int draws = store.total_draws();
-  return std::to_string(draws) + (draws == 1 ? " draw" : " draws") + ", up to " +
-         data::PlainDateText(store.last_day());
+  return report::DrawsText(store.total_draws()) + ", up to " + data::PlainDateText(store.last_day());
 }
 
 bool WebProgram::HasStoreFile() const {

@@ -11,6 +11,7 @@
 #include "data/store_log.h"
 #include "data/user_file.h"
 #include "exchange/import_undo.h"
+#include "pages/chance_words.h"
 #include "program/actions/action_table.h"
 #include "program/browser_opener.h"
 #include "program/check_numbers_dialog.h"
@@ -43,7 +44,7 @@ void Tell(app::Application& app, const std::string& caption, const std::string& 
 std::string DrawsAndDays(const data::DrawStore& store) {
   const int draws = store.total_draws();
   if (draws == 0) return "No draws are stored.";
-  return std::to_string(draws) + (draws == 1 ? " draw, " : " draws, ") +
+  return report::DrawsText(draws) + ", " +
          data::PlainDateText(store.first_day()) + " to " + data::PlainDateText(store.last_day()) +
          ".";
 }

@@ -7,6 +7,7 @@
 
 #include "app/message_box.h"
 #include "data/user_file.h"
+#include "pages/chance_words.h"
 #include "platform/ui/file_chooser.h"
 #include "program/actions/action_table.h"
 #include "program/user_folders.h"
@@ -227,10 +228,8 @@ void WindowExchange::WriteExport(app::Application& app, const fs::path& file) {
     Tell(app, kExportCaption, "The draws were not exported: " + outcome.problem);
     return;
   }
-  const int draws = app.store().total_draws();
   Tell(app, kExportCaption,
-       "Wrote " + std::to_string(draws) + (draws == 1 ? " draw" : " draws") + " to " +
-           file.string() + ".");
+       "Wrote " + report::DrawsText(app.store().total_draws()) + " to " + file.string() + ".");
 }
 
 }  // namespace program

@@ -122,7 +122,7 @@ std::optional<std::string> NewDrawsLine(const LedgerOnDisk& ledger, const data::
     line += "the draws they played changed";
   } else {
     line +=
-        (played == 1 ? "1" : std::to_string(played)) + " played in the " +
+        report::Grouped(played) + " played in the " +
         (added.size() == 1 ? std::string("new draw")
                            : report::Grouped(static_cast<long long>(added.size())) + " new draws");
     if (report.total.won) line += ", won " + report::MoneyText(won_new);

@@ -14,6 +14,7 @@
 
 #include "support/program_outcome.h"
 #include "support/results_server.h"
+#include "support/store_images.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -255,12 +256,17 @@ TEST_F(WindowCommands, UpdateResultsFetchesTheAddressKeepsItAndAsksAsAnImportDoe
 }
 
 TEST_F(WindowCommands, ExportWritesTheDrawsAsTheCommandDoesAndNamesTheFile) {
+  fs::create_directories(store().parent_path());
+  data::Draw draw{};
+  for (int i = 0; i < 20; ++i) draw[i] = static_cast<std::uint8_t>(i + 1);
+  test_support::WriteStoreFile(store(), std::vector<data::Draw>(1200, draw));
   const fs::path out = home() / "results" / "mine.csv";
   const std::vector<nlohmann::json> states =
       Script("menu " + std::to_string(kExportDraws) + "\nstate\ntype " + out.string() +
              "\nkey Enter\nstate\n");
   EXPECT_EQ(states[0]["dialog"]["fields"][0], "draws.csv");
-  EXPECT_NE(DialogText(states[1]).find(out.string()), std::string::npos);
+  EXPECT_NE(DialogText(states[1]).find("Wrote 1,200 draws to " + out.string()), std::string::npos)
+      << DialogText(states[1]);
   ASSERT_EQ(Run("export '" + (dir() / "by-command.csv").string() + "'").exit_code, 0);
   EXPECT_EQ(ReadFile(out), ReadFile(dir() / "by-command.csv"));
 }

@@ -5,6 +5,7 @@
 #include "check/check_words.h"
 #include "check/ticket.h"
 #include "data/calendar.h"
+#include "pages/chance_words.h"
 #include "tickets/ledger_files.h"
 #include "tickets/ledger_format.h"
 #include "tickets/ledger_html.h"
@@ -16,10 +17,6 @@ namespace program::actions {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string DrawsWord(int draws) {
-  return draws == 1 ? "1 draw" : std::to_string(draws) + " draws";
-}
 
 Outcome Done(std::string line) {
   Outcome outcome;
@@ -97,7 +94,7 @@ Outcome Add(const TicketsRequest& request, const data::DrawStore& draws, const f
   if (!added) return Refused(problem);
   return Done("Ticket " + std::to_string(id) + ": " + check::NumbersText(ticket.numbers) +
               ", from " + data::PlainDateText(ticket.first_day) + " for " +
-              DrawsWord(ticket.bought) + " at " + tickets::StakeText(ticket.stake) + " a draw.");
+              report::DrawsText(ticket.bought) + " at " + tickets::StakeText(ticket.stake) + " a draw.");
 }
 
 Outcome Remove(int id, const data::Game& game, const fs::path& store) {

@@ -14,6 +14,7 @@
 #include "check/money_limit.h"
 #include "check/text_fields.h"
 #include "data/draw_store.h"
+#include "data/grouped_number.h"
 #include "program/commands/option_checks.h"
 
 namespace program {
@@ -42,7 +43,8 @@ std::optional<std::string> ReadInput(const std::string& file, const std::string&
   const std::uintmax_t size = std::filesystem::file_size(file, error);
   if (!error && size > kMaxInputBytes) {
     *problem =
-        "the " + what + " " + file + " is too large to be one (" + std::to_string(size) + " bytes)";
+        "the " + what + " " + file + " is too large to be one (" +
+        data::GroupedNumber(static_cast<long long>(size)) + " bytes)";
     return std::nullopt;
   }
   if (std::filesystem::is_directory(file, error)) {
