@@ -13,18 +13,18 @@ namespace {
 std::string NoDrawText(std::span<const int> days, const SpanChoice& choice) {
   std::string where;
   if (choice.from && choice.to) {
-    where = "between " + data::PlainDateText(*choice.from) + " and " +
-            data::PlainDateText(*choice.to);
+    where =
+        "between " + data::PlainDateText(*choice.from) + " and " + data::PlainDateText(*choice.to);
   } else if (choice.from) {
     where = "on or after " + data::PlainDateText(*choice.from);
   } else {
     where = "on or before " + data::PlainDateText(choice.to.value_or(days.back()));
   }
-  const std::string held =
-      days.size() == 1 ? "its one draw is on " + data::PlainDateText(days.front())
-                       : "its " + data::GroupedNumber(static_cast<long long>(days.size())) +
-                             " draws run from " + data::PlainDateText(days.front()) + " to " +
-                             data::PlainDateText(days.back());
+  const std::string held = days.size() == 1
+                               ? "its one draw is on " + data::PlainDateText(days.front())
+                               : "its " + data::GroupedNumber(static_cast<long long>(days.size())) +
+                                     " draws run from " + data::PlainDateText(days.front()) +
+                                     " to " + data::PlainDateText(days.back());
   return "no draw of the history falls " + where + "; " + held;
 }
 

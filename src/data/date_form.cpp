@@ -208,10 +208,10 @@ std::optional<data::CalendarDate> ReadDate(std::string_view text, DateForm form,
   const std::string quoted = "\"" + std::string(text) + "\"";
   if (shape.kind != InfoOf(form).shape || (shape.short_year && latest_year == 0)) {
     // A date written out has no pattern to name, so its examples stand for it.
-    *problem = form == DateForm::kText
-                   ? quoted + " is not a date written out, such as " +
-                         std::string(InfoOf(form).example)
-                   : quoted + " is not a date of the form " + std::string(DateFormName(form));
+    *problem =
+        form == DateForm::kText
+            ? quoted + " is not a date written out, such as " + std::string(InfoOf(form).example)
+            : quoted + " is not a date of the form " + std::string(DateFormName(form));
     return std::nullopt;
   }
   if (shape.short_year) {

@@ -166,7 +166,8 @@ bool WebProgram::LoadStoreFile(const std::string& name, std::span<const std::uin
 
 std::string WebProgram::StoreSummary() const {
   const data::DrawStore& store = started_->application().store();
-  return report::DrawsText(store.total_draws()) + ", up to " + data::PlainDateText(store.last_day());
+  return report::DrawsText(store.total_draws()) + ", up to " +
+         data::PlainDateText(store.last_day());
 }
 
 bool WebProgram::HasStoreFile() const {

@@ -44,9 +44,8 @@ void Tell(app::Application& app, const std::string& caption, const std::string& 
 std::string DrawsAndDays(const data::DrawStore& store) {
   const int draws = store.total_draws();
   if (draws == 0) return "No draws are stored.";
-  return report::DrawsText(draws) + ", " +
-         data::PlainDateText(store.first_day()) + " to " + data::PlainDateText(store.last_day()) +
-         ".";
+  return report::DrawsText(draws) + ", " + data::PlainDateText(store.first_day()) + " to " +
+         data::PlainDateText(store.last_day()) + ".";
 }
 
 // The last lines of the store's change log, newest last; nothing before the first change.

@@ -60,7 +60,8 @@ INSTANTIATE_TEST_SUITE_P(
         DateCase{"5 Nov 1995", DateForm::kDayMonthNameYear, "1995-11-05"},
         DateCase{"24-Dex-2026", DateForm::kDayMonthNameYear,
                  "is not a date of the form DD-Mon-YYYY"},
-        DateCase{"Decem 24, 2026", DateForm::kText, "is not a date written out, such as Dec 24, 2026"}));
+        DateCase{"Decem 24, 2026", DateForm::kText,
+                 "is not a date written out, such as Dec 24, 2026"}));
 
 TEST(DateForms, NamesAreTheOptionsValues) {
   for (DateForm form :

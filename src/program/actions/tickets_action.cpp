@@ -94,7 +94,8 @@ Outcome Add(const TicketsRequest& request, const data::DrawStore& draws, const f
   if (!added) return Refused(problem);
   return Done("Ticket " + std::to_string(id) + ": " + check::NumbersText(ticket.numbers) +
               ", from " + data::PlainDateText(ticket.first_day) + " for " +
-              report::DrawsText(ticket.bought) + " at " + tickets::StakeText(ticket.stake) + " a draw.");
+              report::DrawsText(ticket.bought) + " at " + tickets::StakeText(ticket.stake) +
+              " a draw.");
 }
 
 Outcome Remove(int id, const data::Game& game, const fs::path& store) {

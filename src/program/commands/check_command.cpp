@@ -42,9 +42,8 @@ std::optional<std::string> ReadInput(const std::string& file, const std::string&
   std::error_code error;
   const std::uintmax_t size = std::filesystem::file_size(file, error);
   if (!error && size > kMaxInputBytes) {
-    *problem =
-        "the " + what + " " + file + " is too large to be one (" +
-        data::GroupedNumber(static_cast<long long>(size)) + " bytes)";
+    *problem = "the " + what + " " + file + " is too large to be one (" +
+               data::GroupedNumber(static_cast<long long>(size)) + " bytes)";
     return std::nullopt;
   }
   if (std::filesystem::is_directory(file, error)) {
