@@ -9,6 +9,7 @@ namespace exchange {
 DeletionResult DeleteStoredDraw(const std::filesystem::path& store, int day) {
   DeletionResult result;
   std::optional<KeptImportBackup> backup;
+  bool backup_of_nothing = false;  // there was no store file: the copy stands for the built-in
   const data::StoreFileUpdate update =
       data::UpdateStoreFile(store, [&](const data::StoreOnDisk& found) {
         data::DrawStore updated = found.store;
@@ -18,12 +19,12 @@ DeletionResult DeleteStoredDraw(const std::filesystem::path& store, int day) {
         if (!data::FindWriteTarget(store, data::WriteRules{.in_place = false}, &problem)) {
           return data::StoreChange::Refuse(problem);
         }
-        if (found.version.present()) {
-          // An Undo names what it undoes from the copy's note.
-          backup = KeepImportBackup(store, &problem,
-                                    "the deletion of the draw of " + data::PlainDateText(day));
-          if (!backup) return data::StoreChange::Refuse(problem);
-        }
+        // An Undo names what it undoes from the copy's note. Without a store file the copy is
+        // one of no bytes, so that an Undo brings the built-in history back.
+        backup = KeepImportBackup(store, &problem,
+                                  "the deletion of the draw of " + data::PlainDateText(day));
+        if (!backup) return data::StoreChange::Refuse(problem);
+        backup_of_nothing = !found.version.present();
         return data::StoreChange::Write(
             std::move(updated),
             data::StoreLogEntry{.kind = "delete",
@@ -52,7 +53,7 @@ DeletionResult DeleteStoredDraw(const std::filesystem::path& store, int day) {
                    store.string() + " now holds " + data::GroupedNumber(now.total_draws()) +
                    " draws, from " + data::PlainDateText(now.first_day()) + " to " +
                    data::PlainDateText(now.last_day()) + ".";
-  if (backup) {
+  if (backup && !backup_of_nothing) {
     result.summary += "\nThe store before the deletion is kept as " + backup->path.string() + ".";
     if (backup->pruned > 0) {
       result.summary += "\nOlder copies from before imports were removed (" +

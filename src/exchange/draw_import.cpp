@@ -52,7 +52,7 @@ ImportResult DryRun(const ImportRequest& request, const DrawFileContents& conten
   if (!errors.empty()) return Failure(errors.Text());
   ImportResult result;
   result.ok = true;
-  result.summary = ImportSummary(request.file.string(), contents, plan, store);
+  result.summary = ImportSummary(request.file.string(), contents, plan, store, /*dry_run=*/true);
   result.differing_days = static_cast<int>(plan.corrections.size());
   if (damaged) {
     result.summary += found.message + " The import would keep it aside as " +
@@ -124,7 +124,8 @@ ImportResult ImportDraws(const ImportRequest& request) {
         if (found.store.game() != choices.game) return data::StoreChange::Refuse(kGameChanged);
         const ImportPlan plan = PlanImport(found.store, contents, OptionsOf(request), &errors);
         if (!errors.empty()) return data::StoreChange::Refuse(errors.Text());
-        result.summary = ImportSummary(request.file.string(), contents, plan, found.store);
+        result.summary = ImportSummary(request.file.string(), contents, plan, found.store,
+                                       /*dry_run=*/false);
         result.differing_days = static_cast<int>(plan.corrections.size());
         if (plan.changes_nothing()) return data::StoreChange{};
         std::string error;

@@ -169,24 +169,25 @@ data::DrawStore ApplyImport(data::DrawStore store, const ImportPlan& plan) {
 
 namespace {
 
-std::string AdditionsText(const data::DrawStore& before, const ImportPlan& plan) {
+std::string AdditionsText(const data::DrawStore& before, const ImportPlan& plan, bool dry_run) {
   const long long count = static_cast<long long>(plan.additions.size());
   const int first = plan.additions.empty() ? 0 : plan.additions.front().day_offset;
   const int last = plan.additions.empty() ? 0 : plan.additions.back().day_offset;
   if (plan.starts_history) {
-    std::string text = "  Started your own history: " + Counted(count, "draw", "draws") + " " +
+    std::string text = std::string(dry_run ? "  Will start" : "  Started") +
+                       " your own history: " + Counted(count, "draw", "draws") + " " +
                        SpanText(first, last) + ".\n";
     if (before.total_draws() > 0) {
-      text += std::string("  It takes the place of ") +
+      text += std::string(dry_run ? "  It will take" : "  It takes") + " the place of " +
               (plan.started_over ? "the store's " : "the built-in history's ") +
               Counted(before.total_draws(), "draw", "draws") + " " +
               SpanText(before.first_day(), before.last_day()) + ".\n";
     }
     return text;
   }
-  if (plan.additions.empty()) return "  New draws: none.\n";
-  std::string text =
-      "  New draws: " + data::GroupedNumber(count) + ", " + SpanText(first, last) + ".\n";
+  const std::string verb = dry_run ? "  Will add " : "  Added ";
+  if (plan.additions.empty()) return verb + "no draws.\n";
+  std::string text = verb + Counted(count, "draw", "draws") + ", " + SpanText(first, last) + ".\n";
   if (plan.filled > 0) {
     text += "  Of them, " + Counted(plan.filled, "is on a day", "are on days") +
             " that held no draw.\n";
@@ -252,11 +253,12 @@ std::string ReadingText(const DrawFileContents& contents) {
 }  // namespace
 
 std::string ImportSummary(const std::string& file, const DrawFileContents& contents,
-                          const ImportPlan& plan, const data::DrawStore& before) {
+                          const ImportPlan& plan, const data::DrawStore& before,
+                          bool dry_run) {
   std::string text = file + ": " + Counted(contents.rows, "row", "rows") + " of draws" +
                      (contents.header ? " after a line of column names" : "") + ".\n";
   text += ReadingText(contents);
-  text += AdditionsText(before, plan);
+  text += AdditionsText(before, plan, dry_run);
   if (!plan.days_without_draw.empty()) {
     text += "  Days without a draw: " +
             data::GroupedNumber(static_cast<long long>(plan.days_without_draw.size())) + " (" +
@@ -278,7 +280,8 @@ std::string ImportSummary(const std::string& file, const DrawFileContents& conte
             Counted(static_cast<long long>(plan.after_today.size()), "draw is", "draws are") +
             " dated after today, the first " + data::PlainDateText(first.day_offset) + " on line " +
             std::to_string(first.line) +
-            "; a typo in the date is likely. They are imported all the same.\n";
+            "; a typo in the date is likely. They " + (dry_run ? "will be" : "are") +
+            " imported all the same.\n";
   }
   return text;
 }

@@ -70,8 +70,9 @@ std::string DifferenceText(const Correction& correction);
 // What the import does, for the user: a history started, new draws from which day to which,
 // the days without a draw it leaves, each correction with its old and new numbers, unchanged
 // rows, and draws dated after today.
-// `before` is the store the plan was made against.
+// `before` is the store the plan was made against; a dry run's summary says what the import
+// will do ("Will add 5 draws, ..."), the import's what it did ("Added 5 draws, ...").
 std::string ImportSummary(const std::string& file, const DrawFileContents& contents,
-                          const ImportPlan& plan, const data::DrawStore& before);
+                          const ImportPlan& plan, const data::DrawStore& before, bool dry_run);
 
 }  // namespace exchange

@@ -86,7 +86,7 @@ TEST_F(Import, ExportThenImportIntoAnEmptyFolderGivesTheSameStoreFile) {
 TEST_F(Import, NewDaysExtendTheStoreAndTheSummarySaysFromWhichDayToWhich) {
   const ImportResult result = Run(CsvOfDays(420, 5));
   ASSERT_TRUE(result.ok) << result.errors;
-  EXPECT_NE(result.summary.find("New draws: 5, from Sunday December 29, 1996 to Thursday January "
+  EXPECT_NE(result.summary.find("Added 5 draws, from Sunday December 29, 1996 to Thursday January "
                                 "2, 1997."),
             std::string::npos)
       << result.summary;
@@ -244,7 +244,7 @@ TEST_F(Import, MissingDaysBecomeDaysWithoutADrawThatALaterImportMayFill) {
   // A draw on such a day is an addition, without --replace, and changes no other draw.
   const ImportResult filled = Run(CsvOfDays(440, 1));
   ASSERT_TRUE(filled.ok) << filled.errors;
-  EXPECT_NE(filled.summary.find("New draws: 1, from Saturday January 18, 1997 to Saturday January "
+  EXPECT_NE(filled.summary.find("Added 1 draw, from Saturday January 18, 1997 to Saturday January "
                                 "18, 1997.\n  Of them, 1 is on a day that held no draw.\n"),
             std::string::npos)
       << filled.summary;
@@ -360,8 +360,8 @@ TEST_F(Import, ADryRunSaysWhatWouldHappenAndWritesNothing) {
                                DifferingDays::kTakeTheFiles, /*dry_run=*/true);
   ASSERT_TRUE(dry.ok) << dry.errors;
   EXPECT_NE(
-      dry.summary.find("in.csv: 11 rows of draws after a line of column names.\n  New draws: "
-                       "5, from Wednesday January "
+      dry.summary.find("in.csv: 11 rows of draws after a line of column names.\n  Will add 5 "
+                       "draws, from Wednesday January "
                        "8, 1997 to Sunday January 12, 1997.\n  Days that differ: 1, given the "
                        "file's numbers:\n"),
       std::string::npos)
@@ -380,7 +380,7 @@ TEST_F(Import, ADamagedStoreIsKeptAsideAndTheDryRunSaysSoToo) {
   const std::string csv = CsvOfDays(420, 5);
   const ImportResult dry = Run(csv, DifferingDays::kRefuse, /*dry_run=*/true);
   ASSERT_TRUE(dry.ok) << dry.errors;
-  EXPECT_NE(dry.summary.find("New draws: 5, from Sunday December 29, 1996"), std::string::npos)
+  EXPECT_NE(dry.summary.find("Will add 5 draws, from Sunday December 29, 1996"), std::string::npos)
       << dry.summary;
   EXPECT_NE(dry.summary.find("are damaged"), std::string::npos) << dry.summary;
   EXPECT_TRUE((dry.summary + dry.closing)

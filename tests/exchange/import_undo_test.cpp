@@ -123,6 +123,20 @@ TEST_F(Undo, ADeletionIsUndoneTheSameWay) {
                                  "1996 of "))
       << undone.message;
   EXPECT_EQ(ReadText(store()), before);
+
+  // A deletion from the built-in history keeps its copy too: its Undo brings that history back.
+  ASSERT_TRUE(UndoLastImport(store()).undone);
+  ASSERT_FALSE(fs::exists(store()));
+  const DeletionResult deleted = DeleteStoredDraw(store(), 419);
+  ASSERT_TRUE(deleted.ok) << deleted.problem;
+  EXPECT_NE(deleted.summary.find("There was no store file before"), std::string::npos)
+      << deleted.summary;
+  const UndoResult back = UndoLastImport(store());
+  ASSERT_TRUE(back.undone) << back.message;
+  EXPECT_NE(back.message.find("the program uses its built-in history of 420 draws again"),
+            std::string::npos)
+      << back.message;
+  EXPECT_FALSE(fs::exists(store()));
 }
 
 }  // namespace

@@ -49,7 +49,8 @@ class DeleteCommand : public ::testing::Test {
 };
 
 TEST_F(DeleteCommand, DeletesADrawKeepingTheStoreBeforeAsideAndMovesTheHistorysEnds) {
-  // On the built-in history the deletion starts the user's own; there is no file to keep.
+  // On the built-in history the deletion starts the user's own; its copy, of no bytes, stands
+  // for the built-in history, so that an Undo brings that back.
   Outcome deleted = Run("delete 1996-06-01");
   ASSERT_EQ(deleted.exit_code, 0) << deleted.err;
   EXPECT_NE(deleted.out.find("Deleted the draw of Saturday June 1, 1996."), std::string::npos)
@@ -57,7 +58,7 @@ TEST_F(DeleteCommand, DeletesADrawKeepingTheStoreBeforeAsideAndMovesTheHistorysE
   EXPECT_NE(deleted.out.find("the built-in history became your own history"), std::string::npos);
   EXPECT_EQ(Saved().total_draws(), 419);
   EXPECT_EQ(Saved().DaysWithoutDraw(), std::vector<int>{209});
-  EXPECT_EQ(Copies(), 0);
+  EXPECT_EQ(Copies(), 1);
 
   const struct {
     const char* day;
@@ -75,7 +76,7 @@ TEST_F(DeleteCommand, DeletesADrawKeepingTheStoreBeforeAsideAndMovesTheHistorysE
     EXPECT_EQ(saved.first_day(), c.first_day) << c.day;
     EXPECT_EQ(saved.last_day(), c.last_day) << c.day;
   }
-  EXPECT_EQ(Copies(), 3);
+  EXPECT_EQ(Copies(), 4);
 }
 
 TEST_F(DeleteCommand, ABadDayIsRefusedWithAMessageAndNothingChanges) {
@@ -98,7 +99,7 @@ TEST_F(DeleteCommand, ABadDayIsRefusedWithAMessageAndNothingChanges) {
     EXPECT_NE(refused.err.find(c.message), std::string::npos) << c.arguments << ": " << refused.err;
     EXPECT_EQ(ReadFile(store()), before) << c.arguments;
   }
-  EXPECT_EQ(Copies(), 0);
+  EXPECT_EQ(Copies(), 1) << "only the first deletion's";
   EXPECT_FALSE(fs::exists(dir_.path() / "nowhere.img"));
 }
 

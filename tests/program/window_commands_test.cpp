@@ -101,7 +101,8 @@ TEST_F(WindowCommands, ImportFromTheSystemMenuAsksWithTheDryRunThenShowsTheNewDr
   ASSERT_EQ(states.size(), 4u);
   EXPECT_EQ(states[0]["dialog"]["caption"], "Import Draws");
   EXPECT_EQ(states[0]["dialog"]["fields"][0], "");
-  EXPECT_NE(DialogText(states[1]).find("New draws: 1"), std::string::npos) << DialogText(states[1]);
+  EXPECT_NE(DialogText(states[1]).find("Will add 1 draw,"), std::string::npos)
+      << DialogText(states[1]);
   EXPECT_EQ(states[1]["dialog"]["buttons"][0]["text"], "Import");
   EXPECT_EQ(states[1]["dialog"]["buttons"][1]["text"], "Cancel");
   EXPECT_EQ(states[1]["dialog"]["focus"], 1) << "Import, the default button, has the focus";
@@ -246,7 +247,8 @@ TEST_F(WindowCommands, UpdateResultsFetchesTheAddressKeepsItAndAsksAsAnImportDoe
       << DialogText(states[3]);
   EXPECT_NE(DialogText(states[3]).find("Nothing was imported: the store is as it was."),
             std::string::npos);
-  EXPECT_NE(DialogText(states[5]).find("New draws: 1"), std::string::npos) << DialogText(states[5]);
+  EXPECT_NE(DialogText(states[5]).find("Will add 1 draw,"), std::string::npos)
+      << DialogText(states[5]);
   EXPECT_EQ(states[5]["total_draws"], 420) << "nothing is imported before Import";
   EXPECT_EQ(states[6]["total_draws"], 421);
 

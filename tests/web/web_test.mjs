@@ -293,7 +293,7 @@ try {
     await idle(page);
     const imported = await download(page, 'download-store');
     const importDifference = await compareCanvas(page, path.join(native, 'shot.png'));
-    check(/New draws: 1/.test(questions[0] || '') && importDifference === null &&
+    check(/Will add 1 draw,/.test(questions[0] || '') && importDifference === null &&
               imported.equals(fs.readFileSync(path.join(native, 'data', 'keldo-analyzer', 'draws.img'))),
           'a CSV imported through #import-csv asks first, then shows and stores what the native import does',
           (questions[0] || 'no question') + ' ' + importDifference);
