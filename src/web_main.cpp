@@ -72,13 +72,15 @@ std::string LinesText(const std::vector<std::string>& lines) {
 }
 
 // An action's outcome for the page: {"ok":...,"summary":...,"errors":...,"closing":...,
-// "problem":...}, each part a text of its own for the page to put together its way.
+// "problem":...,"differing_days":N}, each part a text of its own for the page to put together
+// its way.
 std::string ActionJson(const program::actions::Outcome& outcome) {
   return std::string("{\"ok\":") + (outcome.done ? "true" : "false") +
          ",\"summary\":" + JsonString(LinesText(outcome.summary)) +
          ",\"errors\":" + JsonString(LinesText(outcome.errors)) +
          ",\"closing\":" + JsonString(outcome.closing.empty() ? "" : outcome.closing + "\n") +
-         ",\"problem\":" + JsonString(outcome.problem) + "}";
+         ",\"problem\":" + JsonString(outcome.problem) +
+         ",\"differing_days\":" + std::to_string(outcome.differing_days) + "}";
 }
 
 }  // namespace
@@ -158,10 +160,17 @@ EMSCRIPTEN_KEEPALIVE int keldo_restore_store_file(const std::uint8_t* bytes, int
   return Program()->RestoreStoreFile(Bytes(bytes, size)) ? 1 : 0;
 }
 
-// A CSV file's import, as a dry run or for real, as ActionJson gives it.
+// A CSV file's import, as a dry run or for real, as ActionJson gives it. `differing` settles the
+// days the file gives other numbers for: 0 refuses the import, 1 takes the file's numbers, 2
+// keeps the store's, 3 (a dry run) counts them for the page to ask.
 EMSCRIPTEN_KEEPALIVE const char* keldo_import_csv(const char* name, const std::uint8_t* bytes,
-                                                  int size, int dry_run) {
-  return Answer(ActionJson(Program()->ImportCsv(name, Bytes(bytes, size), dry_run != 0)));
+                                                  int size, int dry_run, int differing) {
+  using exchange::DifferingDays;
+  constexpr DifferingDays kByNumber[] = {DifferingDays::kRefuse, DifferingDays::kTakeTheFiles,
+                                         DifferingDays::kKeepMine, DifferingDays::kAsk};
+  const DifferingDays chosen =
+      differing >= 0 && differing < 4 ? kByNumber[differing] : DifferingDays::kRefuse;
+  return Answer(ActionJson(Program()->ImportCsv(name, Bytes(bytes, size), dry_run != 0, chosen)));
 }
 
 EMSCRIPTEN_KEEPALIVE const char* keldo_export_csv() { return Answer(Program()->ExportCsv()); }

@@ -206,7 +206,7 @@ actions::StorePlace WebProgram::Place() const {
 }
 
 actions::Outcome WebProgram::ImportCsv(const std::string& name, std::span<const std::uint8_t> bytes,
-                                       bool dry_run) {
+                                       bool dry_run, exchange::DifferingDays differing) {
   const std::filesystem::path incoming = TakeIn(name, bytes);
   if (incoming.empty()) {
     return actions::Refused("The file " + PlainFileName(name) + " could not be read.");
@@ -214,6 +214,7 @@ actions::Outcome WebProgram::ImportCsv(const std::string& name, std::span<const 
   actions::ImportRequest request;
   request.file = incoming;
   request.dry_run = dry_run;
+  request.differing = differing;
   actions::Outcome outcome = actions::RunAction(request, Place());
   std::error_code code;
   std::filesystem::remove(incoming, code);

@@ -58,8 +58,11 @@ class WebProgram {
   // The import of a CSV file the user picked, as `import` does it: a dry run that writes
   // nothing, or the import itself, after which the program starts again on the new store. Its
   // words name the file by the user's name for it and the store as the one in this browser.
+  // `differing` settles the days the file gives other numbers for, as the user chose it; a dry
+  // run with kAsk counts them for the page's question.
   actions::Outcome ImportCsv(const std::string& name, std::span<const std::uint8_t> bytes,
-                             bool dry_run);
+                             bool dry_run,
+                             exchange::DifferingDays differing = exchange::DifferingDays::kRefuse);
   // The draws in use as `export` writes them.
   std::string ExportCsv() const;
   // The chance report's page, as `report --html` writes it.

@@ -266,31 +266,72 @@
     }, true);
   }
 
+  // Import: the dry run's summary in the import dialog, which asks before the draws change; where
+  // days of the file differ from the store it asks once for all of them, as the window does.
+  const importDialog = byId('import-dialog');
+  const importSummary = byId('import-summary');
+  const importQuestion = byId('import-question');
+  const importRun = byId('import-run');
+  const importKeepMine = byId('import-keep-mine');
+  // The differing-days choice keldo_import_csv takes: refuse, the file's numbers, keep mine, ask.
+  const kDiffering = {refuse: 0, takeTheFiles: 1, keepMine: 2, ask: 3};
+  let importing = null;  // {file, bytes} of the file the dialog asks about
+
+  function importCall(bytes, name, dryRun, differing) {
+    return withBytes(bytes, at => ask(
+        'keldo_import_csv', ['string', 'number', 'number', 'number', 'number'],
+        [name, at, bytes.length, dryRun ? 1 : 0, differing]));
+  }
+
   async function importCsv(file) {
     const bytes = new Uint8Array(await file.slice(0, kCsvReadLimit).arrayBuffer());
     enqueue(async () => {
-      const importing = dryRun => withBytes(bytes, at => ask(
-          'keldo_import_csv', ['string', 'number', 'number', 'number'],
-          [file.name, at, bytes.length, dryRun ? 1 : 0]));
-      const preview = JSON.parse(await importing(true));
+      const preview = JSON.parse(await importCall(bytes, file.name, true, kDiffering.ask));
       // The status line says first what became of the store, in place of the list's closing line.
       if (!preview.ok) {
         say('Nothing was imported from ' + file.name + ':\n' +
             firstLines(preview.problem || preview.errors));
         return;
       }
-      // A question about what to write need not say that nothing was written yet: the dry run's
-      // closing line is left out.
-      const question = preview.summary + '\nImport these draws into your ' +
-          program.UTF8ToString(program._keldo_store_summary()) + '? Download yours first.';
-      if (!confirm(question)) return;
+      importing = {file, bytes};
+      openImportDialog(preview);
+    });
+  }
+
+  // A question about what to write need not say that nothing was written yet: the dry run's
+  // closing line is left out.
+  function openImportDialog(preview) {
+    const differing = preview.differing_days;
+    importSummary.textContent = preview.summary;
+    const store = program.UTF8ToString(program._keldo_store_summary());
+    importQuestion.textContent = differing === 0
+        ? 'Import these draws into your ' + store + '? Download yours first.'
+        : 'For the ' + (differing === 1 ? 'day that differs' : 'days that differ') +
+          ', use the file\'s numbers or keep yours? The file\'s other draws go in either way.';
+    importRun.textContent = differing === 0 ? 'Import' : 'Use the File\'s Numbers';
+    importRun.dataset.differing = differing === 0 ? kDiffering.refuse : kDiffering.takeTheFiles;
+    importKeepMine.hidden = differing === 0;
+    importDialog.showModal();
+    importRun.focus();
+  }
+
+  function runImport(differing) {
+    const {file, bytes} = importing;
+    importing = null;
+    importDialog.close();
+    enqueue(async () => {
       keepForUndo();
-      const imported = JSON.parse(await importing(false));
+      const imported = JSON.parse(await importCall(bytes, file.name, false, differing));
       say(imported.ok ? imported.summary
                       : (imported.problem || imported.errors) + imported.closing);
       canvas.focus();
     }, true);
   }
+
+  importRun.addEventListener('click', () => runImport(Number(importRun.dataset.differing)));
+  importKeepMine.addEventListener('click', () => runImport(kDiffering.keepMine));
+  byId('import-cancel').addEventListener('click', () => importDialog.close());
+  importDialog.addEventListener('close', () => { importing = null; });
 
   function wireButtons() {
     buttons[0].addEventListener('click', () => enqueue(() => {

@@ -111,6 +111,14 @@ async function openPage(context, base) {
 
 async function idle(page) { await page.evaluate(() => window.keldoPage.idle()); }
 
+// Waits for the import dialog, presses one of its buttons and gives back the summary it showed.
+async function answerImport(page, button) {
+  await page.waitForSelector('#import-dialog[open]');
+  const summary = await page.locator('#import-summary').textContent();
+  await page.click('#' + button);
+  return summary;
+}
+
 async function runInPage(page, steps) {
   const box = await page.locator('#screen').boundingBox();
   const at = (x, y) => [box.x + x + 0.5, box.y + y + 0.5];
@@ -289,14 +297,15 @@ try {
 
     await page.setInputFiles('#import-csv', {name: 'new.csv', mimeType: 'text/csv',
                                              buffer: Buffer.from(csv)});
+    const previewed = await answerImport(page, 'import-run');
     await page.waitForFunction(() => window.keldoPage.undoKept);
     await idle(page);
     const imported = await download(page, 'download-store');
     const importDifference = await compareCanvas(page, path.join(native, 'shot.png'));
-    check(/Will add 1 draw,/.test(questions[0] || '') && importDifference === null &&
+    check(/Will add 1 draw,/.test(previewed) && importDifference === null &&
               imported.equals(fs.readFileSync(path.join(native, 'data', 'keldo-analyzer', 'draws.img'))),
           'a CSV imported through #import-csv asks first, then shows and stores what the native import does',
-          (questions[0] || 'no question') + ' ' + importDifference);
+          previewed + ' ' + importDifference);
 
     const [tab] = await Promise.all([context.waitForEvent('page'), page.click('#chance-report')]);
     await page.waitForFunction(() => window.keldoPage.lastReport);
@@ -379,9 +388,9 @@ try {
                                              buffer: shipped});
     await page.waitForFunction(() => /Loaded/.test(document.getElementById('status').textContent));
     await idle(page);
-    check(questions[1] === 'Replace your 421 draws, up to Sunday December 29, 1996, with the 420 ' +
+    check(questions[0] === 'Replace your 421 draws, up to Sunday December 29, 1996, with the 420 ' +
               'draws of a.img? Download yours first.',
-          'loading a store asks before it replaces the draws', questions[1]);
+          'loading a store asks before it replaces the draws', questions[0]);
     await page.click('#undo');
     await idle(page);
     check((await download(page, 'download-store')).equals(imported),
@@ -406,7 +415,8 @@ try {
         document.getElementById('status').textContent));
     const errors = await page.locator('#status').textContent();
     check(/more lines\.$/.test(errors) && !errors.includes('/loaded') &&
-              questions.length === 2 && (await download(page, 'download-store')).equals(imported),
+              questions.length === 1 && !(await page.locator('#import-dialog').evaluate(d => d.open)) &&
+              (await download(page, 'download-store')).equals(imported),
           'an import with errors lists the first ones, asks nothing and changes nothing', errors);
     await context.close();
   }
@@ -421,8 +431,11 @@ try {
     const imported = fs.readFileSync(path.join(scratch, 'reload-data', 'keldo-analyzer', 'draws.img'));
     const steps = {
       import: {
-        act: page => page.setInputFiles('#import-csv', {name: 'new.csv', mimeType: 'text/csv',
-                                                        buffer: Buffer.from(csv)}),
+        act: async page => {
+          await page.setInputFiles('#import-csv', {name: 'new.csv', mimeType: 'text/csv',
+                                                   buffer: Buffer.from(csv)});
+          await answerImport(page, 'import-run');
+        },
         said: /now holds 421 draws/,
       },
       load: {
@@ -460,6 +473,50 @@ try {
       check(reported.equals(shows(shipped)) && reloaded.equals(reported),
             'a reload right after ' + name + ' shows the draws it reported',
             `${reported.length} bytes reported, ${reloaded.length} after the reload`);
+      await context.close();
+    }
+  }
+  {
+    // A day of the file that differs from the store: the dialog asks once, and each answer does
+    // what the command line's option does (Cancel changes nothing); the new draw goes in either way.
+    const nativeEnv = {...process.env, XDG_DATA_HOME: path.join(scratch, 'differ-data')};
+    const lines = execFileSync(nativeBinary, ['export', '-'], {env: nativeEnv}).toString()
+        .trimEnd().split('\n');
+    lines[lines.length - 1] = '1996-12-28,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20';
+    const csv = lines.join('\n') + '\n1996-12-29,' +
+        Array.from({length: 20}, (_, i) => i + 21).join(',') + '\n';
+    fs.writeFileSync(path.join(scratch, 'differ.csv'), csv);
+    const nativeStore = option => {
+      const env = {...process.env, XDG_DATA_HOME: fs.mkdtempSync(path.join(scratch, 'differ-'))};
+      execFileSync(nativeBinary, ['import', option, path.join(scratch, 'differ.csv')], {env});
+      return fs.readFileSync(path.join(env.XDG_DATA_HOME, 'keldo-analyzer', 'draws.img'));
+    };
+    const cases = [
+      {button: 'import-run', shows: () => nativeStore('--replace'), said: /now holds 421 draws/},
+      {button: 'import-keep-mine', shows: () => nativeStore('--keep-mine'),
+       said: /now holds 421 draws/},
+      {button: 'import-cancel', shows: shipped => shipped, said: null},
+    ];
+    for (const {button, shows, said} of cases) {
+      const context = await freshContext();
+      const page = await openPage(context, base);
+      const shipped = await download(page, 'download-store');
+      await page.setInputFiles('#import-csv', {name: 'differ.csv', mimeType: 'text/csv',
+                                               buffer: Buffer.from(csv)});
+      await page.waitForSelector('#import-dialog[open]');
+      const labels = await page.locator('#import-dialog button:not([hidden])').allTextContents();
+      const summary = await answerImport(page, button);
+      if (said) {
+        await page.waitForFunction(source => new RegExp(source).test(
+            document.getElementById('status').textContent), said.source);
+      }
+      await idle(page);
+      const stored = await download(page, 'download-store');
+      check(/you have .*, the file has /.test(summary) &&
+                labels.join('|') === "Use the File's Numbers|Keep Mine|Cancel" &&
+                stored.equals(shows(shipped)),
+            'a day that differs is settled on the page by ' + button + ' as on the command line',
+            labels.join('|') + ' ' + summary);
       await context.close();
     }
   }
@@ -513,6 +570,7 @@ try {
     await page.click('#update-results');
     await page.fill('#update-address', 'https://results.example/daily.csv?key=secret');
     await page.click('#update-fetch');
+    await answerImport(page, 'import-run');
     await page.waitForFunction(() => window.keldoPage.undoKept);
     await idle(page);
     const status = await page.locator('#status').textContent();
