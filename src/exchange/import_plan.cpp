@@ -253,8 +253,7 @@ std::string ReadingText(const DrawFileContents& contents) {
 }  // namespace
 
 std::string ImportSummary(const std::string& file, const DrawFileContents& contents,
-                          const ImportPlan& plan, const data::DrawStore& before,
-                          bool dry_run) {
+                          const ImportPlan& plan, const data::DrawStore& before, bool dry_run) {
   std::string text = file + ": " + Counted(contents.rows, "row", "rows") + " of draws" +
                      (contents.header ? " after a line of column names" : "") + ".\n";
   text += ReadingText(contents);
@@ -279,9 +278,8 @@ std::string ImportSummary(const std::string& file, const DrawFileContents& conte
     text += "  Warning: " +
             Counted(static_cast<long long>(plan.after_today.size()), "draw is", "draws are") +
             " dated after today, the first " + data::PlainDateText(first.day_offset) + " on line " +
-            std::to_string(first.line) +
-            "; a typo in the date is likely. They " + (dry_run ? "will be" : "are") +
-            " imported all the same.\n";
+            std::to_string(first.line) + "; a typo in the date is likely. They " +
+            (dry_run ? "will be" : "are") + " imported all the same.\n";
   }
   return text;
 }
