@@ -94,6 +94,26 @@ LayoutChoices ChoicesForStore(const ImportRequest& request) {
   return choices;
 }
 
+// What became of the store once the import was written: its draws, where the store before it
+// is kept (none when there was no store file), copies pruned, a warning of the write.
+std::string WrittenText(const std::filesystem::path& store, int draws_after,
+                        const std::optional<KeptImportBackup>& backup,
+                        const data::StoreFileUpdate& update) {
+  std::string text = "The store " + store.string() + " now holds " +
+                     data::GroupedNumber(draws_after) + " draws.\n";
+  if (backup) {
+    text += "The store before the import is kept as " + backup->path.string() + ".\n";
+    if (backup->pruned > 0) {
+      text += "Older copies from before imports were removed (" + std::to_string(backup->pruned) +
+              "): the last " + std::to_string(kKeptImportBackups) + " are kept.\n";
+    }
+  } else if (!update.damaged_moved_aside) {
+    text += "There was no store file before: the program had used its built-in history.\n";
+  }
+  if (!update.warning.empty()) text += update.warning + "\n";
+  return text;
+}
+
 }  // namespace
 
 ImportResult ImportDraws(const ImportRequest& request) {
@@ -159,20 +179,8 @@ ImportResult ImportDraws(const ImportRequest& request) {
       result.summary += "Nothing to write: the store already holds every draw of the file.\n";
       break;
     case data::StoreFileUpdate::Result::kWritten:
-      result.summary += "The store " + request.store.string() + " now holds " +
-                        data::GroupedNumber(draws_after) + " draws.\n";
-      if (backup && !backup_of_nothing) {
-        result.summary += "The store before the import is kept as " + backup->path.string() + ".\n";
-        if (backup->pruned > 0) {
-          result.summary += "Older copies from before imports were removed (" +
-                            std::to_string(backup->pruned) + "): the last " +
-                            std::to_string(kKeptImportBackups) + " are kept.\n";
-        }
-      } else if (!update.damaged_moved_aside) {
-        result.summary +=
-            "There was no store file before: the program had used its built-in history.\n";
-      }
-      if (!update.warning.empty()) result.summary += update.warning + "\n";
+      result.summary += WrittenText(request.store, draws_after,
+                                    backup_of_nothing ? std::nullopt : backup, update);
       break;
   }
   result.ok = true;
