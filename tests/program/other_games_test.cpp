@@ -159,7 +159,7 @@ TEST_F(OtherGames, AGameDrawnTwiceAWeekMissesOnlyTheDrawsOfItsOwnWeekdays) {
   Write("next.csv", PublishedResults(last + 1, *exchange::OffsetOfDate({2027, 1, 2}), {skipped}));
   const Outcome added = Run("import next.csv --game lotto");
   ASSERT_EQ(added.exit_code, 0) << added.err;
-  EXPECT_NE(added.out.find("New draws: 6, from Saturday December 12, 2026 to Saturday January 2, "
+  EXPECT_NE(added.out.find("Added 6 draws, from Saturday December 12, 2026 to Saturday January 2, "
                            "2027.\n  Days without a draw: 1 (Wednesday December 23, 2026).\n"),
             std::string::npos)
       << added.out;
