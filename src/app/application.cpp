@@ -2,6 +2,7 @@
 
 #include <iostream>
 #include <sstream>
+#include <utility>
 
 #include "app/main_window.h"
 #include "app/message_box.h"
@@ -19,6 +20,7 @@ Application::Application(platform::Desktop& desktop, ScreenTable screens,
       system_commands_(std::move(options.system_commands)),
       dropped_file_(std::move(options.dropped_file)),
       number_card_(std::move(options.number_card)),
+      draws_changed_note_(std::move(options.draws_changed_note)),
       random_(std::make_unique<model::TimeSeededRandom>(options.seed)),
       keeper_(std::move(options.store_path), options.store_read_faults),
       settings_path_(std::move(options.settings_path)) {}
@@ -111,17 +113,13 @@ EntrySaveResult Application::StoreEnteredDraw(int record, int new_day, const dat
                                               std::string* error) {
   StoreKeeper::EntrySave save = keeper_.SaveEntry(store_, record, new_day, draw);
   switch (save.result) {
-    case StoreKeeper::EntrySave::Result::kSaved:
-      store_ = std::move(save.store);
-      if (!save.message.empty()) {
-        // The draw is saved, so the screen must not offer to save it a second time, but the user
-        // hears of the risk. The main window owns the message, since the screen that saved
-        // closes now.
-        if (platform::Window* main = desktop_.main_window()) {
-          ShowMessageBox(desktop_, *main, "Save New Data", save.message);
-        }
-      }
+    case StoreKeeper::EntrySave::Result::kSaved: {
+      // The draw is saved, so the screen must not offer to save it a second time, but the user
+      // hears of a risk, and of what the player's tickets did in the draw.
+      data::DrawStore before = std::exchange(store_, std::move(save.store));
+      TellDrawsChanged(kSaveEntryCaption, before, std::move(save.message));
       return EntrySaveResult::kSaved;
+    }
     case StoreKeeper::EntrySave::Result::kHistoryChanged:
       store_ = std::move(save.store);
       *error = std::move(save.message);
@@ -137,8 +135,21 @@ bool Application::DeleteStoredDraw(int day, std::string* message) {
   StoreKeeper::EntrySave deleted = keeper_.DeleteDraw(store_, day);
   *message = std::move(deleted.message);
   if (deleted.result != StoreKeeper::EntrySave::Result::kSaved) return false;
-  store_ = std::move(deleted.store);
+  data::DrawStore before = std::exchange(store_, std::move(deleted.store));
+  TellDrawsChanged(kDeleteDrawCaption, before, {});
   return true;
+}
+
+void Application::TellDrawsChanged(const char* caption, const data::DrawStore& before,
+                                   std::string message) {
+  if (draws_changed_note_) {
+    if (const std::optional<std::string> note = draws_changed_note_(*this, before)) {
+      message += (message.empty() ? "" : "\n\n") + *note;
+    }
+  }
+  // The main window owns the message, since the screen that changed the draws may close now.
+  platform::Window* main = desktop_.main_window();
+  if (!message.empty() && main != nullptr) ShowMessageBox(desktop_, *main, caption, message);
 }
 
 std::string Application::StateJsonFields() const {

@@ -32,10 +32,16 @@ struct ApplicationOptions {
   DroppedFileHandler dropped_file = {};
   // Shows a number's card; with none, the screens open no card.
   NumberCardHandler number_card = {};
+  // What a draw entered or deleted on the screens adds to its word; with none, nothing.
+  DrawsChangedNote draws_changed_note = {};
   // The file that keeps the user's settings between starts; with none, they start at their
   // defaults and are not kept.
   std::optional<std::filesystem::path> settings_path = {};
 };
+
+// The captions of the boxes that tell of an entered or a deleted draw.
+inline constexpr const char* kSaveEntryCaption = "Save New Data";
+inline constexpr const char* kDeleteDrawCaption = "Delete Draw";
 
 enum class EntrySaveResult {
   kSaved,
@@ -106,11 +112,15 @@ class Application {
   StaticLayer& KeptBackground(ScreenState screen) { return backgrounds_[screen]; }
 
  private:
+  // Shows `message` with the note on the player's tickets after it, when either says anything.
+  void TellDrawsChanged(const char* caption, const data::DrawStore& before, std::string message);
+
   platform::Desktop& desktop_;
   ScreenTable screens_;
   SystemCommands system_commands_;
   DroppedFileHandler dropped_file_;
   NumberCardHandler number_card_;
+  DrawsChangedNote draws_changed_note_;
   AnalyzerState state_;
   data::DrawStore store_;
   std::unique_ptr<model::RandomSource> random_;

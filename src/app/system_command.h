@@ -2,8 +2,13 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
+
+namespace data {
+class DrawStore;
+}
 
 namespace app {
 
@@ -28,5 +33,10 @@ using NumberCardHandler = std::function<void(Application&, int number)>;
 
 // What a file dropped on the main window starts (an import).
 using DroppedFileHandler = std::function<void(Application&, const std::filesystem::path&)>;
+
+// What the program adds to the word of draws changed on the screens (a draw entered or deleted),
+// told the draws before the change: the line on the player's tickets, or nothing.
+using DrawsChangedNote =
+    std::function<std::optional<std::string>(const Application&, const data::DrawStore& before)>;
 
 }  // namespace app

@@ -186,7 +186,7 @@ void DataEntryWindow::SaveNewDataAndExit() {
   if (selection.selected_record == data::DrawStore::kNewDrawSlot) {
     if (const std::optional<std::string> question =
             NewDrawQuestion(app().store(), selection.new_draw_day, data::TodayOffset())) {
-      app::ShowQuestionBox(app().desktop(), *this, "Save New Data", *question, {"Yes", "No"},
+      app::ShowQuestionBox(app().desktop(), *this, app::kSaveEntryCaption, *question, {"Yes", "No"},
                            [this](int button) {
                              if (button == 1) SaveAndExit();
                            });
@@ -203,7 +203,7 @@ void DataEntryWindow::SaveAndExit() {
   const app::EntrySaveResult saved =
       app().StoreEnteredDraw(state().selection.selected_record, day, slots_.ToDraw(), &error);
   if (saved == app::EntrySaveResult::kNotSaved) {
-    app::ShowMessageBox(app().desktop(), *this, "Save New Data",
+    app::ShowMessageBox(app().desktop(), *this, app::kSaveEntryCaption,
                         "The draw was not saved. " + error);
     return;
   }
@@ -216,7 +216,7 @@ void DataEntryWindow::SaveAndExit() {
   app().SendInternalCommand(resources::kRedrawDatePanel);
   if (saved == app::EntrySaveResult::kHistoryChanged) {
     if (platform::Window* selector = app().desktop().front_window()) {
-      app::ShowMessageBox(app().desktop(), *selector, "Save New Data", error);
+      app::ShowMessageBox(app().desktop(), *selector, app::kSaveEntryCaption, error);
     }
   }
 }

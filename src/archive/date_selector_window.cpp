@@ -23,7 +23,7 @@ namespace {
 using platform::PenStyle;
 
 constexpr std::string_view kDrawnOnTitle = "Tarvel 'Keldo' Lottery Numbers Drawn on:";
-constexpr const char* kDeleteCaption = "Delete Draw";
+constexpr const char* kDeleteCaption = app::kDeleteDrawCaption;
 
 void PaintFrames(platform::DeviceContext& dc) {
   app::DrawScreenFrame(dc, app::kRed);

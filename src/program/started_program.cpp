@@ -2,6 +2,7 @@
 
 #include "program/all_screens.h"
 #include "resources/image_resources.h"
+#include "tickets/store_ledger.h"
 
 namespace program {
 namespace {
@@ -11,6 +12,12 @@ platform::Bitmap RegisteredIcon(platform::Desktop& desktop) {
   platform::Bitmap icon = resources::LoadIconResource("NV");
   desktop.RegisterIcon("NV", icon);
   return icon;
+}
+
+// What the player's tickets did in the draws just entered or deleted on the screens.
+std::optional<std::string> TicketsNote(const app::Application& app, const data::DrawStore& before) {
+  if (!app.store_path()) return std::nullopt;
+  return tickets::NewDrawsLine(*app.store_path(), before, app.store());
 }
 
 }  // namespace
@@ -25,6 +32,7 @@ StartedProgram::StartedProgram(const StartOptions& options)
                                            .system_commands = options.system_commands,
                                            .dropped_file = options.dropped_file,
                                            .number_card = options.number_card,
+                                           .draws_changed_note = &TicketsNote,
                                            .settings_path = options.settings_path}) {
   desktop_.RecordCalls(options.record_calls);
   application_.Start();

@@ -453,3 +453,44 @@ TEST_F(WindowCommands, MyTicketsAddsListsAndRemovesTicketsAndAnImportSaysWhatThe
 }
 
 }  // namespace
+namespace {
+
+// A draw a ticket plays, entered or deleted on the screens or brought back by Undo, says what the
+// tickets did in a box; a draw no ticket plays says nothing.
+TEST_F(WindowCommands, ADrawATicketPlaysEnteredDeletedOrUndoneSaysWhatTheTicketsDid) {
+  ASSERT_EQ(Run("tickets add 1 2 3 --first 1996-12-30").exit_code, 0)
+      << ReadFile(dir() / "err.txt");
+  std::string enter_next = "press 1006\npress 1025\npress 1023\n";
+  for (int n = 1; n <= 20; ++n) {
+    enter_next += "click " + std::to_string(64 + 39 * ((n - 1) / 10)) + " " +
+                  std::to_string(60 + 37 * ((n - 1) % 10)) + "\n";
+  }
+  enter_next += "press 1000\nstate\n";
+  // Sunday December 29: before the ticket's first day.
+  std::vector<nlohmann::json> states = Script(enter_next);
+  ASSERT_EQ(states.size(), 1U);
+  EXPECT_EQ(states[0]["total_draws"], 421);
+  EXPECT_TRUE(states[0]["dialog"].is_null()) << DialogText(states[0]);
+
+  // Monday December 30: the ticket's draw, then deleted, then back by Undo.
+  states = Script(enter_next + "key Enter\nkey Delete\npress 1\nstate\n");
+  const std::vector<nlohmann::json> undone = Script("menu 2021\nstate\n");
+  ASSERT_EQ(states.size(), 2U);
+  ASSERT_EQ(undone.size(), 1U);
+  states.push_back(undone[0]);
+  const std::string played =
+      "Your tickets: 1 played in the new draw; in all you staked 1 (what they won needs the "
+      "game's pay table).";
+  EXPECT_EQ(states[0]["dialog"]["caption"], "Save New Data");
+  EXPECT_EQ(DialogText(states[0]), played + "\n");
+  EXPECT_EQ(states[1]["total_draws"], 421);
+  EXPECT_EQ(states[1]["dialog"]["caption"], "Delete Draw");
+  EXPECT_NE(DialogText(states[1]).find("Your tickets: the draws they played changed; in all you "
+                                       "staked 0"),
+            std::string::npos)
+      << DialogText(states[1]);
+  EXPECT_EQ(states[2]["total_draws"], 422);
+  EXPECT_NE(DialogText(states[2]).find(played), std::string::npos) << DialogText(states[2]);
+}
+
+}  // namespace

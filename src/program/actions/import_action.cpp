@@ -72,20 +72,6 @@ std::optional<exchange::ImportRequest> Fetched(const std::string& text,
   return import;
 }
 
-}  // namespace
-
-Outcome RunUndoImport(const UndoImportRequest& /*request*/, const ActionStore& store) {
-  if (!store.place.file) return Refused("This run keeps no store file, so nothing can be undone.");
-  const exchange::UndoResult undone = exchange::UndoLastImport(*store.place.file);
-  if (!undone.undone) return Refused(undone.message);
-  Outcome outcome;
-  outcome.done = true;
-  outcome.summary = {undone.message};
-  return outcome;
-}
-
-namespace {
-
 Outcome Imported(const exchange::ImportResult& result) {
   Outcome outcome;
   outcome.done = result.ok;
@@ -113,6 +99,22 @@ std::optional<std::string> TicketsLine(const data::DrawStore& before, const fs::
 }
 
 }  // namespace
+
+Outcome RunUndoImport(const UndoImportRequest& /*request*/, const ActionStore& store) {
+  if (!store.place.file) return Refused("This run keeps no store file, so nothing can be undone.");
+  const std::optional<data::DrawStore> before = DrawsBefore(false, *store.place.file);
+  const exchange::UndoResult undone = exchange::UndoLastImport(*store.place.file);
+  if (!undone.undone) return Refused(undone.message);
+  Outcome outcome;
+  outcome.done = true;
+  outcome.summary = {undone.message};
+  if (before) {
+    if (std::optional<std::string> line = TicketsLine(*before, *store.place.file)) {
+      outcome.summary.push_back(std::move(*line));
+    }
+  }
+  return outcome;
+}
 
 Outcome RunImport(const ImportRequest& request, const ActionStore& store) {
   const StorePlace& place = store.place;
