@@ -1,6 +1,7 @@
 #include "report/chance_report.h"
 
 #include "report/backtest/backtest_section.h"
+#include "report/bonus/bonus_section.h"
 #include "report/frequency/frequency_section.h"
 #include "report/gaps/gap_section.h"
 #include "report/generator/generator_section.h"
@@ -19,12 +20,13 @@ std::vector<data::Draw> DrawsOf(const data::DrawStore& store) {
 }
 
 ChanceReport BuildChanceReport(std::span<const data::Draw> draws, const data::Game& game,
-                               const ReportSettings& settings) {
+                               const ReportSettings& settings, std::span<const data::Bonus> bonus) {
   ChanceReport report;
   report.game = game;
   report.draws = static_cast<int>(draws.size());
   report.last_day = report.draws - 1;
   report.frequency = TestFrequencies(draws, game);
+  if (game.bonus > 0 && bonus.size() == draws.size()) report.bonus = TestBonus(bonus, game);
   report.gaps = TestGaps(draws, game);
   report.pairs = TestPairs(draws, game);
   report.trend = TestTrends(draws, game);
@@ -37,6 +39,7 @@ std::vector<std::unique_ptr<ReportSection>> SectionsOf(const ChanceReport& repor
   std::vector<std::unique_ptr<ReportSection>> sections;
   sections.push_back(
       std::make_unique<FrequencySection>(report.frequency, report.draws, report.game));
+  if (report.bonus) sections.push_back(std::make_unique<BonusSection>(*report.bonus));
   sections.push_back(std::make_unique<GapSection>(report.gaps));
   sections.push_back(std::make_unique<PairSection>(report.pairs, report.draws));
   sections.push_back(std::make_unique<TrendSection>(report.trend));

@@ -9,6 +9,7 @@
 #include "data/draw_store.h"
 #include "report/backtest/backtest_pays.h"
 #include "report/backtest/backtest_statistic.h"
+#include "report/bonus/bonus_statistic.h"
 #include "report/frequency/frequency_statistic.h"
 #include "report/gaps/gap_statistic.h"
 #include "report/generator/generator_statistic.h"
@@ -32,6 +33,8 @@ struct ChanceReport {
   int first_day = 0;
   int last_day = -1;
   std::vector<FrequencyTest> frequency;
+  // The bonus numbers' counts, for a game that has them.
+  std::optional<BonusTest> bonus;
   GapTest gaps;
   PairTest pairs;
   TrendTest trend;
@@ -44,8 +47,10 @@ struct ChanceReport {
 // The draws of the store, oldest first.
 std::vector<data::Draw> DrawsOf(const data::DrawStore& store);
 
+// `bonus` holds the bonus numbers of each draw, for a game that has them.
 ChanceReport BuildChanceReport(std::span<const data::Draw> draws, const data::Game& game,
-                               const ReportSettings& settings);
+                               const ReportSettings& settings,
+                               std::span<const data::Bonus> bonus = {});
 
 // The sections of the report in the order every form shows them, each reading its figures from
 // `report`, which must outlive them.

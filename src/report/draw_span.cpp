@@ -30,7 +30,11 @@ std::optional<SpanDraws> DrawsInSpan(const data::DrawStore& store, const DrawSpa
   }
   SpanDraws taken;
   taken.draws.reserve(static_cast<std::size_t>(end - first));
-  for (int row = first; row < end; ++row) taken.draws.push_back(store.ArchiveRow(row));
+  taken.bonus.reserve(static_cast<std::size_t>(end - first));
+  for (int row = first; row < end; ++row) {
+    taken.draws.push_back(store.ArchiveRow(row));
+    taken.bonus.push_back(store.BonusOf(row));
+  }
   taken.first_row = first;
   taken.first_day = store.DayOfDraw(first);
   taken.last_day = store.DayOfDraw(end - 1);

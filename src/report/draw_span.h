@@ -18,8 +18,9 @@ struct DrawSpan {
 };
 
 struct SpanDraws {
-  std::vector<data::Draw> draws;  // oldest first
-  int first_day = 0;              // of the first and the last draw taken
+  std::vector<data::Draw> draws;   // oldest first
+  std::vector<data::Bonus> bonus;  // the bonus numbers of each of them
+  int first_day = 0;               // of the first and the last draw taken
   int last_day = 0;
   int first_row = 0;  // the store's row of the first draw taken
 };

@@ -33,7 +33,8 @@ Outcome RunChanceReport(const ChanceReportRequest& request, const ActionStore& s
   if (!taken) return Refused(error);
   report::ChanceReport chance = report::BuildChanceReport(
       taken->draws, store.draws->game(),
-      {.picks = request.picks, .seed = request.seed.value_or(model::TimeOfDaySeed())});
+      {.picks = request.picks, .seed = request.seed.value_or(model::TimeOfDaySeed())},
+      taken->bonus);
   chance.first_day = taken->first_day;
   chance.last_day = taken->last_day;
   if (request.pays && !chance.backtest.empty()) {
