@@ -33,11 +33,16 @@ Bitmap::Bitmap(int width, int height, Color fill)
     : width_(std::max(width, 0)),
       height_(std::max(height, 0)),
       pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_)) {
-  // The rows follow each other with no gap, so the whole picture fills as one run.
-  if (!pixels_.empty()) FillRow(pixels_.data(), static_cast<int>(pixels_.size()), fill);
+  unfilled_ = !pixels_.empty();
   uniform_ = true;
   uniform_color_ = fill;
   MarkChanged(bounds());
+}
+
+void Bitmap::FillAll() const {
+  // The rows follow each other with no gap, so the whole picture fills as one run.
+  FillRow(pixels_.data(), static_cast<int>(pixels_.size()), uniform_color_);
+  unfilled_ = false;
 }
 
 void Bitmap::FillRect(const Rect& r, Color c, const Rect& clip) {
@@ -45,6 +50,12 @@ void Bitmap::FillRect(const Rect& r, Color c, const Rect& clip) {
   if (area.IsEmpty() || (uniform_ && uniform_color_ == c)) return;
   MarkChanged(area);
   uniform_ = area == bounds();
+  if (uniform_ && unfilled_) {
+    // Still unwritten, so it only changes the colour it will be filled with.
+    uniform_color_ = c;
+    return;
+  }
+  FillIfUnfilled();
   uniform_color_ = c;
   if (area.Width() <= kByHand) {
     // A narrow strip, such as a wide pen's edge, is quicker pixel by pixel than row copies.
@@ -92,6 +103,7 @@ void Bitmap::SetBits(int x, int y, std::uint16_t bits, Color c, const Rect& clip
   if (bits == 0) return;
   MarkChanged(x + std::countl_zero(bits), y, x + kBits - std::countr_zero(bits), y + 1);
   uniform_ = false;
+  FillIfUnfilled();
   Color* row = Row(y) + x;
   while (bits != 0) {
     const int column = std::countl_zero(bits);
@@ -111,6 +123,10 @@ void Bitmap::Blit(const Bitmap& src, Point at, const Rect& clip) {
   if (area.IsEmpty()) return;
   MarkChanged(area);
   uniform_ = false;
+  src.FillIfUnfilled();
+  // A copy over every pixel leaves nothing of the colour the bitmap was made with.
+  if (area != bounds()) FillIfUnfilled();
+  unfilled_ = false;
   const std::size_t bytes = static_cast<std::size_t>(area.Width()) * sizeof(Color);
   for (int y = area.top; y < area.bottom; ++y) {
     std::memcpy(Row(y) + area.left, src.Row(y - at.y) + (area.left - at.x), bytes);

@@ -46,7 +46,9 @@ struct UnwrittenAllocator : std::allocator<T> {
 // everywhere.
 //
 // It also knows while it is still all one colour, as it was made: filling it with that colour
-// again (a first paint's erase) then writes nothing.
+// again (a first paint's erase) then writes nothing. A new bitmap writes that colour only when
+// a pixel is first read or a part of it written: a first paint that covers it all (a kept
+// background copied in) then writes each pixel once instead of twice.
 class Bitmap {
  public:
   Bitmap() = default;
@@ -56,9 +58,10 @@ class Bitmap {
   int height() const { return height_; }
   Rect bounds() const { return Rect{0, 0, width_, height_}; }
 
-  Color At(int x, int y) const { return pixels_[Index(x, y)]; }
+  Color At(int x, int y) const { return unfilled_ ? uniform_color_ : pixels_[Index(x, y)]; }
   void Set(int x, int y, Color c) {
     if (x >= 0 && y >= 0 && x < width_ && y < height_) {
+      FillIfUnfilled();
       pixels_[Index(x, y)] = c;
       MarkChanged(x, y, x + 1, y + 1);
       uniform_ = false;
@@ -66,9 +69,15 @@ class Bitmap {
   }
   // For a caller that writes many single pixels it has clipped itself: sets a pixel known to
   // lie inside the bitmap, and then reports the rectangle the pixels span, once.
-  void SetInside(int x, int y, Color c) { pixels_[Index(x, y)] = c; }
+  void SetInside(int x, int y, Color c) {
+    FillIfUnfilled();
+    pixels_[Index(x, y)] = c;
+  }
   // Row `y`, known to lie inside the bitmap, for such a caller.
-  Color* RowInside(int y) { return Row(y); }
+  Color* RowInside(int y) {
+    FillIfUnfilled();
+    return Row(y);
+  }
   void MarkWritten(const Rect& r) {
     if (r.IsEmpty()) return;
     MarkChanged(r);
@@ -84,7 +93,10 @@ class Bitmap {
   void Blit(const Bitmap& src, Point at, const Rect& clip);
   void Blit(const Bitmap& src, Point at) { Blit(src, at, bounds()); }
 
-  std::span<const Color> pixels() const { return pixels_; }
+  std::span<const Color> pixels() const {
+    FillIfUnfilled();
+    return pixels_;
+  }
 
   // Where pixels were written since the last call (or since the bitmap was made); empty when
   // nothing was. Starts over.
@@ -93,7 +105,8 @@ class Bitmap {
 
   // Equal pictures: the same size and pixels, whatever changed on the way.
   friend bool operator==(const Bitmap& a, const Bitmap& b) {
-    return a.width_ == b.width_ && a.height_ == b.height_ && a.pixels_ == b.pixels_;
+    return a.width_ == b.width_ && a.height_ == b.height_ &&
+           std::ranges::equal(a.pixels(), b.pixels());
   }
 
  private:
@@ -112,10 +125,18 @@ class Bitmap {
   void MarkChanged(const Rect& r) {
     if (!r.IsEmpty()) MarkChanged(r.left, r.top, r.right, r.bottom);
   }
+  // Writes the colour the bitmap was made with, before a pixel is read or a part written.
+  void FillIfUnfilled() const {
+    if (unfilled_) FillAll();
+  }
+  void FillAll() const;
 
   int width_ = 0;
   int height_ = 0;
-  std::vector<Color, UnwrittenAllocator<Color>> pixels_;
+  // Mutable so that reading a bitmap still unfilled may fill it first; what it shows is the
+  // same before and after.
+  mutable std::vector<Color, UnwrittenAllocator<Color>> pixels_;
+  mutable bool unfilled_ = false;
   // Kept as four bounds rather than a Rect, so that marking a pixel is four minimum/maximum
   // steps; "nothing changed" is left above right.
   int changed_left_ = INT_MAX;
