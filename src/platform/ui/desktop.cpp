@@ -5,7 +5,6 @@
 #include "platform/text/ascii_case.h"
 #include "platform/ui/desktop_scene.h"
 #include "platform/ui/dialog.h"
-#include "platform/ui/menu_painter.h"
 
 namespace platform {
 namespace {
@@ -52,9 +51,9 @@ Point ToClient(const Window& window, Point p) {
 
 }  // namespace
 
-Desktop::Desktop(int width, int height) : framebuffer_(width, height, kDesktopBackground) {
-  system_menu_ = Menu::FromTemplate(SystemMenuTemplate({}));
-}
+Desktop::Desktop(int width, int height)
+    : menus_(Rect::FromSize(0, 0, width, height)),
+      framebuffer_(width, height, kDesktopBackground) {}
 
 Desktop::~Desktop() {
   menus_.CloseAll();
@@ -159,16 +158,6 @@ PushButton* Desktop::ButtonAt(const Window& window, Point p) const {
   return nullptr;
 }
 
-int Desktop::BarItemAt(const Window& window, Point p) const {
-  if (window.menu() == nullptr) return -1;
-  const std::vector<Rect> rects =
-      MenuPainter::BarItemRects(*window.menu(), window.frame().menu_bar());
-  for (std::size_t i = 0; i < rects.size(); ++i) {
-    if (rects[i].Contains(p)) return static_cast<int>(i);
-  }
-  return -1;
-}
-
 void Desktop::Activate(Window& window) {
   focus_ = &window;
   // The window comes to the front together with the windows it owns, which stay in front of it.
@@ -192,29 +181,24 @@ void Desktop::ReleaseCapture() {
 void Desktop::MouseDown(Point at) {
   const Point p = Clamp(at);
   ReleaseCapture();
-  // A title the keyboard highlighted gives way to the mouse.
-  if (menus_.title_selected()) menus_.CloseAll();
   if (minimized_) {
     if (MinimizedIconRect().Contains(p)) Restore();
     return;
   }
-  if (menus_.open()) {
-    MenuMouseDown(p);
-  } else if (!dialogs_.empty()) {
-    DialogMouseDown(p);
+  if (MenusTook(menus_.MouseDown(p, WindowAt(p)))) return;
+  if (!dialogs_.empty()) {
+    Dialog& dialog = *dialogs_.back();
+    if (!MenusTook(menus_.FrameMouseDown(nullptr, dialog.frame(), p))) DialogMouseDown(dialog, p);
   } else if (Window* window = WindowAt(p)) {
-    WindowMouseDown(*window, p);
+    Activate(*window);
+    if (!MenusTook(menus_.FrameMouseDown(window, window->frame(), p))) WindowMouseDown(*window, p);
   }
 }
 
 void Desktop::RightMouseDown(Point at) {
   const Point p = Clamp(at);
   if (minimized_ || capture_.kind != CaptureKind::kNone) return;
-  if (menus_.open() || menus_.title_selected()) {
-    menus_.CloseAll();
-    return;
-  }
-  if (!dialogs_.empty()) return;
+  if (menus_.RightMouseDown() || !dialogs_.empty()) return;
   Window* window = WindowAt(p);
   if (window == nullptr || window->frame().HitTest(p) != WindowFrame::Hit::kClient ||
       ButtonAt(*window, p) != nullptr) {
@@ -225,11 +209,7 @@ void Desktop::RightMouseDown(Point at) {
 }
 
 void Desktop::WindowMouseDown(Window& window, Point p) {
-  Activate(window);
   switch (window.frame().HitTest(p)) {
-    case WindowFrame::Hit::kSystemMenu:
-      OpenSystemMenu(&window);
-      break;
     case WindowFrame::Hit::kMinimize:
       Minimize();
       break;
@@ -237,14 +217,10 @@ void Desktop::WindowMouseDown(Window& window, Point p) {
       capture_ = Capture{CaptureKind::kDrag, &window, nullptr, p,
                          Point{window.outer_rect().left, window.outer_rect().top}};
       break;
-    case WindowFrame::Hit::kMenuBar:
-      if (const int index = BarItemAt(window, p); index >= 0) OpenBarItem(window, index);
-      break;
     case WindowFrame::Hit::kClient:
       ClientMouseDown(window, p);
       break;
-    case WindowFrame::Hit::kBorder:
-    case WindowFrame::Hit::kNone:
+    default:
       break;
   }
 }
@@ -260,12 +236,8 @@ void Desktop::ClientMouseDown(Window& window, Point p) {
   window.OnLeftButtonDown(ToClient(window, p));
 }
 
-void Desktop::DialogMouseDown(Point p) {
-  Dialog& dialog = *dialogs_.back();
+void Desktop::DialogMouseDown(Dialog& dialog, Point p) {
   switch (dialog.frame().HitTest(p)) {
-    case WindowFrame::Hit::kSystemMenu:
-      OpenSystemMenu(nullptr);
-      break;
     case WindowFrame::Hit::kCaption:
       capture_ = Capture{CaptureKind::kDialogDrag, nullptr, nullptr, p,
                          Point{dialog.client_rect().left, dialog.client_rect().top}};
@@ -298,7 +270,7 @@ void Desktop::MouseMove(Point at) {
       capture_.button->set_pressed(dialogs_.back()->ButtonAt(p) == capture_.button);
       break;
     case CaptureKind::kNone:
-      if (menus_.open()) MenuMouseMove(p);
+      MenusTook(menus_.MouseMove(p, WindowAt(p)));
       break;
   }
 }
@@ -335,7 +307,7 @@ void Desktop::MouseUp(Point at) {
       ButtonMouseUp(p);
       break;
     case CaptureKind::kNone:
-      if (menus_.open()) MenuMouseUp(p);
+      MenusTook(menus_.MouseUp(p));
       break;
   }
 }
@@ -358,104 +330,24 @@ void Desktop::ButtonMouseUp(Point p) {
 
 // ---- Menus ----
 
-void Desktop::OpenBarItem(Window& window, int index) {
-  const MenuItem& item = window.menu()->items()[static_cast<std::size_t>(index)];
-  if (item.popup == nullptr) {
-    // A command right on the bar has no pop-up to open: it is chosen at once.
-    menus_.CloseAll();
-    if (!item.grayed) RouteCommand(window, item.id);
-    return;
-  }
-  const Rect title = *MenuBarItemRect(window, index);
-  const Point below{title.left, window.frame().menu_bar().bottom + 1};
-  menus_.Open(&window, index, *item.popup, below, framebuffer_.bounds());
-}
-
-void Desktop::OpenSystemMenu(Window* window) {
-  const Rect box =
-      window != nullptr ? window->frame().system_box() : dialogs_.back()->frame().system_box();
-  const Menu& menu = window != nullptr && window->system_menu() != nullptr ? *window->system_menu()
-                                                                           : *system_menu_;
-  menus_.Open(window, -1, menu, Point{box.left, box.bottom + 1}, framebuffer_.bounds());
-}
-
-void Desktop::MenuMouseDown(Point p) {
-  if (const auto hit = menus_.HitTest(p)) {
-    PressMenuItem(*hit);
-    return;
-  }
-  if (menus_.Contains(p)) return;
-  Window* window = menus_.window();
-  if (window != nullptr && !menus_.is_system_menu() && WindowAt(p) == window) {
-    const int index = BarItemAt(*window, p);
-    if (index >= 0 && index != menus_.bar_index()) {
-      OpenBarItem(*window, index);
-      return;
-    }
-  }
-  // Anywhere else the click only closes the menus.
-  menus_.CloseAll();
-}
-
-void Desktop::PressMenuItem(const MenuTracker::Hit& hit) {
-  menus_.CloseAbove(hit.level);
-  menus_.Select(hit);
-  const MenuItem& item = menus_.ItemAt(hit);
-  if (item.popup != nullptr && !item.grayed) {
-    menus_.OpenCascade(hit.level, hit.index, framebuffer_.bounds());
-  }
-}
-
-void Desktop::MenuMouseMove(Point p) {
-  if (const auto hit = menus_.HitTest(p)) {
-    const auto& levels = menus_.levels();
-    const bool already_open = static_cast<int>(levels.size()) > hit->level + 1 &&
-                              levels[static_cast<std::size_t>(hit->level)].selected == hit->index;
-    if (!already_open) PressMenuItem(*hit);
-    return;
-  }
-  Window* window = menus_.window();
-  if (window == nullptr || menus_.is_system_menu() || WindowAt(p) != window) return;
-  const int index = BarItemAt(*window, p);
-  if (index >= 0 && index != menus_.bar_index()) OpenBarItem(*window, index);
-}
-
-void Desktop::MenuMouseUp(Point p) {
-  const auto hit = menus_.HitTest(p);
-  if (hit && menus_.ItemAt(*hit).popup == nullptr) ActivateMenuItem(*hit);
-}
-
-void Desktop::ActivateMenuItem(const MenuTracker::Hit& hit) {
-  // A grayed item cannot be chosen; letting go of it just closes the menus.
-  if (menus_.ItemAt(hit).grayed) {
-    menus_.CloseAll();
-  } else {
-    ChooseMenuItem(hit);
-  }
-}
-
-void Desktop::ChooseMenuItem(const MenuTracker::Hit& hit) {
-  const int id = menus_.ItemAt(hit).id;
-  Window* window = menus_.window();
-  const bool system = menus_.is_system_menu();
-  menus_.CloseAll();
-  if (system && id == kSystemCloseCommand) {
-    if (window != nullptr) {
-      window->Close();
+bool Desktop::MenusTook(const MenuTracker::Taken& taken) {
+  if (!taken.chosen) return taken.taken;
+  const MenuTracker::Chosen& chosen = *taken.chosen;
+  if (chosen.system && chosen.id == kSystemCloseCommand) {
+    if (chosen.window != nullptr) {
+      chosen.window->Close();
     } else if (!dialogs_.empty()) {
       DialogEventHappened(*dialogs_.back(), {DialogEvent::Kind::kCancel, 0});
     }
-  } else if (window != nullptr) {
-    RouteCommand(*window, id);
+  } else if (chosen.window != nullptr) {
+    RouteCommand(*chosen.window, chosen.id);
   }
+  return true;
 }
 
 std::optional<Rect> Desktop::MenuBarItemRect(const Window& window, int index) const {
-  if (minimized_ || window.menu() == nullptr) return std::nullopt;
-  const std::vector<Rect> rects =
-      MenuPainter::BarItemRects(*window.menu(), window.frame().menu_bar());
-  if (index < 0 || index >= static_cast<int>(rects.size())) return std::nullopt;
-  return rects[static_cast<std::size_t>(index)];
+  if (minimized_) return std::nullopt;
+  return MenuTracker::BarItemRect(window, index);
 }
 
 std::optional<Rect> Desktop::OpenMenuItemRect(int level, int index) const {
@@ -464,11 +356,69 @@ std::optional<Rect> Desktop::OpenMenuItemRect(int level, int index) const {
 
 // ---- Keyboard ----
 
-void Desktop::KeyDown(Key key) { keys_.KeyDown(key); }
+void Desktop::KeyDown(Key key) {
+  if (minimized_) {
+    MinimizedKeyDown(key);
+    return;
+  }
+  if (MenusTook(menus_.KeyDown(key, {.window = focus_window(), .dialog = active_dialog()}))) {
+    return;
+  }
+  if (!dialogs_.empty()) {
+    Dialog& dialog = *dialogs_.back();
+    if (const Dialog::Taken taken = dialog.KeyDown(key); taken.event) {
+      DialogEventHappened(dialog, *taken.event);
+    }
+  } else if (Window* window = focus_window()) {
+    WindowKeyDown(*window, key);
+  }
+}
 
-void Desktop::Character(char c) { keys_.Character(c); }
+// The icon holds the focus: Enter restores the program, Alt+F4 closes it.
+void Desktop::MinimizedKeyDown(Key key) {
+  if (key == Key::kEnter) Restore();
+  if (key == Key::kAltF4 && main_ != nullptr && main_->style().system_menu) main_->Close();
+}
 
-void Desktop::AltCharacter(char c) { keys_.AltCharacter(c); }
+// The window that holds the focus gets the keys its focused button does not take.
+void Desktop::WindowKeyDown(Window& window, Key key) {
+  if (key == Key::kAltF4 && window.style().system_menu) {
+    window.Close();
+  } else if (key == Key::kTab || key == Key::kShiftTab) {
+    MoveButtonFocus(window, key == Key::kTab ? 1 : -1);
+  } else if (PushButton* button = window.focused_button()) {
+    if (key == Key::kSpace || key == Key::kEnter) window.OnCommand(button->id());
+    // A button has no use for Delete: it stays the window's, so that it acts after a click too.
+    if (key == Key::kDelete) window.OnKeyDown(key);
+  } else {
+    window.OnKeyDown(key);
+  }
+}
+
+void Desktop::MoveButtonFocus(Window& window, int step) {
+  std::vector<PushButton*> stops;
+  if (window.TakesKeyboardFocus()) stops.push_back(nullptr);
+  for (const auto& button : window.buttons()) stops.push_back(button.get());
+  if (stops.empty()) return;
+  const int count = static_cast<int>(stops.size());
+  const auto current = std::find(stops.begin(), stops.end(), window.focused_button());
+  int index =
+      current == stops.end() ? (step > 0 ? -1 : count) : static_cast<int>(current - stops.begin());
+  index = (index + step + count) % count;
+  window.SetFocusedButton({}, stops[static_cast<std::size_t>(index)]);
+}
+
+void Desktop::Character(char c) {
+  if (minimized_ || MenusTook(menus_.Character(c)) || !dialogs_.empty()) return;
+  Window* window = focus_window();
+  if (window != nullptr && window->focused_button() == nullptr) window->OnCharacter(c);
+}
+
+// Alt with a letter opens the bar's menu whose title has that letter underlined.
+void Desktop::AltCharacter(char c) {
+  if (minimized_ || !dialogs_.empty()) return;
+  MenusTook(menus_.AltCharacter(c, focus_window()));
+}
 
 void Desktop::MenuReplaced(WindowOnly, const Window& window) {
   if (menus_.window() == &window) menus_.CloseAll();

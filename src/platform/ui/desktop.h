@@ -14,7 +14,6 @@
 #include "platform/ui/compositor.h"
 #include "platform/ui/dialog_template.h"
 #include "platform/ui/key.h"
-#include "platform/ui/keyboard_navigator.h"
 #include "platform/ui/menu_tracker.h"
 #include "platform/ui/window.h"
 
@@ -25,8 +24,9 @@ struct DialogEvent;
 
 // The stack of windows and everything between the host's input and the composed picture:
 // hit-testing, focus, mouse capture, dragging by the caption, open menus, the modal dialog,
-// the invalid rectangles and the paint pass. Keys go on to the KeyboardNavigator, and what is
-// shown becomes layers through a DesktopScene for the compositor.
+// the invalid rectangles and the paint pass. It routes input: the open menus (a MenuTracker)
+// take the mouse and the keys first and return the item chosen, then the modal dialog, then the
+// window in front; what is shown becomes layers through a DesktopScene for the compositor.
 //
 // A host feeds input events and, after each one, calls Update() and then Compose().
 class Desktop {
@@ -133,27 +133,6 @@ class Desktop {
   // `window` has a new menu: its open pop-ups, which point into the old one, close.
   void MenuReplaced(WindowOnly, const Window& window);
 
-  // The calls only keyboard navigation makes: it opens and chooses menus as a click would,
-  // and moves the focus among buttons.
-  class KeysOnly {
-    friend class KeyboardNavigator;
-    KeysOnly() = default;
-  };
-  MenuTracker& menus(KeysOnly) { return menus_; }
-  Dialog* active_dialog(KeysOnly) { return dialogs_.empty() ? nullptr : dialogs_.back().get(); }
-  void OpenBarItem(KeysOnly, Window& window, int index) { OpenBarItem(window, index); }
-  // Null opens the dialog's system menu.
-  void OpenSystemMenu(KeysOnly, Window* window) { OpenSystemMenu(window); }
-  void PressMenuItem(KeysOnly, const MenuTracker::Hit& hit) { PressMenuItem(hit); }
-  void ActivateMenuItem(KeysOnly, const MenuTracker::Hit& hit) { ActivateMenuItem(hit); }
-  bool RouteCommand(KeysOnly, Window& start, int id) { return RouteCommand(start, id); }
-  void DialogEventHappened(KeysOnly, Dialog& dialog, const DialogEvent& event) {
-    DialogEventHappened(dialog, event);
-  }
-  void FocusButton(KeysOnly, Window& window, PushButton* button) {
-    window.SetFocusedButton({}, button);
-  }
-
   // Geometry for scripts and tests, in desktop coordinates: where a menu bar pop-up title or
   // an item of an open pop-up stands. Null results mean there is no such thing on screen.
   std::optional<Rect> MenuBarItemRect(const Window& window, int index) const;
@@ -180,7 +159,6 @@ class Desktop {
   Point Clamp(Point p) const;
   Window* WindowAt(Point p) const;
   PushButton* ButtonAt(const Window& window, Point p) const;
-  int BarItemAt(const Window& window, Point p) const;
   void Activate(Window& window);
   bool RouteCommand(Window& start, int id);
   void Minimize();
@@ -190,16 +168,16 @@ class Desktop {
   void ClientMouseDown(Window& window, Point p);
   void ButtonMouseUp(Point p);
   void DragTo(Point p);
-  void DialogMouseDown(Point p);
+  void DialogMouseDown(Dialog& dialog, Point p);
 
-  void OpenBarItem(Window& window, int index);
-  void OpenSystemMenu(Window* window);
-  void MenuMouseDown(Point p);
-  void MenuMouseMove(Point p);
-  void MenuMouseUp(Point p);
-  void PressMenuItem(const MenuTracker::Hit& hit);
-  void ActivateMenuItem(const MenuTracker::Hit& hit);
-  void ChooseMenuItem(const MenuTracker::Hit& hit);
+  // Carries out what the menus took: the command of the item chosen goes to its window, or
+  // Close on a system menu closes the window or cancels the dialog. Whether they took it.
+  bool MenusTook(const MenuTracker::Taken& taken);
+
+  void MinimizedKeyDown(Key key);
+  void WindowKeyDown(Window& window, Key key);
+  // Tab goes round the window's buttons, and through the window itself where it takes keys.
+  void MoveButtonFocus(Window& window, int step);
 
   void CloseDialog(const Dialog* dialog);
   void ReleaseDialogInput();
@@ -215,7 +193,6 @@ class Desktop {
   Window* focus_ = nullptr;
   std::vector<std::unique_ptr<Dialog>> dialogs_;  // the last one takes the input
   MenuTracker menus_;
-  std::unique_ptr<Menu> system_menu_;
   std::map<std::string, Bitmap> icons_;
   std::string program_icon_;
   Capture capture_;
@@ -225,7 +202,6 @@ class Desktop {
   bool record_calls_ = false;
   bool quit_ = false;
   bool minimized_ = false;
-  KeyboardNavigator keys_{*this};
   BackgroundWork* background_work_ = nullptr;
   WorkAtOnce work_at_once_;
 };

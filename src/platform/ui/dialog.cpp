@@ -283,6 +283,39 @@ Dialog::Taken Dialog::TypeText(std::string_view text) {
 }
 
 Dialog::Taken Dialog::KeyDown(Key key) {
+  if (const Taken taken = ControlKeyDown(key); taken.taken) return taken;
+  const PushButton* focused = focused_button();
+  const PushButton* pressed = focused != nullptr ? focused : default_button();
+  const DialogEvent cancel{DialogEvent::Kind::kCancel, 0};
+  const Taken nothing{true, std::nullopt};
+  switch (key) {
+    case Key::kEnter:
+      return Taken{true, pressed != nullptr ? DialogEvent{DialogEvent::Kind::kButton, pressed->id()}
+                                            : cancel};
+    case Key::kEscape:
+      return Taken{true, cancel};
+    case Key::kAltF4:
+      return system_menu_ ? Taken{true, cancel} : nothing;
+    case Key::kTab:
+      FocusNext();
+      return nothing;
+    case Key::kShiftTab:
+      FocusPrevious();
+      return nothing;
+    case Key::kSpace:
+      if (focused == nullptr) return nothing;
+      return Taken{true, DialogEvent{DialogEvent::Kind::kButton, focused->id()}};
+    case Key::kF1:
+      if (const PushButton* help = help_button()) {
+        return Taken{true, DialogEvent{DialogEvent::Kind::kButton, help->id()}};
+      }
+      return nothing;
+    default:
+      return {};
+  }
+}
+
+Dialog::Taken Dialog::ControlKeyDown(Key key) {
   Control* control = focused_control() < 0 ? nullptr : FindControl(focused_control());
   if (control == nullptr) return {};
   if (control->source.kind == DialogControlKind::kEdit) {

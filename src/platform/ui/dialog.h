@@ -90,13 +90,17 @@ class Dialog {
   const std::vector<std::string>* ListItems(int id) const;
   int ListSelection(int id) const;
 
-  // Input that the focused field or list takes. Each returns the event it makes, if any, and
-  // whether it took the input at all (a key it does not take goes to the desktop's keys).
+  // Input the dialog takes. Each returns the event it makes, if any, for the desktop to hand to
+  // the listener, and whether it took the input at all.
   struct Taken {
     bool taken = false;
     std::optional<DialogEvent> event;
   };
   Taken TypeText(std::string_view text);
+  // The focused field or list takes its keys first; then Enter presses the focused button or
+  // else the default one (a dialog with no button goes on Enter), Escape and Alt+F4 (with a
+  // system menu) cancel, Tab and Shift+Tab move the focus, Space presses the focused button and
+  // F1 the Help button.
   Taken KeyDown(Key key);
   // A click inside the client area that is on no button.
   Taken ClickAt(Point desktop_point);
@@ -139,6 +143,8 @@ class Dialog {
   int ThumbTop(const Control& list) const;
   void ShowSelection(Control& list);
   Taken MoveSelection(Control& list, int step);
+  // The keys of the focused field or list.
+  Taken ControlKeyDown(Key key);
   // The focus ring: the fields and lists (as control indices), then the buttons.
   int FocusCount() const;
   void MoveFocus(int step);

@@ -7,6 +7,7 @@
 #include "platform/ui/chrome_painter.h"
 #include "platform/ui/desktop.h"
 #include "platform/ui/menu_painter.h"
+#include "platform/ui/menu_tracker.h"
 #include "platform/ui/test_window.h"
 
 namespace platform {
@@ -408,4 +409,42 @@ TEST(ButtonKeysTest, TabMovesTheFocusRoundTheButtonsAndSpaceOrEnterPressesIt) {
 }
 
 }  // namespace
+// The menus hand back what was chosen and route nothing themselves: the same item, reached by
+// the mouse or by the keys, comes back as the same command of the same window.
+TEST(MenuTrackerTest, MouseAndKeysHandBackTheChosenItemForTheDesktopToRoute) {
+  const std::unique_ptr<TestWindow> window = SampleWindow(nullptr, "Main", kMainStyle);
+  MenuTracker menus(Rect::FromSize(0, 0, 640, 480));
+  const auto click = [&](Point p) {
+    EXPECT_TRUE(menus.MouseDown(p, window.get()).taken);
+    return menus.MouseUp(p);
+  };
+  const Point numbers = Centre(*MenuTracker::BarItemRect(*window, 1));
+  EXPECT_TRUE(menus.FrameMouseDown(window.get(), window->frame(), numbers).taken);
+  EXPECT_FALSE(click(Centre(*menus.ItemRect(0, 0))).chosen) << "a cascade opens, nothing chosen";
+  const MenuTracker::Taken by_mouse = click(Centre(*menus.ItemRect(1, 1)));
+  ASSERT_TRUE(by_mouse.chosen);
+  EXPECT_EQ(by_mouse.chosen->window, window.get());
+  EXPECT_EQ(by_mouse.chosen->id, 602);
+  EXPECT_FALSE(by_mouse.chosen->system);
+  EXPECT_FALSE(menus.open());
+
+  const MenuTracker::KeyTarget target{.window = window.get(), .dialog = nullptr};
+  for (const Key key : {Key::kF10, Key::kRight, Key::kDown, Key::kEnter, Key::kDown}) {
+    const MenuTracker::Taken taken = menus.KeyDown(key, target);
+    EXPECT_TRUE(taken.taken && !taken.chosen);
+  }
+  const MenuTracker::Taken by_keys = menus.KeyDown(Key::kEnter, target);
+  ASSERT_TRUE(by_keys.chosen);
+  EXPECT_EQ(by_keys.chosen->window, window.get());
+  EXPECT_EQ(by_keys.chosen->id, 602);
+  EXPECT_TRUE(window->commands.empty()) << "the desktop routes the choice, not the menus";
+
+  // Alt+Space opens the system menu; Alt+F4 closes it and is left for the window behind.
+  EXPECT_TRUE(menus.KeyDown(Key::kAltSpace, target).taken);
+  EXPECT_TRUE(menus.is_system_menu());
+  EXPECT_FALSE(menus.KeyDown(Key::kAltF4, target).taken);
+  EXPECT_FALSE(menus.open());
+  EXPECT_FALSE(menus.KeyDown(Key::kDown, target).taken) << "with nothing open, keys pass on";
+}
+
 }  // namespace platform
