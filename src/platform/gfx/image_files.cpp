@@ -3,9 +3,12 @@
 #include <png.h>
 
 #include <array>
+#include <csetjmp>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -69,6 +72,61 @@ std::optional<PalettePicture> ToPalette(const Bitmap& bitmap) {
   return picture;
 }
 
+// Where libpng's writing of a palette picture puts its bytes and, on an error, its message.
+struct PaletteWrite {
+  std::vector<std::uint8_t> bytes;
+  std::array<char, 128> message{};
+};
+
+void AppendBytes(png_structp png, png_bytep data, png_size_t length) {
+  auto* write = static_cast<PaletteWrite*>(png_get_io_ptr(png));
+  write->bytes.insert(write->bytes.end(), data, data + length);
+}
+
+void KeepNothing(png_structp) {}
+
+[[noreturn]] void StopOnError(png_structp png, png_const_charp message) {
+  auto* write = static_cast<PaletteWrite*>(png_get_error_ptr(png));
+  std::snprintf(write->message.data(), write->message.size(), "%s", message);
+  png_longjmp(png, 1);
+}
+
+// The bits a pixel needs for `colors` palette entries.
+int PaletteDepth(std::size_t colors) {
+  if (colors <= 2) return 1;
+  if (colors <= 4) return 2;
+  return colors <= 16 ? 4 : 8;
+}
+
+// Writes the palette picture through libpng's full interface: the same chunks and pixels as its
+// simplified one writes, without its conversions, which took a fifth of the time of a shot.
+// Nothing with a destructor lives in this frame, which an error leaves by a long jump.
+bool WritePalettePng(const PalettePicture& picture, int width, int height, PaletteWrite* write) {
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, write, StopOnError, nullptr);
+  if (png == nullptr) return false;
+  png_infop info = png_create_info_struct(png);
+  if (info == nullptr || setjmp(png_jmpbuf(png)) != 0) {
+    png_destroy_write_struct(&png, &info);
+    return false;
+  }
+  png_set_write_fn(png, write, AppendBytes, KeepNothing);
+  const int depth = PaletteDepth(picture.colors);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), depth,
+               PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+               PNG_FILTER_TYPE_DEFAULT);
+  // NOLINTNEXTLINE: libpng takes the palette as its own RGB triples, which these bytes are.
+  png_set_PLTE(png, info, reinterpret_cast<png_const_colorp>(picture.palette.data()),
+               static_cast<int>(picture.colors));
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+  png_write_info(png, info);
+  if (depth < 8) png_set_packing(png);
+  const std::uint8_t* row = picture.indices.data();
+  for (int y = 0; y < height; ++y, row += width) png_write_row(png, row);
+  png_write_end(png, info);
+  png_destroy_write_struct(&png, &info);
+  return true;
+}
+
 }  // namespace
 
 std::optional<std::vector<std::uint8_t>> EncodePng(const Bitmap& bitmap, std::string* error) {
@@ -78,29 +136,26 @@ std::optional<std::vector<std::uint8_t>> EncodePng(const Bitmap& bitmap, std::st
     return std::nullopt;
   };
   if (bitmap.width() == 0 || bitmap.height() == 0) return fail("the picture is empty");
+  // A picture of few colours is written with a palette, packed into as few bits a pixel as the
+  // colours need: far less to compress, so quicker and smaller, the same pixels.
+  if (const std::optional<PalettePicture> palette = ToPalette(bitmap)) {
+    PaletteWrite write;
+    write.bytes.reserve(palette->indices.size() / 4);
+    if (!WritePalettePng(*palette, bitmap.width(), bitmap.height(), &write)) {
+      return fail(write.message[0] != '\0' ? write.message.data() : "libpng could not start");
+    }
+    return std::move(write.bytes);
+  }
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
   image.width = static_cast<png_uint_32>(bitmap.width());
   image.height = static_cast<png_uint_32>(bitmap.height());
-  // A picture of few colours is written with a palette, which libpng packs into as few bits a
-  // pixel as the colours need: far less to compress, so quicker and smaller, the same pixels.
-  const std::optional<PalettePicture> palette = ToPalette(bitmap);
-  const void* pixels = nullptr;
-  const void* colormap = nullptr;
-  if (palette) {
-    image.format = PNG_FORMAT_RGB_COLORMAP;
-    image.colormap_entries = static_cast<png_uint_32>(palette->colors);
-    pixels = palette->indices.data();
-    colormap = palette->palette.data();
-  } else {
-    image.format = PNG_FORMAT_RGB;
-    pixels = bitmap.pixels().data();
-  }
+  image.format = PNG_FORMAT_RGB;
   // The bound is what the pixels take uncompressed, so one pass always fits.
   std::vector<std::uint8_t> bytes(PNG_IMAGE_PNG_SIZE_MAX(image));
   png_alloc_size_t size = bytes.size();
-  const bool ok =
-      png_image_write_to_memory(&image, bytes.data(), &size, 0, pixels, 0, colormap) != 0;
+  const bool ok = png_image_write_to_memory(&image, bytes.data(), &size, 0, bitmap.pixels().data(),
+                                            0, nullptr) != 0;
   const std::string message = image.message;
   png_image_free(&image);
   if (!ok) return fail(message);
