@@ -16,6 +16,7 @@
 
 #include "data/draw_store.h"
 #include "program/web_program.h"
+#include "resources/command_help.h"
 
 namespace {
 
@@ -195,6 +196,13 @@ EMSCRIPTEN_KEEPALIVE const char* keldo_number_card(const char* number) {
 // The card page that Show Page of the canvas's card dialog asked for, "" when none.
 EMSCRIPTEN_KEEPALIVE const char* keldo_take_card_page() {
   return Answer(Program()->TakeShownCardPage());
+}
+
+// The help of one of the program's own commands ("Number Card"), as its dialogs' Help shows it:
+// paragraphs apart by blank lines; "" for a topic without one.
+EMSCRIPTEN_KEEPALIVE const char* keldo_command_help(const char* topic) {
+  const resources::CommandHelp* help = resources::FindCommandHelp(topic);
+  return Answer(help != nullptr ? std::string(help->text) : std::string());
 }
 
 }  // extern "C"

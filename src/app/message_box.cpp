@@ -181,23 +181,26 @@ void ShowHelpOnCommands(platform::Desktop& desktop, platform::Window& owner) {
   constexpr int kShowButton = 1;
   constexpr int kCancelButton = 2;
   constexpr int kTopicList = 100;
-  platform::DialogTemplate box;
-  box.name = "COMMANDHELP";
-  box.caption = "Help on These Commands";
-  box.width = 150;
-  box.height = 96;
-  box.x = (319 - box.width) / 2;
-  box.y = 20;
-  box.controls = {
-      {platform::DialogControlKind::kText, -1, "The program's own commands:", 8, 6, 134, 8},
-      {platform::DialogControlKind::kList, kTopicList, "", 8, 16, 134, 54},
-      {platform::DialogControlKind::kButton, kShowButton, "Show", 22, 76, 50, 14},
-      {platform::DialogControlKind::kButton, kCancelButton, "Cancel", 78, 76, 50, 14},
-  };
   std::vector<std::string> topics;
   for (const resources::CommandHelp& help : resources::CommandHelps()) {
     topics.emplace_back(help.topic);
   }
+  // The list shows every topic without scrolling: a row is 8 dialog units, its frame 6.
+  const int list_height = static_cast<int>(topics.size()) * 8 + 6;
+  const int buttons_top = 16 + list_height + 6;
+  platform::DialogTemplate box;
+  box.name = "COMMANDHELP";
+  box.caption = "Help on These Commands";
+  box.width = 150;
+  box.height = buttons_top + 20;
+  box.x = (319 - box.width) / 2;
+  box.y = 12;
+  box.controls = {
+      {platform::DialogControlKind::kText, -1, "The program's own commands:", 8, 6, 134, 8},
+      {platform::DialogControlKind::kList, kTopicList, "", 8, 16, 134, list_height},
+      {platform::DialogControlKind::kButton, kShowButton, "Show", 22, buttons_top, 50, 14},
+      {platform::DialogControlKind::kButton, kCancelButton, "Cancel", 78, buttons_top, 50, 14},
+  };
   platform::Dialog& dialog = desktop.ShowDialog(box, owner);
   dialog.SetListItems(kTopicList, topics, 0);
   dialog.SetFocusTo(kTopicList);

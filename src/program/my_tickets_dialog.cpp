@@ -7,6 +7,7 @@
 #include "check/text_fields.h"
 #include "check/ticket.h"
 #include "data/calendar.h"
+#include "data/grouped_number.h"
 #include "data/iso_date.h"
 #include "pages/chance_words.h"
 #include "platform/ui/dialog.h"
@@ -36,16 +37,24 @@ constexpr int kListHeight = 98;
 constexpr int kTotalTop = kListTop + kListHeight + 4;
 constexpr int kTotalHeight = 34;
 constexpr int kButtonsTop = kTotalTop + kTotalHeight + 4;
-constexpr int kButtonWidth = 52;
+constexpr int kButtonWidth = 44;
+constexpr int kAddTicketHelpButton = 3;
 
 actions::StorePlace PlaceOf(const app::Application& app) {
   return actions::StorePlace{.file = app.store_path(), .named = false, .in_memory = &app.store()};
 }
 
+// Every box of the ledger, Add Ticket's too, has the ledger's help behind its Help button.
 void Tell(app::Application& app, const std::string& caption, const std::string& text) {
   platform::Desktop& desktop = app.desktop();
   if (platform::Window* main = desktop.main_window()) {
-    app::ShowMessageBox(desktop, *main, caption, text);
+    app::ShowMessageBox(desktop, *main, caption, text, kCaption);
+  }
+}
+
+void ShowHelp(app::Application& app) {
+  if (platform::Window* main = app.desktop().main_window()) {
+    app::ShowCommandHelp(app.desktop(), *main, kCaption);
   }
 }
 
@@ -122,7 +131,8 @@ std::optional<actions::TicketsRequest> TicketOf(const platform::Dialog& dialog,
   const std::string draws = std::string(check::Trimmed(dialog.EditText(kDrawsField)));
   if (!check::ReadWhole(draws, &request.draws) || request.draws < 1 ||
       request.draws > data::DrawStore::kMaxDraws) {
-    *problem = "the draws \"" + draws + "\" are not a whole number from 1 to 32763";
+    *problem = "the draws \"" + draws + "\" are not a whole number from 1 to " +
+               data::GroupedNumber(data::DrawStore::kMaxDraws);
     return std::nullopt;
   }
   const std::string stake = std::string(check::Trimmed(dialog.EditText(kStakeField)));
@@ -160,6 +170,10 @@ void ShowAddTicket(app::Application& app, platform::Dialog& list) {
     if (event.kind == DialogEvent::Kind::kCancel) return true;
     if (event.kind != DialogEvent::Kind::kButton) return false;
     if (event.id == 2) return true;
+    if (event.id == kAddTicketHelpButton) {
+      ShowHelp(app);
+      return false;
+    }
     if (PickerTakes(shown, event.id)) return false;
     if (event.id != 1) return false;
     std::string problem;
@@ -182,7 +196,8 @@ void ChoosePayTable(app::Application& app, platform::Dialog& list) {
                             {.mode = platform::FileChooserOptions::Mode::kOpen,
                              .caption = "Pay Table",
                              .folder = HomeFolder(),
-                             .name = ""},
+                             .name = "",
+                             .help = [&app] { ShowHelp(app); }},
                             [&app, &list](const fs::path& file) {
                               actions::TicketsRequest request;
                               request.change = actions::TicketsRequest::Change::kPays;
@@ -219,17 +234,20 @@ platform::DialogTemplate MyTicketsTemplate() {
                           kWidth - 2 * kMargin, kTotalHeight});
   const struct {
     int id;
-    const char* text;
+    std::string_view text;
   } buttons[] = {{kAddTicketButton, "Add..."},
                  {kRemoveTicketButton, "Remove"},
                  {kPayTableButton, "Pay Table..."},
                  {kShowTicketsPageButton, "Show Page"},
-                 {kCloseTicketsButton, "Close"}};
-  const int gap = (kWidth - 2 * kMargin - 5 * kButtonWidth) / 4;
+                 {kCloseTicketsButton, "Close"},
+                 {kTicketsHelpButton, platform::kHelpButtonText}};
+  const int count = static_cast<int>(std::size(buttons));
+  const int gap = (kWidth - 2 * kMargin - count * kButtonWidth) / (count - 1);
   int x = kMargin;
   for (const auto& button : buttons) {
     box.controls.push_back(
-        {DialogControlKind::kButton, button.id, button.text, x, kButtonsTop, kButtonWidth, 14});
+        {DialogControlKind::kButton, button.id, std::string(button.text), x, kButtonsTop,
+         kButtonWidth, 14});
     x += kButtonWidth + gap;
   }
   return box;
@@ -262,9 +280,12 @@ platform::DialogTemplate AddTicketTemplate(const std::string& first_day) {
   }
   const int buttons_top = fields_top + 18;
   box.controls.push_back(
-      {DialogControlKind::kButton, 1, "Add", width / 2 - 56, buttons_top, 50, 14});
+      {DialogControlKind::kButton, 1, "Add", width / 2 - 85, buttons_top, 50, 14});
   box.controls.push_back(
-      {DialogControlKind::kButton, 2, "Cancel", width / 2 + 6, buttons_top, 50, 14});
+      {DialogControlKind::kButton, 2, "Cancel", width / 2 - 25, buttons_top, 50, 14});
+  box.controls.push_back({DialogControlKind::kButton, kAddTicketHelpButton,
+                          std::string(platform::kHelpButtonText), width / 2 + 35, buttons_top, 50,
+                          14});
   box.height = buttons_top + 14 + 6;
   return box;
 }
@@ -299,6 +320,9 @@ void ShowMyTicketsDialog(app::Application& app,
           }
           case kPayTableButton:
             ChoosePayTable(app, shown);
+            return false;
+          case kTicketsHelpButton:
+            ShowHelp(app);
             return false;
           case kShowTicketsPageButton: {
             actions::TicketsRequest request;

@@ -14,6 +14,7 @@ inline constexpr int kCloseTicketsButton = 2;
 inline constexpr int kRemoveTicketButton = 10;
 inline constexpr int kPayTableButton = 11;
 inline constexpr int kShowTicketsPageButton = 12;
+inline constexpr int kTicketsHelpButton = 13;
 inline constexpr int kTicketList = 300;
 inline constexpr int kTicketsTotal = 301;
 inline constexpr int kFirstDayField = 210;
@@ -21,8 +22,8 @@ inline constexpr int kDrawsField = 211;
 inline constexpr int kStakeField = 212;
 
 // "My Tickets...": the tickets kept beside the store as a list (numbers, first day, played of
-// bought, net), the total line against chance, and Add..., Remove, Pay Table..., Show Page and
-// Close. Add... asks for a ticket on the number grid of Check Numbers, with its first day, draws
+// bought, net), the total line against chance, and Add..., Remove, Pay Table..., Show Page,
+// Close and Help. Add... asks for a ticket on the number grid of Check Numbers, with its first day, draws
 // and stake; Pay Table... picks the file with the file chooser; Show Page runs `show_page` with
 // the page of `tickets --html`. Every change goes through the tickets action, under the store's
 // lock, and the list shows it at once.

@@ -29,11 +29,28 @@ constexpr int kButtonGap = 10;
 constexpr char kMoreOnThePage[] = "... the rest is on the page (Show Page).";
 
 constexpr int kNumberField = 100;
-constexpr int kAskWidth = 150;
+constexpr int kAskWidth = 186;
+constexpr int kAskHelpButton = 3;
 
 int WrappedLines(const std::string& text, int width_units) {
   return static_cast<int>(
       platform::WrapText(text, width_units * kDialogUnitPixels, platform::SystemFont()).size());
+}
+
+struct ButtonOfRow {
+  int id;
+  std::string text;
+};
+
+// The buttons side by side, centred in the dialog's width.
+void AddButtonRow(platform::DialogTemplate& box, int top, const std::vector<ButtonOfRow>& buttons) {
+  const int count = static_cast<int>(buttons.size());
+  int x = (box.width - count * kButtonWidth - (count - 1) * kButtonGap) / 2;
+  for (const ButtonOfRow& button : buttons) {
+    box.controls.push_back(
+        {DialogControlKind::kButton, button.id, button.text, x, top, kButtonWidth, kButtonHeight});
+    x += kButtonWidth + kButtonGap;
+  }
 }
 
 std::string Joined(const std::vector<std::string>& lines) {
@@ -77,12 +94,10 @@ platform::DialogTemplate NumberCardTemplate(const model::NumberCard& card, int d
   box.controls.push_back({DialogControlKind::kText, -1, Joined(lines), kMargin, figures_top,
                           text_width, figures_height});
   const int buttons_top = figures_top + figures_height + kMargin;
-  const int row = 2 * kButtonWidth + kButtonGap;
-  box.controls.push_back({DialogControlKind::kButton, kShowCardPageButton, "Show Page",
-                          (kCardWidth - row) / 2, buttons_top, kButtonWidth, kButtonHeight});
-  box.controls.push_back({DialogControlKind::kButton, kCloseCardButton, "Close",
-                          (kCardWidth - row) / 2 + kButtonWidth + kButtonGap, buttons_top,
-                          kButtonWidth, kButtonHeight});
+  AddButtonRow(box, buttons_top,
+               {{kShowCardPageButton, "Show Page"},
+                {kCloseCardButton, "Close"},
+                {kCardHelpButton, std::string(platform::kHelpButtonText)}});
   box.height = buttons_top + kButtonHeight + kMargin;
   return box;
 }
@@ -90,21 +105,25 @@ platform::DialogTemplate NumberCardTemplate(const model::NumberCard& card, int d
 void ShowNumberCardDialog(platform::Desktop& desktop, platform::Window& owner,
                           const model::NumberCard& card, std::function<void()> show_page) {
   platform::Dialog& dialog = desktop.ShowDialog(NumberCardTemplate(card, desktop.height()), owner);
-  dialog.SetListener(
-      [show_page = std::move(show_page)](platform::Dialog&, const platform::DialogEvent& event) {
-        if (event.kind == platform::DialogEvent::Kind::kCancel) return true;
-        if (event.kind != platform::DialogEvent::Kind::kButton) return false;
-        if (event.id != kShowCardPageButton) return true;
-        show_page();
-        return false;
-      });
+  dialog.SetListener([&desktop, &owner, show_page = std::move(show_page)](
+                         platform::Dialog&, const platform::DialogEvent& event) {
+    if (event.kind == platform::DialogEvent::Kind::kCancel) return true;
+    if (event.kind != platform::DialogEvent::Kind::kButton) return false;
+    if (event.id == kCardHelpButton) {
+      app::ShowCommandHelp(desktop, owner, kNumberCardTopic);
+      return false;
+    }
+    if (event.id != kShowCardPageButton) return true;
+    show_page();
+    return false;
+  });
 }
 
 void AskCardNumber(platform::Desktop& desktop, platform::Window& owner, int suggested, int pool,
                    std::function<void(int)> chosen) {
   platform::DialogTemplate box;
   box.name = "CARDNUMBER";
-  box.caption = "Number Card";
+  box.caption = kNumberCardTopic;
   box.width = kAskWidth;
   box.x = (319 - kAskWidth) / 2;
   box.y = 60;
@@ -114,12 +133,8 @@ void AskCardNumber(platform::Desktop& desktop, platform::Window& owner, int sugg
   box.controls.push_back({DialogControlKind::kEdit, kNumberField, std::to_string(suggested),
                           kMargin, kMargin + kLineUnits + kGap, kAskWidth - 2 * kMargin, 12});
   const int buttons_top = kMargin + kLineUnits + kGap + 12 + kMargin;
-  const int row = 2 * kButtonWidth + kButtonGap;
-  box.controls.push_back({DialogControlKind::kButton, 1, "OK", (kAskWidth - row) / 2, buttons_top,
-                          kButtonWidth, kButtonHeight});
-  box.controls.push_back({DialogControlKind::kButton, 2, "Cancel",
-                          (kAskWidth - row) / 2 + kButtonWidth + kButtonGap, buttons_top,
-                          kButtonWidth, kButtonHeight});
+  AddButtonRow(box, buttons_top,
+               {{1, "OK"}, {2, "Cancel"}, {kAskHelpButton, std::string(platform::kHelpButtonText)}});
   box.height = buttons_top + kButtonHeight + kMargin;
   platform::Dialog& dialog = desktop.ShowDialog(box, owner);
   dialog.SetFocusTo(kNumberField);
@@ -127,6 +142,10 @@ void AskCardNumber(platform::Desktop& desktop, platform::Window& owner, int sugg
                          platform::Dialog& shown, const platform::DialogEvent& event) {
     if (event.kind == platform::DialogEvent::Kind::kCancel) return true;
     if (event.kind != platform::DialogEvent::Kind::kButton) return false;
+    if (event.id == kAskHelpButton) {
+      app::ShowCommandHelp(desktop, owner, kNumberCardTopic);
+      return false;
+    }
     if (event.id != 1) return true;
     std::string text = shown.EditText(kNumberField);
     text.erase(0, text.find_first_not_of(' '));
@@ -135,8 +154,8 @@ void AskCardNumber(platform::Desktop& desktop, platform::Window& owner, int sugg
     const std::optional<int> number = card::ReadCardNumber(text, &problem);
     if (number) problem = card::CardNumberProblem(*number, pool);
     if (!problem.empty()) {
-      app::ShowMessageBox(desktop, owner, "Number Card",
-                          "There is no card to show: " + problem + ".");
+      app::ShowMessageBox(desktop, owner, kNumberCardTopic,
+                          "There is no card to show: " + problem + ".", kNumberCardTopic);
       return false;
     }
     // The card opens in front of this dialog, which then closes: only this one goes.

@@ -8,8 +8,6 @@
 namespace program {
 namespace {
 
-constexpr char kCaption[] = "Number Card";
-
 platform::Window* Owner(app::Application& app) {
   platform::Desktop& desktop = app.desktop();
   return desktop.focus_window() != nullptr ? desktop.focus_window() : desktop.main_window();
@@ -21,7 +19,10 @@ void ShowCardPage(app::Application& app, int number, const CardPageOpener& open_
   const actions::Outcome outcome = actions::RunAction(actions::CardPageRequest(number), place);
   platform::Window* owner = Owner(app);
   if (!outcome.done) {
-    if (owner != nullptr) app::ShowMessageBox(app.desktop(), *owner, kCaption, outcome.problem);
+    if (owner != nullptr) {
+      app::ShowMessageBox(app.desktop(), *owner, kNumberCardTopic, outcome.problem,
+                          kNumberCardTopic);
+    }
     return;
   }
   open_page(app, outcome.page);
@@ -36,8 +37,8 @@ void ShowNumberCard(app::Application& app, int number, const CardPageOpener& ope
   const std::optional<model::NumberCard> card =
       card::CardOfStore(app.store(), number, report::DrawSpan{}, &problem);
   if (!card) {
-    app::ShowMessageBox(app.desktop(), *owner, kCaption,
-                        "There is no card to show: " + problem + ".");
+    app::ShowMessageBox(app.desktop(), *owner, kNumberCardTopic,
+                        "There is no card to show: " + problem + ".", kNumberCardTopic);
     return;
   }
   ShowNumberCardDialog(app.desktop(), *owner, *card,

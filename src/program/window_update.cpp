@@ -22,6 +22,7 @@ constexpr char kCaption[] = "Update Results";
 constexpr char kNothingImported[] = "Nothing was imported: the store is as it was.";
 constexpr int kFetchButton = 1;
 constexpr int kCancelButton = 2;
+constexpr int kHelpButton = 3;
 constexpr int kAddressField = 200;
 constexpr int kLineText = 201;
 // Dialog units.
@@ -40,7 +41,7 @@ struct FetchJob {
 
 void Tell(app::Application& app, const std::string& text) {
   if (platform::Window* main = app.desktop().main_window()) {
-    app::ShowMessageBox(app.desktop(), *main, kCaption, text);
+    app::ShowMessageBox(app.desktop(), *main, kCaption, text, kCaption);
   }
 }
 
@@ -58,9 +59,11 @@ platform::DialogTemplate AddressTemplate() {
   box.controls.push_back({DialogControlKind::kEdit, kAddressField, "", kMargin, 17, inner, 12});
   box.controls.push_back({DialogControlKind::kText, kLineText, "", kMargin, 33, inner, 20});
   box.controls.push_back(
-      {DialogControlKind::kButton, kFetchButton, "Fetch", kWidth / 2 - 56, 58, 50, 14});
+      {DialogControlKind::kButton, kFetchButton, "Fetch", kWidth / 2 - 85, 58, 50, 14});
   box.controls.push_back(
-      {DialogControlKind::kButton, kCancelButton, "Cancel", kWidth / 2 + 6, 58, 50, 14});
+      {DialogControlKind::kButton, kCancelButton, "Cancel", kWidth / 2 - 25, 58, 50, 14});
+  box.controls.push_back({DialogControlKind::kButton, kHelpButton,
+                          std::string(platform::kHelpButtonText), kWidth / 2 + 35, 58, 50, 14});
   return box;
 }
 
@@ -163,6 +166,10 @@ void UpdateResults(app::Application& app, WindowExchange& exchange) {
         if (event.kind == DialogEvent::Kind::kCancel) return true;
         if (event.kind != DialogEvent::Kind::kButton) return false;
         if (event.id == kCancelButton) return true;
+        if (event.id == kHelpButton) {
+          app::ShowCommandHelp(app.desktop(), *main, kCaption);
+          return false;
+        }
         std::string problem;
         std::optional<fetch::WebAddress> address =
             fetch::ReadWebAddress(shown.EditText(kAddressField), &problem);

@@ -14,6 +14,19 @@ constexpr std::array kHelps = {
                 "differ from yours, and asks before anything changes. A file with errors imports "
                 "nothing: the first errors are listed, and the whole list is kept in a file.\n\n"
                 "A copy of your store from before the import is kept in the data folder."},
+    CommandHelp{"Undo Last Import",
+                "Undo Last Import puts your store back as it was before the last import, or the "
+                "last draw deleted, byte for byte, and says which it undid. Each Undo goes one "
+                "import further back, as far as the copies kept allow: the last ten.\n\n"
+                "It is grayed while no copy is kept."},
+    CommandHelp{"Update Results",
+                "Update Results fetches your game's results from the web, a CSV file at the "
+                "address you give, and imports it as Import Draws imports a file: first what is "
+                "new, then a question before anything changes.\n\n"
+                "The address is kept for the next update. Only https:// and http:// addresses "
+                "are fetched, never one with a user name or a password, and at most 50 MB within "
+                "30 seconds. Cancel stops a fetch under way, and a failed fetch changes "
+                "nothing."},
     CommandHelp{"Export Draws",
                 "Export Draws writes every stored draw to a CSV file, a row for each draw with "
                 "its day and its 20 numbers, as Import Draws reads them back.\n\n"
@@ -34,6 +47,26 @@ constexpr std::array kHelps = {
                 "Type the numbers, or click them on the grid, then Check.\n\n"
                 "Numbers chosen by looking at this same history test nothing: check them on the "
                 "draws after you chose them."},
+    CommandHelp{"Number Card",
+                "Number Card tells one number's story: when it was last drawn, its current and "
+                "longest skips with the chance of one so long, how often it was drawn in each "
+                "period against the band fair draws give, its mean skip, the numbers drawn with "
+                "it most and least, and its trend.\n\n"
+                "Type the number and press OK. On any screen the right mouse button on a number "
+                "opens its card too, and C opens the card of the number under the keyboard "
+                "cursor, or of the tested number.\n\n"
+                "Show Page opens the whole card, with its charts, in your browser."},
+    CommandHelp{"My Tickets",
+                "My Tickets keeps the tickets you play beside your store: each one's numbers, "
+                "its first day, the draws it was bought for and its stake a draw. Every draw "
+                "that comes in is checked against them, and the list shows how many of its draws "
+                "each ticket has played and its net.\n\n"
+                "Add... picks a ticket's numbers on the grid of Check Numbers, with its first "
+                "day, draws and stake; Remove takes the selected ticket away. Pay Table... reads "
+                "what your game pays, a CSV file of rows spots,hits,payout, so that winnings are "
+                "counted.\n\n"
+                "The line under the list sets what you won beside the band fair draws give for "
+                "all the tickets together. Show Page opens the whole ledger in your browser."},
     CommandHelp{"Version and Store",
                 "Version and Store names the program's version, the store file that holds your "
                 "draws, and the draws it holds.\n\n"

@@ -612,6 +612,34 @@
     });
   }
 
+  // Help, and F1, in each of the page's dialogs show the command's help from the program's own
+  // table of them, as its dialogs on the canvas do, over the dialog, which stays open.
+  const helpDialog = byId('help-dialog');
+  function showHelp(topic) {
+    enqueue(() => {
+      const text = program.ccall('keldo_command_help', 'string', ['string'], [topic]);
+      byId('help-title').textContent = topic + ' Help';
+      byId('help-text').replaceChildren(...text.split('\n\n').map(paragraph => {
+        const shown = document.createElement('p');
+        shown.textContent = paragraph;
+        return shown;
+      }));
+      helpDialog.showModal();
+      byId('help-ok').focus();
+    });
+  }
+  byId('help-ok').addEventListener('click', () => helpDialog.close());
+  for (const [dialog, help, topic] of [[checkDialog, 'check-help', 'Check Numbers'],
+                                       [updateDialog, 'update-help', 'Update Results'],
+                                       [cardDialog, 'card-help', 'Number Card']]) {
+    byId(help).addEventListener('click', () => showHelp(topic));
+    dialog.addEventListener('keydown', event => {
+      if (event.key !== 'F1') return;
+      event.preventDefault();
+      showHelp(topic);
+    });
+  }
+
   function loadRuntime() {
     return new Promise((resolve, reject) => {
       window.Module = {

@@ -376,8 +376,10 @@ TEST_F(WindowCommands, F1InEachCommandsDialogShowsItsHelpOverItAndLeavesItOpen) 
   Results("new.csv", kOneMoreDraw);
   struct Case {
     std::string opening;  // script lines that bring the dialog up
-    std::string caption;  // of the dialog, whose help it is
+    std::string caption;  // of the dialog
+    std::string topic = {};  // of its help, when it is not the caption
   };
+  const std::string tickets = "menu " + std::to_string(kMyTickets) + "\n";
   const std::vector<Case> cases = {
       {"menu " + std::to_string(kImportDraws) + "\n", "Import Draws"},
       {"menu " + std::to_string(kImportDraws) +
@@ -387,6 +389,14 @@ TEST_F(WindowCommands, F1InEachCommandsDialogShowsItsHelpOverItAndLeavesItOpen) 
       {"menu " + std::to_string(kExportDraws) + "\n", "Export Draws"},
       {"menu " + std::to_string(kCheckNumbers) + "\n", "Check Numbers"},
       {"menu 2004\n", "Version and Store"},
+      {"menu " + std::to_string(kNumberCard) + "\n", "Number Card"},
+      {"menu " + std::to_string(kNumberCard) + "\nkey Enter\n", "Number Card of 1", "Number Card"},
+      {"menu " + std::to_string(kNumberCard) + "\ntype 71\nkey Enter\n", "Number Card"},
+      {"menu " + std::to_string(kUpdateResults) + "\n", "Update Results"},
+      {tickets, "My Tickets"},
+      {tickets + "press 1\n", "Add Ticket", "My Tickets"},
+      {tickets + "press 1\ntype 0\npress 1\n", "Add Ticket", "My Tickets"},  // its refusal
+      {tickets + "press 11\n", "Pay Table", "My Tickets"},
   };
   for (const Case& c : cases) {
     const std::vector<nlohmann::json> states =
@@ -396,7 +406,8 @@ TEST_F(WindowCommands, F1InEachCommandsDialogShowsItsHelpOverItAndLeavesItOpen) 
     bool has_help = false;
     for (const auto& button : states[0]["dialog"]["buttons"]) has_help |= button["text"] == "Help";
     EXPECT_TRUE(has_help) << c.opening;
-    EXPECT_EQ(states[1]["dialog"]["caption"], c.caption + " Help") << c.opening;
+    EXPECT_EQ(states[1]["dialog"]["caption"], (c.topic.empty() ? c.caption : c.topic) + " Help")
+        << c.opening;
     EXPECT_EQ(states[2]["dialog"]["caption"], c.caption) << "back to the dialog: " << c.opening;
   }
   // The system menu lists every command's help; Enter shows the one selected.
@@ -404,8 +415,14 @@ TEST_F(WindowCommands, F1InEachCommandsDialogShowsItsHelpOverItAndLeavesItOpen) 
       Script("menu 2011\nstate\nkey Down\nkey Enter\nstate\n");
   ASSERT_EQ(listed.size(), 2u);
   EXPECT_EQ(listed[0]["dialog"]["caption"], "Help on These Commands");
-  EXPECT_EQ(listed[1]["dialog"]["caption"], "Export Draws Help");
-  EXPECT_NE(DialogText(listed[1]).find("Export Draws writes every stored draw"), std::string::npos);
+  EXPECT_EQ(listed[1]["dialog"]["caption"], "Undo Last Import Help");
+  EXPECT_NE(DialogText(listed[1]).find("Undo Last Import puts your store back"), std::string::npos);
+  // Undo's own box, once an import has a copy to go back to.
+  ASSERT_EQ(Run("import '" + (home() / "results" / "new.csv").string() + "'").exit_code, 0);
+  const std::vector<nlohmann::json> undone = Script("menu 2021\nstate\nkey F1\nstate\n");
+  ASSERT_EQ(undone.size(), 2u);
+  EXPECT_EQ(undone[0]["dialog"]["caption"], "Undo Last Import");
+  EXPECT_EQ(undone[1]["dialog"]["caption"], "Undo Last Import Help");
 }
 namespace {
 

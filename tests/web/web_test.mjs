@@ -337,6 +337,27 @@ try {
           'Check Numbers gives the page of check --html for the same numbers, in a new tab');
     await checkTab.close();
 
+    // Help and F1 in the page's dialogs show the program's own help of the command over the
+    // dialog, which stays open.
+    const helpShown = [];
+    for (const [open, dialog, how, topic] of [
+      ['#number-card', '#card-dialog', 'F1', 'Number Card'],
+      ['#check-numbers', '#check-dialog', '#check-help', 'Check Numbers'],
+      ['#update-results', '#update-dialog', '#update-help', 'Update Results'],
+    ]) {
+      await page.click(open);
+      if (how === 'F1') await page.keyboard.press('F1'); else await page.click(how);
+      await page.waitForFunction(() => document.getElementById('help-dialog').open);
+      const title = await page.locator('#help-title').textContent();
+      const first = await page.locator('#help-text p').first().textContent();
+      await page.click('#help-ok');
+      const stays = await page.locator(dialog).evaluate(shown => shown.open);
+      helpShown.push(title === topic + ' Help' && first.startsWith(topic + ' ') && stays);
+      await page.keyboard.press('Escape');
+    }
+    check(helpShown.every(Boolean), 'Help and F1 in the page\'s dialogs show the command\'s help',
+          helpShown.join(' '));
+
     // Number card: the control gives card --html's page, and refuses a number of no card.
     await page.click('#number-card');
     await page.fill('#card-field', '71');
