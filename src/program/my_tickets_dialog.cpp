@@ -235,19 +235,16 @@ platform::DialogTemplate MyTicketsTemplate() {
   const struct {
     int id;
     std::string_view text;
-  } buttons[] = {{kAddTicketButton, "Add..."},
-                 {kRemoveTicketButton, "Remove"},
-                 {kPayTableButton, "Pay Table..."},
-                 {kShowTicketsPageButton, "Show Page"},
-                 {kCloseTicketsButton, "Close"},
-                 {kTicketsHelpButton, platform::kHelpButtonText}};
+  } buttons[] = {
+      {kAddTicketButton, "Add..."},      {kRemoveTicketButton, "Remove"},
+      {kPayTableButton, "Pay Table..."}, {kShowTicketsPageButton, "Show Page"},
+      {kCloseTicketsButton, "Close"},    {kTicketsHelpButton, platform::kHelpButtonText}};
   const int count = static_cast<int>(std::size(buttons));
   const int gap = (kWidth - 2 * kMargin - count * kButtonWidth) / (count - 1);
   int x = kMargin;
   for (const auto& button : buttons) {
-    box.controls.push_back(
-        {DialogControlKind::kButton, button.id, std::string(button.text), x, kButtonsTop,
-         kButtonWidth, 14});
+    box.controls.push_back({DialogControlKind::kButton, button.id, std::string(button.text), x,
+                            kButtonsTop, kButtonWidth, 14});
     x += kButtonWidth + gap;
   }
   return box;

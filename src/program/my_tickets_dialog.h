@@ -23,10 +23,10 @@ inline constexpr int kStakeField = 212;
 
 // "My Tickets...": the tickets kept beside the store as a list (numbers, first day, played of
 // bought, net), the total line against chance, and Add..., Remove, Pay Table..., Show Page,
-// Close and Help. Add... asks for a ticket on the number grid of Check Numbers, with its first day, draws
-// and stake; Pay Table... picks the file with the file chooser; Show Page runs `show_page` with
-// the page of `tickets --html`. Every change goes through the tickets action, under the store's
-// lock, and the list shows it at once.
+// Close and Help. Add... asks for a ticket on the number grid of Check Numbers, with its first day,
+// draws and stake; Pay Table... picks the file with the file chooser; Show Page runs `show_page`
+// with the page of `tickets --html`. Every change goes through the tickets action, under the
+// store's lock, and the list shows it at once.
 void ShowMyTicketsDialog(app::Application& app,
                          std::function<void(const std::string& page)> show_page);
 

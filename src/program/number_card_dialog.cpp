@@ -133,8 +133,9 @@ void AskCardNumber(platform::Desktop& desktop, platform::Window& owner, int sugg
   box.controls.push_back({DialogControlKind::kEdit, kNumberField, std::to_string(suggested),
                           kMargin, kMargin + kLineUnits + kGap, kAskWidth - 2 * kMargin, 12});
   const int buttons_top = kMargin + kLineUnits + kGap + 12 + kMargin;
-  AddButtonRow(box, buttons_top,
-               {{1, "OK"}, {2, "Cancel"}, {kAskHelpButton, std::string(platform::kHelpButtonText)}});
+  AddButtonRow(
+      box, buttons_top,
+      {{1, "OK"}, {2, "Cancel"}, {kAskHelpButton, std::string(platform::kHelpButtonText)}});
   box.height = buttons_top + kButtonHeight + kMargin;
   platform::Dialog& dialog = desktop.ShowDialog(box, owner);
   dialog.SetFocusTo(kNumberField);

@@ -375,8 +375,8 @@ TEST_F(WindowCommands, NumberCardAsksForTheNumberAndShowPageOpensTheCardsPage) {
 TEST_F(WindowCommands, F1InEachCommandsDialogShowsItsHelpOverItAndLeavesItOpen) {
   Results("new.csv", kOneMoreDraw);
   struct Case {
-    std::string opening;  // script lines that bring the dialog up
-    std::string caption;  // of the dialog
+    std::string opening;     // script lines that bring the dialog up
+    std::string caption;     // of the dialog
     std::string topic = {};  // of its help, when it is not the caption
   };
   const std::string tickets = "menu " + std::to_string(kMyTickets) + "\n";

@@ -168,7 +168,9 @@ void SetupCheckOptions(CLI::App& command, StoreCommand& chosen) {
   command.add_option("--from", options->from, "Check draws from this day on")->type_name("DATE");
   command.add_option("--to", options->to, "Check draws up to this day")->type_name("DATE");
   command.add_option("--last", options->last, "Check only the last N draws of the span")
-      ->check(WholeNumberIn(1, data::DrawStore::kMaxDraws, "a whole number from 1 to " + data::GroupedNumber(data::DrawStore::kMaxDraws)))
+      ->check(WholeNumberIn(
+          1, data::DrawStore::kMaxDraws,
+          "a whole number from 1 to " + data::GroupedNumber(data::DrawStore::kMaxDraws)))
       ->type_name("N");
   command.add_flag("--json", options->json, "Write the figures as JSON instead of the text");
   command.add_option("--html", options->html, "Also write the check as a web page")

@@ -86,7 +86,9 @@ void SetupAdd(CLI::App& tickets, StoreCommand& chosen) {
   add.add_option("--first", options->first, "Plays from the first draw on or after this day")
       ->type_name("DAY");
   add.add_option("--draws", options->draws, "Bought for this many draws (default 1)")
-      ->check(WholeNumberIn(1, data::DrawStore::kMaxDraws, "a whole number from 1 to " + data::GroupedNumber(data::DrawStore::kMaxDraws)))
+      ->check(WholeNumberIn(
+          1, data::DrawStore::kMaxDraws,
+          "a whole number from 1 to " + data::GroupedNumber(data::DrawStore::kMaxDraws)))
       ->type_name("N");
   add.add_option("--stake", options->stake, "Staked on each draw (default 1)")->type_name("X");
   add.callback([options, &chosen] {
