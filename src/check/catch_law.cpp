@@ -30,6 +30,18 @@ double CatchChance(const data::Game& game, int spots, int hits) {
   return boost::math::pdf(LawOf(game, spots), static_cast<unsigned>(hits));
 }
 
+double BonusCatchChance(const data::Game& game, int spots, int hits) {
+  if (!game.BonusFromSamePool()) return 0.0;
+  const int left = game.pool - game.drawn;
+  const int missed = spots - hits;
+  // The chance that none of the bonus numbers is one of the ticket's `missed` numbers.
+  double none = 1.0;
+  for (int b = 0; b < game.bonus; ++b) {
+    none *= static_cast<double>(left - missed - b) / (left - b);
+  }
+  return CatchChance(game, spots, hits) * (1.0 - std::max(0.0, none));
+}
+
 std::vector<double> CatchLaw(const data::Game& game, int spots) {
   std::vector<double> law;
   for (int hits = 0; hits <= spots; ++hits) law.push_back(CatchChance(game, spots, hits));

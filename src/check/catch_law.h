@@ -17,6 +17,12 @@ int MaxSpots(const data::Game& game);
 // numbers: C(spots, hits)·C(pool − spots, drawn − hits) / C(pool, drawn), the hypergeometric law.
 double CatchChance(const data::Game& game, int spots, int hits);
 
+// The chance that a fair draw catches `hits` of a ticket's `spots` numbers and that a bonus
+// number of the draw is among the other spots − hits: CatchChance times 1 − C(left − (spots −
+// hits), bonus) / C(left, bonus), the bonus numbers being drawn from the left = pool − drawn
+// numbers the draw leaves. 0 for a game that draws no bonus number from its pool.
+double BonusCatchChance(const data::Game& game, int spots, int hits);
+
 // The chances of 0, 1, ..., `spots` catches.
 std::vector<double> CatchLaw(const data::Game& game, int spots);
 

@@ -106,8 +106,10 @@ void WriteSummaryTable(const CheckReport& report, std::ostream& out) {
   out << "</table></section>\n";
 }
 
-void WriteOddsTable(const data::Game& game, const std::vector<int>& spot_counts,
-                    std::ostream& out) {
+// With a pay table's bonus rows, each catch they pay is followed by the chance of it with a bonus
+// number among the ticket's others.
+void WriteOddsTable(const data::Game& game, const PayTable* pays,
+                    const std::vector<int>& spot_counts, std::ostream& out) {
   out << "<table><tr><th>numbers</th><th>caught</th><th>chance</th><th>one draw in</th></tr>\n";
   for (int spots : spot_counts) {
     for (int hits = 0; hits <= spots; ++hits) {
@@ -115,6 +117,10 @@ void WriteOddsTable(const data::Game& game, const std::vector<int>& spot_counts,
       out << "<tr><td>" << (hits == 0 ? std::to_string(spots) : "") << "</td><td>" << hits
           << "</td><td>" << ChanceDigits(chance) << "</td><td>" << OneInText(chance)
           << "</td></tr>\n";
+      if (pays == nullptr || !pays->PaysBonus(spots, hits)) continue;
+      const double with_bonus = BonusCatchChance(game, spots, hits);
+      out << "<tr><td></td><td>" << hits << " and the bonus</td><td>" << ChanceDigits(with_bonus)
+          << "</td><td>" << OneInText(with_bonus) << "</td></tr>\n";
     }
   }
   out << "</table>\n";
@@ -139,10 +145,11 @@ void WriteOdds(const CheckReport& report, std::ostream& out) {
       << " numbers catches so many of a ticket's numbers. For k numbers and h caught it is "
          "C(k,h)&middot;C("
       << pool << "&minus;k," << drawn << "&minus;h)/C(" << pool << "," << drawn << ").</p>\n";
-  WriteOddsTable(game, std::vector<int>(own.begin(), own.end()), out);
+  const PayTable* pays = report.pays ? &*report.pays : nullptr;
+  WriteOddsTable(game, pays, std::vector<int>(own.begin(), own.end()), out);
   if (!others.empty()) {
     out << "<details><summary>The odds of the other ticket sizes</summary>\n";
-    WriteOddsTable(game, others, out);
+    WriteOddsTable(game, pays, others, out);
     out << "</details>\n";
   }
   out << "</section>\n";

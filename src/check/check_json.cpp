@@ -70,7 +70,10 @@ nlohmann::ordered_json CheckJson(const CheckReport& report) {
                                  {"last_day", Day(report.last_day)}};
   nlohmann::ordered_json odds = nlohmann::ordered_json::array();
   for (const OddsRow& row : report.odds) {
-    odds.push_back({{"spots", row.spots}, {"hits", row.hits}, {"probability", row.probability}});
+    nlohmann::ordered_json line = {
+        {"spots", row.spots}, {"hits", row.hits}, {"probability", row.probability}};
+    if (row.bonus) line["bonus"] = true;
+    odds.push_back(std::move(line));
   }
   json["odds"] = std::move(odds);
   nlohmann::ordered_json returns = nlohmann::ordered_json::array();

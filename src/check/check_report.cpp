@@ -30,9 +30,12 @@ CheckReport BuildCheckReport(const CheckRequest& request) {
     report.first_day = request.days[span.begin];
     report.last_day = request.days[span.end - 1];
   }
+  const bool bonus_rows = request.pays && request.pays->CountsBonus();
   for (int spots = kMinSpots; spots <= MaxSpots(game); ++spots) {
     for (int hits = 0; hits <= spots; ++hits) {
       report.odds.push_back({spots, hits, CatchChance(game, spots, hits)});
+      if (bonus_rows)
+        report.odds.push_back({spots, hits, BonusCatchChance(game, spots, hits), true});
     }
   }
   report.pays = request.pays;
@@ -51,8 +54,19 @@ CheckReport BuildCheckReport(const CheckRequest& request) {
     low[i] = mask.low;
     high[i] = mask.high;
   }
-  const CheckedDraws draws{
-      .game = game, .low_masks = low, .high_masks = high, .days = request.days, .span = span};
+  std::vector<NumberMask> bonus;
+  if (bonus_rows) {
+    for (const data::Bonus& numbers : request.bonus) {
+      const std::vector<int> of_draw(numbers.begin(), numbers.begin() + game.bonus);
+      bonus.push_back(MaskOf(of_draw));
+    }
+  }
+  const CheckedDraws draws{.game = game,
+                           .low_masks = low,
+                           .high_masks = high,
+                           .bonus_masks = bonus,
+                           .days = request.days,
+                           .span = span};
   const PayTable none;
   BandCache bands(report.pays ? *report.pays : none, game);
   RunChances runs(game);

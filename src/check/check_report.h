@@ -18,6 +18,8 @@ struct OddsRow {
   int spots = 0;
   int hits = 0;
   double probability = 0.0;
+  // A row of the pay table's bonus: the chance of `hits` catches with a bonus number caught too.
+  bool bonus = false;
 };
 
 // What one unit staked on a ticket of `spots` numbers returns on average.
@@ -33,7 +35,8 @@ struct CheckRequest {
   data::Game game = data::BuiltInGame();
   std::span<const data::Draw> draws;
   std::span<const int> days;
-  std::optional<DrawRange> span;  // every draw when none
+  std::span<const data::Bonus> bonus = {};  // of each draw, for a game that draws them
+  std::optional<DrawRange> span;            // every draw when none
   std::vector<Ticket> tickets;
   std::optional<PayTable> pays;
   double stake = 1.0;  // a draw, for tickets that name none

@@ -42,6 +42,12 @@ void WriteOdds(const CheckReport& report, std::ostream& out) {
       const double chance = CatchChance(report.game, spots, hits);
       out << report::Row("  %7d  %-10s  %s\n", hits, ChanceDigits(chance).c_str(),
                          OneInText(chance).c_str());
+      // Of those, the draws with a bonus number among the ticket's others, where the table pays it.
+      if (report.pays && report.pays->PaysBonus(spots, hits)) {
+        const double with_bonus = BonusCatchChance(report.game, spots, hits);
+        out << report::Row("  %7s  %-10s  %s\n", (std::to_string(hits) + "+bonus").c_str(),
+                           ChanceDigits(with_bonus).c_str(), OneInText(with_bonus).c_str());
+      }
     }
   }
 }

@@ -13,15 +13,24 @@ namespace {
 std::string AtLine(int line) { return "line " + std::to_string(line) + ": "; }
 
 bool IsHeader(const std::vector<std::string_view>& fields) {
-  return fields.size() == 3 && fields[0] == "spots" && fields[1] == "hits" && fields[2] == "payout";
+  return (fields.size() == 3 || (fields.size() == 4 && fields[3] == "bonus")) &&
+         fields[0] == "spots" && fields[1] == "hits" && fields[2] == "payout";
 }
 
+// Rows already read: of the catches alone [0], and with the bonus [1].
+using Seen = std::array<std::array<std::array<bool, kMaxSpots + 1>, kMaxSpots + 1>, 2>;
+
 // One row checked against the table so far; an empty text when it is good.
-std::string RowProblem(const std::vector<std::string_view>& fields,
-                       const std::array<std::array<bool, kMaxSpots + 1>, kMaxSpots + 1>& seen,
-                       int* spots, int* hits, double* payout) {
-  if (fields.size() != 3) {
-    return "a row is spots,hits,payout, such as 5,3,2; \"" + JoinFields(fields) + "\" is not";
+std::string RowProblem(const std::vector<std::string_view>& fields, const Seen& seen, int* spots,
+                       int* hits, double* payout, bool* bonus) {
+  if (fields.size() != 3 && fields.size() != 4) {
+    return "a row is spots,hits,payout or spots,hits,payout,bonus, such as 5,3,2; \"" +
+           JoinFields(fields) + "\" is not";
+  }
+  *bonus = fields.size() == 4 && fields[3] == "1";
+  if (fields.size() == 4 && fields[3] != "0" && fields[3] != "1") {
+    return "bonus \"" + std::string(fields[3]) +
+           "\" is not 1 (the payout needs a bonus number too) or 0 (it does not)";
   }
   if (!ReadWhole(fields[0], spots) || *spots < kMinSpots || *spots > kMaxSpots) {
     return "spots \"" + std::string(fields[0]) + "\" is not a whole number from 1 to 10";
@@ -40,9 +49,9 @@ std::string RowProblem(const std::vector<std::string_view>& fields,
   if (std::string too_much = MoneyLimitProblem("payout", fields[2], *payout); !too_much.empty()) {
     return too_much;
   }
-  if (seen[static_cast<std::size_t>(*spots)][static_cast<std::size_t>(*hits)]) {
+  if (seen[*bonus ? 1 : 0][static_cast<std::size_t>(*spots)][static_cast<std::size_t>(*hits)]) {
     return "the row for " + std::to_string(*spots) + " spots and " + std::to_string(*hits) +
-           " hits is given twice";
+           " hits" + (*bonus ? " with the bonus" : "") + " is given twice";
   }
   return {};
 }
@@ -51,7 +60,7 @@ std::string RowProblem(const std::vector<std::string_view>& fields,
 
 std::optional<PayTable> PayTable::Read(std::string_view text, std::string* problem) {
   PayTable table;
-  std::array<std::array<bool, kMaxSpots + 1>, kMaxSpots + 1> seen{};
+  Seen seen{};
   int rows = 0;
   int line_number = 0;
   for (std::string_view line : Lines(text)) {
@@ -63,13 +72,14 @@ std::optional<PayTable> PayTable::Read(std::string_view text, std::string* probl
     int spots = 0;
     int hits = 0;
     double payout = 0.0;
-    const std::string row_problem = RowProblem(fields, seen, &spots, &hits, &payout);
+    bool bonus = false;
+    const std::string row_problem = RowProblem(fields, seen, &spots, &hits, &payout, &bonus);
     if (!row_problem.empty()) {
       *problem = AtLine(line_number) + row_problem;
       return std::nullopt;
     }
-    seen[static_cast<std::size_t>(spots)][static_cast<std::size_t>(hits)] = true;
-    table.Set(spots, hits, payout);
+    seen[bonus ? 1 : 0][static_cast<std::size_t>(spots)][static_cast<std::size_t>(hits)] = true;
+    table.Set(spots, hits, payout, bonus, line_number);
     ++rows;
   }
   if (rows == 0) {
@@ -79,17 +89,52 @@ std::optional<PayTable> PayTable::Read(std::string_view text, std::string* probl
   return table;
 }
 
-void PayTable::Set(int spots, int hits, double payout) {
-  payouts_[static_cast<std::size_t>(spots)][static_cast<std::size_t>(hits)] = payout;
-  named_[static_cast<std::size_t>(spots)] = true;
+void PayTable::Set(int spots, int hits, double payout, bool bonus, int line) {
+  const auto s = static_cast<std::size_t>(spots);
+  const auto h = static_cast<std::size_t>(hits);
+  named_[s] = true;
+  if (!bonus) {
+    payouts_[s][h] = payout;
+    return;
+  }
+  bonus_payouts_[s][h] = payout;
+  bonus_named_[s][h] = true;
+  if (bonus_line_ == 0) bonus_line_ = line;
+}
+
+std::vector<PayChance> PayTable::PayLaw(int spots, const data::Game& game) const {
+  std::vector<PayChance> law;
+  for (int hits = 0; hits <= spots; ++hits) {
+    const double chance = CatchChance(game, spots, hits);
+    if (!CountsBonus()) {
+      law.push_back(
+          {.hits = hits, .bonus = false, .payout = Payout(spots, hits), .chance = chance});
+      continue;
+    }
+    const double with_bonus = BonusCatchChance(game, spots, hits);
+    law.push_back({.hits = hits,
+                   .bonus = false,
+                   .payout = Payout(spots, hits),
+                   .chance = chance - with_bonus});
+    law.push_back(
+        {.hits = hits, .bonus = true, .payout = Payout(spots, hits, true), .chance = with_bonus});
+  }
+  return law;
 }
 
 double PayTable::ExpectedReturn(int spots, const data::Game& game) const {
   double expected = 0.0;
-  for (int hits = 0; hits <= spots; ++hits) {
-    expected += CatchChance(game, spots, hits) * Payout(spots, hits);
-  }
+  for (const PayChance& way : PayLaw(spots, game)) expected += way.chance * way.payout;
   return expected;
+}
+
+std::string BonusRowsProblem(const PayTable& table, const data::Game& game) {
+  if (!table.CountsBonus() || game.BonusFromSamePool()) return {};
+  const std::string row = AtLine(table.bonus_line()) + "a row with the bonus column 1 needs ";
+  if (game.bonus == 0) return row + "a game that draws a bonus number, which this one does not";
+  return row + "a bonus number drawn from the game's own numbers, which a ticket plays; this " +
+         "game draws its bonus numbers from a pool of their own of 1.." +
+         std::to_string(game.bonus_pool);
 }
 
 }  // namespace check

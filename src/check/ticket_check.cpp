@@ -106,21 +106,42 @@ CatchDrought DroughtOf(const std::vector<std::uint8_t>& caught_in, int hits) {
 }
 
 // The money won over the draws, with the won so far at a few draws spread over them.
-TicketMoney MoneyOf(const std::vector<std::uint8_t>& caught_in, const PayTable& pays, int spots,
+// `bonus_in` says of each draw whether a bonus number is among the ticket's, when the table asks.
+TicketMoney MoneyOf(const std::vector<std::uint8_t>& caught_in,
+                    const std::vector<std::uint8_t>& bonus_in, const PayTable& pays, int spots,
                     double stake) {
-  std::array<double, kMaxSpots + 1> paid{};
-  for (int h = 0; h <= spots; ++h)
-    paid[static_cast<std::size_t>(h)] = stake * pays.Payout(spots, h);
+  std::array<std::array<double, kMaxSpots + 1>, 2> paid{};
+  for (int h = 0; h <= spots; ++h) {
+    paid[0][static_cast<std::size_t>(h)] = stake * pays.Payout(spots, h);
+    paid[1][static_cast<std::size_t>(h)] = stake * pays.Payout(spots, h, true);
+  }
   TicketMoney money;
   money.stake = stake;
   const std::size_t count = caught_in.size();
   const std::size_t path_step = std::max<std::size_t>(1, count / kPathPoints);
   for (std::size_t start = 0; start < count; start += path_step) {
     const std::size_t end = std::min(count, start + path_step);
-    for (std::size_t i = start; i < end; ++i) money.won += paid[caught_in[i]];
+    for (std::size_t i = start; i < end; ++i) {
+      money.won += paid[bonus_in.empty() ? 0 : bonus_in[i]][caught_in[i]];
+    }
     money.path.emplace_back(static_cast<int>(end), money.won);
   }
   return money;
+}
+
+// Whether a bonus number of each draw is one of the ticket's, where the pay table asks.
+std::vector<std::uint8_t> BonusCaughtIn(const NumberMask& ticket, const CheckedDraws& draws,
+                                        const PayTable* pays, std::size_t first,
+                                        std::size_t count) {
+  std::vector<std::uint8_t> caught;
+  if (pays == nullptr || !pays->CountsBonus() || draws.bonus_masks.empty()) return caught;
+  caught.resize(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    const NumberMask& bonus = draws.bonus_masks[first + i];
+    caught[i] =
+        static_cast<std::uint8_t>(((ticket.low & bonus.low) | (ticket.high & bonus.high)) != 0);
+  }
+  return caught;
 }
 
 }  // namespace
@@ -175,7 +196,10 @@ TicketCheck CheckTicket(const Ticket& ticket, const CheckedDraws& draws, const P
   int most = spots;
   while (most > 0 && check.catches[static_cast<std::size_t>(most)] == 0) --most;
   const double ticket_stake = ticket.stake.value_or(stake);
-  if (pays != nullptr) check.money = MoneyOf(caught_in, *pays, spots, ticket_stake);
+  if (pays != nullptr) {
+    check.money = MoneyOf(caught_in, BonusCaughtIn(mask, draws, pays, first, count), *pays, spots,
+                          ticket_stake);
+  }
   JudgeCatches(check);
   JudgeHeadline(check);
   for (int h = 1; h <= spots; ++h) {

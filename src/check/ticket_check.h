@@ -18,11 +18,20 @@ namespace check {
 // history's first day.
 inline constexpr int kNoDay = std::numeric_limits<int>::min();
 
+// A 70-number set as two words, for counting catches by bit counts.
+struct NumberMask {
+  std::uint64_t low = 0;
+  std::uint64_t high = 0;
+};
+NumberMask MaskOf(std::span<const int> numbers);
+
 // The history's draws, oldest first, with the day offset of each, and the span checked.
 struct CheckedDraws {
   data::Game game = data::BuiltInGame();
   std::span<const std::uint64_t> low_masks;   // numbers 1..64 of each draw, bit n − 1
   std::span<const std::uint64_t> high_masks;  // numbers 65..pool, bit n − 65
+  // The bonus numbers of each draw, for a pay table whose rows need one; empty otherwise.
+  std::span<const NumberMask> bonus_masks = {};
   std::span<const int> days;
   DrawRange span;
 };
@@ -84,13 +93,6 @@ inline constexpr int kBestDrawsShown = 5;
 
 // A ticket is flagged when its chance is below this: one fair ticket in 40.
 inline constexpr double kTicketLevel = 0.025;
-
-// A 70-number set as two words, for counting catches by bit counts.
-struct NumberMask {
-  std::uint64_t low = 0;
-  std::uint64_t high = 0;
-};
-NumberMask MaskOf(std::span<const int> numbers);
 
 // Checks `ticket` on the draws of the span it plays: from its first day for its count of draws
 // (counted in the whole history), or the span's draws, at `stake` a draw unless it names its own.

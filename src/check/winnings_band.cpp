@@ -25,15 +25,6 @@ constexpr double kHighPoint = 0.975;
 constexpr double kCantelliDeviations = 6.3;
 constexpr std::size_t kMaxSteps = std::size_t{1} << 22;
 
-// One draw's payout in hundredths of a unit staked, for each catch.
-std::vector<std::int64_t> PayoutHundredths(const PayTable& table, int spots) {
-  std::vector<std::int64_t> hundredths;
-  for (int hits = 0; hits <= spots; ++hits) {
-    hundredths.push_back(std::llround(table.Payout(spots, hits) * 100.0));
-  }
-  return hundredths;
-}
-
 // The smallest amount whose chance of being reached or undercut is at least `point`.
 std::size_t PointOf(const std::vector<double>& law, double point) {
   double below = 0.0;
@@ -57,7 +48,7 @@ std::vector<double> LawOfSum(std::vector<double> one, int count, std::size_t siz
 
 // One draw's payout as whole steps of the largest hundredth that divides every payout.
 struct OneDraw {
-  std::vector<std::pair<std::size_t, double>> atoms;  // steps paid and chance, for each catch
+  std::vector<std::pair<std::size_t, double>> atoms;  // steps paid and chance, for each way
   std::vector<double> law;  // chance of each count of steps, up to the length kept
   double unit = 0.0;        // a step in units staked; 0 when nothing pays
   double mean = 0.0;        // in steps
@@ -81,19 +72,24 @@ struct OneDraw {
 };
 
 OneDraw OneDrawOf(const PayTable& table, const data::Game& game, int spots) {
-  const std::vector<double> law = CatchLaw(game, spots);
-  const std::vector<std::int64_t> hundredths = PayoutHundredths(table, spots);
+  const std::vector<PayChance> law = table.PayLaw(spots, game);
+  // Each way's payout in hundredths of a unit staked.
+  std::vector<std::int64_t> hundredths;
   std::int64_t step = 0;
-  for (std::int64_t amount : hundredths) step = std::gcd(step, amount);
+  for (const PayChance& way : law) {
+    hundredths.push_back(std::llround(way.payout * 100.0));
+    step = std::gcd(step, hundredths.back());
+  }
   OneDraw one;
   if (step == 0) return one;
   one.unit = static_cast<double>(step) / 100.0;
   double square = 0.0;
-  for (std::size_t h = 0; h < law.size(); ++h) {
-    const auto steps = static_cast<std::size_t>(hundredths[h] / step);  // step divides each
-    one.atoms.emplace_back(steps, law[h]);
-    one.mean += law[h] * static_cast<double>(steps);
-    square += law[h] * static_cast<double>(steps) * static_cast<double>(steps);
+  for (std::size_t w = 0; w < law.size(); ++w) {
+    const auto steps = static_cast<std::size_t>(hundredths[w] / step);  // step divides each
+    const double chance = law[w].chance;
+    one.atoms.emplace_back(steps, chance);
+    one.mean += chance * static_cast<double>(steps);
+    square += chance * static_cast<double>(steps) * static_cast<double>(steps);
   }
   one.variance = std::max(0.0, square - one.mean * one.mean);
   return one;

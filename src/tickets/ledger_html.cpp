@@ -61,8 +61,8 @@ void WritePaid(const LedgerReport& report, std::ostream& out) {
   for (const auto& [result, draw] : paid) {
     out << "<tr><td>" << report::EscapeHtml(data::PlainDateText(draw->day)) << "</td><td>"
         << result->ticket.id << "</td><td>" << draw->caught << " of "
-        << result->ticket.numbers.size() << "</td>" << MoneyCell(true, draw->won, false)
-        << "</tr>\n";
+        << result->ticket.numbers.size() << (draw->bonus ? " and the bonus" : "") << "</td>"
+        << MoneyCell(true, draw->won, false) << "</tr>\n";
   }
   out << "</table></section>\n";
 }

@@ -14,8 +14,10 @@ nlohmann::ordered_json Money(bool known, double amount) {
 nlohmann::ordered_json TicketJson(const TicketResult& result) {
   nlohmann::ordered_json paid = nlohmann::ordered_json::array();
   for (const PaidDraw& draw : result.paid) {
-    paid.push_back(
-        {{"day", exchange::IsoDateOfOffset(draw.day)}, {"caught", draw.caught}, {"won", draw.won}});
+    nlohmann::ordered_json line = {
+        {"day", exchange::IsoDateOfOffset(draw.day)}, {"caught", draw.caught}, {"won", draw.won}};
+    if (draw.bonus) line["bonus"] = true;
+    paid.push_back(std::move(line));
   }
   const bool known = result.won.has_value();
   const double won = result.won.value_or(0.0);

@@ -14,6 +14,15 @@ int CaughtIn(const check::NumberMask& ticket, const check::NumberMask& drawn) {
   return std::popcount(ticket.low & drawn.low) + std::popcount(ticket.high & drawn.high);
 }
 
+// Whether a bonus number of draw `d` is one of the ticket's, when the pay table asks.
+bool BonusCaught(const check::NumberMask& ticket, const LedgerRequest& request, std::size_t d) {
+  if (!request.pays->CountsBonus() || d >= request.bonus.size()) return false;
+  const data::Bonus& numbers = request.bonus[d];
+  const std::vector<int> of_draw(numbers.begin(), numbers.begin() + request.game->bonus);
+  const check::NumberMask bonus = check::MaskOf(of_draw);
+  return ((ticket.low & bonus.low) | (ticket.high & bonus.high)) != 0;
+}
+
 TicketResult ResultOf(const LedgerTicket& ticket, const LedgerRequest& request,
                       const std::vector<check::NumberMask>& drawn, check::DrawRange counted) {
   TicketResult result;
@@ -27,10 +36,14 @@ TicketResult ResultOf(const LedgerTicket& ticket, const LedgerRequest& request,
   double won = 0.0;
   for (std::size_t d = counted.begin; d < counted.end; ++d) {
     const int caught = CaughtIn(mask, drawn[d]);
-    const double paid = ticket.stake * request.pays->Payout(spots, caught);
+    const bool bonus = BonusCaught(mask, request, d);
+    const double paid = ticket.stake * request.pays->Payout(spots, caught, bonus);
     if (paid <= 0.0) continue;
     won += paid;
-    result.paid.push_back({.day = request.days[d], .caught = caught, .won = paid});
+    result.paid.push_back({.day = request.days[d],
+                           .caught = caught,
+                           .won = paid,
+                           .bonus = bonus && request.pays->PaysBonus(spots, caught)});
   }
   result.won = won;
   return result;

@@ -18,6 +18,7 @@ struct PaidDraw {
   int day = 0;
   int caught = 0;
   double won = 0.0;
+  bool bonus = false;  // a bonus number of the draw was one of the ticket's, which the table paid
 };
 
 // What one ticket of the ledger came to over the draws counted.
@@ -52,6 +53,7 @@ struct LedgerReport {
 struct LedgerRequest {
   std::span<const data::Draw> draws;
   std::span<const int> days;
+  std::span<const data::Bonus> bonus = {};  // of each draw, for a pay table whose rows need one
   check::DrawRange span;
   const Ledger* ledger = nullptr;
   const check::PayTable* pays = nullptr;  // none: no money won is known

@@ -70,7 +70,8 @@ std::string TotalSentence(const LedgerReport& report) {
 std::string PaidLine(const TicketResult& result, const PaidDraw& paid) {
   return data::PlainDateText(paid.day) + ": ticket " + std::to_string(result.ticket.id) +
          " caught " + std::to_string(paid.caught) + " of " +
-         std::to_string(result.ticket.numbers.size()) + ", won " + report::MoneyText(paid.won);
+         std::to_string(result.ticket.numbers.size()) + (paid.bonus ? " and the bonus" : "") +
+         ", won " + report::MoneyText(paid.won);
 }
 
 void WriteLedgerText(const LedgerReport& report, std::ostream& out) {

@@ -18,6 +18,7 @@ constexpr int kLeastDrawsForWeekdays = 8;
 struct StoreDraws {
   std::vector<data::Draw> draws;
   std::vector<int> days;
+  std::vector<data::Bonus> bonus;
 };
 
 StoreDraws DrawsOf(const data::DrawStore& store) {
@@ -27,6 +28,7 @@ StoreDraws DrawsOf(const data::DrawStore& store) {
   for (int draw = 0; draw < store.total_draws(); ++draw) {
     all.draws.push_back(store.ArchiveRow(draw));
     all.days.push_back(store.DayOfDraw(draw));
+    all.bonus.push_back(store.BonusOf(draw));
   }
   return all;
 }
@@ -60,6 +62,7 @@ LedgerReport ReportOnStore(const data::DrawStore& store, const LedgerOnDisk& led
   const StoreDraws all = DrawsOf(store);
   return BuildLedgerReport({.draws = all.draws,
                             .days = all.days,
+                            .bonus = all.bonus,
                             .span = span.value_or(check::DrawRange{0, all.days.size()}),
                             .ledger = &ledger.ledger,
                             .pays = ledger.pays ? &*ledger.pays : nullptr,

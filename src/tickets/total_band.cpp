@@ -58,7 +58,8 @@ class SplitMix64 {
 
 struct Player {
   check::NumberMask mask;
-  std::array<double, check::kMaxSpots + 1> pays{};  // hundredths, for each catch
+  // Hundredths for each catch, without [0] and with [1] a bonus number among the ticket's.
+  std::array<std::array<double, check::kMaxSpots + 1>, 2> pays{};
 };
 
 Player PlayerOf(const check::PayTable& table, const TicketPlay& play) {
@@ -66,8 +67,10 @@ Player PlayerOf(const check::PayTable& table, const TicketPlay& play) {
   player.mask = check::MaskOf(play.numbers);
   const int spots = static_cast<int>(play.numbers.size());
   for (int h = 0; h <= spots; ++h) {
-    player.pays[static_cast<std::size_t>(h)] =
-        std::round(play.stake * table.Payout(spots, h) * 100.0);
+    for (const bool bonus : {false, true}) {
+      player.pays[bonus ? 1 : 0][static_cast<std::size_t>(h)] =
+          std::round(play.stake * table.Payout(spots, h, bonus) * 100.0);
+    }
   }
   return player;
 }
@@ -113,30 +116,62 @@ struct CellWalk {
   int outside = 0;  // numbers no ticket holds
   int drawn = 0;
   double all_draws = 0.0;
+  // The numbers a draw leaves for its one bonus number, when the pay table asks for it; 0 when
+  // it does not.
+  int left = 0;
   std::vector<int> catches;
+  std::vector<int> taken;  // of each cell, by the draw
   Law law;
+
+  double Amount(const Cell* bonus_cell) const {
+    double amount = 0.0;
+    for (std::size_t p = 0; p < players.size(); ++p) {
+      const bool bonus = bonus_cell != nullptr && std::binary_search(bonus_cell->players.begin(),
+                                                                     bonus_cell->players.end(), p);
+      amount += players[p].pays[bonus ? 1 : 0][static_cast<std::size_t>(catches[p])];
+    }
+    return amount;
+  }
+
+  // The draw's one bonus number is any of the `left` numbers it leaves: in a cell, the tickets
+  // of that cell catch it.
+  void AddWithBonus(double chance) {
+    double elsewhere = 1.0;
+    for (std::size_t c = 0; c < cells.size(); ++c) {
+      const double in_cell = static_cast<double>(cells[c].size - taken[c]) / left;
+      if (in_cell <= 0.0) continue;
+      law[Amount(&cells[c])] += chance * in_cell;
+      elsewhere -= in_cell;
+    }
+    if (elsewhere > 0.0) law[Amount(nullptr)] += chance * elsewhere;
+  }
 
   void Walk(std::size_t index, int drawn, double ways) {
     if (index == cells.size()) {
       const double chance = ways * Choose(outside, this->drawn - drawn) / all_draws;
       if (chance <= 0.0) return;
-      double amount = 0.0;
-      for (std::size_t p = 0; p < players.size(); ++p) {
-        amount += players[p].pays[static_cast<std::size_t>(catches[p])];
+      if (left > 0) {
+        AddWithBonus(chance);
+        return;
       }
-      law[amount] += chance;
+      law[Amount(nullptr)] += chance;
       return;
     }
     const Cell& cell = cells[index];
     for (int k = 0; k <= cell.size && drawn + k <= this->drawn; ++k) {
       for (std::size_t p : cell.players) catches[p] += k;
+      taken[index] = k;
       Walk(index + 1, drawn + k, ways * Choose(cell.size, k));
       for (std::size_t p : cell.players) catches[p] -= k;
     }
   }
 };
 
-std::optional<Law> ExactLaw(const std::vector<Player>& players, const data::Game& game) {
+// The exact law of one draw; `bonus` when the pay table asks for the draw's bonus number, which
+// is walked for a game of one bonus number and simulated for one of two.
+std::optional<Law> ExactLaw(const std::vector<Player>& players, const data::Game& game,
+                            bool bonus) {
+  if (bonus && game.bonus > 1) return std::nullopt;
   const std::vector<Cell> cells = CellsOf(players, game);
   double work = static_cast<double>(players.size());
   int held = 0;
@@ -150,7 +185,9 @@ std::optional<Law> ExactLaw(const std::vector<Player>& players, const data::Game
                 .outside = game.pool - held,
                 .drawn = game.drawn,
                 .all_draws = Choose(game.pool, game.drawn),
+                .left = bonus ? game.pool - game.drawn : 0,
                 .catches = std::vector<int>(players.size(), 0),
+                .taken = std::vector<int>(cells.size(), 0),
                 .law = {}};
   walk.Walk(0, 0, 1.0);
   return walk.law;
@@ -172,23 +209,30 @@ struct SimulatedLaw {
   std::vector<Law> batches = std::vector<Law>(kBatches);
 };
 
-SimulatedLaw Simulate(const std::vector<Player>& players, const data::Game& game,
+// `bonus` when the pay table asks for the draw's bonus numbers, which are then drawn after the
+// draw's own from the numbers it leaves.
+SimulatedLaw Simulate(const std::vector<Player>& players, const data::Game& game, bool bonus,
                       SplitMix64& random) {
   SimulatedLaw simulated;
   std::vector<int> pool(static_cast<std::size_t>(game.pool));
   std::iota(pool.begin(), pool.end(), 1);
   const double share = 1.0 / kSimulatedDraws;
   const double batch_share = share * kBatches;
+  const int taken = game.drawn + (bonus ? game.bonus : 0);
   for (int d = 0; d < kSimulatedDraws; ++d) {
-    for (int i = 0; i < game.drawn; ++i) {
+    for (int i = 0; i < taken; ++i) {
       const int other = i + Below(random, game.pool - i);
       std::swap(pool[static_cast<std::size_t>(i)], pool[static_cast<std::size_t>(other)]);
     }
     const check::NumberMask drawn =
         check::MaskOf(std::span<const int>(pool.data(), static_cast<std::size_t>(game.drawn)));
+    const check::NumberMask bonus_numbers = check::MaskOf(std::span<const int>(
+        pool.data() + game.drawn, static_cast<std::size_t>(taken - game.drawn)));
     double amount = 0.0;
     for (const Player& player : players) {
-      amount += player.pays[static_cast<std::size_t>(Caught(drawn, player.mask))];
+      const bool caught_bonus = Caught(bonus_numbers, player.mask) > 0;
+      amount +=
+          player.pays[caught_bonus ? 1 : 0][static_cast<std::size_t>(Caught(drawn, player.mask))];
     }
     simulated.whole[amount] += share;
     simulated.batches[static_cast<std::size_t>(d % kBatches)][amount] += batch_share;
@@ -473,6 +517,7 @@ TotalBand BandOfTotalWinnings(const check::PayTable& pays, std::span<const Ticke
   cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
   // The same seed each time, so that a list shows the same band until its tickets change.
   SplitMix64 random(20261203);
+  const bool bonus = pays.CountsBonus() && game.BonusFromSamePool();
   std::map<std::vector<std::size_t>, DrawLaw> laws;  // by the tickets playing
   std::vector<std::pair<const DrawLaw*, long long>> draws;
   bool simulated = false;
@@ -488,10 +533,10 @@ TotalBand BandOfTotalWinnings(const check::PayTable& pays, std::span<const Ticke
       players.reserve(playing.size());
       for (std::size_t p : playing) players.push_back(PlayerOf(pays, plays[p]));
       DrawLaw law;
-      if (std::optional<Law> exact = ExactLaw(players, game)) {
+      if (std::optional<Law> exact = ExactLaw(players, game, bonus)) {
         law.whole = std::move(*exact);
       } else {
-        SimulatedLaw from_draws = Simulate(players, game, random);
+        SimulatedLaw from_draws = Simulate(players, game, bonus, random);
         law.whole = std::move(from_draws.whole);
         law.batches = std::move(from_draws.batches);
         simulated = true;

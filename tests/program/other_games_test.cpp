@@ -165,6 +165,50 @@ TEST_F(OtherGames, AGameDrawnTwiceAWeekMissesOnlyTheDrawsOfItsOwnWeekdays) {
       << added.out;
 }
 
+TEST_F(OtherGames, APayTablesBonusRowPaysOnlyTheDrawsWhoseBonusNumberTheTicketHolds) {
+  ASSERT_EQ(Run("game add lotto --pool 49 --drawn 6 --bonus 1 --days wed,sat").exit_code, 0);
+  // The ticket 1 2 3 4 5 6 catches 5 in the first two draws; only the first's bonus is its 6.
+  Write("lotto.csv",
+        "date,n1,n2,n3,n4,n5,n6,bonus\n2026-12-02,1,2,3,4,5,9,6\n2026-12-05,1,2,3,4,5,9,10\n"
+        "2026-12-09,11,12,13,14,15,16,17\n");
+  ASSERT_EQ(Run("import lotto.csv --game lotto").exit_code, 0);
+  Write("pays.csv", "spots,hits,payout,bonus\n6,6,1000000\n6,5,1000\n6,5,50000,1\n");
+
+  const Outcome check = Run("check 1 2 3 4 5 6 --game lotto --pays pays.csv --json");
+  ASSERT_EQ(check.exit_code, 0) << check.err;
+  const nlohmann::json figures = nlohmann::json::parse(check.out);
+  EXPECT_EQ(figures["tickets"][0]["won"], 51000.0);
+  const nlohmann::json& odds = figures["odds"];
+  const auto bonus = std::find_if(odds.begin(), odds.end(), [](const nlohmann::json& row) {
+    return row["spots"] == 6 && row["hits"] == 5 && row.contains("bonus");
+  });
+  ASSERT_NE(bonus, odds.end());
+  EXPECT_NEAR((*bonus)["probability"].get<double>() * 13983816.0, 6.0, 1e-9);
+  const Outcome text = Run("check 1 2 3 4 5 6 --game lotto --pays pays.csv");
+  EXPECT_NE(text.out.find("  5+bonus  0.000000429  1 in 2,330,636\n"), std::string::npos)
+      << text.out;
+
+  ASSERT_EQ(Run("tickets pays pays.csv --game lotto").exit_code, 0);
+  ASSERT_EQ(Run("tickets add 1 2 3 4 5 6 --first 2026-12-02 --draws 3 --game lotto").exit_code, 0);
+  const Outcome ledger = Run("tickets --paid --game lotto");
+  ASSERT_EQ(ledger.exit_code, 0) << ledger.err;
+  EXPECT_NE(ledger.out.find("caught 5 of 6 and the bonus, won 50,000"), std::string::npos)
+      << ledger.out;
+  EXPECT_NE(ledger.out.find("caught 5 of 6, won 1,000"), std::string::npos) << ledger.out;
+
+  // The built-in game draws no bonus number, and the report's backtest plays none.
+  const Outcome daily = Run("check 1 2 3 4 5 6 --pays pays.csv");
+  EXPECT_EQ(daily.exit_code, 1);
+  EXPECT_NE(daily.err.find("the pay table pays.csv, line 4: a row with the bonus column 1 needs a "
+                           "game that draws a bonus number"),
+            std::string::npos)
+      << daily.err;
+  const Outcome backtest = Run("report --game lotto --pays pays.csv --picks 6");
+  EXPECT_EQ(backtest.exit_code, 1);
+  EXPECT_NE(backtest.err.find("the backtest's picks play no bonus number"), std::string::npos)
+      << backtest.err;
+}
+
 TEST_F(OtherGames, BadGamesAndBadInputAreRefusedWithOneMessageAndNothingChanged) {
   ASSERT_EQ(Run("game add big --pool 80 --drawn 20").exit_code, 0);
   Write("big.csv", Results(200, 80, 20, 0, 1, 1));

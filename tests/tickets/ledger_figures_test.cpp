@@ -128,5 +128,32 @@ TEST(TotalBandTest, TicketsTooManyForTheExactLawAreSimulatedWithTheirErrorSaid) 
   EXPECT_DOUBLE_EQ(band.error, 0.0);
 }
 
+TEST(TotalBandTest, TicketsSharingABonusNumberAreSummedByTheLawThatCountsIt) {
+  // 3 of 10 and a bonus of the 7 left, a ticket paid 10 for 2 caught and the bonus: 1 draw in
+  // 40 (see the check's own band). Alone on 40 draws the walk over its cells gives the check's
+  // band, 0 to 30.
+  const data::Game small{"small", 10, 3, 1, 0, data::kEveryDay};
+  const check::PayTable pays = Table("3,2,10,1\n");
+  const std::vector<TicketPlay> alone = {
+      {.numbers = {1, 2, 3}, .stake = 1.0, .begin = 0, .end = 40}};
+  const TotalBand band = BandOfTotalWinnings(pays, alone, small);
+  EXPECT_EQ(band.method, BandMethod::kExact);
+  EXPECT_DOUBLE_EQ(band.low, 0.0);
+  EXPECT_DOUBLE_EQ(band.high, 30.0);
+
+  // Two copies of the ticket on one draw win 20 together 1 time in 40: the band is 0 to 0, as
+  // 39 in 40 is above 97.5 %; a third ticket 4 5 6 beside them changes nothing of theirs.
+  const std::vector<TicketPlay> shared = {{.numbers = {1, 2, 3}, .begin = 0, .end = 1},
+                                          {.numbers = {1, 2, 3}, .begin = 0, .end = 1}};
+  EXPECT_DOUBLE_EQ(BandOfTotalWinnings(pays, shared, small).high, 0.0);
+  // A game of two bonus numbers is simulated, near the exact law of one ticket (2 of the 7 left:
+  // 21/120 · 2/7 = 1 in 20 a draw, 40 draws: P(at most 4) = 0.952, P(at most 5) = 0.986).
+  const data::Game two{"two", 10, 3, 2, 0, data::kEveryDay};
+  const TotalBand simulated = BandOfTotalWinnings(pays, alone, two);
+  EXPECT_EQ(simulated.method, BandMethod::kSimulated);
+  EXPECT_EQ(check::BandOfWinnings(pays, two, 3, 40).high, 50.0);
+  EXPECT_NEAR(simulated.high, 50.0, 10.0);
+}
+
 }  // namespace
 }  // namespace tickets

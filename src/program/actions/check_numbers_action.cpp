@@ -49,11 +49,20 @@ Outcome RunCheckNumbers(const CheckNumbersRequest& request, const ActionStore& s
       !why.empty()) {
     return Refused(why);
   }
+  if (request.pays) {
+    if (std::string why = check::BonusRowsProblem(*request.pays, draws_store.game());
+        !why.empty()) {
+      return Refused("the pay table " + request.pays_file + ", " + why);
+    }
+  }
   const std::vector<data::Draw> draws = report::DrawsOf(draws_store);
   std::vector<int> days;
+  std::vector<data::Bonus> bonus;
   days.reserve(draws.size());
+  bonus.reserve(draws.size());
   for (int draw = 0; draw < draws_store.total_draws(); ++draw) {
     days.push_back(draws_store.DayOfDraw(draw));
+    bonus.push_back(draws_store.BonusOf(draw));
   }
   std::string error;
   const std::optional<check::DrawRange> range = check::SelectDraws(days, request.span, &error);
@@ -62,6 +71,7 @@ Outcome RunCheckNumbers(const CheckNumbersRequest& request, const ActionStore& s
       check::BuildCheckReport(check::CheckRequest{.game = store.draws->game(),
                                                   .draws = draws,
                                                   .days = days,
+                                                  .bonus = bonus,
                                                   .span = range,
                                                   .tickets = request.tickets,
                                                   .pays = request.pays,

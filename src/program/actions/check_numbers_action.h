@@ -20,6 +20,7 @@ struct CheckNumbersRequest {
   std::vector<check::Ticket> tickets;   // read and checked: 1 to 10 distinct numbers each
   std::string tickets_file;             // the file the tickets with a line came from
   std::optional<check::PayTable> pays;  // pricing every ticket's spot count
+  std::string pays_file;                // the file the pay table came from
   double stake = 1.0;                   // a draw, for tickets that name none
   check::SpanChoice span;
   // Writes the check's document (its text or its JSON); none for a page alone. A door names the

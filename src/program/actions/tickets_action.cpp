@@ -32,6 +32,7 @@ Outcome List(const TicketsRequest& request, const data::DrawStore& draws, const 
   if (!ledger) return Refused(problem);
   if (ledger->pays) {
     problem = tickets::UnpricedTicket(ledger->ledger, *ledger->pays);
+    if (problem.empty()) problem = check::BonusRowsProblem(*ledger->pays, draws.game());
     if (!problem.empty()) {
       return Refused("the kept pay table " + tickets::PaysFileOf(store).string() + ": " + problem);
     }
@@ -126,6 +127,8 @@ Outcome KeepPays(const TicketsRequest& request, const data::Game& game, const fs
   if (!ledger) return Refused(problem);
   problem = tickets::UnpricedTicket(ledger->ledger, *table);
   if (!problem.empty()) return Refused(name + ": " + problem);
+  problem = check::BonusRowsProblem(*table, game);
+  if (!problem.empty()) return Refused(name + ", " + problem);
   if (!tickets::KeepPayTable(store, request.pays_text, &problem)) return Refused(problem);
   return Done("The pay table of " + request.pays_name + " is kept as " +
               tickets::PaysFileOf(store).string() + ".");

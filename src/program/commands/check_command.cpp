@@ -143,6 +143,7 @@ std::string ReadRequest(const CheckOptions& options, actions::CheckNumbersReques
   }
   if (options.pays) {
     request->pays = ReadPayTableFile(*options.pays, &problem);
+    request->pays_file = *options.pays;
     if (!request->pays) return problem;
     problem = check::UnpricedTicket(request->tickets, *request->pays);
     if (!problem.empty()) return InFile("the pay table", *options.pays, problem);

@@ -41,6 +41,13 @@ std::optional<actions::ChanceReportRequest> RequestOf(const ReportOptions& optio
                     "pays");
     return std::nullopt;
   }
+  if (request.pays->CountsBonus()) {
+    Failed(err, "the pay table " + *options.pays + ", line " +
+                    std::to_string(request.pays->bonus_line()) +
+                    ": the backtest's picks play no bonus number; give the report a pay table "
+                    "without the bonus column (check and tickets take it)");
+    return std::nullopt;
+  }
   return request;
 }
 
