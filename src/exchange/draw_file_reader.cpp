@@ -231,6 +231,7 @@ bool ReadDrawBytes(std::string bytes, const LayoutChoices& choices, int today,
   contents->header = layout->header;
   contents->lines_skipped = layout->lines_before_header;
   contents->layout = *layout;
+  contents->layout_found = true;
   CsvReader reader(layout->delimiter, [&](const CsvRecord& record) {
     if (IsBlank(record) || record.line < layout->rows_from_line) return;
     ++contents->rows;

@@ -27,6 +27,7 @@ struct DrawFileContents {
   bool header = false;          // a line named the columns and was skipped
   int lines_skipped = 0;        // lines before the header or the rows: a title, comments
   DrawFileLayout layout;        // how the file was read
+  bool layout_found = false;    // the delimiter and columns were found, whatever the rows hold
   // The years that dates of two-digit years were read as, first and last; 0 without such dates.
   int first_short_year = 0;
   int last_short_year = 0;

@@ -129,9 +129,15 @@ ImportResult ImportDraws(const ImportRequest& request) {
   DrawFileContents contents;
   const LayoutChoices choices = ChoicesForStore(request);
   if (!ReadDrawBytes(std::move(*bytes), choices, data::TodayOffset(), &contents, &errors)) {
-    return Failure(errors.Text());
+    ImportResult failed = Failure(errors.Text());
+    if (contents.layout_found) failed.layout = contents.layout;
+    return failed;
   }
-  if (request.dry_run) return DryRun(request, contents, errors);
+  if (request.dry_run) {
+    ImportResult result = DryRun(request, contents, errors);
+    result.layout = contents.layout;
+    return result;
+  }
 
   // The plan is made under the store's lock against the file as it is then, so that draws
   // another copy saved a moment ago are neither lost nor taken for corrections.

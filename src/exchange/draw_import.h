@@ -32,6 +32,8 @@ struct ImportResult {
   // may leave it out or put it its own way: "Dry run: nothing was written.", "Nothing was
   // imported: the store is as it was."
   std::string closing;
+  // How the file was read, where it was: its delimiter, header and columns.
+  std::optional<DrawFileLayout> layout;
 };
 
 // Adds the draws of a CSV file to the store file, all or nothing: any bad row or refused

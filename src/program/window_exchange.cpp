@@ -7,9 +7,12 @@
 
 #include "app/message_box.h"
 #include "data/user_file.h"
+#include "exchange/draw_file_reader.h"
+#include "exchange/remembered_choices.h"
 #include "pages/chance_words.h"
 #include "platform/ui/file_chooser.h"
 #include "program/actions/action_table.h"
+#include "program/import_preview_dialog.h"
 #include "program/user_folders.h"
 
 namespace program {
@@ -62,13 +65,27 @@ actions::StorePlace PlaceOf(const app::Application& app) {
 }
 
 actions::Outcome Import(const app::Application& app, const ImportSource& source,
-                        exchange::DifferingDays differing, bool dry_run) {
+                        exchange::DifferingDays differing, bool dry_run,
+                        const exchange::LayoutChoices& choices = {}) {
   actions::ImportRequest request;
   request.file = source.file;
   request.bytes = source.bytes;
   request.differing = differing;
   request.dry_run = dry_run;
+  request.choices = choices;
   return actions::RunAction(request, PlaceOf(app));
+}
+
+// A file the preview can show: one whose table was found, or that needs a choice to be found.
+// Bad rows in a table that was found, an empty or a binary file are refused as they stand.
+bool Previewable(const exchange::ImportPreview& preview) {
+  if (preview.dry_run.ok) return true;
+  return !preview.dry_run.layout && !preview.table.rows.empty() && preview.table.columns > 1;
+}
+
+bool AnyChosen(const exchange::LayoutChoices& choices) {
+  return choices.delimiter || choices.date_form || choices.date_column ||
+         choices.first_number_column;
 }
 
 }  // namespace
@@ -101,12 +118,69 @@ void WindowExchange::ImportFetched(app::Application& app, const std::string& nam
 }
 
 void WindowExchange::ImportFrom(app::Application& app, const ImportSource& source) {
+  ImportSource read = source;
+  if (!read.bytes && app.store_path()) {
+    std::string why;
+    if (std::optional<std::string> bytes = exchange::ReadBoundedFile(source.file, &why)) {
+      read.bytes = std::make_shared<const std::string>(std::move(*bytes));
+    }
+  }
+  if (read.bytes && app.store_path()) {
+    ShowPreview(app, read);
+    return;
+  }
   const actions::Outcome dry_run =
       Import(app, source, exchange::DifferingDays::kAsk, /*dry_run=*/true);
   if (!dry_run.done) {
     ShowImportRefusal(app, source, dry_run);
     return;
   }
+  AskAboutDifferingDays(app, source, {}, dry_run);
+}
+
+// The preview, with the choices kept for files of the same column names where there are some.
+void WindowExchange::ShowPreview(app::Application& app, const ImportSource& source) {
+  platform::Window* main = app.desktop().main_window();
+  if (main == nullptr) return;
+  const PreviewSource shown{source.file, source.bytes, *app.store_path()};
+  exchange::LayoutChoices choices;
+  exchange::ImportPreview preview = PreviewOf(shown, choices);
+  if (const std::optional<exchange::LayoutChoices> kept =
+          exchange::RememberedChoices(shown.store, preview.table.names)) {
+    choices = *kept;
+    preview = PreviewOf(shown, choices);
+  }
+  if (!Previewable(preview)) {
+    ShowImportRefusal(
+        app, source, Import(app, source, exchange::DifferingDays::kAsk, /*dry_run=*/true, choices));
+    return;
+  }
+  ShowImportPreview(
+      app.desktop(), *main, shown, choices, std::move(preview),
+      [this, &app, source, store = shown.store](const exchange::LayoutChoices& chosen,
+                                                const exchange::ImportPreview& last) {
+        std::string error;
+        if (AnyChosen(chosen)) exchange::RememberChoices(store, last.table.names, chosen, &error);
+        if (last.dry_run.differing_days == 0) {
+          RunImport(app, source, exchange::DifferingDays::kRefuse, chosen);
+          return;
+        }
+        AskAboutDifferingDays(
+            app, source, chosen,
+            Import(app, source, exchange::DifferingDays::kAsk, /*dry_run=*/true, chosen));
+      },
+      [this, &app, source](const exchange::LayoutChoices& chosen) {
+        ShowImportRefusal(
+            app, source,
+            Import(app, source, exchange::DifferingDays::kAsk, /*dry_run=*/true, chosen));
+      });
+}
+
+// Without a preview, the dry run's question; after one, the question of the days that differ.
+// One question settles every day that differs, and the rest of the file goes in either way.
+void WindowExchange::AskAboutDifferingDays(app::Application& app, const ImportSource& source,
+                                           const exchange::LayoutChoices& choices,
+                                           const actions::Outcome& dry_run) {
   platform::Window* main = app.desktop().main_window();
   if (main == nullptr) return;
   // The dry run's closing line is left out: the question asks whether to write.
@@ -120,7 +194,6 @@ void WindowExchange::ImportFrom(app::Application& app, const ImportSource& sourc
         kImportCaption);
     return;
   }
-  // One question settles every day that differs, and the rest of the file goes in either way.
   app::ShowQuestionBox(
       app.desktop(), *main, kImportCaption,
       Paragraphs(dry_run.summary) + (dry_run.differing_days == 1
@@ -129,16 +202,17 @@ void WindowExchange::ImportFrom(app::Application& app, const ImportSource& sourc
                                          : "For the days that differ, use the file's numbers or "
                                            "keep yours?"),
       {kUseTheFiles, kKeepMine, "Cancel"},
-      [this, &app, source](int button) {
-        if (button == 1) RunImport(app, source, exchange::DifferingDays::kTakeTheFiles);
-        if (button == 2) RunImport(app, source, exchange::DifferingDays::kKeepMine);
+      [this, &app, source, choices](int button) {
+        if (button == 1) RunImport(app, source, exchange::DifferingDays::kTakeTheFiles, choices);
+        if (button == 2) RunImport(app, source, exchange::DifferingDays::kKeepMine, choices);
       },
       kImportCaption);
 }
 
 void WindowExchange::RunImport(app::Application& app, const ImportSource& source,
-                               exchange::DifferingDays differing) {
-  const actions::Outcome outcome = Import(app, source, differing, /*dry_run=*/false);
+                               exchange::DifferingDays differing,
+                               const exchange::LayoutChoices& choices) {
+  const actions::Outcome outcome = Import(app, source, differing, /*dry_run=*/false, choices);
   if (!outcome.done) {
     ShowImportRefusal(app, source, outcome);
     return;

@@ -33,8 +33,12 @@ class WindowExchange {
 
  private:
   void ImportFrom(app::Application& app, const ImportSource& source);
+  void ShowPreview(app::Application& app, const ImportSource& source);
+  void AskAboutDifferingDays(app::Application& app, const ImportSource& source,
+                             const exchange::LayoutChoices& choices,
+                             const actions::Outcome& dry_run);
   void RunImport(app::Application& app, const ImportSource& source,
-                 exchange::DifferingDays differing);
+                 exchange::DifferingDays differing, const exchange::LayoutChoices& choices = {});
   void ShowImportRefusal(app::Application& app, const ImportSource& source,
                          const actions::Outcome& outcome);
   void WriteExport(app::Application& app, const std::filesystem::path& file);

@@ -11,7 +11,12 @@ constexpr std::array kHelps = {
                 "with its day and its 20 numbers. A header, a title and comments above it, and "
                 "a bonus column, are recognised.\n\n"
                 "First it shows what the file holds, the new draws and any days whose numbers "
-                "differ from yours, and asks before anything changes. A file with errors imports "
+                "differ from yours, and asks before anything changes. Its table shows the file's "
+                "first rows under a button for each column: click one, or press Space on it, to "
+                "take it in or out of the draw's numbers; < and > scroll sideways. The lists "
+                "choose the day's column, the draw's columns, the order of day and month and the "
+                "delimiter; the summary follows at once, and the choices are kept for the next "
+                "file with the same column names. A file with errors imports "
                 "nothing: the first errors are listed, and the whole list is kept in a file.\n\n"
                 "A copy of your store from before the import is kept in the data folder."},
     CommandHelp{"Undo Last Import",

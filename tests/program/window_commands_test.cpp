@@ -83,6 +83,10 @@ class WindowCommands : public testing::Test {
   static std::string DialogText(const nlohmann::json& state) {
     std::string text;
     for (const auto& part : state["dialog"]["texts"]) text += part.get<std::string>() + "\n";
+    // The import's preview holds its summary in a list.
+    for (const auto& list : state["dialog"]["lists"]) {
+      for (const auto& item : list["items"]) text += item.get<std::string>() + "\n";
+    }
     return text;
   }
 
@@ -153,23 +157,70 @@ TEST_F(WindowCommands, ADayThatDiffersIsSettledWithOneClickAndTheNewDrawsGoIn) {
     const std::string& day_after;
   };
   for (const Way& way : {Way{"3", 421, typed}, Way{"2", 422, typed}}) {
-    const std::vector<nlohmann::json> states =
-        Script("drop " + update.string() + "\nstate\npress " + way.press + "\nstate\n");
-    ASSERT_EQ(states.size(), 2u);
+    // The preview lists the day; its Import asks once how to settle it.
+    const std::vector<nlohmann::json> states = Script(
+        "drop " + update.string() + "\nstate\nkey Enter\nstate\npress " + way.press + "\nstate\n");
+    ASSERT_EQ(states.size(), 3u);
     EXPECT_NE(DialogText(states[0]).find("Sunday December 29, 1996: you have 20, the file has 69"),
               std::string::npos)
         << DialogText(states[0]);
-    EXPECT_EQ(states[0]["dialog"]["buttons"][0]["text"], "Use the File's Numbers");
-    EXPECT_EQ(states[0]["dialog"]["buttons"][1]["text"], "Keep Mine");
-    EXPECT_EQ(states[0]["dialog"]["buttons"][2]["text"], "Cancel");
-    EXPECT_EQ(states[1]["total_draws"], way.total_draws) << "after button " << way.press;
+    EXPECT_EQ(states[1]["dialog"]["buttons"][0]["text"], "Use the File's Numbers");
+    EXPECT_EQ(states[1]["dialog"]["buttons"][1]["text"], "Keep Mine");
+    EXPECT_EQ(states[1]["dialog"]["buttons"][2]["text"], "Cancel");
+    EXPECT_EQ(states[2]["total_draws"], way.total_draws) << "after button " << way.press;
     EXPECT_NE(exported().find(way.day_after + "\n"), std::string::npos);
   }
   const std::vector<nlohmann::json> states =
       Script("drop " + file("again.csv", games + "\n" + next(30) + next(31)).string() +
-             "\nkey Enter\nstate\n");
+             "\nkey Enter\nkey Enter\nstate\n");
   EXPECT_EQ(states.back()["total_draws"], 423) << "Enter takes the default, the file's numbers";
   EXPECT_NE(exported().find(games + "\n"), std::string::npos);
+}
+
+// 21 columns of numbers and no name that sets one apart: the preview asks which 20, by keys;
+// the choice is kept for the next file with the same column names, which then reads at once.
+TEST_F(WindowCommands, ThePreviewTakesTheColumnsChosenByKeysAndKeepsThemForTheSameHeader) {
+  const auto wide = [this](const std::string& name, int first_day, int days) {
+    std::string csv = "Date";
+    for (int i = 1; i <= 21; ++i) csv += ",B" + std::to_string(i);
+    for (int day = first_day; day < first_day + days; ++day) {
+      csv += "\n2026-10-" + std::string(day < 10 ? "0" : "") + std::to_string(day);
+      for (int i = 1; i <= 21; ++i) csv += "," + std::to_string((day + i) % 70 + 1);
+    }
+    std::ofstream(home() / "results" / name) << csv << "\n";
+    return (home() / "results" / name).string();
+  };
+  std::string tabs;
+  for (int i = 0; i < 12; ++i) tabs += "key Tab\n";  // past the buttons and the day's list
+  std::string right;
+  std::string left;
+  for (int i = 0; i < 16; ++i) {  // the table scrolled sideways to its end, and back
+    right += "press 11\n";
+    left += "press 10\n";
+  }
+  const std::vector<nlohmann::json> states =
+      Script("drop " + wide("wide.csv", 1, 5) + "\nstate\n" + tabs + "key Down\nkey Down\nstate\n" +
+             "key Enter\nstate\nkey Enter\ndrop " + wide("wide2.csv", 6, 3) + "\nstate\n" + right +
+             "press 24\nstate\npress 25\nstate\n" + left + "press 21\nstate\npress 1\nstate\n");
+  ASSERT_EQ(states.size(), 8u);
+  EXPECT_NE(DialogText(states[0]).find("columns 2 to 22 all hold numbers"), std::string::npos)
+      << DialogText(states[0]);
+  EXPECT_EQ(states[0]["dialog"]["buttons"][0]["text"], "Import");
+  EXPECT_NE(DialogText(states[1]).find("Will start your own history: 5 draws"), std::string::npos)
+      << "the summary follows the choice at once: " << DialogText(states[1]);
+  EXPECT_EQ(states[2]["total_draws"], 5) << "Enter on the list imports" << DialogText(states[2]);
+  EXPECT_NE(DialogText(states[3]).find("numbers from columns 2 to 21"), std::string::npos)
+      << "kept for the same header: " << DialogText(states[3]);
+  // Column 21 toggled out, 22 in, then 2 out: the draw's columns are 3 to 22.
+  EXPECT_EQ(states[4]["dialog"]["buttons"][8]["text"], "Left Out");
+  EXPECT_NE(DialogText(states[4]).find("names 19 columns"), std::string::npos)
+      << DialogText(states[4]);
+  EXPECT_NE(DialogText(states[5]).find("names 21 columns"), std::string::npos)
+      << DialogText(states[5]);
+  EXPECT_NE(DialogText(states[6]).find("numbers from columns 3 to 22"), std::string::npos)
+      << DialogText(states[6]);
+  EXPECT_NE(DialogText(states[6]).find("Will add 3 draws"), std::string::npos);
+  EXPECT_EQ(states[7]["total_draws"], 8);
 }
 
 TEST_F(WindowCommands, UndoLastImportPutsBackEachStoreByteForByteAndIsGrayedWithNoneLeft) {

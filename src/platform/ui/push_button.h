@@ -15,6 +15,7 @@ class PushButton {
 
   int id() const { return id_; }
   const std::string& caption() const { return caption_; }
+  void set_caption(std::string caption) { caption_ = std::move(caption); }
   const Rect& rect() const { return rect_; }  // in the owner's client coordinates
   bool pressed() const { return pressed_; }
   void set_pressed(bool pressed) { pressed_ = pressed; }
