@@ -128,6 +128,13 @@ void Bitmap::Blit(const Bitmap& src, Point at, const Rect& clip) {
   if (area != bounds()) FillIfUnfilled();
   unfilled_ = false;
   const std::size_t bytes = static_cast<std::size_t>(area.Width()) * sizeof(Color);
+  if (at.x == 0 && src.width_ == width_ && area.Width() == width_) {
+    // Whole rows of two bitmaps of one width follow each other alike (a kept background copied
+    // in whole): one copy of the block is quicker than one a row.
+    std::memcpy(Row(area.top), src.Row(area.top - at.y),
+                bytes * static_cast<std::size_t>(area.Height()));
+    return;
+  }
   for (int y = area.top; y < area.bottom; ++y) {
     std::memcpy(Row(y) + area.left, src.Row(y - at.y) + (area.left - at.x), bytes);
   }
