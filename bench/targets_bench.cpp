@@ -84,6 +84,15 @@ class TargetTable {
     entry.seconds = std::min(entry.seconds, seconds);
     ++entry.count;
   }
+  // The case's own floor: the work it cannot skip however it draws, measured beside it.
+  void NoteOwnFloor(const std::string& row, const std::string& name, double seconds,
+                    const std::string& what) {
+    Entry& entry = entries_[row][name];
+    if (seconds < entry.own_floor) {
+      entry.own_floor = seconds;
+      entry.own_floor_what = what;
+    }
+  }
   void NoteFloor(Floor floor, double seconds) {
     double& best =
         floors_.try_emplace(floor, std::numeric_limits<double>::infinity()).first->second;
@@ -96,6 +105,8 @@ class TargetTable {
   struct Entry {
     double seconds = std::numeric_limits<double>::infinity();
     long long count = 0;
+    double own_floor = std::numeric_limits<double>::infinity();
+    std::string own_floor_what;
   };
   TargetTable() = default;
 
@@ -126,8 +137,17 @@ class TargetTable {
       return;
     }
     const double ratio = entry.seconds / floor->second;
-    std::printf("  %-44s %10.2f us  %6.2fx %-15s %s (N=%lld)\n", name.c_str(), us, ratio,
-                FloorName(row.floor), ratio <= row.limit ? "met" : "MISSED", entry.count);
+    std::printf("  %-44s %10.2f us  %6.2fx %-15s %s (N=%lld)%s\n", name.c_str(), us, ratio,
+                FloorName(row.floor), ratio <= row.limit ? "met" : "MISSED", entry.count,
+                OwnFloorText(entry).c_str());
+  }
+
+  static std::string OwnFloorText(const Entry& entry) {
+    if (entry.own_floor_what.empty()) return "";
+    char text[160];
+    std::snprintf(text, sizeof text, "; own floor %.2f us (%s), %.2fx it", entry.own_floor * 1e6,
+                  entry.own_floor_what.c_str(), entry.seconds / entry.own_floor);
+    return text;
   }
 
   static std::string LimitText(const TargetRow& row) {
@@ -207,6 +227,73 @@ void BM_Floor_FillClientArea(benchmark::State& state) {
 }
 BENCHMARK(BM_Floor_FillClientArea)->Apply([](auto* b) { Configure(b); });
 
+// What a case cannot skip however cleverly it draws: each pixel it changes copied out into the
+// frame, rectangle by rectangle and row by row as the program composes them (the rectangles are
+// those the desktop composed again), and for a case that stands on a kept background, copied in
+// from it first, as one block: the least a copy of those pixels can cost. The copies run on
+// frame-sized buffers and the quickest of many rounds is the floor.
+double CopyFloorSeconds(const std::vector<platform::Rect>& rects, int copies) {
+  constexpr int kWidth = 640;
+  constexpr int kHeight = 480;
+  constexpr int kRounds = 200;
+  static std::vector<std::uint8_t> from(kFrameBytes, 1);
+  static std::vector<std::uint8_t> to(kFrameBytes);
+  static std::vector<std::uint8_t> kept(kFrameBytes, 2);
+  std::size_t block = 0;
+  for (const platform::Rect& r : rects)
+    block += static_cast<std::size_t>(r.Width()) * r.Height() * 3;
+  block = std::min<std::size_t>(block, kFrameBytes);
+  double best = std::numeric_limits<double>::infinity();
+  for (int round = 0; round < kRounds; ++round) {
+    const auto start = std::chrono::steady_clock::now();
+    if (copies > 1) std::memcpy(from.data(), kept.data(), block);
+    for (const platform::Rect& r : rects) {
+      const platform::Rect inside = r.Intersect(platform::Rect{0, 0, kWidth, kHeight});
+      const auto bytes = static_cast<std::size_t>(inside.Width()) * 3;
+      for (int y = inside.top; y < inside.bottom; ++y) {
+        const auto at = (static_cast<std::size_t>(y) * kWidth + inside.left) * 3;
+        std::memcpy(to.data() + at, from.data() + at, bytes);
+      }
+    }
+    benchmark::ClobberMemory();
+    best = std::min(
+        best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  }
+  return best;
+}
+
+// One copy of the client area's bytes in one block, the least a full paint can cost.
+double ClientCopySeconds() {
+  constexpr int kRounds = 200;
+  static std::vector<std::uint8_t> from(kClientBytes, 1);
+  static std::vector<std::uint8_t> to(kClientBytes);
+  double best = std::numeric_limits<double>::infinity();
+  for (int round = 0; round < kRounds; ++round) {
+    const auto start = std::chrono::steady_clock::now();
+    std::memcpy(to.data(), from.data(), from.size());
+    benchmark::ClobberMemory();
+    best = std::min(
+        best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  }
+  return best;
+}
+
+std::string CopyFloorText(long long pixels, int copies) {
+  return std::to_string(copies) + (copies == 1 ? " copy of " : " copies of ") +
+         std::to_string(pixels) + " px";
+}
+
+// Notes the copy floor of the rectangles the last composing changed, for a case that restores
+// them from a kept background (two copies: in and out) or only composes them (one).
+void NoteCopyFloor(const std::string& row, const std::string& name,
+                   const std::vector<platform::Rect>& rects, int copies) {
+  if (rects.empty()) return;
+  long long pixels = 0;
+  for (const platform::Rect& r : rects) pixels += static_cast<long long>(r.Width()) * r.Height();
+  TargetTable::Get().NoteOwnFloor(row, name, CopyFloorSeconds(rects, copies),
+                                  CopyFloorText(pixels, copies));
+}
+
 // One kind of event: the row of the table it belongs to, the script that brings its screen to
 // the front, the event lines taken in turn, and, for an event that opens a screen, the untimed
 // line that closes it again.
@@ -217,6 +304,28 @@ struct EventKind {
   std::vector<std::string> events;
   std::string undo;
 };
+
+// Whether an event's screen stands on a kept background, which each changed pixel is copied in
+// from before it is composed out: two copies of the floor; otherwise only composing it is.
+int FloorCopies(const EventKind& kind) {
+  static const char* const kOneCopy[] = {"PatternsClick",  "SkippingPeriod", "SelectorStep",
+                                         "DataEntryClick", "RandomGenerate", "TrendNumber"};
+  for (const char* name : kOneCopy) {
+    if (std::string(kind.name) == name) return 1;
+  }
+  return 2;
+}
+
+// The rectangles of the desktop composed last, and their count of pixels.
+std::vector<platform::Rect> ComposedRects(bench::BenchProgram& program) {
+  return program.desktop.composed_changes();
+}
+
+long long PixelsOf(const std::vector<platform::Rect>& rects) {
+  long long pixels = 0;
+  for (const platform::Rect& r : rects) pixels += static_cast<long long>(r.Width()) * r.Height();
+  return pixels;
+}
 
 const std::vector<std::string> kPeriodButtons = {"press 1017", "press 1018", "press 1019",
                                                  "press 1020", "press 1021"};
@@ -264,6 +373,10 @@ void RunEvent(benchmark::State& state, const EventKind& kind, int draws) {
   program.Run(kind.setup);
   const std::string name = kind.name + DrawsSuffix(draws);
   std::size_t next = 0;
+  // The first composing after the set-up composes the whole desktop; the floor takes the
+  // largest of the others.
+  std::vector<platform::Rect> largest;
+  bool first = true;
   for (auto _ : state) {
     const std::string line = kind.events[next] + "\n";
     next = (next + 1) % kind.events.size();
@@ -271,9 +384,14 @@ void RunEvent(benchmark::State& state, const EventKind& kind, int draws) {
       program.Run(line);
       benchmark::DoNotOptimize(program.desktop.Compose().pixels().data());
     });
+    if (!first && PixelsOf(ComposedRects(program)) > PixelsOf(largest)) {
+      largest = ComposedRects(program);
+    }
+    first = false;
     if (!kind.undo.empty()) program.Run(kind.undo + "\n");
     program.desktop.recorder().Take();
   }
+  NoteCopyFloor(kind.row, name, largest, FloorCopies(kind));
 }
 
 // One step of a user's round through the screens: the line it runs and whether it opens or
@@ -318,6 +436,7 @@ void RunRound(benchmark::State& state, int draws) {
   bench::BenchProgram program([draws](app::Application& app) { bench::Grow(app.store(), draws); });
   const std::vector<RoundStep>& steps = RoundSteps();
   std::vector<std::vector<double>> times(steps.size());
+  std::vector<std::vector<platform::Rect>> composed(steps.size());
   for (auto _ : state) {
     double round_seconds = 0;
     for (std::size_t i = 0; i < steps.size(); ++i) {
@@ -328,6 +447,7 @@ void RunRound(benchmark::State& state, int draws) {
           std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
       round_seconds += seconds;
       times[i].push_back(seconds);
+      composed[i] = ComposedRects(program);
       program.desktop.recorder().Take();
     }
     state.SetIterationTime(round_seconds);
@@ -337,9 +457,12 @@ void RunRound(benchmark::State& state, int draws) {
     if (taken.empty()) continue;
     const auto middle = taken.begin() + static_cast<std::ptrdiff_t>(taken.size() / 2);
     std::nth_element(taken.begin(), middle, taken.end());
-    TargetTable::Get().Note(
-        steps[i].opens ? "opening a screen in turn (median)" : "closing a screen in turn (median)",
-        steps[i].name + DrawsSuffix(draws), *middle);
+    const char* row =
+        steps[i].opens ? "opening a screen in turn (median)" : "closing a screen in turn (median)";
+    TargetTable::Get().Note(row, steps[i].name + DrawsSuffix(draws), *middle);
+    // An opening copies its background in and composes it out; a closing only composes the
+    // window below, whose client area is kept.
+    NoteCopyFloor(row, steps[i].name + DrawsSuffix(draws), composed[i], steps[i].opens ? 2 : 1);
   }
 }
 
@@ -376,6 +499,10 @@ void RunPaint(benchmark::State& state, const Screen& screen, int draws) {
   for (auto _ : state) {
     MeasureTarget(state, "full paint of each screen", name, [&] { program.PaintFront(); });
   }
+  // However it draws, a full paint writes the whole client area once: a copy of a kept
+  // background in one block at the least.
+  TargetTable::Get().NoteOwnFloor("full paint of each screen", name, ClientCopySeconds(),
+                                  "1 block copy of the client area");
 }
 
 // One `shot` of the desktop with a screen in front; the picture's size is the counter "bytes".
