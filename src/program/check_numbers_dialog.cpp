@@ -8,6 +8,9 @@
 #include "check/text_fields.h"
 #include "check/ticket.h"
 #include "platform/ui/dialog.h"
+#include "program/my_tickets_dialog.h"
+#include "tickets/ledger.h"
+#include "tickets/ledger_files.h"
 
 namespace program {
 namespace {
@@ -18,7 +21,14 @@ constexpr char kCaption[] = "Check Numbers";
 constexpr int kCheckButton = 1;
 constexpr int kCancelButton = 2;
 constexpr int kHelpButton = 3;
+constexpr int kChoosePaysButton = 4;
+constexpr int kNextTicketButton = 5;
 constexpr int kNumbersField = 200;
+constexpr int kCheckStakeField = 201;
+constexpr int kFromField = 202;
+constexpr int kToField = 203;
+constexpr int kPayTableText = 204;
+constexpr int kKeptTicketsText = 205;
 constexpr int kFirstNumberButton = 100;  // the button of number n is this plus n
 constexpr int kColumns = 10;
 constexpr int kRows = 7;
@@ -28,6 +38,9 @@ constexpr int kCellHeight = 14;
 constexpr int kGridLeft = 8;
 constexpr int kGridTop = 36;
 constexpr int kWidth = 2 * kGridLeft + kColumns * kCellWidth - 2;
+constexpr int kSideButtonWidth = 50;
+// Characters the kept tickets' two lines hold before they are counted instead.
+constexpr std::size_t kKeptLineRoom = 56;
 
 // The numbers the field holds, as far as they read as numbers of 1..70, ascending and once each.
 std::vector<int> FieldNumbers(const std::string& text) {
@@ -67,6 +80,79 @@ void Toggle(platform::Dialog& dialog, int number) {
 
 }  // namespace
 
+std::optional<std::vector<int>> PickedNumbers(const platform::Dialog& dialog,
+                                              std::string* problem) {
+  return check::ReadTicketNumbers(check::Words(dialog.EditText(kNumbersField)), problem);
+}
+
+namespace {
+
+// The line on the game's pay table kept beside the store, which prices the check.
+std::string PayTableLine(const app::Application& app) {
+  if (!app.store_path()) return "This run keeps no pay table: no money is shown.";
+  std::string problem;
+  if (tickets::ReadKeptPayTable(*app.store_path(), &problem)) {
+    return "Priced by the pay table of My Tickets.";
+  }
+  if (!problem.empty()) return "The kept pay table does not read.";
+  return "No pay table is kept: no money is shown.";
+}
+
+// The tickets Next Ticket kept for the check, as the dialog lists them.
+std::string KeptTicketsLine(const std::vector<std::vector<int>>& kept) {
+  if (kept.empty()) return "Next Ticket checks another ticket too.";
+  std::string line = "Checked too: ";
+  for (std::size_t i = 0; i < kept.size(); ++i) {
+    line += (i > 0 ? "; " : "") + check::NumbersText(kept[i]);
+  }
+  if (line.size() <= kKeptLineRoom) return line;
+  return "Checked too: " + std::to_string(kept.size()) + " tickets, the last " +
+         check::NumbersText(kept.back());
+}
+
+// A day field: nothing when empty; false with `problem` said when it holds no day.
+bool ReadDayField(const platform::Dialog& dialog, int id, const char* what, std::optional<int>* day,
+                  std::string* problem) {
+  const std::string_view text = check::Trimmed(dialog.EditText(id));
+  if (text.empty()) return true;
+  std::string why;
+  *day = check::ReadDay(text, &why);
+  if (!*day) *problem = std::string(what) + " " + why;
+  return day->has_value();
+}
+
+// The tickets kept and the one in the field, with the stake and the span; nothing, with
+// `problem` naming the value, when one is not good. An empty field is no ticket once others
+// are kept.
+std::optional<actions::TicketsToCheck> ChoicesOf(const platform::Dialog& dialog,
+                                                 const std::vector<std::vector<int>>& kept,
+                                                 std::string* problem) {
+  actions::TicketsToCheck choices;
+  choices.tickets = kept;
+  if (kept.empty() || !check::Trimmed(dialog.EditText(kNumbersField)).empty()) {
+    std::optional<std::vector<int>> numbers = PickedNumbers(dialog, problem);
+    if (!numbers) return std::nullopt;
+    choices.tickets.push_back(std::move(*numbers));
+  }
+  const std::string stake = std::string(check::Trimmed(dialog.EditText(kCheckStakeField)));
+  if (std::optional<std::string> why = tickets::StakeProblem(stake, &choices.stake)) {
+    *problem = *why;
+    return std::nullopt;
+  }
+  if (!ReadDayField(dialog, kFromField, "the first day", &choices.span.from, problem) ||
+      !ReadDayField(dialog, kToField, "the last day", &choices.span.to, problem)) {
+    return std::nullopt;
+  }
+  return choices;
+}
+
+void Refuse(app::Application& app, platform::Window& owner, const std::string& problem) {
+  app::ShowMessageBox(app.desktop(), owner, kCaption,
+                      "These numbers cannot be checked: " + problem + ".", kCaption);
+}
+
+}  // namespace
+
 int CheckNumbersWidth() { return kWidth; }
 
 int AddNumberPicker(platform::DialogTemplate& box, int top) {
@@ -97,20 +183,43 @@ void SetPicked(platform::Dialog& dialog, const std::vector<int>& numbers) {
   ShowPicked(dialog, numbers);
 }
 
-std::optional<std::vector<int>> PickedNumbers(const platform::Dialog& dialog,
-                                              std::string* problem) {
-  return check::ReadTicketNumbers(check::Words(dialog.EditText(kNumbersField)), problem);
-}
-
-platform::DialogTemplate CheckNumbersTemplate() {
+platform::DialogTemplate CheckNumbersTemplate(const std::string& pay_table) {
   platform::DialogTemplate box;
   box.name = "CHECKNUMBERS";
   box.caption = kCaption;
   box.width = kWidth;
-  box.height = kGridTop + kRows * kCellHeight + 22;
   box.x = (319 - box.width) / 2;
-  box.y = 10;
-  const int buttons_top = AddNumberPicker(box, 6) + 4;
+  box.y = 4;
+  const int fields_top = AddNumberPicker(box, 6) + 4;
+  const struct {
+    int id;
+    const char* label;
+    int x;
+    int label_width;
+    int field_width;
+  } fields[] = {{kCheckStakeField, "Stake:", kGridLeft, 24, 30},
+                {kFromField, "From:", kGridLeft + 62, 22, 52},
+                {kToField, "To:", kGridLeft + 144, 14, 60}};
+  for (const auto& field : fields) {
+    box.controls.push_back(
+        {DialogControlKind::kText, -1, field.label, field.x, fields_top + 2, field.label_width, 8});
+    box.controls.push_back({DialogControlKind::kEdit, field.id,
+                            field.id == kCheckStakeField ? "1" : "", field.x + field.label_width,
+                            fields_top, field.field_width, 12});
+  }
+  const int text_width = kWidth - 2 * kGridLeft - kSideButtonWidth - 4;
+  const int side_x = kWidth - kGridLeft - kSideButtonWidth;
+  const int pays_top = fields_top + 16;
+  box.controls.push_back(
+      {DialogControlKind::kText, kPayTableText, pay_table, kGridLeft, pays_top, text_width, 16});
+  box.controls.push_back({DialogControlKind::kButton, kChoosePaysButton, "Pay Table...", side_x,
+                          pays_top, kSideButtonWidth, 14});
+  const int next_top = pays_top + 18;
+  box.controls.push_back({DialogControlKind::kText, kKeptTicketsText, KeptTicketsLine({}),
+                          kGridLeft, next_top, text_width, 16});
+  box.controls.push_back({DialogControlKind::kButton, kNextTicketButton, "Next Ticket", side_x,
+                          next_top, kSideButtonWidth, 14});
+  const int buttons_top = next_top + 20;
   box.controls.push_back(
       {DialogControlKind::kButton, kCheckButton, "Check", kWidth / 2 - 84, buttons_top, 50, 14});
   box.controls.push_back(
@@ -118,33 +227,55 @@ platform::DialogTemplate CheckNumbersTemplate() {
   box.controls.push_back({DialogControlKind::kButton, kHelpButton,
                           std::string(platform::kHelpButtonText), kWidth / 2 + 34, buttons_top, 50,
                           14});
+  box.height = buttons_top + 14 + 6;
   return box;
 }
 
-void ShowCheckNumbersDialog(platform::Desktop& desktop, platform::Window& owner,
-                            std::function<void(const std::vector<int>&)> checked) {
-  platform::Dialog& dialog = desktop.ShowDialog(CheckNumbersTemplate(), owner);
+void ShowCheckNumbersDialog(app::Application& app,
+                            std::function<void(const actions::TicketsToCheck&)> checked) {
+  platform::Desktop& desktop = app.desktop();
+  platform::Window* owner = desktop.main_window();
+  if (owner == nullptr) return;
+  platform::Dialog& dialog = desktop.ShowDialog(CheckNumbersTemplate(PayTableLine(app)), *owner);
   dialog.SetFocusTo(kNumbersField);
-  dialog.SetListener([&desktop, &owner, checked = std::move(checked)](
+  auto kept = std::make_shared<std::vector<std::vector<int>>>();
+  dialog.SetListener([&app, owner, kept, checked = std::move(checked)](
                          platform::Dialog& shown, const platform::DialogEvent& event) {
     if (event.kind == platform::DialogEvent::Kind::kCancel) return true;
     if (event.kind != platform::DialogEvent::Kind::kButton) return false;
-    if (event.id == kCancelButton) return true;
-    if (event.id == kHelpButton) {
-      app::ShowCommandHelp(desktop, owner, kCaption);
-      return false;
-    }
     if (PickerTakes(shown, event.id)) return false;
-    if (event.id != kCheckButton) return false;
     std::string problem;
-    const std::optional<std::vector<int>> numbers = PickedNumbers(shown, &problem);
-    if (!numbers) {
-      app::ShowMessageBox(desktop, owner, kCaption,
-                          "These numbers cannot be checked: " + problem + ".", kCaption);
-      return false;
+    switch (event.id) {
+      case kCancelButton:
+        return true;
+      case kHelpButton:
+        app::ShowCommandHelp(app.desktop(), *owner, kCaption);
+        return false;
+      case kChoosePaysButton:
+        ChooseKeptPayTable(app,
+                           [&app, &shown] { shown.SetText(kPayTableText, PayTableLine(app)); });
+        return false;
+      case kNextTicketButton:
+        if (const std::optional<std::vector<int>> numbers = PickedNumbers(shown, &problem)) {
+          kept->push_back(*numbers);
+          SetPicked(shown, {});
+          shown.SetText(kKeptTicketsText, KeptTicketsLine(*kept));
+          shown.SetFocusTo(kNumbersField);
+        } else {
+          Refuse(app, *owner, problem);
+        }
+        return false;
+      case kCheckButton:
+        if (const std::optional<actions::TicketsToCheck> choices =
+                ChoicesOf(shown, *kept, &problem)) {
+          checked(*choices);
+          return true;
+        }
+        Refuse(app, *owner, problem);
+        return false;
+      default:
+        return false;
     }
-    checked(*numbers);
-    return true;
   });
 }
 

@@ -5,21 +5,25 @@
 #include <string>
 #include <vector>
 
+#include "app/application.h"
 #include "platform/ui/desktop.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/dialog_template.h"
+#include "program/actions/check_numbers_action.h"
 
 namespace program {
 
 // The "Check Numbers" dialog: a field to type the ticket's numbers in, the 70 numbers as
-// buttons to pick them with the mouse (or Tab and Space), Check and Cancel. `checked` runs with
-// the ticket once Check found 1 to 10 good numbers; a bad ticket is said in a message box and
-// the dialog stays open.
-void ShowCheckNumbersDialog(platform::Desktop& desktop, platform::Window& owner,
-                            std::function<void(const std::vector<int>&)> checked);
+// buttons to pick them with the mouse (or Tab and Space), the stake a draw, the first and last
+// day of the draws counted, the game's pay table kept beside the store (Pay Table... keeps one),
+// Next Ticket to check another ticket with it, then Check, Cancel and Help. `checked` runs with
+// the tickets once Check found each good; a bad value is said in a message box and the dialog
+// stays open.
+void ShowCheckNumbersDialog(app::Application& app,
+                            std::function<void(const actions::TicketsToCheck&)> checked);
 
-// The dialog's template, for its tests.
-platform::DialogTemplate CheckNumbersTemplate();
+// The dialog's template, for its tests; `pay_table` is the line on the kept pay table.
+platform::DialogTemplate CheckNumbersTemplate(const std::string& pay_table);
 
 // The number picker of the dialog, for others that ask for a ticket's numbers: a line of words,
 // the field and the grid of the 70, from `top` (dialog units) down; returns the grid's bottom.

@@ -189,7 +189,9 @@ void ShowAddTicket(app::Application& app, platform::Dialog& list) {
   });
 }
 
-void ChoosePayTable(app::Application& app, platform::Dialog& list) {
+}  // namespace
+
+void ChooseKeptPayTable(app::Application& app, std::function<void()> kept) {
   platform::Window* main = app.desktop().main_window();
   if (main == nullptr) return;
   platform::ShowFileChooser(app.desktop(), *main,
@@ -198,7 +200,7 @@ void ChoosePayTable(app::Application& app, platform::Dialog& list) {
                              .folder = HomeFolder(),
                              .name = "",
                              .help = [&app] { ShowHelp(app); }},
-                            [&app, &list](const fs::path& file) {
+                            [&app, kept = std::move(kept)](const fs::path& file) {
                               actions::TicketsRequest request;
                               request.change = actions::TicketsRequest::Change::kPays;
                               request.pays_name = file.string();
@@ -210,12 +212,9 @@ void ChoosePayTable(app::Application& app, platform::Dialog& list) {
                                 return;
                               }
                               request.pays_text = *text;
-                              if (Change(app, request))
-                                Refresh(list, ViewOf(app), list.ListSelection(kTicketList));
+                              if (Change(app, request)) kept();
                             });
 }
-
-}  // namespace
 
 platform::DialogTemplate MyTicketsTemplate() {
   platform::DialogTemplate box;
@@ -295,48 +294,49 @@ void ShowMyTicketsDialog(app::Application& app,
   platform::Dialog& dialog = desktop.ShowDialog(MyTicketsTemplate(), *main);
   Refresh(dialog, ViewOf(app), 0);
   dialog.SetFocusTo(kTicketList);
-  dialog.SetListener(
-      [&app, show_page = std::move(show_page)](platform::Dialog& shown, const DialogEvent& event) {
-        if (event.kind == DialogEvent::Kind::kCancel) return true;
-        if (event.kind != DialogEvent::Kind::kButton) return false;
-        switch (event.id) {
-          case kCloseTicketsButton:
-            return true;
-          case kAddTicketButton:
-            ShowAddTicket(app, shown);
-            return false;
-          case kRemoveTicketButton: {
-            const LedgerView view = ViewOf(app);
-            const int selected = shown.ListSelection(kTicketList);
-            if (selected < 0 || selected >= static_cast<int>(view.ids.size())) return false;
-            actions::TicketsRequest request;
-            request.change = actions::TicketsRequest::Change::kRemove;
-            request.id = view.ids[static_cast<std::size_t>(selected)];
-            if (Change(app, request)) Refresh(shown, ViewOf(app), selected);
-            return false;
-          }
-          case kPayTableButton:
-            ChoosePayTable(app, shown);
-            return false;
-          case kTicketsHelpButton:
-            ShowHelp(app);
-            return false;
-          case kShowTicketsPageButton: {
-            actions::TicketsRequest request;
-            request.document = actions::DocumentForm::kNone;
-            request.page.wanted = true;
-            const actions::Outcome outcome = actions::RunAction(request, PlaceOf(app));
-            if (!outcome.done) {
-              Tell(app, kCaption, outcome.problem);
-            } else {
-              show_page(outcome.page);
-            }
-            return false;
-          }
-          default:
-            return false;
+  dialog.SetListener([&app, show_page = std::move(show_page)](platform::Dialog& shown,
+                                                              const DialogEvent& event) {
+    if (event.kind == DialogEvent::Kind::kCancel) return true;
+    if (event.kind != DialogEvent::Kind::kButton) return false;
+    switch (event.id) {
+      case kCloseTicketsButton:
+        return true;
+      case kAddTicketButton:
+        ShowAddTicket(app, shown);
+        return false;
+      case kRemoveTicketButton: {
+        const LedgerView view = ViewOf(app);
+        const int selected = shown.ListSelection(kTicketList);
+        if (selected < 0 || selected >= static_cast<int>(view.ids.size())) return false;
+        actions::TicketsRequest request;
+        request.change = actions::TicketsRequest::Change::kRemove;
+        request.id = view.ids[static_cast<std::size_t>(selected)];
+        if (Change(app, request)) Refresh(shown, ViewOf(app), selected);
+        return false;
+      }
+      case kPayTableButton:
+        ChooseKeptPayTable(
+            app, [&app, &shown] { Refresh(shown, ViewOf(app), shown.ListSelection(kTicketList)); });
+        return false;
+      case kTicketsHelpButton:
+        ShowHelp(app);
+        return false;
+      case kShowTicketsPageButton: {
+        actions::TicketsRequest request;
+        request.document = actions::DocumentForm::kNone;
+        request.page.wanted = true;
+        const actions::Outcome outcome = actions::RunAction(request, PlaceOf(app));
+        if (!outcome.done) {
+          Tell(app, kCaption, outcome.problem);
+        } else {
+          show_page(outcome.page);
         }
-      });
+        return false;
+      }
+      default:
+        return false;
+    }
+  });
 }
 
 }  // namespace program

@@ -30,6 +30,10 @@ inline constexpr int kStakeField = 212;
 void ShowMyTicketsDialog(app::Application& app,
                          std::function<void(const std::string& page)> show_page);
 
+// Pay Table...: the file chooser, then the file kept as the game's pay table beside the store
+// through the tickets action; `kept` runs once it is kept, a refusal is said in a message box.
+void ChooseKeptPayTable(app::Application& app, std::function<void()> kept);
+
 // The templates, for their tests: the list's room fits `lines` lines.
 platform::DialogTemplate MyTicketsTemplate();
 platform::DialogTemplate AddTicketTemplate(const std::string& first_day);

@@ -243,7 +243,9 @@ std::optional<std::string> WebProgram::CheckNumbersHtml(const std::string& numbe
   const std::optional<std::vector<int>> ticket =
       check::ReadTicketNumbers(check::Words(numbers), problem);
   if (!ticket) return std::nullopt;
-  actions::Outcome outcome = actions::RunAction(actions::TicketPageRequest(*ticket), Place());
+  actions::TicketsToCheck choices;
+  choices.tickets = {*ticket};
+  actions::Outcome outcome = actions::RunAction(actions::TicketPageRequest(choices), Place());
   if (!outcome.done) {
     *problem = outcome.problem;
     return std::nullopt;

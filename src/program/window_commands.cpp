@@ -125,10 +125,8 @@ void ShowChanceReport(app::Application& app, const WindowCommandOptions& options
 }
 
 void ShowCheckNumbers(app::Application& app) {
-  platform::Window* main = app.desktop().main_window();
-  if (main == nullptr) return;
-  ShowCheckNumbersDialog(app.desktop(), *main, [&app](const std::vector<int>& numbers) {
-    ShowPageOf(app, actions::TicketPageRequest(numbers), "Check Numbers", kCheckFileName);
+  ShowCheckNumbersDialog(app, [&app](const actions::TicketsToCheck& choices) {
+    ShowPageOf(app, actions::TicketPageRequest(choices), "Check Numbers", kCheckFileName);
   });
 }
 

@@ -45,13 +45,19 @@ constexpr std::array kHelps = {
                 "time, and the headline counts the sections together. Where nothing is flagged, "
                 "the page says how large a bias the history could have shown: a short history "
                 "shows only large ones."},
-    CommandHelp{"Check Numbers",
-                "Check Numbers plays one ticket, 1 to 10 of the 70 numbers, on every stored draw "
-                "and opens a page in your browser: what they caught against what fair draws "
-                "give, the longest runs without a catch, and the odds.\n\n"
-                "Type the numbers, or click them on the grid, then Check.\n\n"
-                "Numbers chosen by looking at this same history test nothing: check them on the "
-                "draws after you chose them."},
+    CommandHelp{
+        "Check Numbers",
+        "Check Numbers plays your tickets, 1 to 10 of the 70 numbers each, on the stored draws "
+        "and opens a page in your browser: what they caught against what fair draws "
+        "give, the longest runs without a catch, and the odds.\n\n"
+        "Type the numbers, or click them on the grid, then Check. Next Ticket keeps "
+        "them and takes another ticket for the same check.\n\n"
+        "Stake is what each ticket stakes a draw; From and To keep the draws of those "
+        "days (empty: every draw). With a pay table kept (Pay Table..., as in My "
+        "Tickets) the page shows what the tickets staked and won against what chance "
+        "gives.\n\n"
+        "Numbers chosen by looking at this same history test nothing: check them on the "
+        "draws after you chose them."},
     CommandHelp{"Number Card",
                 "Number Card tells one number's story: when it was last drawn, its current and "
                 "longest skips with the chance of one so long, how often it was drawn in each "

@@ -80,17 +80,19 @@ std::optional<LedgerOnDisk> ReadLedger(const fs::path& store_path, const data::G
   std::optional<Ledger> ledger = ReadTickets(store_path, game, problem);
   if (!ledger) return std::nullopt;
   disk.ledger = std::move(*ledger);
+  disk.pays = ReadKeptPayTable(store_path, problem);
+  if (!problem->empty()) return std::nullopt;
+  return disk;
+}
+
+std::optional<check::PayTable> ReadKeptPayTable(const fs::path& store_path, std::string* problem) {
+  problem->clear();
   const fs::path pays_file = PaysFileOf(store_path);
   const auto pays_text = ReadIfThere(pays_file, "pay table", problem);
-  if (!pays_text) return std::nullopt;
-  if (*pays_text) {
-    disk.pays = check::PayTable::Read(**pays_text, problem);
-    if (!disk.pays) {
-      *problem = InFile("pay table", pays_file, *problem);
-      return std::nullopt;
-    }
-  }
-  return disk;
+  if (!pays_text || !*pays_text) return std::nullopt;
+  std::optional<check::PayTable> pays = check::PayTable::Read(**pays_text, problem);
+  if (!pays) *problem = InFile("pay table", pays_file, *problem);
+  return pays;
 }
 
 bool ChangeLedger(const fs::path& store_path, const data::Game& game,

@@ -28,6 +28,11 @@ struct LedgerOnDisk {
 std::optional<LedgerOnDisk> ReadLedger(const std::filesystem::path& store_path,
                                        const data::Game& game, std::string* problem);
 
+// The pay table kept beside the store; nothing with `problem` empty when none is kept, or with
+// `problem` naming the file and the line when the kept one does not read.
+std::optional<check::PayTable> ReadKeptPayTable(const std::filesystem::path& store_path,
+                                                std::string* problem);
+
 // Reads the tickets under the store's lock, lets `change` change them, and writes them back by
 // the one write rule, so that two copies of the program never lose each other's tickets. False,
 // with `problem` said, when the lock, the reading, `change` or the write fails; then nothing is

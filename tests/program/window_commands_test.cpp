@@ -370,6 +370,47 @@ TEST_F(WindowCommands, CheckNumbersPicksByMouseAndKeyboardAndOpensTheCheckPage) 
   EXPECT_EQ(ReadFile(page), ReadFile(dir() / "by-command.html"));
 }
 
+// Pay Table... keeps the game's pay table; with a stake, a first day and a second ticket kept by
+// Next Ticket, the page is that of `check` with the same tickets, pay table, stake and span, money
+// and all. A bad stake or day is said and the dialog stays.
+TEST_F(WindowCommands, CheckNumbersPricesTicketsWithTheKeptPayTableAStakeAndASpan) {
+  const fs::path pays = home() / "pays.csv";
+  std::ofstream(pays) << "spots,hits,payout\n3,2,2\n3,3,20\n2,2,10\n2,1,1\n";
+  const std::string open = "menu " + std::to_string(kCheckNumbers) + "\n";
+  // Tab from the numbers goes to the stake, then to the first day, each selected to type over.
+  for (const auto& [keys, message] : std::vector<std::pair<std::string, std::string>>{
+           {"type 3 17\nkey Tab\ntype 0\n", "the stake \"0\" is not a number above 0"},
+           {"type 3 17\nkey Tab\nkey Tab\ntype May 40\n", "the first day \"May 40\""}}) {
+    const std::vector<nlohmann::json> refused = Script(open + keys + "press 1\nstate\n");
+    ASSERT_EQ(refused.size(), 1U);
+    EXPECT_NE(DialogText(refused[0]).find(message), std::string::npos) << DialogText(refused[0]);
+  }
+  const std::vector<nlohmann::json> states =
+      Script(open + "state\npress 4\ntype " + pays.string() + "\nkey Enter\nstate\n" +
+             "type 3 17 22\npress 5\ntype 5 8\nkey Tab\ntype 2\nkey Tab\ntype 1996-01-01\n" +
+             "press 1\nstate\n");
+  ASSERT_EQ(states.size(), 3U);
+  const auto texts = [](const nlohmann::json& state) { return state["dialog"]["texts"].dump(); };
+  EXPECT_NE(texts(states[0]).find("No pay table is kept"), std::string::npos) << texts(states[0]);
+  EXPECT_NE(texts(states[1]).find("Priced by the pay table of My Tickets."), std::string::npos)
+      << texts(states[1]);
+  EXPECT_TRUE(states[2]["dialog"].is_null()) << states[2]["dialog"];
+  EXPECT_EQ(ReadFile(store().string() + ".pays"), ReadFile(pays));
+
+  std::ofstream(dir() / "tickets.txt") << "3 17 22\n5 8\n";
+  ASSERT_EQ(Run("check --tickets tickets.txt --pays '" + pays.string() +
+                "' --stake 2 --from 1996-01-01 --html by-command.html")
+                .exit_code,
+            0);
+  std::string by_command = ReadFile(dir() / "by-command.html");
+  for (const std::string line : {" (line 1)", " (line 2)"}) {
+    by_command.erase(by_command.find(line), line.size());
+  }
+  const std::string page = ReadFile(cache() / "check-numbers.html");
+  EXPECT_EQ(page, by_command);
+  EXPECT_NE(page.find("With this pay table you staked 726"), std::string::npos);
+}
+
 // The right button on a number opens its card on every kind of screen, and the left button's
 // choice stays as it was; C opens the card under the keyboard cursor.
 TEST_F(WindowCommands, TheRightButtonOnANumberAndCOpenItsCard) {

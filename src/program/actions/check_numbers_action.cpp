@@ -7,6 +7,7 @@
 #include "check/check_report.h"
 #include "check/ticket.h"
 #include "report/chance_report.h"
+#include "tickets/ledger_files.h"
 
 namespace program::actions {
 namespace {
@@ -30,14 +31,19 @@ std::string TicketsOutsideGame(const std::vector<check::Ticket>& tickets,
 
 }  // namespace
 
-CheckNumbersRequest TicketPageRequest(const std::vector<int>& numbers) {
+CheckNumbersRequest TicketPageRequest(const TicketsToCheck& choices) {
   CheckNumbersRequest request;
-  request.tickets.push_back(check::Ticket{.numbers = numbers,
-                                          .first_day = std::nullopt,
-                                          .draws = std::nullopt,
-                                          .stake = std::nullopt,
-                                          .line = 0,
-                                          .text = ""});
+  for (const std::vector<int>& numbers : choices.tickets) {
+    request.tickets.push_back(check::Ticket{.numbers = numbers,
+                                            .first_day = std::nullopt,
+                                            .draws = std::nullopt,
+                                            .stake = std::nullopt,
+                                            .line = 0,
+                                            .text = ""});
+  }
+  request.kept_pays = true;
+  request.stake = choices.stake;
+  request.span = choices.span;
   request.page.wanted = true;
   return request;
 }
@@ -67,6 +73,17 @@ Outcome RunCheckNumbers(const CheckNumbersRequest& request, const ActionStore& s
   std::string error;
   const std::optional<check::DrawRange> range = check::SelectDraws(days, request.span, &error);
   if (!range) return Refused(error);
+  std::optional<check::PayTable> pays = request.pays;
+  if (!pays && request.kept_pays && store.place.file) {
+    pays = tickets::ReadKeptPayTable(*store.place.file, &error);
+    if (!error.empty()) return Refused(error);
+    if (pays) error = check::UnpricedTicket(request.tickets, *pays);
+    if (pays && error.empty()) error = check::BonusRowsProblem(*pays, draws_store.game());
+    if (!error.empty()) {
+      return Refused("the pay table kept with your tickets, " +
+                     tickets::PaysFileOf(*store.place.file).string() + ": " + error);
+    }
+  }
   const check::CheckReport report =
       check::BuildCheckReport(check::CheckRequest{.game = store.draws->game(),
                                                   .draws = draws,
@@ -74,7 +91,7 @@ Outcome RunCheckNumbers(const CheckNumbersRequest& request, const ActionStore& s
                                                   .bonus = bonus,
                                                   .span = range,
                                                   .tickets = request.tickets,
-                                                  .pays = request.pays,
+                                                  .pays = pays,
                                                   .stake = request.stake});
   Outcome outcome;
   if (request.page.wanted) {

@@ -21,7 +21,10 @@ struct CheckNumbersRequest {
   std::string tickets_file;             // the file the tickets with a line came from
   std::optional<check::PayTable> pays;  // pricing every ticket's spot count
   std::string pays_file;                // the file the pay table came from
-  double stake = 1.0;                   // a draw, for tickets that name none
+  // With no `pays`, prices the tickets with the game's pay table kept beside the store, when one
+  // is kept (the window's and the page's Check Numbers).
+  bool kept_pays = false;
+  double stake = 1.0;  // a draw, for tickets that name none
   check::SpanChoice span;
   // Writes the check's document (its text or its JSON); none for a page alone. A door names the
   // writer it needs, so that a build without that door links no other.
@@ -29,9 +32,15 @@ struct CheckNumbersRequest {
   PageChoice page;
 };
 
-// The request of one ticket of `numbers` over the whole history, with its page alone: what the
-// window's and the page's Check Numbers ask.
-CheckNumbersRequest TicketPageRequest(const std::vector<int>& numbers);
+// What the window's and the page's Check Numbers ask: tickets of the numbers of each, at
+// `stake` a draw, over the draws of `span`, priced by the game's kept pay table, with the page
+// alone.
+struct TicketsToCheck {
+  std::vector<std::vector<int>> tickets;
+  double stake = 1.0;
+  check::SpanChoice span;
+};
+CheckNumbersRequest TicketPageRequest(const TicketsToCheck& choices);
 
 Outcome RunCheckNumbers(const CheckNumbersRequest& request, const ActionStore& store);
 
