@@ -68,7 +68,7 @@ ConjunctionWindow::ConjunctionWindow(app::Application& app, platform::Window& pa
   AddPeriodButtons("1 Weeks");
   state().period = 1;
   state().conjunction_click_x = model::kNoConjunctionClick;
-  SetUpScreenFrame("menu3");
+  SetUpScreenFrame();
 }
 
 void ConjunctionWindow::OnLeftButtonDown(platform::Point client) {

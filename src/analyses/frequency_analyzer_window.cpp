@@ -62,7 +62,7 @@ FrequencyAnalyzerWindow::FrequencyAnalyzerWindow(app::Application& app, platform
     : app::ScreenWindow(app, parent, row) {
   AddPeriodButtons("1 Week");
   state().period = 1;
-  SetUpScreenFrame("menu1");
+  SetUpScreenFrame();
 }
 
 void FrequencyAnalyzerWindow::Paint(platform::DeviceContext& dc) {

@@ -48,7 +48,7 @@ OverdueWindow::OverdueWindow(app::Application& app, platform::Window& parent,
     : app::ScreenWindow(app, parent, row) {
   AddButton(resources::kLeaveFirstLevelButton, "Exit", 7, 395, 625, 40);
   state().period = 1;
-  SetUpScreenFrame("menu4");
+  SetUpScreenFrame();
 }
 
 void OverdueWindow::Paint(platform::DeviceContext& dc) {

@@ -24,7 +24,7 @@ PatternsWindow::PatternsWindow(app::Application& app, platform::Window& parent,
   AddButton(resources::kLeaveFirstLevelButton, "Exit", 7, 395, 625, 40);
   state().click_y = model::kNoPendingClick;
   state().period = 1;
-  SetUpScreenFrame("menu6");
+  SetUpScreenFrame();
 }
 
 void PatternsWindow::OnLeftButtonDown(platform::Point client) {

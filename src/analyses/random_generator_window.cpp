@@ -88,7 +88,7 @@ RandomGeneratorWindow::RandomGeneratorWindow(app::Application& app, platform::Wi
   // screen that shows all ten starts from a new set of ten.
   if (state().random_set_size < model::kRandomSetSize) Generate(kLastIndex);
   state().random_set_shown = true;
-  SetUpScreenFrame("menu0");
+  SetUpScreenFrame();
 }
 
 bool RandomGeneratorWindow::OnCommand(int id) {

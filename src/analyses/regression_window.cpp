@@ -72,7 +72,7 @@ RegressionWindow::RegressionWindow(app::Application& app, platform::Window& pare
     : app::ScreenWindow(app, parent, row) {
   AddNumberButtons("Number DOWN", resources::kLeaveFirstLevelButton);
   state().period = 1;
-  SetUpScreenFrame("menu2");
+  SetUpScreenFrame();
 }
 
 void RegressionWindow::Paint(platform::DeviceContext& dc) {

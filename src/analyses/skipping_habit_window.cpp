@@ -62,7 +62,7 @@ SkippingHabitWindow::SkippingHabitWindow(app::Application& app, platform::Window
     : app::ScreenWindow(app, parent, row) {
   AddNumberButtons("Number DN", resources::kLeaveFirstLevelButton);
   state().period = 1;
-  SetUpScreenFrame("menu9");
+  SetUpScreenFrame();
   menu()->SetItemText(resources::kPeriodCommands.first + data::kAllDrawsPeriod - 1,
                       model::SkipSincePeriodItem(app.store().first_day()));
 }

@@ -92,7 +92,7 @@ void Application::ToggleChanceBands() {
     main->system_menu()->CheckItem(resources::kChanceBandsCommand, state_.chance_bands);
   }
   if (auto* screen = dynamic_cast<ScreenWindow*>(desktop_.focus_window());
-      screen != nullptr && ChartsCounts(state_.screen_state)) {
+      screen != nullptr && screens_.ChartsCounts(state_.screen_state)) {
     screen->InvalidateChartArea();
   }
   std::string error;

@@ -3,7 +3,8 @@
 namespace app {
 
 // ScreenState: which screen is in front. The main window's buttons open 1..10; the date
-// selectors 5, 7 and 8 open the second-level screens 11..13 over themselves.
+// selectors 5, 7 and 8 open the second-level screens 11..13 over themselves (each screen's row
+// in the screen table says which, and what else the shell knows of it).
 enum ScreenState : int {
   kMainScreen = 0,
   kFrequencyAnalyzerScreen = 1,
@@ -20,15 +21,5 @@ enum ScreenState : int {
   kTrendGraphScreen = 12,
   kDataEntryScreen = 13,
 };
-
-constexpr bool IsSecondLevelScreen(int screen_state) {
-  return screen_state >= kFrequencyChartScreen;
-}
-
-// The screens that chart counts of draws, over which the chance band can be drawn.
-constexpr bool ChartsCounts(int screen_state) {
-  return screen_state == kFrequencyAnalyzerScreen || screen_state == kConjunctionScreen ||
-         screen_state == kFrequencyChartScreen;
-}
 
 }  // namespace app

@@ -20,6 +20,23 @@ const ScreenRow* ScreenTable::FindByButton(int button_id) const {
   return found == rows_.end() ? nullptr : &*found;
 }
 
+const ScreenRow* ScreenTable::OpenedOver(int selector_state) const {
+  auto found = std::find_if(rows_.begin(), rows_.end(), [selector_state](const ScreenRow& row) {
+    return row.second_level() && row.opened_over == selector_state;
+  });
+  return found == rows_.end() ? nullptr : &*found;
+}
+
+bool ScreenTable::IsSecondLevel(int screen_state) const {
+  const ScreenRow* row = Find(screen_state);
+  return row != nullptr && row->second_level();
+}
+
+bool ScreenTable::ChartsCounts(int screen_state) const {
+  const ScreenRow* row = Find(screen_state);
+  return row != nullptr && row->charts_counts;
+}
+
 std::unique_ptr<ScreenWindow> ScreenTable::Create(int screen_state, Application& app,
                                                   platform::Window& parent) const {
   const ScreenRow* row = Find(screen_state);

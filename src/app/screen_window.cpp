@@ -15,6 +15,7 @@ ScreenWindow::ScreenWindow(Application& app, platform::Window& parent, const Scr
     : ScreenWindow(app, &parent, std::string(row.caption)) {
   state().screen_state = row.state;
   screen_ = row.state;
+  menu_ = row.menu;
 }
 
 StaticLayer& ScreenWindow::background() { return app_.KeptBackground(screen_); }
@@ -27,7 +28,9 @@ bool ScreenWindow::OnCharacter(char c) {
     app().ShowNumberCard(on_cursor ? KeyboardCursorItem() : state().tested_number);
     return true;
   }
-  if ((c != 'b' && c != 'B') || !ChartsCounts(state().screen_state)) return false;
+  if ((c != 'b' && c != 'B') || !app().screens().ChartsCounts(state().screen_state)) {
+    return false;
+  }
   app().ToggleChanceBands();
   return true;
 }
@@ -40,11 +43,11 @@ std::optional<int> ScreenWindow::NumberAt(platform::Point) const { return std::n
 
 bool ScreenWindow::OnCommand(int id) { return RunSharedCommand(*this, id); }
 
-void ScreenWindow::SetUpScreenFrame(std::string_view menu_name) {
+void ScreenWindow::SetUpScreenFrame() {
   SetStyle(platform::WindowStyle{.caption = true, .system_menu = false, .minimize_box = false});
   SetPosition(0, 0);
   SetSize(640, 480);
-  AttachMenu(resources::LoadMenuResource(menu_name));
+  AttachMenu(resources::LoadMenuResource(menu_));
 }
 
 void ScreenWindow::AddPeriodButtons(std::string last_period_caption) {

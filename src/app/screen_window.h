@@ -45,8 +45,9 @@ class ScreenWindow : public platform::Window {
   // A screen's window over `parent`, captioned and in the state its row says.
   ScreenWindow(Application& app, platform::Window& parent, const ScreenRow& row);
 
-  // The frame every screen shares: caption bar only, at (0,0), 640 by 480, with its menu.
-  void SetUpScreenFrame(std::string_view menu_name);
+  // The frame every screen shares: caption bar only, at (0,0), 640 by 480, with the menu its
+  // row names.
+  void SetUpScreenFrame();
 
   // The row of buttons along the bottom of the frequency and conjunction analyzers: Period 1..5,
   // the last one captioned `last_period_caption`, and "Exit".
@@ -79,6 +80,7 @@ class ScreenWindow : public platform::Window {
  private:
   Application& app_;
   ScreenState screen_ = kMainScreen;
+  std::string_view menu_;
   platform::Rect last_paint_clip_;
   int last_paint_writes_ = -1;
 };

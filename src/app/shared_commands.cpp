@@ -63,7 +63,7 @@ void ExitProgram(ScreenWindow& main, int /*id*/) {
 
 void LeaveFirstLevel(ScreenWindow& screen, int /*id*/) {
   AnalyzerState& state = screen.state();
-  if (IsSecondLevelScreen(state.screen_state)) return;
+  if (screen.app().screens().IsSecondLevel(state.screen_state)) return;
   if (screen.parent() != nullptr) {
     SetMainMenuItems(*screen.parent(), screen.app().screens(), true);
   }
@@ -72,45 +72,32 @@ void LeaveFirstLevel(ScreenWindow& screen, int /*id*/) {
   screen.Close();
 }
 
-// The selector beneath each second-level screen, and the help item it grays while the screen is
-// open.
-struct SecondLevel {
-  int selector;
-  int screen;
-  int selector_help;
-  bool has_go_items;
-};
-
-constexpr SecondLevel kSecondLevels[] = {
-    {kChartDateScreen, kFrequencyChartScreen, resources::kChartSelectorHelp, true},
-    {kEntryDateScreen, kDataEntryScreen, resources::kEntrySelectorHelp, false},
-    {kGraphDateScreen, kTrendGraphScreen, resources::kGraphSelectorHelp, true},
-};
-
-const SecondLevel* FindSecondLevel(int screen_state) {
-  for (const SecondLevel& level : kSecondLevels) {
-    if (level.selector == screen_state || level.screen == screen_state) return &level;
-  }
-  return nullptr;
+// While a second-level screen is open, its selector beneath grays its own help item and its
+// "Go Back" and "Go Forward" items (where it has them).
+void SetSelectorItems(platform::Window& selector, const ScreenRow& selector_row, bool enabled) {
+  EnableItems(selector, OneCommand(selector_row.menu_help), enabled);
+  SetGoItems(selector, enabled);
 }
 
 void OpenSecondLevel(ScreenWindow& selector, int /*id*/) {
+  const ScreenTable& screens = selector.app().screens();
   const int screen_state = selector.state().screen_state;
-  const SecondLevel* level = FindSecondLevel(screen_state);
-  if (level == nullptr || level->selector != screen_state) return;
-  EnableItems(selector, OneCommand(level->selector_help), false);
-  if (level->has_go_items) SetGoItems(selector, false);
-  OpenScreen(selector, level->screen);
+  const ScreenRow* screen = screens.OpenedOver(screen_state);
+  const ScreenRow* selector_row = screens.Find(screen_state);
+  if (screen == nullptr || selector_row == nullptr) return;
+  SetSelectorItems(selector, *selector_row, false);
+  OpenScreen(selector, screen->state);
 }
 
 void LeaveSecondLevel(ScreenWindow& screen, int /*id*/) {
+  const ScreenTable& screens = screen.app().screens();
   AnalyzerState& state = screen.state();
   platform::Window* selector = screen.parent();
-  if (!IsSecondLevelScreen(state.screen_state) || selector == nullptr) return;
-  SetGoItems(*selector, true);
-  if (const SecondLevel* level = FindSecondLevel(state.screen_state)) {
-    state.screen_state = level->selector;
-    EnableItems(*selector, OneCommand(level->selector_help), true);
+  const ScreenRow* row = screens.Find(state.screen_state);
+  if (row == nullptr || !row->second_level() || selector == nullptr) return;
+  state.screen_state = row->opened_over;
+  if (const ScreenRow* selector_row = screens.Find(row->opened_over)) {
+    SetSelectorItems(*selector, *selector_row, true);
   }
   screen.Close();
 }

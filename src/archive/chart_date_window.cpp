@@ -4,8 +4,7 @@ namespace archive {
 
 ChartDateWindow::ChartDateWindow(app::Application& app, platform::Window& parent,
                                  const app::ScreenRow& row)
-    : DateSelectorWindow(
-          app, parent, row,
-          {.view_caption = "View Chart", .has_first_entered_draw = true, .menu = "menu5"}) {}
+    : DateSelectorWindow(app, parent, row,
+                         {.view_caption = "View Chart", .has_first_entered_draw = true}) {}
 
 }  // namespace archive

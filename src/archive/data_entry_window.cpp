@@ -76,7 +76,7 @@ DataEntryWindow::DataEntryWindow(app::Application& app, platform::Window& parent
   if (record >= 1 && record <= data::DrawStore::kNewDrawSlot) {
     slots_ = EntrySlots(app.store().RecentRecord(record));
   }
-  SetUpScreenFrame("menu_3");
+  SetUpScreenFrame();
 }
 
 void DataEntryWindow::Paint(platform::DeviceContext& dc) {

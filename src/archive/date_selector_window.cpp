@@ -94,7 +94,7 @@ DateSelectorWindow::DateSelectorWindow(app::Application& app, platform::Window& 
   AddSelectorButtons(kind.view_caption, kind.has_first_entered_draw);
   state().selection =
       StartSelection(row.state, app.store().total_draws(), app.store().last_day() + 1);
-  SetUpScreenFrame(kind.menu);
+  SetUpScreenFrame();
 }
 
 void DateSelectorWindow::AddSelectorButtons(std::string view_caption, bool has_first_entered_draw) {

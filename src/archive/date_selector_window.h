@@ -15,7 +15,6 @@ namespace archive {
 struct SelectorKind {
   const char* view_caption;  // the button that opens the screen over the selector
   bool has_first_entered_draw;
-  const char* menu;
 };
 
 class DateSelectorWindow : public app::ScreenWindow {

@@ -4,9 +4,7 @@ namespace archive {
 
 EntryDateWindow::EntryDateWindow(app::Application& app, platform::Window& parent,
                                  const app::ScreenRow& row)
-    : DateSelectorWindow(
-          app, parent, row,
-          {.view_caption = "Enter/Change Data", .has_first_entered_draw = false, .menu = "menu7"}) {
-}
+    : DateSelectorWindow(app, parent, row,
+                         {.view_caption = "Enter/Change Data", .has_first_entered_draw = false}) {}
 
 }  // namespace archive

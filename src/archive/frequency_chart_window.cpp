@@ -66,7 +66,7 @@ FrequencyChartWindow::FrequencyChartWindow(app::Application& app, platform::Wind
                                            const app::ScreenRow& row)
     : app::ScreenWindow(app, parent, row) {
   AddButton(resources::kLeaveSecondLevelButton, "Exit", 403, 396, 230, 40);
-  SetUpScreenFrame("menu_1");
+  SetUpScreenFrame();
 }
 
 void FrequencyChartWindow::Paint(platform::DeviceContext& dc) {

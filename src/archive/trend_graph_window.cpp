@@ -56,7 +56,7 @@ TrendGraphWindow::TrendGraphWindow(app::Application& app, platform::Window& pare
                                    const app::ScreenRow& row)
     : app::ScreenWindow(app, parent, row) {
   AddNumberButtons("Number DN", resources::kLeaveSecondLevelButton);
-  SetUpScreenFrame("menu_2");
+  SetUpScreenFrame();
 }
 
 void TrendGraphWindow::Paint(platform::DeviceContext& dc) {

@@ -9,6 +9,7 @@
 #include "app/screen_state.h"
 #include "resources/command_ids.h"
 #include "resources/dialog_resources.h"
+#include "resources/menu_resources.h"
 
 namespace program {
 namespace {
@@ -23,9 +24,18 @@ TEST(AllScreens, EveryScreenHasOneRowAndTheFirstLevelOnesAButtonAndAHelpTopic) {
     EXPECT_TRUE(states.insert(row.state).second) << "a second row of state " << row.state;
     EXPECT_TRUE(row.factory);
     EXPECT_FALSE(row.caption.empty());
-    if (app::IsSecondLevelScreen(row.state)) {
+    // Its menu bar is a resource holding its own help item, whose topic is a dialog.
+    const platform::MenuTemplate* menu = resources::FindMenuTemplate(row.menu);
+    ASSERT_NE(menu, nullptr) << row.menu;
+    EXPECT_FALSE(platform::Menu::FromTemplate(*menu)->PathTo(row.menu_help).empty());
+    EXPECT_FALSE(resources::HelpDialogFor(row.menu_help).empty());
+    if (row.second_level()) {
       EXPECT_FALSE(row.button);
       EXPECT_EQ(row.help_command, 0);
+      const app::ScreenRow* selector = table.Find(row.opened_over);
+      ASSERT_NE(selector, nullptr);
+      EXPECT_FALSE(selector->second_level());
+      EXPECT_EQ(table.OpenedOver(row.opened_over), &row) << "one screen over each selector";
       continue;
     }
     ASSERT_TRUE(row.button);
