@@ -105,8 +105,11 @@ class Bitmap {
 
   // Equal pictures: the same size and pixels, whatever changed on the way.
   friend bool operator==(const Bitmap& a, const Bitmap& b) {
+    // std::equal, not std::ranges::equal, which the page's standard library lacks.
+    const std::span<const Color> pa = a.pixels();
+    const std::span<const Color> pb = b.pixels();
     return a.width_ == b.width_ && a.height_ == b.height_ &&
-           std::ranges::equal(a.pixels(), b.pixels());
+           std::equal(pa.begin(), pa.end(), pb.begin(), pb.end());
   }
 
  private:
