@@ -1,5 +1,8 @@
 #include "program/all_screens.h"
 
+#include <utility>
+#include <vector>
+
 #include "analyses/conjunction_window.h"
 #include "analyses/frequency_analyzer_window.h"
 #include "analyses/overdue_window.h"
@@ -27,12 +30,9 @@ namespace ids = resources;
 // The main window's buttons are 229 by 35, in two columns of five.
 constexpr Rect ButtonAt(int x, int y) { return Rect::FromSize(x, y, 229, 35); }
 
-}  // namespace
-
-app::ScreenTable AllScreens() {
-  // In the order of the main window's buttons and of its Help menu: the left column from the
-  // top, then the right one.
-  return app::ScreenTable({
+// The left column of the main window's buttons, from the top.
+std::vector<app::ScreenRow> LeftColumn() {
+  return {
       {.state = app::kFrequencyAnalyzerScreen,
        .caption = "Frequency Analyzer",
        .menu = "menu1",
@@ -72,6 +72,12 @@ app::ScreenTable AllScreens() {
        .help_command = ids::kChartDateHelp,
        .menu_help = ids::kChartSelectorHelp,
        .factory = MakeScreen<archive::ChartDateWindow>()},
+  };
+}
+
+// The right column, from the top.
+std::vector<app::ScreenRow> RightColumn() {
+  return {
       {.state = app::kPatternsScreen,
        .caption = "Patterns",
        .menu = "menu6",
@@ -109,7 +115,12 @@ app::ScreenTable AllScreens() {
        .help_command = ids::kRandomGeneratorHelp,
        .menu_help = ids::kRandomGeneratorHelp,
        .factory = MakeScreen<analyses::RandomGeneratorWindow>()},
-      // Opened over the date selectors, with no button or help item of the main window.
+  };
+}
+
+// Opened over the date selectors, with no button or help item of the main window.
+std::vector<app::ScreenRow> SecondLevelScreens() {
+  return {
       {.state = app::kFrequencyChartScreen,
        .caption = "Frequency Chart",
        .menu = "menu_1",
@@ -135,7 +146,19 @@ app::ScreenTable AllScreens() {
        .menu_help = ids::kEntryHelp,
        .opened_over = app::kEntryDateScreen,
        .factory = MakeScreen<archive::DataEntryWindow>()},
-  });
+  };
+}
+
+}  // namespace
+
+app::ScreenTable AllScreens() {
+  // In the order of the main window's buttons and of its Help menu: the left column from the
+  // top, then the right one.
+  std::vector<app::ScreenRow> rows = LeftColumn();
+  for (std::vector<app::ScreenRow> part : {RightColumn(), SecondLevelScreens()}) {
+    for (app::ScreenRow& row : part) rows.push_back(std::move(row));
+  }
+  return app::ScreenTable(std::move(rows));
 }
 
 }  // namespace program
