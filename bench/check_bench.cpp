@@ -14,6 +14,7 @@
 #include "check/check_json.h"
 #include "check/check_report.h"
 #include "check/check_text.h"
+#include "check/winnings_band.h"
 #include "data/draw_store.h"
 #include "random_store.h"
 
@@ -105,5 +106,24 @@ void BM_CheckOutputsOfAThousandTickets(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_CheckOutputsOfAThousandTickets)->Unit(benchmark::kMillisecond);
+
+// One band of winnings of a 10-spot over 32,763 draws, by its exact law: payouts in cents beside a
+// top prize of 100,000, and beside one of 10^8 (a lattice of cents would be 10^10 steps a draw).
+void BM_BandOfWinningsOfAFullCalendar(benchmark::State& state) {
+  const char* rows = state.range(0) == 0 ? "10,0,0.01\n10,5,2\n10,6,20\n10,7,80\n10,10,100000\n"
+                                         : "10,10,100000000\n10,5,0.01\n10,0,2\n";
+  std::string problem;
+  const check::PayTable table = *check::PayTable::Read(rows, &problem);
+  for (auto _ : state) {
+    const check::WinningsBand band =
+        check::BandOfWinnings(table, data::BuiltInGame(), 10, data::DrawStore::kMaxDraws);
+    benchmark::DoNotOptimize(band.low + band.high);
+  }
+}
+BENCHMARK(BM_BandOfWinningsOfAFullCalendar)
+    ->ArgName("top_1e8")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

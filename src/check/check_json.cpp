@@ -23,7 +23,13 @@ void AddMoney(const TicketCheck& check, nlohmann::ordered_json& json) {
   json["expected_won"] = figure(money ? money->expected_won : 0.0);
   json["low"] = figure(money ? money->band.low : 0.0);
   json["high"] = figure(money ? money->band.high : 0.0);
-  json["exact_band"] = money ? nlohmann::ordered_json(money->band.exact) : nullptr;
+  json["exact_band"] = money ? nlohmann::ordered_json(money->band.exact()) : nullptr;
+  json["band_method"] = money ? nlohmann::ordered_json(BandMethodName(money->band)) : nullptr;
+  json["band_simulated"] = money && !money->band.exact()
+                               ? nlohmann::ordered_json(money->band.simulated_totals)
+                               : nullptr;
+  json["band_error"] =
+      money && !money->band.exact() ? nlohmann::ordered_json(money->band.error) : nullptr;
 }
 
 nlohmann::ordered_json TicketJson(const TicketCheck& check) {

@@ -1,5 +1,6 @@
 #include "check/check_words.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "data/calendar.h"
@@ -90,6 +91,17 @@ std::string ChosenNumbersSentence() {
          "and judge only the draws from then on.";
 }
 
+std::string BandMethodName(const WinningsBand& band) {
+  return band.exact() ? "exact" : "simulated";
+}
+
+std::string BandMethodClause(const WinningsBand& band) {
+  if (band.exact()) return ", by its exact law";
+  return ", from " + report::Grouped(band.simulated_totals) +
+         " simulated histories, its ends good to about " +
+         report::MoneyText(std::max(band.error, 0.01));
+}
+
 std::string MoneySentence(const TicketCheck& check) {
   if (!check.money) return {};
   const TicketMoney& money = *check.money;
@@ -98,7 +110,7 @@ std::string MoneySentence(const TicketCheck& check) {
          report::MoneyText(money.won) + ", " + report::NetText(net) + ", where chance expects " +
          report::NetText(money.expected_won - money.staked) + " (band " +
          NetBandText(money.band.low - money.staked, money.band.high - money.staked) +
-         (money.band.exact ? "" : ", by the normal approximation") + ").";
+         BandMethodClause(money.band) + ").";
 }
 
 std::string RunChanceText(const CatchDrought& drought) {

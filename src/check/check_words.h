@@ -25,6 +25,11 @@ std::string ChosenNumbersSentence();
 // "With this pay table you staked 420 and won 301, a loss of 119, where chance expects a loss of
 // 115 (band 61 to 167)."
 std::string MoneySentence(const TicketCheck& check);
+// How the band of winnings was found, for the JSON: "exact" or "simulated".
+std::string BandMethodName(const WinningsBand& band);
+// The same in words for the money sentence: ", by its exact law", or ", from 2,000 simulated
+// histories, its ends good to about 12.40".
+std::string BandMethodClause(const WinningsBand& band);
 // "one this long by chance 4.8 %", or "as chance gives almost always" where it all but always does.
 std::string RunChanceText(const CatchDrought& drought);
 // The money of every ticket summed, for two tickets or more with a pay table; else empty.

@@ -45,23 +45,8 @@ void Transform(std::vector<Complex>& values, bool inverse) {
   }
 }
 
-// The length of a law without its trailing nils.
-std::size_t Support(const std::vector<double>& law) {
-  std::size_t length = law.size();
-  while (length > 0 && law[length - 1] <= 0.0) --length;
-  return length;
-}
-
-std::vector<std::pair<std::size_t, double>> NonZero(const std::vector<double>& law) {
-  std::vector<std::pair<std::size_t, double>> entries;
-  for (std::size_t v = 0; v < law.size(); ++v) {
-    if (law[v] > 0.0) entries.emplace_back(v, law[v]);
-  }
-  return entries;
-}
-
-// Past this many products a transform is quicker than multiplying every pair.
-constexpr double kDirectProducts = 4e6;
+// Rounding leaves specks of about 1e-17 where a chance is nil; they are cleared, as chances that
+// small move no point of a law.
 constexpr double kSpeck = 1e-15;
 
 // `base` to the whole power `count`, by squaring.
@@ -82,103 +67,92 @@ std::size_t DenseEntries(std::size_t length) {
   return 2 * log;
 }
 
-std::vector<double> Convolve(const std::vector<double>& a, const std::vector<double>& b,
-                             std::size_t size) {
-  std::vector<double> sum(size, 0.0);
-  const auto sparse_a = NonZero(a);
-  const auto sparse_b = NonZero(b);
-  if (static_cast<double>(sparse_a.size()) * static_cast<double>(sparse_b.size()) <=
-      kDirectProducts) {
-    for (const auto& [va, pa] : sparse_a) {
-      for (const auto& [vb, pb] : sparse_b) {
-        if (va + vb < size) sum[va + vb] += pa * pb;
+namespace {
+
+// A sparse law's transform at the points 0..length/2, from its few entries: each entry's
+// phase turned by its own step from one point to the next, and set afresh from its angle every
+// kFreshPhase points so that rounding cannot build up. No table of every point's twiddle is
+// kept, so that a long transform needs only its values.
+constexpr std::size_t kFreshPhase = 1024;
+
+void MultiplyBySparse(const SparseLaw& law, std::vector<Complex>& values, std::size_t length) {
+  const double angle = -2.0 * std::numbers::pi / static_cast<double>(length);
+  std::vector<Complex> phase(law.entries.size());
+  std::vector<Complex> turn(law.entries.size());
+  for (std::size_t e = 0; e < law.entries.size(); ++e) {
+    turn[e] = std::polar(1.0, angle * static_cast<double>(law.entries[e].first % length));
+  }
+  for (std::size_t k = 0; k < values.size(); ++k) {
+    Complex value = 0.0;
+    for (std::size_t e = 0; e < law.entries.size(); ++e) {
+      if (k % kFreshPhase == 0) {
+        const std::size_t turns = (k * (law.entries[e].first % length)) % length;
+        phase[e] = std::polar(1.0, angle * static_cast<double>(turns));
+      } else {
+        phase[e] = Times(phase[e], turn[e]);
       }
+      value += law.entries[e].second * phase[e];
     }
-    return sum;
+    values[k] = Times(values[k], PowerOf(value, law.count));
   }
-  const std::size_t length_a = std::min(Support(a), size);
-  const std::size_t length_b = std::min(Support(b), size);
-  std::size_t n = 1;
-  while (n < length_a + length_b) n <<= 1;
-  std::vector<Complex> fa(n);
-  std::copy(a.begin(), a.begin() + static_cast<std::ptrdiff_t>(length_a), fa.begin());
-  Transform(fa, false);
-  if (&a == &b) {
-    for (Complex& value : fa) value = Times(value, value);
-  } else {
-    std::vector<Complex> fb(n);
-    std::copy(b.begin(), b.begin() + static_cast<std::ptrdiff_t>(length_b), fb.begin());
-    Transform(fb, false);
-    for (std::size_t i = 0; i < n; ++i) fa[i] = Times(fa[i], fb[i]);
-  }
-  Transform(fa, true);
-  for (std::size_t v = 0; v < size && v < n; ++v) {
-    // Rounding leaves specks of about 1e-17 where the chance is nil; they are cleared, as
-    // chances that small move no point of the law, and clear tails keep later transforms short.
-    const double chance = fa[v].real() / static_cast<double>(n);
-    sum[v] = chance > kSpeck ? chance : 0.0;
-  }
-  return sum;
 }
+
+// The real law of `length` points whose transform at the points 0..length/2 is `spectrum`, by
+// one inverse transform of half the length: the even points of the law as its real parts and
+// the odd ones as its imaginary parts, the halves of the spectrum unmixed first.
+std::vector<double> RealLawOf(std::vector<Complex> spectrum, std::size_t length) {
+  const std::size_t half = length / 2;
+  if (half == 0) return {spectrum[0].real()};
+  const double angle = 2.0 * std::numbers::pi / static_cast<double>(length);
+  const auto mixed = [&](const Complex& a, const Complex& b, std::size_t k) {
+    const Complex even = 0.5 * (a + std::conj(b));
+    const Complex odd =
+        Times(0.5 * (a - std::conj(b)), std::polar(1.0, angle * static_cast<double>(k)));
+    return even + Complex(-odd.imag(), odd.real());
+  };
+  for (std::size_t k = 0; k <= half / 2; ++k) {
+    const Complex a = spectrum[k];
+    const Complex b = spectrum[half - k];
+    spectrum[k] = mixed(a, b, k);
+    spectrum[half - k] = mixed(b, a, half - k);
+  }
+  spectrum.resize(half);
+  Transform(spectrum, true);
+  std::vector<double> law(length, 0.0);
+  for (std::size_t n = 0; n < half; ++n) {
+    law[2 * n] = spectrum[n].real() / static_cast<double>(half);
+    law[2 * n + 1] = spectrum[n].imag() / static_cast<double>(half);
+  }
+  return law;
+}
+
+}  // namespace
 
 std::vector<double> SumOfLaws(std::span<const SparseLaw> laws, std::size_t length,
                               std::size_t size) {
-  std::vector<Complex> twiddles(length);
-  const double step = -2.0 * std::numbers::pi / static_cast<double>(length);
-  for (std::size_t j = 0; j < length; ++j)
-    twiddles[j] = std::polar(1.0, step * static_cast<double>(j));
-  // The laws are real, so the upper half of each transform mirrors the lower one. A law of
-  // few entries is evaluated from them, a law of many by a transform of its own.
-  std::vector<Complex> values(length, Complex(1.0));
-  std::vector<Complex> dense;
+  // The laws are real, so the upper half of each transform mirrors the lower one: only the
+  // points 0..length/2 are kept, and the law comes back by a transform of half the length. A
+  // law of few entries is evaluated from them, a law of many by a transform of its own.
+  const std::size_t half = length / 2;
+  std::vector<Complex> values(half + 1, Complex(1.0));
   for (const SparseLaw& law : laws) {
-    if (law.entries.size() > DenseEntries(length)) {
-      dense.assign(length, Complex(0.0));
-      for (const auto& [amount, chance] : law.entries) dense[amount % length] += chance;
-      Transform(dense, false);
-      for (std::size_t k = 0; k <= length / 2; ++k) {
-        values[k] = Times(values[k], PowerOf(dense[k], law.count));
-      }
+    if (law.entries.size() <= DenseEntries(length)) {
+      MultiplyBySparse(law, values, length);
       continue;
     }
-    for (std::size_t k = 0; k <= length / 2; ++k) {
-      Complex value = 0.0;
-      for (const auto& [amount, chance] : law.entries) {
-        value += chance * twiddles[(k * (amount % length)) % length];
-      }
-      values[k] = Times(values[k], PowerOf(value, law.count));
+    std::vector<Complex> dense(length, Complex(0.0));
+    for (const auto& [amount, chance] : law.entries) dense[amount % length] += chance;
+    Transform(dense, false);
+    for (std::size_t k = 0; k <= half; ++k) {
+      values[k] = Times(values[k], PowerOf(dense[k], law.count));
     }
   }
-  for (std::size_t k = length / 2 + 1; k < length; ++k) values[k] = std::conj(values[length - k]);
-  Transform(values, true);
-  std::vector<double> sum(size, 0.0);
-  for (std::size_t v = 0; v < size && v < length; ++v) {
-    const double chance = values[v].real() / static_cast<double>(length);
-    sum[v] = chance > kSpeck ? chance : 0.0;
+  std::vector<double> sum = RealLawOf(std::move(values), length);
+  sum.resize(std::min(size, length));
+  for (double& chance : sum) {
+    if (chance <= kSpeck) chance = 0.0;
   }
-  return sum;
-}
-
-std::vector<double> PowerOfLaw(const std::vector<double>& one, int count, std::size_t length,
-                               std::size_t size) {
-  std::vector<Complex> values(length);
-  for (std::size_t v = 0; v < one.size() && v < length; ++v) values[v] = one[v];
-  Transform(values, false);
-  for (Complex& value : values) {
-    Complex power = 1.0;
-    Complex base = value;
-    for (unsigned left = static_cast<unsigned>(count); left > 0; left >>= 1) {
-      if ((left & 1U) != 0) power = Times(power, base);
-      base = Times(base, base);
-    }
-    value = power;
-  }
-  Transform(values, true);
-  std::vector<double> sum(size, 0.0);
-  for (std::size_t v = 0; v < size && v < length; ++v) {
-    const double chance = values[v].real() / static_cast<double>(length);
-    sum[v] = chance > kSpeck ? chance : 0.0;
-  }
+  sum.resize(size, 0.0);
   return sum;
 }
 

@@ -219,9 +219,10 @@ TicketCheck CheckTicket(const Ticket& ticket, const CheckedDraws& draws, const P
     money->staked = ticket_stake * static_cast<double>(count);
     money->expected_won = money->staked * pays->ExpectedReturn(spots, draws.game);
     const WinningsBand& unit_band = bands.Band(spots, check.draws);
-    money->band = {.low = unit_band.low * ticket_stake,
-                   .high = unit_band.high * ticket_stake,
-                   .exact = unit_band.exact};
+    money->band = unit_band;
+    money->band.low *= ticket_stake;
+    money->band.high *= ticket_stake;
+    money->band.error *= ticket_stake;
   }
   return check;
 }

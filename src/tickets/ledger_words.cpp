@@ -44,8 +44,6 @@ std::string BandMethodText(const TotalBand& band) {
              " simulated fair draws for each set of many tickets playing the same draw, the rest "
              "exact; its ends are good to about " +
              report::MoneyText(std::max(band.error, 0.01));
-    case BandMethod::kNormal:
-      return "the normal approximation, as the exact law would be too long";
   }
   return {};
 }

@@ -12,7 +12,9 @@
 #include <tuple>
 
 #include "check/catch_law.h"
-#include "check/convolution.h"
+#include "check/payout_sum_band.h"
+#include "check/simulated_sum_band.h"
+#include "check/split_mix64.h"
 #include "check/ticket_check.h"
 #include "data/draw.h"
 #include "pages/chance_model.h"
@@ -24,37 +26,12 @@ namespace {
 // 2^53), and its chance.
 using Law = std::map<double, double>;
 
-constexpr double kLowPoint = 0.025;
-constexpr double kHighPoint = 0.975;
 // The exact law of one draw walks every way the draw can fall on the tickets' shared cells of
 // numbers, times the tickets; past this much work it is simulated instead.
 constexpr double kExactWork = 4e6;
 constexpr int kSimulatedDraws = 20000;
-// The simulated draws are also taken in this many batches, whose bands' spread gives the error.
-constexpr int kBatches = 5;
-constexpr std::size_t kMaxSteps = std::size_t{1} << 22;
-constexpr double kWrappedChance = 1e-14;
-constexpr double kLargestWhole = 9007199254740992.0;  // 2^53
-constexpr std::size_t kLeastSize = 1024;
-// Past this many products the exact law of the sum takes longer than simulating it.
-constexpr double kSumWork = 1.5e8;
-constexpr int kSimulatedTotals = 2000;
-
-// Steele, Lea and Flood's SplitMix64: a generator of 64 random bits in a few instructions, as
-// the simulations take hundreds of millions, and the same bits on every platform.
-class SplitMix64 {
- public:
-  explicit SplitMix64(std::uint64_t seed) : state_(seed) {}
-  std::uint64_t operator()() {
-    std::uint64_t z = (state_ += 0x9e3779b97f4a7c15ULL);
-    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
-    z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
-    return z ^ (z >> 31);
-  }
-
- private:
-  std::uint64_t state_;
-};
+// The simulated draws are also taken in batches, whose bands' spread gives the error.
+constexpr int kBatches = check::kSimulatedBatches;
 
 struct Player {
   check::NumberMask mask;
@@ -194,7 +171,7 @@ std::optional<Law> ExactLaw(const std::vector<Player>& players, const data::Game
 }
 
 // A whole number below `bound` from the generator, without the bias of a plain remainder.
-int Below(SplitMix64& random, int bound) {
+int Below(check::SplitMix64& random, int bound) {
   const std::uint64_t range = static_cast<std::uint64_t>(bound);
   const std::uint64_t limit =
       std::numeric_limits<std::uint64_t>::max() - std::numeric_limits<std::uint64_t>::max() % range;
@@ -212,7 +189,7 @@ struct SimulatedLaw {
 // `bonus` when the pay table asks for the draw's bonus numbers, which are then drawn after the
 // draw's own from the numbers it leaves.
 SimulatedLaw Simulate(const std::vector<Player>& players, const data::Game& game, bool bonus,
-                      SplitMix64& random) {
+                      check::SplitMix64& random) {
   SimulatedLaw simulated;
   std::vector<int> pool(static_cast<std::size_t>(game.pool));
   std::iota(pool.begin(), pool.end(), 1);
@@ -246,242 +223,43 @@ struct DrawLaw {
   std::vector<Law> batches;  // empty when exact
 };
 
-// The standard error of a band's ends from the bands of batches, each of a kBatches-th of the
-// simulated draws: their spread over the root of their count.
-double BatchError(const std::vector<std::pair<double, double>>& batches) {
-  std::pair<double, double> mean{};
-  for (const auto& [low, high] : batches) {
-    mean.first += low / static_cast<double>(batches.size());
-    mean.second += high / static_cast<double>(batches.size());
-  }
-  std::pair<double, double> spread{};
-  for (const auto& [low, high] : batches) {
-    spread.first += (low - mean.first) * (low - mean.first);
-    spread.second += (high - mean.second) * (high - mean.second);
-  }
-  const double variance =
-      std::max(spread.first, spread.second) / static_cast<double>(batches.size() - 1);
-  return std::sqrt(variance / static_cast<double>(batches.size()));
-}
-
-struct Moments {
-  double mean = 0.0;
-  double variance = 0.0;
-};
-
-Moments MomentsOf(const Law& law, double step) {
-  Moments moments;
-  double square = 0.0;
-  for (const auto& [amount, chance] : law) {
-    moments.mean += chance * amount / step;
-    square += chance * (amount / step) * (amount / step);
-  }
-  moments.variance = std::max(0.0, square - moments.mean * moments.mean);
-  return moments;
-}
-
-// A law in whole steps, (steps, chance), of the amounts below the size kept.
-using Steps = std::vector<std::pair<std::size_t, double>>;
-
-// log E[e^(t·X)] for the steps X of a law, kept from overflowing by taking out the largest term.
-double LogMoment(const Steps& law, double t) {
-  double top = -std::numeric_limits<double>::infinity();
-  for (const auto& [steps, chance] : law) {
-    top = std::max(top, std::log(chance) + t * static_cast<double>(steps));
-  }
-  double sum = 0.0;
-  for (const auto& [steps, chance] : law) {
-    sum += std::exp(std::log(chance) + t * static_cast<double>(steps) - top);
-  }
-  return top + std::log(sum);
-}
-
-// The shortest power-of-two length, at least `least`, that the sum reaches with a chance below
-// kWrappedChance by Chernoff's bound, at its best t of a spread; none within kMaxSteps.
-std::optional<std::size_t> WrapFreeLength(const std::vector<check::SparseLaw>& laws,
-                                          std::size_t least) {
-  std::size_t length = 1;
-  while (length < least) length <<= 1;
-  for (; length <= kMaxSteps; length <<= 1) {
-    for (double t = 1e-7; t < 50.0; t *= 1.5) {
-      double bound = -t * static_cast<double>(length);
-      for (const check::SparseLaw& law : laws) {
-        bound += static_cast<double>(law.count) * LogMoment(law.entries, t);
-      }
-      if (bound < std::log(kWrappedChance)) return length;
-    }
-  }
-  return std::nullopt;
-}
-
-// What summing `laws` over `length` points costs, in products.
-double WorkOf(const std::vector<check::SparseLaw>& laws, std::size_t length) {
-  const auto dense = static_cast<double>(check::DenseEntries(length));
-  double work = 0.0;
-  for (const check::SparseLaw& law : laws) {
-    const auto entries = static_cast<double>(law.entries.size());
-    work += static_cast<double>(length) * (entries > dense ? dense : entries / 2.0);
-  }
-  return work;
-}
-
-std::size_t PointOf(const std::vector<double>& law, double point) {
-  double below = 0.0;
-  for (std::size_t v = 0; v < law.size(); ++v) {
-    below += law[v];
-    if (below >= point) return v;
-  }
-  return law.size();
-}
-
 using Weighted = std::vector<std::pair<const Law*, long long>>;
 
-// The laws in steps, the amounts of `size` steps or more left out: any one of them alone puts
-// the sum past the points looked for.
-std::vector<check::SparseLaw> InSteps(const Weighted& laws, double step, std::size_t size) {
-  std::vector<check::SparseLaw> sparse;
+// The laws in whole hundredths, for the exact law of their sum or its simulation.
+std::vector<check::PayoutLaw> PayoutLawsOf(const Weighted& laws) {
+  std::vector<check::PayoutLaw> payouts;
   for (const auto& [law, count] : laws) {
-    check::SparseLaw entries{.entries = {}, .count = count};
-    for (const auto& [amount, chance] : *law) {
-      const auto steps = static_cast<std::size_t>(amount / step);
-      if (steps < size) entries.entries.emplace_back(steps, chance);
-    }
-    sparse.push_back(std::move(entries));
+    check::PayoutLaw payout{.atoms = {}, .draws = count};
+    for (const auto& [amount, chance] : *law)
+      payout.atoms.emplace_back(std::llround(amount), chance);
+    payouts.push_back(std::move(payout));
   }
-  return sparse;
-}
-
-TotalBand NormalBand(double mean, double variance, double step) {
-  const double deviation = std::sqrt(variance);
-  return {.low = std::max(0.0, mean - report::kZ95 * deviation) * step / 100.0,
-          .high = (mean + report::kZ95 * deviation) * step / 100.0,
-          .method = BandMethod::kNormal,
-          .simulated_draws = 0,
-          .simulated_totals = 0,
-          .error = 0.0};
+  return payouts;
 }
 
 // The band of the sum of `count` draws of each law, from its exact law; nothing when that law
-// would cost more than kSumWork to build, and the normal approximation when it is too long.
+// is out of reach.
 std::optional<TotalBand> ExactBandOfSum(const Weighted& laws) {
-  std::int64_t whole_step = 0;
-  bool whole = true;
-  double mean = 0.0;
-  double variance = 0.0;
-  for (const auto& [law, count] : laws) {
-    for (const auto& [amount, chance] : *law) {
-      if (amount >= kLargestWhole) whole = false;
-      if (whole && amount > 0.0) {
-        whole_step = std::gcd(whole_step, static_cast<std::int64_t>(amount));
-      }
-    }
-  }
-  if (whole && whole_step == 0) return TotalBand{};  // nothing ever pays
-  const double step = whole ? static_cast<double>(whole_step) : 1.0;
-  for (const auto& [law, count] : laws) {
-    const Moments moments = MomentsOf(*law, step);
-    mean += static_cast<double>(count) * moments.mean;
-    variance += static_cast<double>(count) * moments.variance;
-  }
-  if (!whole) return NormalBand(mean, variance, step);
-  // Rare huge prizes make the law's spread far wider than its 97.5 % point lies: the size kept
-  // starts a little above the mean and doubles until the point is inside it.
-  std::size_t size = kLeastSize;
-  while (static_cast<double>(size) < 1.25 * mean + kLeastSize && size < kMaxSteps) size <<= 1;
-  for (; size <= kMaxSteps; size <<= 1) {
-    const std::vector<check::SparseLaw> sparse = InSteps(laws, step, size);
-    const std::optional<std::size_t> length = WrapFreeLength(sparse, size);
-    if (!length) break;
-    if (WorkOf(sparse, *length) > kSumWork) return std::nullopt;
-    const std::vector<double> sum = check::SumOfLaws(sparse, *length, size);
-    const std::size_t high = PointOf(sum, kHighPoint);
-    if (high >= size) continue;
-    TotalBand band;
-    band.low = static_cast<double>(PointOf(sum, kLowPoint)) * step / 100.0;
-    band.high = static_cast<double>(high) * step / 100.0;
-    return band;
-  }
-  return NormalBand(mean, variance, step);
+  const std::vector<check::PayoutLaw> payouts = PayoutLawsOf(laws);
+  const std::optional<check::SumBand> exact = check::ExactBandOfPayoutSum(payouts);
+  if (!exact) return std::nullopt;
+  TotalBand band;
+  band.low = static_cast<double>(exact->low) / 100.0;
+  band.high = static_cast<double>(exact->high) / 100.0;
+  return band;
 }
 
-// Draws from a law in constant time each, by Walker's alias method.
-class AliasTable {
- public:
-  explicit AliasTable(const Law& law) {
-    const std::size_t n = law.size();
-    for (const auto& [amount, chance] : law) amounts_.push_back(amount);
-    chance_.resize(n);
-    alias_.resize(n);
-    std::vector<double> scaled;
-    for (const auto& [amount, chance] : law) scaled.push_back(chance * static_cast<double>(n));
-    std::vector<std::size_t> small;
-    std::vector<std::size_t> large;
-    for (std::size_t i = 0; i < n; ++i) (scaled[i] < 1.0 ? small : large).push_back(i);
-    while (!small.empty() && !large.empty()) {
-      const std::size_t s = small.back();
-      small.pop_back();
-      const std::size_t l = large.back();
-      chance_[s] = scaled[s];
-      alias_[s] = l;
-      scaled[l] -= 1.0 - scaled[s];
-      if (scaled[l] < 1.0) {
-        large.pop_back();
-        small.push_back(l);
-      }
-    }
-    for (std::size_t i : small) chance_[i] = 1.0;
-    for (std::size_t i : large) chance_[i] = 1.0;
-  }
-
-  // One word of bits for both choices: its high half picks the column (by a product, without
-  // a division), its low half the side, to 2^-32.
-  double Draw(SplitMix64& random) const {
-    const std::uint64_t bits = random();
-    const auto i = static_cast<std::size_t>(((bits >> 32) * amounts_.size()) >> 32);
-    const double u = static_cast<double>(bits & 0xffffffffULL) * 0x1.0p-32;
-    return amounts_[u < chance_[i] ? i : alias_[i]];
-  }
-
- private:
-  std::vector<double> amounts_;
-  std::vector<double> chance_;
-  std::vector<std::size_t> alias_;
-};
-
 // The band from sums of simulated fair draws of the whole ledger, each draw's payout drawn from
-// its law, when the exact law of the sum would take too long; its error from batches of them.
-TotalBand SimulatedBandOfSum(const Weighted& laws, SplitMix64& random) {
-  std::vector<AliasTable> tables;
-  for (const auto& [law, count] : laws) tables.emplace_back(*law);
-  std::vector<double> totals(kSimulatedTotals);
-  for (double& total : totals) {
-    total = 0.0;
-    for (std::size_t g = 0; g < laws.size(); ++g) {
-      for (long long d = 0; d < laws[g].second; ++d) total += tables[g].Draw(random);
-    }
-  }
-  const auto band_of = [](std::vector<double> sample) {
-    std::sort(sample.begin(), sample.end());
-    const auto at = [&sample](double point) {
-      const auto index =
-          static_cast<std::size_t>(std::ceil(point * static_cast<double>(sample.size())));
-      return sample[std::min(sample.size() - 1, std::max<std::size_t>(index, 1) - 1)] / 100.0;
-    };
-    return std::make_pair(at(kLowPoint), at(kHighPoint));
-  };
+// its law, when the exact law of the sum is out of reach; its error from batches of them.
+TotalBand SimulatedBandOfSum(const Weighted& laws, check::SplitMix64& random) {
+  const check::SimulatedSumBand simulated =
+      check::SimulatedBandOfPayoutSum(PayoutLawsOf(laws), random);
   TotalBand band;
-  std::tie(band.low, band.high) = band_of(totals);
+  band.low = simulated.low / 100.0;
+  band.high = simulated.high / 100.0;
   band.method = BandMethod::kSimulated;
-  band.simulated_totals = kSimulatedTotals;
-  std::vector<std::pair<double, double>> batches;
-  const std::size_t per_batch = totals.size() / kBatches;
-  for (int b = 0; b < kBatches; ++b) {
-    const auto first =
-        totals.begin() + static_cast<std::ptrdiff_t>(per_batch * static_cast<std::size_t>(b));
-    batches.push_back(
-        band_of(std::vector<double>(first, first + static_cast<std::ptrdiff_t>(per_batch))));
-  }
-  band.error = BatchError(batches);
+  band.simulated_totals = simulated.totals;
+  band.error = simulated.error / 100.0;
   return band;
 }
 
@@ -516,7 +294,7 @@ TotalBand BandOfTotalWinnings(const check::PayTable& pays, std::span<const Ticke
   std::sort(cuts.begin(), cuts.end());
   cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
   // The same seed each time, so that a list shows the same band until its tickets change.
-  SplitMix64 random(20261203);
+  check::SplitMix64 random(20261203);
   const bool bonus = pays.CountsBonus() && game.BonusFromSamePool();
   std::map<std::vector<std::size_t>, DrawLaw> laws;  // by the tickets playing
   std::vector<std::pair<const DrawLaw*, long long>> draws;
@@ -558,7 +336,7 @@ TotalBand BandOfTotalWinnings(const check::PayTable& pays, std::span<const Ticke
   const Weighted all = chosen(-1);
   std::optional<TotalBand> band = ExactBandOfSum(all);
   if (!band) return SimulatedBandOfSum(all, random);
-  if (!simulated || band->method == BandMethod::kNormal) return *band;
+  if (!simulated) return *band;
   band->method = BandMethod::kSimulated;
   band->simulated_draws = kSimulatedDraws;
   std::vector<std::pair<double, double>> batches;
@@ -567,7 +345,7 @@ TotalBand BandOfTotalWinnings(const check::PayTable& pays, std::span<const Ticke
     if (!one) return *band;
     batches.emplace_back(one->low, one->high);
   }
-  band->error = BatchError(batches);
+  band->error = check::BatchError(batches);
   return *band;
 }
 

@@ -22,7 +22,6 @@ struct TicketPlay {
 enum class BandMethod {
   kExact,      // the exact law of the sum
   kSimulated,  // from simulated fair draws, as the counts below say
-  kNormal,     // the normal approximation: the exact law would be too long
 };
 
 // The 95 % band of what all the tickets win together in fair draws, from the 2.5 % to the
@@ -42,8 +41,9 @@ struct TotalBand {
 // Tickets that play the same draw are not independent (the 20 numbers drawn are shared), so the
 // law is built draw by draw: the law of one draw's total payout over the tickets playing it,
 // exact over the cells of numbers the tickets share when those are few enough, else from
-// simulated fair draws; then the draws, independent of each other, summed: exactly, or when
-// that would take long, by simulating the sum. Payouts are taken to the hundredth.
+// simulated fair draws; then the draws, independent of each other, summed: exactly
+// (check::ExactBandOfPayoutSum), or when that is out of reach, by simulating the sum. Payouts
+// are taken to the hundredth.
 TotalBand BandOfTotalWinnings(const check::PayTable& pays, std::span<const TicketPlay> plays,
                               const data::Game& game = data::BuiltInGame());
 

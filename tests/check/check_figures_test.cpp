@@ -2,7 +2,10 @@
 // whose catches are known by hand.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <map>
 #include <numeric>
 #include <random>
 #include <vector>
@@ -80,28 +83,41 @@ TEST(PayTableTest, ExpectedReturnIsTheHandSumOfPayoutTimesChance) {
   EXPECT_FALSE(table.Pays(4));
 }
 
-TEST(ConvolutionTest, TransformAgreesWithDirectProducts) {
+TEST(ConvolutionTest, SumOfLawsAgreesWithDirectProducts) {
+  // A law of few entries (evaluated from them) and one of many (transformed), summed on a
+  // transform of 4,096 points, against every pair multiplied out.
   std::mt19937 rng(5);
   std::uniform_real_distribution<double> uniform(0.0, 1.0);
-  std::vector<double> a(3000);
-  std::vector<double> b(2500);
-  for (double& x : a) x = uniform(rng) / 1500.0;
-  for (double& x : b) x = uniform(rng) / 1250.0;
-  const std::vector<double> fast = Convolve(a, b, 4000);  // 7.5 million products: transformed
-  for (std::size_t v : {0UL, 1UL, 999UL, 2999UL, 3999UL}) {
-    double direct = 0.0;
-    for (std::size_t i = 0; i <= v && i < a.size(); ++i) {
-      if (v - i < b.size()) direct += a[i] * b[v - i];
-    }
-    EXPECT_NEAR(fast[v], direct, 1e-13) << v;
+  SparseLaw few{.entries = {{0, 0.5}, {7, 0.3}, {300, 0.2}}, .count = 3};
+  SparseLaw many{.entries = {}, .count = 1};
+  double total = 0.0;
+  for (std::size_t v = 0; v < 1000; v += 3) {
+    many.entries.emplace_back(v, uniform(rng));
+    total += many.entries.back().second;
   }
+  for (auto& entry : many.entries) entry.second /= total;
+  std::vector<double> direct = {1.0};
+  const auto add = [&direct](const SparseLaw& law) {
+    for (long long c = 0; c < law.count; ++c) {
+      std::vector<double> next(direct.size() + law.entries.back().first, 0.0);
+      for (std::size_t v = 0; v < direct.size(); ++v) {
+        for (const auto& [amount, chance] : law.entries) next[v + amount] += direct[v] * chance;
+      }
+      direct = next;
+    }
+  };
+  add(few);
+  add(many);
+  const std::vector<SparseLaw> laws = {few, many};
+  const std::vector<double> fast = SumOfLaws(laws, 4096, direct.size());
+  for (std::size_t v = 0; v < direct.size(); ++v) EXPECT_NEAR(fast[v], direct[v], 1e-15) << v;
 }
 
 TEST(WinningsBandTest, IsTheBinomialBandForOnePayingCatchAndExactForSeveral) {
   // A 1-spot paying 3 wins 3 times a binomial count.
   const CountBand count = BinomialBand(50, 2.0 / 7.0);
   const WinningsBand one = BandOfWinnings(TableOf("1,1,3\n"), data::BuiltInGame(), 1, 50);
-  EXPECT_TRUE(one.exact);
+  EXPECT_TRUE(one.exact());
   EXPECT_DOUBLE_EQ(one.low, 3 * count.low);
   EXPECT_DOUBLE_EQ(one.high, 3 * count.high);
   // Two paying catches over 3 draws, every outcome summed by hand.
@@ -131,7 +147,7 @@ TEST(WinningsBandTest, ALongHistoryWithATopPrizeStaysExactAndHoldsTheMean) {
   const PayTable table = TableOf("10,5,2\n10,6,20\n10,7,80\n10,8,500\n10,9,5000\n10,10,100000\n");
   const WinningsBand band = BandOfWinnings(table, data::BuiltInGame(), 10, 32763);
   const double mean = 32763 * table.ExpectedReturn(10, data::BuiltInGame());
-  EXPECT_TRUE(band.exact);
+  EXPECT_TRUE(band.exact());
   EXPECT_LT(band.low, mean);
   EXPECT_GT(band.high, mean);
   EXPECT_GE(band.low, 0.0);
@@ -145,12 +161,111 @@ TEST(WinningsBandTest, ALongHistoryWithATopPrizeStaysExactAndHoldsTheMean) {
   }
 }
 
-TEST(WinningsBandTest, AHundredMillionTopPrizeGivesABandWithoutTheWholeLawInMemory) {
-  // The one-draw law in cents of a 10^8 top prize would be 10^10 steps long.
-  const PayTable table = TableOf("10,5,2\n10,6,20.01\n10,10,100000000\n");
+// The law of `draws` draws' winnings in hundredths, by every count of each paying catch: the
+// multinomial law over the catches, summed by hand.
+std::map<long long, double> LawByCounts(const PayTable& table, int spots, int draws) {
+  std::vector<std::pair<long long, double>> paying;  // (hundredths, chance)
+  double other = 1.0;
+  for (int h = 0; h <= spots; ++h) {
+    if (table.Payout(spots, h) <= 0.0) continue;
+    paying.emplace_back(std::llround(table.Payout(spots, h) * 100.0), HandChance(spots, h));
+    other -= paying.back().second;
+  }
+  std::map<long long, double> law;
+  const std::function<void(std::size_t, int, long long, double)> walk =
+      [&](std::size_t kind, int left, long long sum, double log_chance) {
+        if (kind == paying.size()) {
+          law[sum] += std::exp(log_chance + left * std::log(other) - std::lgamma(left + 1.0));
+          return;
+        }
+        for (int k = 0; k <= left; ++k) {
+          walk(kind + 1, left - k, sum + k * paying[kind].first,
+               log_chance + k * std::log(paying[kind].second) - std::lgamma(k + 1.0));
+        }
+      };
+  walk(0, draws, 0, std::lgamma(draws + 1.0));
+  return law;
+}
+
+double PointOfLaw(const std::map<long long, double>& law, double point) {
+  double below = 0.0;
+  for (const auto& [sum, chance] : law) {
+    below += chance;
+    if (below >= point) return static_cast<double>(sum) / 100.0;
+  }
+  return static_cast<double>(law.rbegin()->first) / 100.0;
+}
+
+TEST(WinningsBandTest, IsTheExactLawOfTheCountsOfEachCatchForPayoutsInCentsBesideHugePrizes) {
+  // Payouts in cents beside a top prize of 100,000 or 10^8: on a lattice of cents the law would
+  // be billions of steps long.
+  struct Case {
+    const char* table;
+    int spots;
+    int draws;
+  };
+  for (const Case& c : {Case{"10,0,2.01\n10,5,0.37\n10,7,80\n10,10,100000\n", 10, 40},
+                        Case{"10,10,100000000\n10,5,0.01\n10,0,2\n", 10, 100},
+                        Case{"5,3,0.05\n5,4,12.5\n5,5,100000000\n", 5, 100},
+                        Case{"2,1,0.5\n2,2,1000.01\n", 2, 400}}) {
+    const PayTable table = TableOf(c.table);
+    const std::map<long long, double> law = LawByCounts(table, c.spots, c.draws);
+    const WinningsBand band = BandOfWinnings(table, data::BuiltInGame(), c.spots, c.draws);
+    EXPECT_TRUE(band.exact()) << c.table;
+    EXPECT_DOUBLE_EQ(band.low, PointOfLaw(law, 0.025)) << c.table;
+    EXPECT_DOUBLE_EQ(band.high, PointOfLaw(law, 0.975)) << c.table;
+  }
+}
+
+TEST(WinningsBandTest, AgreesWithSimulatedHistoriesOfManyDrawsAndATopPrize) {
+  // 8,359 draws, one payout in cents beside a top prize of 100,000: the normal approximation's
+  // band would start at nothing. Of 2,000 seeded simulated histories about 2.5 % win less than
+  // the band's low end and 97.5 % no more than its high one (to four standard errors).
+  const PayTable table = TableOf("10,0,0.05\n10,5,2\n10,6,20\n10,7,80\n10,10,100000\n");
+  const int draws = 8359;
+  const WinningsBand band = BandOfWinnings(table, data::BuiltInGame(), 10, draws);
+  ASSERT_TRUE(band.exact());
+  const double mean = draws * table.ExpectedReturn(10, data::BuiltInGame());
+  EXPECT_GT(band.low, 0.5 * mean);
+  std::vector<double> below(11);  // the chance of each catch or fewer
+  for (int h = 0; h <= 10; ++h) below[h] = (h > 0 ? below[h - 1] : 0.0) + HandChance(10, h);
+  std::mt19937_64 rng(8359);
+  std::uniform_real_distribution<double> uniform(0.0, 1.0);
+  const int histories = 2000;
+  int under_low = 0;
+  int up_to_high = 0;
+  for (int t = 0; t < histories; ++t) {
+    long long cents = 0;
+    for (int d = 0; d < draws; ++d) {
+      const auto hits = std::lower_bound(below.begin(), below.end(), uniform(rng)) - below.begin();
+      cents += std::llround(table.Payout(10, static_cast<int>(std::min<long>(hits, 10))) * 100.0);
+    }
+    under_low += cents < std::llround(band.low * 100.0) ? 1 : 0;
+    up_to_high += cents <= std::llround(band.high * 100.0) ? 1 : 0;
+  }
+  const double error = 4.0 * std::sqrt(0.025 * 0.975 / histories);
+  EXPECT_NEAR(static_cast<double>(under_low) / histories, 0.025, error);
+  EXPECT_NEAR(static_cast<double>(up_to_high) / histories, 0.975, error);
+}
+
+TEST(WinningsBandTest, AHundredMillionTopPrizeOverAllDrawsIsExactAndOutOfReachIsSimulated) {
+  // The one-draw law in cents of a 10^8 top prize would be 10^10 steps long; its rare catches
+  // are summed as a mixture instead, in bounded memory.
+  const PayTable table = TableOf("10,10,100000000\n10,5,0.01\n10,0,2\n");
   const WinningsBand band = BandOfWinnings(table, data::BuiltInGame(), 10, 32763);
-  EXPECT_LT(band.low, 32763 * table.ExpectedReturn(10, data::BuiltInGame()));
-  EXPECT_GT(band.high, band.low);
+  EXPECT_TRUE(band.exact());
+  EXPECT_LT(band.low, band.high);
+  EXPECT_LT(band.high, 32763 * table.ExpectedReturn(10, data::BuiltInGame()));
+  // Every catch paying odd cents and huge sums: no exact law within bounds, so simulated
+  // histories, as many as said, with the error of the ends.
+  const PayTable wild = TableOf(
+      "10,0,0.01\n10,1,1000000.03\n10,2,7.77\n10,3,123456.78\n10,4,0.5\n10,5,99999999.99\n");
+  const WinningsBand simulated = BandOfWinnings(wild, data::BuiltInGame(), 10, 2000);
+  EXPECT_EQ(simulated.method, BandMethod::kSimulated);
+  EXPECT_EQ(simulated.simulated_totals, 2000);
+  EXPECT_GT(simulated.error, 0.0);
+  EXPECT_LT(simulated.low, 2000 * wild.ExpectedReturn(10, data::BuiltInGame()));
+  EXPECT_GT(simulated.high, 2000 * wild.ExpectedReturn(10, data::BuiltInGame()));
 }
 
 TEST(RunChanceTest, MatchesEveryOutcomeCounted) {

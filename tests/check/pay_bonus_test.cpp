@@ -85,7 +85,7 @@ TEST(BonusPayTable, GivesTheBandOfWinningsFromTheLawThatCountsTheBonus) {
   // the band runs to 3 wins, 30 units; paid without the bonus (21 in 120) it reaches further.
   const PayTable bonus = Read("3,2,10,1\n");
   const WinningsBand band = BandOfWinnings(bonus, Small(), 3, 40);
-  EXPECT_TRUE(band.exact);
+  EXPECT_TRUE(band.exact());
   EXPECT_NEAR(band.low, 0.0, 1e-9);
   EXPECT_NEAR(band.high, 30.0, 1e-9);
   EXPECT_NEAR(bonus.ExpectedReturn(3, Small()), 10.0 / 40, 1e-15);
