@@ -84,6 +84,72 @@ std::string ActionJson(const program::actions::Outcome& outcome) {
          ",\"differing_days\":" + std::to_string(outcome.differing_days) + "}";
 }
 
+// The page's choices as numbers, 0 where it made none: the delimiter's character code, the day's
+// column and the draw's first and last columns (from 1), the order of day and month (1 day
+// first, 2 month first).
+exchange::LayoutChoices ChoicesOf(int delimiter, int date_column, int first_number_column,
+                                  int last_number_column, int order) {
+  exchange::LayoutChoices choices;
+  if (delimiter > 0 && delimiter < 128) choices.delimiter = static_cast<char>(delimiter);
+  if (date_column > 0) choices.date_column = date_column;
+  if (first_number_column > 0 && last_number_column >= first_number_column) {
+    choices.first_number_column = first_number_column;
+    choices.last_number_column = last_number_column;
+  }
+  if (order == 1) choices.date_form = exchange::DateForm::kDayMonthYear;
+  if (order == 2) choices.date_form = exchange::DateForm::kMonthDayYear;
+  return choices;
+}
+
+template <class T, class F>
+std::string JsonList(const std::vector<T>& items, F each) {
+  std::string json = "[";
+  for (const T& item : items) json += (json.size() > 1 ? "," : "") + each(item);
+  return json + "]";
+}
+
+const char* RoleName(exchange::ColumnRole role) {
+  switch (role) {
+    case exchange::ColumnRole::kDay:
+      return "\"day\"";
+    case exchange::ColumnRole::kNumber:
+      return "\"number\"";
+    case exchange::ColumnRole::kLeftOut:
+      break;
+  }
+  return "\"left-out\"";
+}
+
+// {"shown":...,"ok":...,"summary":...,"errors":...,"differing_days":N,"delimiter":code,
+// "names":[...],"rows":[[...],...],"roles":["day","number","left-out",...],"numbers_of_draw":N,
+// "choices":{"delimiter":..,"date_column":..,"first":..,"last":..,"order":..}}.
+std::string PreviewJson(const exchange::ImportPreview& preview,
+                        const exchange::LayoutChoices& choices) {
+  const exchange::ImportResult& dry = preview.dry_run;
+  const auto strings = [](const std::vector<std::string>& cells) {
+    return JsonList(cells, JsonString);
+  };
+  const int order = choices.date_form == exchange::DateForm::kDayMonthYear   ? 1
+                    : choices.date_form == exchange::DateForm::kMonthDayYear ? 2
+                                                                             : 0;
+  return std::string("{\"shown\":") + (preview.Shown() ? "true" : "false") +
+         ",\"ok\":" + (dry.ok ? "true" : "false") + ",\"summary\":" + JsonString(dry.summary) +
+         ",\"errors\":" + JsonString(dry.errors) +
+         ",\"differing_days\":" + std::to_string(dry.differing_days) +
+         ",\"delimiter\":" + std::to_string(static_cast<unsigned char>(preview.table.delimiter)) +
+         ",\"names\":" + strings(preview.table.names) +
+         ",\"rows\":" + JsonList(preview.table.rows, strings) + ",\"roles\":" +
+         JsonList(preview.roles,
+                  [](exchange::ColumnRole role) { return std::string(RoleName(role)); }) +
+         ",\"numbers_of_draw\":" + std::to_string(preview.numbers_of_draw) +
+         ",\"choices\":{\"delimiter\":" +
+         std::to_string(choices.delimiter ? static_cast<unsigned char>(*choices.delimiter) : 0) +
+         ",\"date_column\":" + std::to_string(choices.date_column.value_or(0)) +
+         ",\"first\":" + std::to_string(choices.first_number_column.value_or(0)) +
+         ",\"last\":" + std::to_string(choices.last_number_column.value_or(0)) +
+         ",\"order\":" + std::to_string(order) + "}}";
+}
+
 }  // namespace
 
 extern "C" {
@@ -163,15 +229,35 @@ EMSCRIPTEN_KEEPALIVE int keldo_restore_store_file(const std::uint8_t* bytes, int
 
 // A CSV file's import, as a dry run or for real, as ActionJson gives it. `differing` settles the
 // days the file gives other numbers for: 0 refuses the import, 1 takes the file's numbers, 2
-// keeps the store's, 3 (a dry run) counts them for the page to ask.
+// keeps the store's, 3 (a dry run) counts them for the page to ask. The other four are the
+// preview's choices, as ChoicesOf reads them.
 EMSCRIPTEN_KEEPALIVE const char* keldo_import_csv(const char* name, const std::uint8_t* bytes,
-                                                  int size, int dry_run, int differing) {
+                                                  int size, int dry_run, int differing,
+                                                  int delimiter, int date_column,
+                                                  int first_number_column, int last_number_column,
+                                                  int order) {
   using exchange::DifferingDays;
   constexpr DifferingDays kByNumber[] = {DifferingDays::kRefuse, DifferingDays::kTakeTheFiles,
                                          DifferingDays::kKeepMine, DifferingDays::kAsk};
   const DifferingDays chosen =
       differing >= 0 && differing < 4 ? kByNumber[differing] : DifferingDays::kRefuse;
-  return Answer(ActionJson(Program()->ImportCsv(name, Bytes(bytes, size), dry_run != 0, chosen)));
+  const exchange::LayoutChoices choices =
+      ChoicesOf(delimiter, date_column, first_number_column, last_number_column, order);
+  return Answer(
+      ActionJson(Program()->ImportCsv(name, Bytes(bytes, size), dry_run != 0, chosen, choices)));
+}
+
+// The import's preview with the page's choices, `toggled` a column (from 0) to take in or out of
+// the draw's numbers first (-1: none), `first` for the file's first look: as PreviewJson gives it.
+EMSCRIPTEN_KEEPALIVE const char* keldo_preview_csv(const char* name, const std::uint8_t* bytes,
+                                                   int size, int delimiter, int date_column,
+                                                   int first_number_column, int last_number_column,
+                                                   int order, int toggled, int first) {
+  exchange::LayoutChoices choices =
+      ChoicesOf(delimiter, date_column, first_number_column, last_number_column, order);
+  const exchange::ImportPreview preview =
+      Program()->PreviewCsv(name, Bytes(bytes, size), &choices, toggled, first != 0);
+  return Answer(PreviewJson(preview, choices));
 }
 
 EMSCRIPTEN_KEEPALIVE const char* keldo_export_csv() { return Answer(Program()->ExportCsv()); }

@@ -40,6 +40,13 @@ struct ImportPreview {
   std::vector<ColumnRole> roles;
   std::optional<DateForm> date_form;  // the form its dates were read in
   int numbers_of_draw = 20;           // the fields a row holds for one draw
+
+  // Whether the preview has something to show: a file that reads, or one whose table was not
+  // found (it needs a choice). Bad rows in a table that was found, an empty or a binary file are
+  // refused as they stand.
+  bool Shown() const {
+    return dry_run.ok || (!dry_run.layout && !table.rows.empty() && table.columns > 1);
+  }
 };
 
 // `request` names the file (and its bytes, where they were read already), the store and the

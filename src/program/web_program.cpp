@@ -15,6 +15,7 @@
 #include "data/store_file.h"
 #include "data/store_file_writer.h"
 #include "data/user_file.h"
+#include "exchange/remembered_choices.h"
 #include "pages/chance_words.h"
 #include "program/number_card_window.h"
 
@@ -205,8 +206,35 @@ actions::StorePlace WebProgram::Place() const {
       .file = options_.store_path, .named = false, .in_memory = &started_->application().store()};
 }
 
+exchange::ImportPreview WebProgram::PreviewCsv(const std::string& name,
+                                               std::span<const std::uint8_t> bytes,
+                                               exchange::LayoutChoices* choices, int toggled,
+                                               bool first) {
+  exchange::ImportRequest request;
+  request.file = PlainFileName(name);
+  request.bytes = std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  request.store = options_.store_path;
+  request.choices = *choices;
+  exchange::ImportPreview preview = exchange::PreviewImport(request);
+  std::optional<exchange::LayoutChoices> again;
+  if (first) again = exchange::RememberedChoices(options_.store_path, preview.table.names);
+  if (toggled >= 0 && toggled < preview.table.columns) {
+    again = exchange::ToggleNumberColumn(*choices, preview.roles, toggled);
+  }
+  if (again) {
+    *choices = *again;
+    request.choices = *again;
+    preview = exchange::PreviewImport(std::move(request));
+  }
+  for (std::string* text : {&preview.dry_run.summary, &preview.dry_run.errors}) {
+    *text = UnderOwnName(*text, options_.store_path, "the store in this browser");
+  }
+  return preview;
+}
+
 actions::Outcome WebProgram::ImportCsv(const std::string& name, std::span<const std::uint8_t> bytes,
-                                       bool dry_run, exchange::DifferingDays differing) {
+                                       bool dry_run, exchange::DifferingDays differing,
+                                       const exchange::LayoutChoices& choices) {
   const std::filesystem::path incoming = TakeIn(name, bytes);
   if (incoming.empty()) {
     return actions::Refused("The file " + PlainFileName(name) + " could not be read.");
@@ -215,7 +243,16 @@ actions::Outcome WebProgram::ImportCsv(const std::string& name, std::span<const 
   request.file = incoming;
   request.dry_run = dry_run;
   request.differing = differing;
+  request.choices = choices;
   actions::Outcome outcome = actions::RunAction(request, Place());
+  const bool chosen =
+      choices.delimiter || choices.date_form || choices.date_column || choices.first_number_column;
+  if (outcome.done && !dry_run && chosen) {
+    exchange::LayoutChoices used = choices;
+    const exchange::ImportPreview read = PreviewCsv(name, bytes, &used, -1, false);
+    std::string error;
+    exchange::RememberChoices(options_.store_path, read.table.names, choices, &error);
+  }
   std::error_code code;
   std::filesystem::remove(incoming, code);
   if (outcome.done && !dry_run) Start();

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "exchange/import_preview.h"
 #include "platform/host/web_host.h"
 #include "program/actions/action_table.h"
 #include "program/started_program.h"
@@ -60,9 +61,18 @@ class WebProgram {
   // words name the file by the user's name for it and the store as the one in this browser.
   // `differing` settles the days the file gives other numbers for, as the user chose it; a dry
   // run with kAsk counts them for the page's question.
+  // `choices` are the preview's; a real import with some keeps them for the next file with the
+  // same column names.
   actions::Outcome ImportCsv(const std::string& name, std::span<const std::uint8_t> bytes,
                              bool dry_run,
-                             exchange::DifferingDays differing = exchange::DifferingDays::kRefuse);
+                             exchange::DifferingDays differing = exchange::DifferingDays::kRefuse,
+                             const exchange::LayoutChoices& choices = {});
+  // The import's preview of a CSV file with the user's `choices`, as the window shows it: with
+  // `toggled` a column (from 0) taken in or out of the draw's numbers first, and on the first
+  // look (`first`) the choices kept for files of the same column names. `choices` comes back as
+  // the preview used them.
+  exchange::ImportPreview PreviewCsv(const std::string& name, std::span<const std::uint8_t> bytes,
+                                     exchange::LayoutChoices* choices, int toggled, bool first);
   // The draws in use as `export` writes them.
   std::string ExportCsv() const;
   // The chance report's page, as `report --html` writes it.

@@ -76,13 +76,6 @@ actions::Outcome Import(const app::Application& app, const ImportSource& source,
   return actions::RunAction(request, PlaceOf(app));
 }
 
-// A file the preview can show: one whose table was found, or that needs a choice to be found.
-// Bad rows in a table that was found, an empty or a binary file are refused as they stand.
-bool Previewable(const exchange::ImportPreview& preview) {
-  if (preview.dry_run.ok) return true;
-  return !preview.dry_run.layout && !preview.table.rows.empty() && preview.table.columns > 1;
-}
-
 bool AnyChosen(const exchange::LayoutChoices& choices) {
   return choices.delimiter || choices.date_form || choices.date_column ||
          choices.first_number_column;
@@ -150,7 +143,7 @@ void WindowExchange::ShowPreview(app::Application& app, const ImportSource& sour
     choices = *kept;
     preview = PreviewOf(shown, choices);
   }
-  if (!Previewable(preview)) {
+  if (!preview.Shown()) {
     ShowImportRefusal(
         app, source, Import(app, source, exchange::DifferingDays::kAsk, /*dry_run=*/true, choices));
     return;

@@ -266,62 +266,171 @@
     }, true);
   }
 
-  // Import: the dry run's summary in the import dialog, which asks before the draws change; where
-  // days of the file differ from the store it asks once for all of them, as the window does.
+  // Import: the preview of the file in the import dialog, which asks before the draws change: the
+  // dry run's summary and the file's first rows under a button for each column's role, with the
+  // choices of the day's column, the draw's columns, the order of day and month and the
+  // delimiter. Each change asks the program's preview again; where days of the file differ from
+  // the store, Import asks once for all of them, as the window does.
   const importDialog = byId('import-dialog');
   const importSummary = byId('import-summary');
   const importQuestion = byId('import-question');
   const importRun = byId('import-run');
   const importKeepMine = byId('import-keep-mine');
+  const importDay = byId('import-day');
+  const importNumbers = byId('import-numbers');
+  const importOrder = byId('import-order');
+  const importDelimiter = byId('import-delimiter');
   // The differing-days choice keldo_import_csv takes: refuse, the file's numbers, keep mine, ask.
   const kDiffering = {refuse: 0, takeTheFiles: 1, keepMine: 2, ask: 3};
-  let importing = null;  // {file, bytes} of the file the dialog asks about
+  const kNoChoices = {delimiter: 0, date_column: 0, first: 0, last: 0, order: 0};
+  let importing = null;  // {file, bytes, preview} of the file the dialog asks about
 
-  function importCall(bytes, name, dryRun, differing) {
+  function choiceArgs(choices) {
+    return [choices.delimiter, choices.date_column, choices.first, choices.last, choices.order];
+  }
+
+  function importCall(bytes, name, dryRun, differing, choices) {
     return withBytes(bytes, at => ask(
-        'keldo_import_csv', ['string', 'number', 'number', 'number', 'number'],
-        [name, at, bytes.length, dryRun ? 1 : 0, differing]));
+        'keldo_import_csv', ['string', 'number', 'number', 'number', 'number', 'number',
+                             'number', 'number', 'number', 'number'],
+        [name, at, bytes.length, dryRun ? 1 : 0, differing, ...choiceArgs(choices)]));
+  }
+
+  async function previewCall(bytes, name, choices, toggled, first) {
+    return JSON.parse(await withBytes(bytes, at => ask(
+        'keldo_preview_csv', ['string', 'number', 'number', 'number', 'number', 'number',
+                              'number', 'number', 'number', 'number'],
+        [name, at, bytes.length, ...choiceArgs(choices), toggled, first ? 1 : 0])));
   }
 
   async function importCsv(file) {
     const bytes = new Uint8Array(await file.slice(0, kCsvReadLimit).arrayBuffer());
     enqueue(async () => {
-      const preview = JSON.parse(await importCall(bytes, file.name, true, kDiffering.ask));
+      const preview = await previewCall(bytes, file.name, kNoChoices, -1, true);
       // The status line says first what became of the store, in place of the list's closing line.
-      if (!preview.ok) {
-        say('Nothing was imported from ' + file.name + ':\n' +
-            firstLines(preview.problem || preview.errors));
+      if (!preview.shown) {
+        say('Nothing was imported from ' + file.name + ':\n' + firstLines(preview.errors));
         return;
       }
-      importing = {file, bytes};
-      openImportDialog(preview);
+      importing = {file, bytes, preview};
+      showPreview();
+      importDialog.showModal();
+      importRun.focus();
     });
+  }
+
+  // The preview again with the choices changed, the dialog kept as it stands.
+  function changePreview(choices, toggled = -1) {
+    if (!importing) return;
+    const {file, bytes} = importing;
+    enqueue(async () => {
+      if (!importing) return;
+      importing.preview = await previewCall(bytes, file.name, choices, toggled, false);
+      showPreview();
+    });
+  }
+
+  function cell(tag, text) {
+    const element = document.createElement(tag);
+    element.textContent = text;
+    return element;
+  }
+
+  function columnName(preview, column) {
+    const name = preview.names[column] || '';
+    return name === '' ? 'Column ' + (column + 1) : (column + 1) + ' ' + name;
+  }
+
+  const kRoleNames = {'day': 'Day', 'number': 'Number', 'left-out': 'Left Out'};
+
+  function showTable(preview) {
+    const roles = byId('import-roles');
+    const names = byId('import-names');
+    const rows = byId('import-rows');
+    roles.replaceChildren();
+    names.replaceChildren();
+    rows.replaceChildren();
+    preview.roles.forEach((role, column) => {
+      const button = cell('button', kRoleNames[role]);
+      button.type = 'button';
+      button.className = role;
+      button.setAttribute('aria-pressed', String(role === 'number'));
+      button.title = role === 'day' ? 'The day\'s column: choose another in Day from'
+                                    : 'Take this column in or out of the draw\'s numbers';
+      if (role !== 'day') {
+        button.addEventListener('click', () => changePreview(importing.preview.choices, column));
+      }
+      const th = document.createElement('th');
+      th.appendChild(button);
+      roles.appendChild(th);
+      names.appendChild(cell('th', columnName(preview, column)));
+    });
+    for (const row of preview.rows) {
+      const tr = document.createElement('tr');
+      preview.roles.forEach((_, column) => tr.appendChild(cell('td', row[column] || '')));
+      rows.appendChild(tr);
+    }
+  }
+
+  function fillSelect(select, options, chosen) {
+    select.replaceChildren(...options.map(([value, text]) => {
+      const option = cell('option', text);
+      option.value = value;
+      return option;
+    }));
+    select.value = chosen;
+    if (select.value !== chosen) select.selectedIndex = -1;
+  }
+
+  function showChoices(preview) {
+    const columns = preview.roles.length;
+    const day = preview.roles.indexOf('day');
+    fillSelect(importDay, preview.roles.map((_, c) => [String(c + 1), columnName(preview, c)]),
+               String(day + 1));
+    const first = preview.roles.indexOf('number');
+    const last = preview.roles.lastIndexOf('number');
+    const spans = [];
+    for (let c = 0; c + preview.numbers_of_draw <= columns; c++) {
+      spans.push([(c + 1) + '-' + (c + preview.numbers_of_draw),
+                  (c + 1) + ' to ' + (c + preview.numbers_of_draw)]);
+    }
+    for (let c = 0; c < columns; c++) spans.push([(c + 1) + '-' + (c + 1), (c + 1) + ', all in one']);
+    fillSelect(importNumbers, spans, first < 0 ? '' : (first + 1) + '-' + (last + 1));
+    importOrder.value = String(preview.choices.order);
+    importDelimiter.value = String(preview.delimiter);
   }
 
   // A question about what to write need not say that nothing was written yet: the dry run's
   // closing line is left out.
-  function openImportDialog(preview) {
+  function showPreview() {
+    const {file, preview} = importing;
+    byId('import-file').textContent = 'The first rows of ' + file.name +
+        ' (a pressed column holds one of the draw\'s numbers):';
+    showTable(preview);
+    showChoices(preview);
+    importSummary.textContent = preview.ok ? preview.summary : preview.errors;
     const differing = preview.differing_days;
-    importSummary.textContent = preview.summary;
     const store = program.UTF8ToString(program._keldo_store_summary());
-    importQuestion.textContent = differing === 0
+    importQuestion.textContent = !preview.ok
+        ? 'The file does not read this way: change the choices above, or Cancel.'
+        : differing === 0
         ? 'Import these draws into your ' + store + '? Download yours first.'
         : 'For the ' + (differing === 1 ? 'day that differs' : 'days that differ') +
           ', use the file\'s numbers or keep yours? The file\'s other draws go in either way.';
     importRun.textContent = differing === 0 ? 'Import' : 'Use the File\'s Numbers';
     importRun.dataset.differing = differing === 0 ? kDiffering.refuse : kDiffering.takeTheFiles;
-    importKeepMine.hidden = differing === 0;
-    importDialog.showModal();
-    importRun.focus();
+    importRun.disabled = !preview.ok;
+    importKeepMine.hidden = differing === 0 || !preview.ok;
   }
 
   function runImport(differing) {
-    const {file, bytes} = importing;
+    const {file, bytes, preview} = importing;
     importing = null;
     importDialog.close();
     enqueue(async () => {
       keepForUndo();
-      const imported = JSON.parse(await importCall(bytes, file.name, false, differing));
+      const imported = JSON.parse(
+          await importCall(bytes, file.name, false, differing, preview.choices));
       say(imported.ok ? imported.summary
                       : (imported.problem || imported.errors) + imported.closing);
       canvas.focus();
@@ -332,6 +441,18 @@
   importKeepMine.addEventListener('click', () => runImport(kDiffering.keepMine));
   byId('import-cancel').addEventListener('click', () => importDialog.close());
   importDialog.addEventListener('close', () => { importing = null; });
+  importDay.addEventListener('change', () => changePreview(
+      {...importing.preview.choices, date_column: Number(importDay.value)}));
+  importNumbers.addEventListener('change', () => {
+    const [first, last] = importNumbers.value.split('-').map(Number);
+    changePreview({...importing.preview.choices, first, last});
+  });
+  importOrder.addEventListener('change', () => changePreview(
+      {...importing.preview.choices, order: Number(importOrder.value)}));
+  // Other fields are other columns: the program finds them again.
+  importDelimiter.addEventListener('change', () => changePreview(
+      {...kNoChoices, order: importing.preview.choices.order,
+       delimiter: Number(importDelimiter.value)}));
 
   function wireButtons() {
     buttons[0].addEventListener('click', () => enqueue(() => {

@@ -498,6 +498,73 @@ try {
     }
   }
   {
+    // Players' files go in with Enter on the preview, as the native import takes them; a file of
+    // 21 columns of numbers is read once the preview's choices say which 20, and the next file
+    // with the same column names opens with them.
+    const files = path.join(here, '..', 'exchange', 'files');
+    // The draw's numbers in 20 columns, or in one field joined by dashes.
+    const players = [['spreadsheet_export.csv', 16, 20], ['tabbed_two_digit_years.txt', 20, 1],
+                     ['typed_by_hand.csv', 21, 1]];
+    for (const [name, draws, numberColumns] of players) {
+      const env = {...process.env, XDG_DATA_HOME: fs.mkdtempSync(path.join(scratch, 'player-'))};
+      execFileSync(nativeBinary, ['import', path.join(files, name)], {env});
+      const native = fs.readFileSync(path.join(env.XDG_DATA_HOME, 'keldo-analyzer', 'draws.img'));
+      const context = await freshContext();
+      const page = await openPage(context, base);
+      await page.setInputFiles('#import-csv', {name, mimeType: 'text/csv',
+                                               buffer: fs.readFileSync(path.join(files, name))});
+      await page.waitForSelector('#import-dialog[open]');
+      const roles = await page.locator('#import-roles button').allTextContents();
+      await page.keyboard.press('Enter');
+      await page.waitForFunction(n => new RegExp('now holds ' + n + ' draws').test(
+          document.getElementById('status').textContent), draws);
+      await idle(page);
+      check(roles.filter(role => role === 'Number').length === numberColumns &&
+                roles.includes('Day') &&
+                (await download(page, 'download-store')).equals(native),
+            name + ' goes in from the page with Enter on the preview, as from the command line',
+            roles.join('|'));
+      await context.close();
+    }
+    const wide = (first, days) => {
+      let csv = 'Date,' + Array.from({length: 21}, (_, i) => 'B' + (i + 1)).join(',') + '\n';
+      for (let day = first; day < first + days; day++) {
+        csv += '2026-10-' + String(day).padStart(2, '0') + ',' +
+            Array.from({length: 21}, (_, i) => (day + i + 1) % 70 + 1).join(',') + '\n';
+      }
+      return Buffer.from(csv);
+    };
+    const context = await freshContext();
+    const page = await openPage(context, base);
+    const summary = () => page.locator('#import-summary').textContent();
+    const summaryShows = source => page.waitForFunction(s => new RegExp(s).test(
+        document.getElementById('import-summary').textContent), source);
+    await page.setInputFiles('#import-csv', {name: 'wide.csv', mimeType: 'text/csv',
+                                             buffer: wide(1, 5)});
+    await page.waitForSelector('#import-dialog[open]');
+    const asked = await summary();
+    const refusedAtFirst = await page.locator('#import-run').isDisabled();
+    await page.selectOption('#import-numbers', '2-21');
+    await summaryShows('Will start your own history: 5 draws');
+    await page.locator('#import-roles button').nth(21).click();  // column 22 in
+    await summaryShows('names 21 columns');
+    await page.locator('#import-roles button').nth(1).click();   // column 2 out
+    await summaryShows('numbers from columns 3 to 22');
+    await page.click('#import-run');
+    await page.waitForFunction(() => /now holds 5 draws/.test(
+        document.getElementById('status').textContent));
+    await page.setInputFiles('#import-csv', {name: 'wide2.csv', mimeType: 'text/csv',
+                                             buffer: wide(6, 3)});
+    await page.waitForSelector('#import-dialog[open]');
+    const kept = await summary();
+    await page.click('#import-cancel');
+    check(/columns 2 to 22 all hold numbers/.test(asked) && refusedAtFirst &&
+              /numbers from columns 3 to 22/.test(kept) && /Will add 3 draws/.test(kept),
+          'the page\'s preview takes the columns chosen and keeps them for the same header',
+          asked + ' | ' + kept);
+    await context.close();
+  }
+  {
     // A day of the file that differs from the store: the dialog asks once, and each answer does
     // what the command line's option does (Cancel changes nothing); the new draw goes in either way.
     const nativeEnv = {...process.env, XDG_DATA_HOME: path.join(scratch, 'differ-data')};
@@ -525,7 +592,8 @@ try {
       await page.setInputFiles('#import-csv', {name: 'differ.csv', mimeType: 'text/csv',
                                                buffer: Buffer.from(csv)});
       await page.waitForSelector('#import-dialog[open]');
-      const labels = await page.locator('#import-dialog button:not([hidden])').allTextContents();
+      const labels = await page.locator('#import-dialog .check-buttons button:not([hidden])')
+          .allTextContents();
       const summary = await answerImport(page, button);
       if (said) {
         await page.waitForFunction(source => new RegExp(source).test(
