@@ -7,6 +7,7 @@
 // so it is reported only once the browser has it.
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -265,11 +266,31 @@ EMSCRIPTEN_KEEPALIVE const char* keldo_chance_report() {
   return Answer(Program()->ChanceReportHtml());
 }
 
-// The check of one ticket's numbers ("3 17 22"): {"ok":...,"text":the page or why not}.
-EMSCRIPTEN_KEEPALIVE const char* keldo_check_numbers(const char* numbers) {
+// The check of the page's Check Numbers: its tickets one a line ("3 17 22\n5 8"), the stake and
+// the first and last day as typed: {"ok":...,"text":the page or why not}.
+EMSCRIPTEN_KEEPALIVE const char* keldo_check_numbers(const char* tickets, const char* stake,
+                                                     const char* from, const char* to) {
+  program::CheckNumbersForm form{.tickets = {}, .stake = stake, .from = from, .to = to};
+  std::string lines = tickets;
+  for (std::size_t start = 0; start <= lines.size();) {
+    const std::size_t end = std::min(lines.find('\n', start), lines.size());
+    form.tickets.push_back(lines.substr(start, end - start));
+    start = end + 1;
+  }
   std::string problem;
-  const std::optional<std::string> page = Program()->CheckNumbersHtml(numbers, &problem);
+  const std::optional<std::string> page = Program()->CheckNumbersHtml(form, &problem);
   return Answer(OutcomeJson(page.has_value(), page ? *page : problem));
+}
+
+// The line on the game's pay table kept with the tickets.
+EMSCRIPTEN_KEEPALIVE const char* keldo_pay_table_line() {
+  return Answer(Program()->PayTableLine());
+}
+
+// Keeps the pay table file the user picked as the game's, as ActionJson gives the outcome.
+EMSCRIPTEN_KEEPALIVE const char* keldo_keep_pay_table(const char* name, const std::uint8_t* bytes,
+                                                      int size) {
+  return Answer(ActionJson(Program()->KeepPayTable(name, Bytes(bytes, size))));
 }
 
 // The card of one number ("19"): {"ok":...,"text":the page or why not}.

@@ -8,6 +8,7 @@
 #include "check/text_fields.h"
 #include "check/ticket.h"
 #include "platform/ui/dialog.h"
+#include "program/check_numbers_form.h"
 #include "program/my_tickets_dialog.h"
 #include "tickets/ledger.h"
 #include "tickets/ledger_files.h"
@@ -87,17 +88,6 @@ std::optional<std::vector<int>> PickedNumbers(const platform::Dialog& dialog,
 
 namespace {
 
-// The line on the game's pay table kept beside the store, which prices the check.
-std::string PayTableLine(const app::Application& app) {
-  if (!app.store_path()) return "This run keeps no pay table: no money is shown.";
-  std::string problem;
-  if (tickets::ReadKeptPayTable(*app.store_path(), &problem)) {
-    return "Priced by the pay table of My Tickets.";
-  }
-  if (!problem.empty()) return "The kept pay table does not read.";
-  return "No pay table is kept: no money is shown.";
-}
-
 // The tickets Next Ticket kept for the check, as the dialog lists them.
 std::string KeptTicketsLine(const std::vector<std::vector<int>>& kept) {
   if (kept.empty()) return "Next Ticket checks another ticket too.";
@@ -110,40 +100,18 @@ std::string KeptTicketsLine(const std::vector<std::vector<int>>& kept) {
          check::NumbersText(kept.back());
 }
 
-// A day field: nothing when empty; false with `problem` said when it holds no day.
-bool ReadDayField(const platform::Dialog& dialog, int id, const char* what, std::optional<int>* day,
-                  std::string* problem) {
-  const std::string_view text = check::Trimmed(dialog.EditText(id));
-  if (text.empty()) return true;
-  std::string why;
-  *day = check::ReadDay(text, &why);
-  if (!*day) *problem = std::string(what) + " " + why;
-  return day->has_value();
-}
-
 // The tickets kept and the one in the field, with the stake and the span; nothing, with
-// `problem` naming the value, when one is not good. An empty field is no ticket once others
-// are kept.
+// `problem` naming the value, when one is not good.
 std::optional<actions::TicketsToCheck> ChoicesOf(const platform::Dialog& dialog,
                                                  const std::vector<std::vector<int>>& kept,
                                                  std::string* problem) {
-  actions::TicketsToCheck choices;
-  choices.tickets = kept;
-  if (kept.empty() || !check::Trimmed(dialog.EditText(kNumbersField)).empty()) {
-    std::optional<std::vector<int>> numbers = PickedNumbers(dialog, problem);
-    if (!numbers) return std::nullopt;
-    choices.tickets.push_back(std::move(*numbers));
-  }
-  const std::string stake = std::string(check::Trimmed(dialog.EditText(kCheckStakeField)));
-  if (std::optional<std::string> why = tickets::StakeProblem(stake, &choices.stake)) {
-    *problem = *why;
-    return std::nullopt;
-  }
-  if (!ReadDayField(dialog, kFromField, "the first day", &choices.span.from, problem) ||
-      !ReadDayField(dialog, kToField, "the last day", &choices.span.to, problem)) {
-    return std::nullopt;
-  }
-  return choices;
+  CheckNumbersForm form{.tickets = {},
+                        .stake = dialog.EditText(kCheckStakeField),
+                        .from = dialog.EditText(kFromField),
+                        .to = dialog.EditText(kToField)};
+  for (const std::vector<int>& ticket : kept) form.tickets.push_back(check::NumbersText(ticket));
+  form.tickets.push_back(dialog.EditText(kNumbersField));
+  return ReadCheckNumbersForm(form, problem);
 }
 
 void Refuse(app::Application& app, platform::Window& owner, const std::string& problem) {
@@ -236,7 +204,8 @@ void ShowCheckNumbersDialog(app::Application& app,
   platform::Desktop& desktop = app.desktop();
   platform::Window* owner = desktop.main_window();
   if (owner == nullptr) return;
-  platform::Dialog& dialog = desktop.ShowDialog(CheckNumbersTemplate(PayTableLine(app)), *owner);
+  platform::Dialog& dialog =
+      desktop.ShowDialog(CheckNumbersTemplate(KeptPayTableLine(app.store_path())), *owner);
   dialog.SetFocusTo(kNumbersField);
   auto kept = std::make_shared<std::vector<std::vector<int>>>();
   dialog.SetListener([&app, owner, kept, checked = std::move(checked)](
@@ -252,8 +221,9 @@ void ShowCheckNumbersDialog(app::Application& app,
         app::ShowCommandHelp(app.desktop(), *owner, kCaption);
         return false;
       case kChoosePaysButton:
-        ChooseKeptPayTable(app,
-                           [&app, &shown] { shown.SetText(kPayTableText, PayTableLine(app)); });
+        ChooseKeptPayTable(app, [&app, &shown] {
+          shown.SetText(kPayTableText, KeptPayTableLine(app.store_path()));
+        });
         return false;
       case kNextTicketButton:
         if (const std::optional<std::vector<int>> numbers = PickedNumbers(shown, &problem)) {

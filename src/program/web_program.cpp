@@ -275,19 +275,27 @@ std::string WebProgram::ChanceReportHtml() const {
   return actions::RunAction(request, Place()).page;
 }
 
-std::optional<std::string> WebProgram::CheckNumbersHtml(const std::string& numbers,
+std::optional<std::string> WebProgram::CheckNumbersHtml(const CheckNumbersForm& form,
                                                         std::string* problem) const {
-  const std::optional<std::vector<int>> ticket =
-      check::ReadTicketNumbers(check::Words(numbers), problem);
-  if (!ticket) return std::nullopt;
-  actions::TicketsToCheck choices;
-  choices.tickets = {*ticket};
-  actions::Outcome outcome = actions::RunAction(actions::TicketPageRequest(choices), Place());
+  const std::optional<actions::TicketsToCheck> choices = ReadCheckNumbersForm(form, problem);
+  if (!choices) return std::nullopt;
+  actions::Outcome outcome = actions::RunAction(actions::TicketPageRequest(*choices), Place());
   if (!outcome.done) {
     *problem = outcome.problem;
     return std::nullopt;
   }
   return std::move(outcome.page);
+}
+
+std::string WebProgram::PayTableLine() const { return KeptPayTableLine(options_.store_path); }
+
+actions::Outcome WebProgram::KeepPayTable(const std::string& name,
+                                          std::span<const std::uint8_t> bytes) {
+  actions::TicketsRequest request;
+  request.change = actions::TicketsRequest::Change::kPays;
+  request.pays_name = PlainFileName(name);
+  request.pays_text.assign(bytes.begin(), bytes.end());
+  return actions::RunAction(request, Place());
 }
 
 std::optional<std::string> WebProgram::NumberCardHtml(const std::string& number,

@@ -12,6 +12,7 @@
 #include "exchange/import_preview.h"
 #include "platform/host/web_host.h"
 #include "program/actions/action_table.h"
+#include "program/check_numbers_form.h"
 #include "program/started_program.h"
 
 namespace program {
@@ -77,10 +78,15 @@ class WebProgram {
   std::string ExportCsv() const;
   // The chance report's page, as `report --html` writes it.
   std::string ChanceReportHtml() const;
-  // The page `check N1 ... --html` writes for the numbers of `numbers` ("3 17 22"); when they
-  // are not a ticket, nothing, with `problem` saying why.
-  std::optional<std::string> CheckNumbersHtml(const std::string& numbers,
+  // The page `check --html` writes for the tickets, stake and span of the page's Check Numbers,
+  // priced by the game's pay table kept beside the store; when a value is not good, nothing,
+  // with `problem` saying why.
+  std::optional<std::string> CheckNumbersHtml(const CheckNumbersForm& form,
                                               std::string* problem) const;
+  // The line on the kept pay table, as the window's Check Numbers says it.
+  std::string PayTableLine() const;
+  // The pay table file the user picked, kept as the game's, as Pay Table... in the window does.
+  actions::Outcome KeepPayTable(const std::string& name, std::span<const std::uint8_t> bytes);
   // The page `card N --html` writes for the number the page's control was given ("19"); when it
   // names none of the game's numbers, nothing, with `problem` saying why.
   std::optional<std::string> NumberCardHtml(const std::string& number, std::string* problem) const;

@@ -515,7 +515,7 @@
   const checkGrid = byId('check-grid');
   function fieldNumbers() {
     const numbers = [];
-    for (const word of checkField.value.split(/[\s,]+/)) {
+    for (const word of checkField.value.split(/[\s,-]+/)) {
       const n = Number(word);
       if (word !== '' && Number.isInteger(n) && n >= 1 && n <= 70 && !numbers.includes(n)) {
         numbers.push(n);
@@ -548,8 +548,52 @@
   });
   byId('check-cancel').addEventListener('click', () => checkDialog.close());
   byId('check-run').addEventListener('click', runCheck);
+  // Next Ticket keeps the field's numbers for the check and empties it for another ticket; the
+  // kept ones are checked with it, in the order given.
+  const checkKept = byId('check-kept');
+  const checkPaysLine = byId('check-pays-line');
+  const checkPaysFile = byId('check-pays-file');
+  let keptTickets = [];
+  function showKept() {
+    checkKept.textContent = keptTickets.length === 0
+        ? 'Next Ticket checks another ticket too.'
+        : 'Checked too: ' + keptTickets.join('; ');
+  }
+  byId('check-next').addEventListener('click', () => {
+    if (checkField.value.trim() === '') {
+      checkProblem.textContent = 'Type or pick the numbers of a ticket first.';
+      return;
+    }
+    keptTickets.push(checkField.value.trim());
+    checkField.value = '';
+    checkProblem.textContent = '';
+    showPicked();
+    showKept();
+    checkField.focus();
+  });
+  // The pay table is the game's, kept with the tickets in this browser, as My Tickets keeps it.
+  function showPayTableLine() {
+    checkPaysLine.textContent = program.UTF8ToString(program._keldo_pay_table_line());
+  }
+  checkPaysFile.addEventListener('change', async () => {
+    const file = checkPaysFile.files[0];
+    checkPaysFile.value = '';
+    if (!file) return;
+    const bytes = new Uint8Array(await file.slice(0, kCsvReadLimit).arrayBuffer());
+    enqueue(async () => {
+      const kept = JSON.parse(await withBytes(bytes, at => ask(
+          'keldo_keep_pay_table', ['string', 'number', 'number'], [file.name, at, bytes.length])));
+      checkProblem.textContent = kept.ok
+          ? 'The pay table of ' + file.name + ' is kept with your tickets in this browser.'
+          : 'The pay table was not kept: ' + kept.problem + '.';
+      showPayTableLine();
+    });
+  });
   function openCheckDialog() {
     checkProblem.textContent = '';
+    keptTickets = [];
+    showKept();
+    enqueue(showPayTableLine);
     showPicked();
     checkDialog.showModal();
     checkField.focus();
@@ -557,9 +601,12 @@
   function runCheck() {
     // The tab is opened at the click, so that the browser lets it open.
     const tab = window.open('', '_blank');
-    const numbers = checkField.value;
+    const tickets = [...keptTickets, checkField.value].join('\n');
+    const fields = ['check-stake', 'check-from', 'check-to'].map(id => byId(id).value);
     enqueue(async () => {
-      const outcome = JSON.parse(await ask('keldo_check_numbers', ['string'], [numbers]));
+      const outcome = JSON.parse(await ask('keldo_check_numbers',
+                                           ['string', 'string', 'string', 'string'],
+                                           [tickets, ...fields]));
       if (!outcome.ok) {
         if (tab) tab.close();
         checkProblem.textContent = 'These numbers cannot be checked: ' + outcome.text + '.';

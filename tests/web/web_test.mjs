@@ -337,6 +337,40 @@ try {
           'Check Numbers gives the page of check --html for the same numbers, in a new tab');
     await checkTab.close();
 
+    // The pay table kept with the tickets, a stake, a first day and a second ticket by Next
+    // Ticket: the page of check with the same tickets, pay table, stake and span, money and all.
+    const pays = 'spots,hits,payout\n3,2,2\n3,3,20\n2,2,10\n2,1,1\n';
+    fs.writeFileSync(path.join(native, 'pays.csv'), pays);
+    fs.writeFileSync(path.join(native, 'tickets.txt'), '3 17 22\n5 8\n');
+    await page.click('#check-numbers');
+    const unpriced = await page.locator('#check-pays-line').textContent();
+    await page.setInputFiles('#check-pays-file', {name: 'pays.csv', mimeType: 'text/csv',
+                                                  buffer: Buffer.from(pays)});
+    await page.waitForFunction(() => /kept with your tickets/.test(
+        document.getElementById('check-problem').textContent));
+    const priced = await page.locator('#check-pays-line').textContent();
+    await page.fill('#check-field', '3 17 22');
+    await page.click('#check-next');
+    await page.fill('#check-field', '5 8');
+    await page.fill('#check-stake', '2');
+    await page.fill('#check-from', '1996-01-01');
+    const kept = await page.locator('#check-kept').textContent();
+    const [pricedTab] = await Promise.all([context.waitForEvent('page'), page.click('#check-run')]);
+    await page.waitForFunction(previous => window.keldoPage.lastCheck !== previous, checked);
+    execFileSync(nativeBinary, ['check', '--tickets', path.join(native, 'tickets.txt'), '--pays',
+                                path.join(native, 'pays.csv'), '--stake', '2', '--from',
+                                '1996-01-01', '--html', path.join(native, 'priced.html')],
+                 {env: nativeEnv});
+    const byCommand = fs.readFileSync(path.join(native, 'priced.html'), 'utf8')
+        .replace(' (line 1)', '').replace(' (line 2)', '');
+    const pricedPage = await page.evaluate(() => window.keldoPage.lastCheck);
+    check(/No pay table is kept/.test(unpriced) && /Priced by the pay table/.test(priced) &&
+              kept === 'Checked too: 3 17 22' && pricedPage === byCommand &&
+              /With this pay table you staked/.test(pricedPage),
+          'Check Numbers keeps the pay table and checks two tickets at a stake over a span, as check does',
+          [unpriced, priced, kept].join(' | '));
+    await pricedTab.close();
+
     // Help and F1 in the page's dialogs show the program's own help of the command over the
     // dialog, which stays open.
     const helpShown = [];
