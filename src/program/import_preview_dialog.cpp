@@ -140,7 +140,12 @@ platform::DialogTemplate PreviewTemplate() {
 std::vector<std::string> SummaryLines(const exchange::ImportResult& dry_run) {
   const int width = (kWidth - 2 * kMargin) * platform::kDialogUnitPixels - 24;
   std::vector<std::string> lines;
-  const std::string text = dry_run.ok ? dry_run.summary : dry_run.errors;
+  // The reader's words name the command line's options; the preview's lists make the same choices.
+  const std::string text =
+      dry_run.ok ? dry_run.summary
+                 : "The file does not read this way: choose its columns, the order of day and "
+                   "month or its delimiter above.\n" +
+                       dry_run.errors;
   std::size_t start = 0;
   while (start < text.size()) {
     std::size_t end = text.find('\n', start);
