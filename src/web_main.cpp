@@ -211,6 +211,10 @@ EMSCRIPTEN_KEEPALIVE int keldo_load_store_file(const char* name, const std::uint
 
 // What the draws in use are, for the page's question before they are replaced.
 EMSCRIPTEN_KEEPALIVE const char* keldo_store_summary() { return Answer(Program()->StoreSummary()); }
+// The span of the draws in use, for the page's header, and what the program said of a damaged
+// store at its start ("" when it was sound), for the page's status line.
+EMSCRIPTEN_KEEPALIVE const char* keldo_history_span() { return Answer(Program()->HistorySpan()); }
+EMSCRIPTEN_KEEPALIVE const char* keldo_start_warning() { return Answer(Program()->StartWarning()); }
 EMSCRIPTEN_KEEPALIVE int keldo_has_store_file() { return Program()->HasStoreFile() ? 1 : 0; }
 
 // A picked store file checked but not taken: {"ok":true,"text":"450"} (its draws), or

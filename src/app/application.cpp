@@ -20,6 +20,7 @@ Application::Application(platform::Desktop& desktop, ScreenTable screens,
       system_commands_(std::move(options.system_commands)),
       dropped_file_(std::move(options.dropped_file)),
       number_card_(std::move(options.number_card)),
+      store_warning_words_(std::move(options.store_warning_words)),
       draws_changed_note_(std::move(options.draws_changed_note)),
       random_(std::make_unique<model::TimeSeededRandom>(options.seed)),
       keeper_(std::move(options.store_path), options.store_read_faults),
@@ -33,10 +34,12 @@ void Application::Start() {
     state_.chance_bands = data::LoadSettings(*settings_path_, &settings_warning).chance_bands;
     if (!settings_warning.empty()) std::cerr << "keldo-analyzer: " << settings_warning << "\n";
   }
-  std::string warning;
-  store_ = keeper_.LoadAtStart(&warning);
+  store_ = keeper_.LoadAtStart(&start_warning_);
+  if (!start_warning_.empty() && store_warning_words_) {
+    start_warning_ = store_warning_words_(start_warning_);
+  }
   platform::Window& main = desktop_.MakeWindow(MainWindow::Create(*this));
-  if (!warning.empty()) ShowMessageBox(desktop_, main, "Stored Draws", warning);
+  if (!start_warning_.empty()) ShowMessageBox(desktop_, main, "Stored Draws", start_warning_);
 }
 
 void Application::ReloadStore(std::string* warning) {

@@ -32,6 +32,8 @@ struct ApplicationOptions {
   DroppedFileHandler dropped_file = {};
   // Shows a number's card; with none, the screens open no card.
   NumberCardHandler number_card = {};
+  // With none, the store's warning at start is shown as the store keeper words it.
+  StoreWarningWords store_warning_words = {};
   // What a draw entered or deleted on the screens adds to its word; with none, nothing.
   DrawsChangedNote draws_changed_note = {};
   // The file that keeps the user's settings between starts; with none, they start at their
@@ -61,6 +63,8 @@ class Application {
   // Loads the store, constructs the main window and makes it, then reports a damaged store
   // file in a message box.
   void Start();
+  // What that box said, in the door's words; empty when the store was sound.
+  const std::string& start_warning() const { return start_warning_; }
 
   platform::Desktop& desktop() { return desktop_; }
   AnalyzerState& state() { return state_; }
@@ -120,6 +124,8 @@ class Application {
   SystemCommands system_commands_;
   DroppedFileHandler dropped_file_;
   NumberCardHandler number_card_;
+  StoreWarningWords store_warning_words_;
+  std::string start_warning_;
   DrawsChangedNote draws_changed_note_;
   AnalyzerState state_;
   data::DrawStore store_;

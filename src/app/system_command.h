@@ -34,6 +34,10 @@ using NumberCardHandler = std::function<void(Application&, int number)>;
 // What a file dropped on the main window starts (an import).
 using DroppedFileHandler = std::function<void(Application&, const std::filesystem::path&)>;
 
+// The words in which a door shows the warning about the store at start (a damaged or unreadable
+// file): the page names no folder of the browser's storage, which its user never sees.
+using StoreWarningWords = std::function<std::string(const std::string& warning)>;
+
 // What the program adds to the word of draws changed on the screens (a draw entered or deleted),
 // told the draws before the change: the line on the player's tickets, or nothing.
 using DrawsChangedNote =

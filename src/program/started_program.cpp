@@ -32,6 +32,7 @@ StartedProgram::StartedProgram(const StartOptions& options)
                                            .system_commands = options.system_commands,
                                            .dropped_file = options.dropped_file,
                                            .number_card = options.number_card,
+                                           .store_warning_words = options.store_warning_words,
                                            .draws_changed_note = &TicketsNote,
                                            .settings_path = options.settings_path}) {
   desktop_.RecordCalls(options.record_calls);

@@ -24,6 +24,7 @@ struct StartOptions {
   app::SystemCommands system_commands = {};
   app::DroppedFileHandler dropped_file = {};
   app::NumberCardHandler number_card = {};
+  app::StoreWarningWords store_warning_words = {};
   // The user's settings kept between starts; with none, the defaults, not kept.
   std::optional<std::filesystem::path> settings_path = {};
 };

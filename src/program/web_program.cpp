@@ -72,6 +72,31 @@ std::string UnderOwnName(std::string text, const std::filesystem::path& copy,
   return text;
 }
 
+// The warning about the store at start in the page's words: the browser's folders mean nothing
+// to its user, who can neither restore a file kept aside there nor start the program again but
+// by reloading the page.
+std::string InBrowserWarning(const std::string& warning, const std::filesystem::path& store) {
+  const std::size_t end = warning.find("\n\n");
+  std::string what = warning.substr(0, end);
+  const std::string named = "The saved draws in " + store.string() + " ";
+  if (what.starts_with(named))
+    what = "The draws saved in this browser " + what.substr(named.size());
+  if (what.starts_with("The draws saved in this browser are damaged: ")) {
+    return what +
+           "\n\nThe program goes on with the draws it was shipped with. The damaged draws are "
+           "kept aside in this browser, where nothing writes over them, and the draws you save, "
+           "import or load from now on take their place. If you have a copy of your store file, "
+           "\"Load a store file...\" takes it back.";
+  }
+  if (what.starts_with("The draws saved in this browser cannot be read: ")) {
+    return what +
+           "\n\nThe program goes on with the draws it was shipped with and saves nothing, so that "
+           "the draws saved in this browser are never written over. Reload the page to try "
+           "again.";
+  }
+  return UnderOwnName(warning, store, "the store in this browser");
+}
+
 std::string NotAStoreFile(const std::string& name) {
   return name + " is not a store file of this program";
 }
@@ -85,12 +110,15 @@ void WebProgram::Start() {
   started_.reset();
   // The card dialog's Show Page leaves its page for the page around the canvas to open.
   auto keep_page = [this](app::Application&, const std::string& page) { shown_card_page_ = page; };
-  started_ = std::make_unique<StartedProgram>(
-      StartOptions{.seed = options_.seed,
-                   .store_path = options_.store_path,
-                   .number_card = [keep_page](app::Application& app, int number) {
-                     ShowNumberCard(app, number, keep_page);
-                   }});
+  started_ = std::make_unique<StartedProgram>(StartOptions{
+      .seed = options_.seed,
+      .store_path = options_.store_path,
+      .number_card = [keep_page](app::Application& app,
+                                 int number) { ShowNumberCard(app, number, keep_page); },
+      .store_warning_words =
+          [store = options_.store_path](const std::string& warning) {
+            return InBrowserWarning(warning, store);
+          }});
   host_ = std::make_unique<platform::WebHost>(started_->desktop());
 }
 
@@ -168,6 +196,15 @@ bool WebProgram::LoadStoreFile(const std::string& name, std::span<const std::uin
 std::string WebProgram::StoreSummary() const {
   const data::DrawStore& store = started_->application().store();
   return report::DrawsText(store.total_draws()) + ", up to " +
+         data::PlainDateText(store.last_day());
+}
+
+std::string WebProgram::HistorySpan() const {
+  const data::DrawStore& store = started_->application().store();
+  const int draws = store.total_draws();
+  if (draws == 0) return "no draws yet";
+  if (draws == 1) return "1 draw, on " + data::PlainDateText(store.first_day());
+  return report::DrawsText(draws) + ", " + data::PlainDateText(store.first_day()) + " to " +
          data::PlainDateText(store.last_day());
 }
 

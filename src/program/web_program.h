@@ -47,6 +47,12 @@ class WebProgram {
   // What the draws in use are, for the page's question before they are replaced:
   // "421 draws, up to Sunday December 29, 1996".
   std::string StoreSummary() const;
+  // The span of the draws in use, for the page's header: "8,360 draws, Sunday November 5, 1995
+  // to Tuesday January 5, 2027".
+  std::string HistorySpan() const;
+  // What the program's box said of a damaged or unreadable store at its last start, in the
+  // page's words; empty when the store was sound.
+  const std::string& StartWarning() { return started_->application().start_warning(); }
   // Whether the page's store file exists; the built-in history is in use when it does not.
   bool HasStoreFile() const;
   // A store file the user picked, checked but not taken: its number of draws, or nothing with

@@ -37,6 +37,17 @@
 
   function say(text) { statusLine.textContent = text; }
 
+  // The header names the draws in use; it follows every change of them (an import, a loaded
+  // store, Undo, a draw saved on the canvas) once it is handled. A header that grows or shrinks
+  // changes the room of the picture.
+  const historySpan = byId('history');
+  function showHistory() {
+    const span = program.UTF8ToString(program._keldo_history_span());
+    if (historySpan.textContent === span) return;
+    historySpan.textContent = span;
+    fitCanvas();
+  }
+
   let pending = 0;
   let unpainted = false;
   // Runs `work` after everything queued before it. Work that may change the picture says so;
@@ -48,6 +59,7 @@
       if (pending === 1 && unpainted) {
         unpainted = false;
         paint();
+        showHistory();
       }
     }).catch(error => {
       console.error(error);
@@ -797,7 +809,8 @@
     });
   }
   byId('help-ok').addEventListener('click', () => helpDialog.close());
-  for (const [dialog, help, topic] of [[checkDialog, 'check-help', 'Check Numbers'],
+  for (const [dialog, help, topic] of [[importDialog, 'import-help', 'Import Draws'],
+                                       [checkDialog, 'check-help', 'Check Numbers'],
                                        [updateDialog, 'update-help', 'Update Results'],
                                        [cardDialog, 'card-help', 'Number Card']]) {
     byId(help).addEventListener('click', () => showHelp(topic));
@@ -844,6 +857,9 @@
     const hasSeed = Number.isInteger(seed) && seed >= 0;
     program.ccall('keldo_start', null, ['number', 'number'], [hasSeed ? 1 : 0, hasSeed ? seed : 0]);
     paint();
+    showHistory();
+    // A damaged store is said beside the picture too: what is wrong, in the words of the box.
+    say(program.UTF8ToString(program._keldo_start_warning()).split('\n\n')[0]);
     listen();
     wireButtons();
     canvas.focus();

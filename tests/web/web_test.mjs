@@ -294,12 +294,18 @@ try {
     execFileSync(nativeBinary, ['--script', 'script.txt', '--seed', String(kSeed)],
                  {cwd: native, env: nativeEnv});
     const shipped = await download(page, 'download-store');
+    const spanBefore = await page.locator('#history').textContent();
 
     await page.setInputFiles('#import-csv', {name: 'new.csv', mimeType: 'text/csv',
                                              buffer: Buffer.from(csv)});
     const previewed = await answerImport(page, 'import-run');
     await page.waitForFunction(() => window.keldoPage.undoKept);
     await idle(page);
+    const spanAfter = await page.locator('#history').textContent();
+    check(spanBefore === '420 draws, Sunday November 5, 1995 to Saturday December 28, 1996' &&
+              spanAfter === '421 draws, Sunday November 5, 1995 to Sunday December 29, 1996',
+          'the header names the draws in use and follows the import at once',
+          spanBefore + ' | ' + spanAfter);
     const imported = await download(page, 'download-store');
     const importDifference = await compareCanvas(page, path.join(native, 'shot.png'));
     check(/Will add 1 draw,/.test(previewed) && importDifference === null &&
@@ -628,6 +634,16 @@ try {
       await page.waitForSelector('#import-dialog[open]');
       const labels = await page.locator('#import-dialog .check-buttons button:not([hidden])')
           .allTextContents();
+      if (button === 'import-cancel') {
+        // F1 shows the import's help over the dialog, which stays for the answer.
+        await page.keyboard.press('F1');
+        await page.waitForFunction(() => document.getElementById('help-dialog').open);
+        const title = await page.locator('#help-title').textContent();
+        await page.click('#help-ok');
+        check(title === 'Import Draws Help' &&
+                  await page.locator('#import-dialog').evaluate(dialog => dialog.open),
+              'F1 in the import\'s dialog shows its help and leaves the dialog open', title);
+      }
       const summary = await answerImport(page, button);
       if (said) {
         await page.waitForFunction(source => new RegExp(source).test(
@@ -636,7 +652,7 @@ try {
       await idle(page);
       const stored = await download(page, 'download-store');
       check(/you have .*, the file has /.test(summary) &&
-                labels.join('|') === "Use the File's Numbers|Keep Mine|Cancel" &&
+                labels.join('|') === "Use the File's Numbers|Keep Mine|Cancel|Help" &&
                 stored.equals(shows(shipped)),
             'a day that differs is settled on the page by ' + button + ' as on the command line',
             labels.join('|') + ' ' + summary);
@@ -704,6 +720,44 @@ try {
               kept === 'https://results.example/daily.csv?key=secret',
           'Update Results fetches the address, imports its new draw and keeps the address',
           status + ' | ' + kept);
+    await context.close();
+  }
+  {
+    // A damaged store in the browser's storage: the program's box and the status line say so in
+    // the page's words, naming no folder of the browser's storage.
+    const context = await freshContext();
+    const page = await openPage(context, base);
+    const start = await page.evaluate(() => document.getElementById('screen').toDataURL());
+    await page.evaluate(() => new Promise(resolve => {
+      const bytes = new Uint8Array(20 * 300);
+      bytes[0] = 5;
+      window.Module.FS.writeFile('/data/keldo-analyzer/draws.img', bytes);
+      window.Module.FS.syncfs(false, () => resolve());
+    }));
+    await page.reload();
+    await page.waitForFunction(() => window.keldoPage && window.keldoPage.started);
+    await idle(page);
+    const said = await page.locator('#status').textContent();
+    const boxShown = await page.evaluate(() => document.getElementById('screen').toDataURL()) !== start;
+    check(/^The draws saved in this browser are damaged: its first two bytes say it holds 5 draws/
+              .test(said) && !said.includes('/data') && boxShown &&
+              await page.locator('#history').textContent() ===
+                  '420 draws, Sunday November 5, 1995 to Saturday December 28, 1996',
+          'a damaged store is said in plain words beside the picture and in its box', said);
+    await context.close();
+  }
+  {
+    // Without ?scale, a 1920 by 1080 window shows the desktop at the largest whole scale that
+    // fits beside the controls and under the header: 2.
+    const context = await browser.newContext({viewport: {width: 1920, height: 1080}});
+    const page = await context.newPage();
+    await page.goto(`${base}/index.html?seed=${kSeed}`);
+    await page.waitForFunction(() => window.keldoPage && window.keldoPage.started);
+    const box = await page.locator('#screen').boundingBox();
+    const bottom = await page.evaluate(() => document.documentElement.scrollHeight);
+    check(box.width === 1280 && box.height === 960 && bottom <= 1080,
+          'a 1920 by 1080 window shows the picture at scale 2, all of it in the window',
+          `${box.width} by ${box.height}, the page ${bottom} high`);
     await context.close();
   }
   check(consoleErrors.length === 0, 'no errors on the console', consoleErrors.join('\n     '));
