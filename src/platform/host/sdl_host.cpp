@@ -1,6 +1,7 @@
 #include "platform/host/sdl_host.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -111,6 +112,34 @@ bool Open(SdlSession& session, const Desktop& desktop, const SdlHostOptions& opt
   return session.texture != nullptr;
 }
 
+// A packed RGB pixel as a word of the surface's format.
+std::uint32_t SurfaceWord(Color c, const SDL_PixelFormat& f) {
+  return static_cast<std::uint32_t>(c.r) << f.Rshift | static_cast<std::uint32_t>(c.g) << f.Gshift |
+         static_cast<std::uint32_t>(c.b) << f.Bshift | f.Amask;
+}
+
+// Converts `count` packed RGB pixels to words of red in bits 16-23, green 8-15 and blue 0-7, the
+// X window system's usual pixel: a pixel's three bytes read as a little-endian word (with the
+// next pixel's first byte) and reversed are that word shifted by 8, one step a pixel instead of
+// one a channel. The last pixel is read alone, as the next one may lie past the picture.
+void ToRedGreenBlueWords(const Color* in, int count, std::uint32_t alpha, std::uint32_t* out,
+                         int scale) {
+  static_assert(std::endian::native == std::endian::little);
+  const auto* bytes = reinterpret_cast<const std::uint8_t*>(in);
+  for (int x = 0; x + 1 < count; ++x) {
+    std::uint32_t word = 0;
+    std::memcpy(&word, bytes + static_cast<std::ptrdiff_t>(x) * 3, sizeof word);
+    word = __builtin_bswap32(word) >> 8 | alpha;
+    for (int i = 0; i < scale; ++i) *out++ = word;
+  }
+  if (count > 0) {
+    const Color last = in[count - 1];
+    const std::uint32_t word = static_cast<std::uint32_t>(last.r) << 16 |
+                               static_cast<std::uint32_t>(last.g) << 8 | last.b | alpha;
+    for (int i = 0; i < scale; ++i) *out++ = word;
+  }
+}
+
 // Writes rectangle `r` of the frame into a four-byte surface, each desktop pixel as a square of
 // `scale` by `scale`.
 void WriteScaled(const Bitmap& frame, const Rect& r, int scale, SDL_Surface& surface) {
@@ -118,17 +147,20 @@ void WriteScaled(const Bitmap& frame, const Rect& r, int scale, SDL_Surface& sur
   auto* first_row = static_cast<std::uint8_t*>(surface.pixels);
   const auto pitch = static_cast<std::size_t>(surface.pitch);
   const auto row_bytes = static_cast<std::size_t>(r.Width() * scale) * 4;
+  const bool red_green_blue = f.Rshift == 16 && f.Gshift == 8 && f.Bshift == 0;
   for (int y = r.top; y < r.bottom; ++y) {
     const Color* in =
         frame.pixels().data() + static_cast<std::ptrdiff_t>(y) * frame.width() + r.left;
     std::uint8_t* out_row = first_row + static_cast<std::size_t>(y * scale) * pitch +
                             static_cast<std::size_t>(r.left * scale) * 4;
     auto* out = reinterpret_cast<std::uint32_t*>(out_row);
-    for (int x = 0; x < r.Width(); ++x) {
-      const std::uint32_t word = static_cast<std::uint32_t>(in[x].r) << f.Rshift |
-                                 static_cast<std::uint32_t>(in[x].g) << f.Gshift |
-                                 static_cast<std::uint32_t>(in[x].b) << f.Bshift | f.Amask;
-      for (int i = 0; i < scale; ++i) *out++ = word;
+    if (red_green_blue) {
+      ToRedGreenBlueWords(in, r.Width(), f.Amask, out, scale);
+    } else {
+      for (int x = 0; x < r.Width(); ++x) {
+        const std::uint32_t word = SurfaceWord(in[x], f);
+        for (int i = 0; i < scale; ++i) *out++ = word;
+      }
     }
     for (int i = 1; i < scale; ++i)
       std::memcpy(out_row + pitch * static_cast<std::size_t>(i), out_row, row_bytes);
