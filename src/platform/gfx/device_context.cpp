@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/gfx/font.h"
+#include "platform/gfx/text_strips.h"
 
 namespace platform {
 namespace {
@@ -242,6 +243,10 @@ void DeviceContext::TextOut(int x, int y, std::string_view text) {
   if (recording()) Record(TextCall{x, y, std::string(text), text_color_, bk_color_});
   const Font& font = SystemFont();
   if (bk_mode_ == BackgroundMode::kOpaque) {
+    if (const Bitmap* strip = TextStrips::Find(font, text, text_color_, bk_color_)) {
+      target_->Blit(*strip, Point{x, y}, clip_);
+      return;
+    }
     // The cells of a text sit side by side, so they fill as one rectangle.
     target_->FillRect(Rect::FromSize(x, y, font.TextWidth(text), font.height()), bk_color_, clip_);
   }
