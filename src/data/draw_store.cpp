@@ -377,6 +377,8 @@ bool DrawStore::DeleteDrawOnDay(int day, std::string* problem) {
   const auto row = static_cast<std::ptrdiff_t>(*draw);
   days_.erase(days_.begin() + row);
   archive_.erase(archive_.begin() + row);
+  // The bonus numbers go with their draw, so that every later draw keeps its own.
+  bonus_.erase(bonus_.begin() + row);
   counts_.ChangedFrom(archive_, *draw);
   RebuildRing();
   return true;

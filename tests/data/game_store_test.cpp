@@ -60,6 +60,21 @@ TEST(GameStoreTest, AGamesHistoryRoundTripsWithItsGameAndBonusNumbers) {
   EXPECT_EQ(DrawStore::Shipped().ToImage().size(), 603u * 20u);
 }
 
+// A deleted draw takes its bonus number with it: every later draw keeps its own, and the store
+// still reads back.
+TEST(GameStoreTest, ADeletedDrawTakesItsBonusNumberAlong) {
+  DrawStore store = LottoStore(30);
+  const Bonus last_bonus = store.BonusOf(29);
+  const Bonus third_bonus = store.BonusOf(3);
+  ASSERT_TRUE(store.DeleteDrawOnDay(store.DayOfDraw(2), nullptr));
+  EXPECT_EQ(store.BonusOf(28), last_bonus);
+  EXPECT_EQ(store.BonusOf(2), third_bonus);
+  std::string problem;
+  const std::optional<DrawStore> read = DrawStore::FromImage(store.ToImage(), &problem);
+  ASSERT_TRUE(read) << problem;
+  EXPECT_TRUE(*read == store);
+}
+
 TEST(GameStoreTest, ADrawOrBonusOutsideTheGameIsRefused) {
   DrawStore store = LottoStore(3);
   const DrawStore before = store;
