@@ -72,7 +72,7 @@ ConjunctionWindow::ConjunctionWindow(app::Application& app, platform::Window& pa
 }
 
 void ConjunctionWindow::OnLeftButtonDown(platform::Point client) {
-  if (model::ConjunctionNumberAt(client.x, client.y)) {
+  if (model::ConjunctionNumberAt(client.x, client.y, Pool())) {
     state().conjunction_click_x = client.x;
     InvalidateChartArea();
   } else {
@@ -81,34 +81,39 @@ void ConjunctionWindow::OnLeftButtonDown(platform::Point client) {
 }
 
 int ConjunctionWindow::ChosenNumber() const {
-  return model::ConjunctionClickNumber(state().conjunction_click_x).value_or(state().tested_number);
+  return model::ConjunctionClickNumber(state().conjunction_click_x, Pool())
+      .value_or(state().tested_number);
 }
 
+int ConjunctionWindow::Pool() const { return app().store().game().pool; }
+
 void ConjunctionWindow::Choose(int number) {
-  OnLeftButtonDown(platform::Point{8 * number + 36, 200});
+  // The left edge of the number's column.
+  const model::NumberAxis axis = model::ConjunctionAxis(Pool());
+  OnLeftButtonDown(platform::Point{axis.X(number) - axis.pitch / 2, 200});
 }
 
 bool ConjunctionWindow::OnKeyDown(platform::Key key) {
-  const std::optional<int> number = keys_.Step(ChosenNumber(), key);
+  const std::optional<int> number = keys_.Step(ChosenNumber(), key, Pool());
   if (number) Choose(*number);
   return number.has_value();
 }
 
 bool ConjunctionWindow::OnCharacter(char c) {
   if (!app::IsDigit(c)) return ScreenWindow::OnCharacter(c);
-  if (const int number = keys_.Type(c); number > 0) Choose(number);
+  if (const int number = keys_.Type(c, Pool()); number > 0) Choose(number);
   return true;
 }
 
 // Round the chosen number's two digits below the chart.
 platform::Rect ConjunctionWindow::KeyboardCursor() const {
   if (!keys_.used()) return {};
-  const int x = 8 * ChosenNumber() + 35;
+  const int x = model::ConjunctionAxis(Pool()).X(ChosenNumber()) - 5;
   return platform::Rect{x, 362, x + 9, 393};
 }
 
 void ConjunctionWindow::ApplyPending() {
-  if (auto clicked = model::ConjunctionClickNumber(state().conjunction_click_x)) {
+  if (auto clicked = model::ConjunctionClickNumber(state().conjunction_click_x, Pool())) {
     state().tested_number = *clicked;
   }
 }
@@ -117,11 +122,13 @@ void ConjunctionWindow::Paint(platform::DeviceContext& dc) {
   const int tested_number = state().tested_number;
   dc.SetBkColor(app::kLightGray);
   // The tested number stands out on the number axis: the background is kept for each number.
+  const int pool = Pool();
   background().Paint(
-      dc, std::to_string(tested_number), [tested_number](platform::DeviceContext& layer) {
-        app::BarChartPainter(layer, kLayout).PaintChrome(app::kDarkRed, tested_number);
+      dc, app::ChromeKey(std::to_string(tested_number), pool),
+      [tested_number, pool](platform::DeviceContext& layer) {
+        app::BarChartPainter(layer, kLayout, pool).PaintChrome(app::kDarkRed, tested_number);
       });
-  app::BarChartPainter chart(dc, kLayout);
+  app::BarChartPainter chart(dc, kLayout, pool);
 
   const model::ConjunctionAnalysis analysis =
       model::AnalyzeConjunction(app().store(), tested_number, state().period);
@@ -134,9 +141,7 @@ void ConjunctionWindow::Paint(platform::DeviceContext& dc) {
 }
 
 std::optional<int> ConjunctionWindow::NumberAt(platform::Point client) const {
-  const std::optional<int> number = model::ConjunctionNumberAt(client.x, client.y);
-  if (!number || *number > app().store().game().pool) return std::nullopt;
-  return number;
+  return model::ConjunctionNumberAt(client.x, client.y, Pool());
 }
 
 }  // namespace analyses

@@ -29,6 +29,8 @@ class ConjunctionWindow : public app::ScreenWindow {
   int ChosenNumber() const;
   // Chooses `number` as a click on its column would.
   void Choose(int number);
+  // The pool of the store's game, the numbers of the chart.
+  int Pool() const;
 
   app::NumberKeys keys_;
 };

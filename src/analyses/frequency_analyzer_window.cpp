@@ -7,6 +7,7 @@
 #include "app/draw/draw_line.h"
 #include "model/frequency_analysis.h"
 #include "model/number_column.h"
+#include "platform/gfx/point.h"
 
 namespace analyses {
 namespace {
@@ -68,16 +69,18 @@ FrequencyAnalyzerWindow::FrequencyAnalyzerWindow(app::Application& app, platform
 void FrequencyAnalyzerWindow::Paint(platform::DeviceContext& dc) {
   dc.SetBkColor(app::kLightGray);
   const model::FrequencyAnalysis analysis = model::AnalyzeFrequency(app().store(), state().period);
-  app::BarChartPainter chart(dc, kLayout);
-  const auto chrome = [](platform::DeviceContext& layer) {
-    app::BarChartPainter(layer, kLayout).PaintChrome(app::kYellow);
+  const int pool = app().store().game().pool;
+  app::BarChartPainter chart(dc, kLayout, pool);
+  const auto chrome = [pool](platform::DeviceContext& layer) {
+    app::BarChartPainter(layer, kLayout, pool).PaintChrome(app::kYellow);
   };
+  const std::string key = app::ChromeKey("chrome", pool);
   if (LastPaintHolds(dc.clip())) {
     std::vector<platform::Rect> uncovered = chart.Uncovered(last_bars_, analysis.bars);
     uncovered.insert(uncovered.end(), app::kChartTextAreas.begin(), app::kChartTextAreas.end());
-    background().PaintInside(dc, "chrome", chrome, uncovered);
+    background().PaintInside(dc, key, chrome, uncovered);
   } else {
-    background().Paint(dc, "chrome", chrome);
+    background().Paint(dc, key, chrome);
   }
 
   dc.SetTextColor(app::kDarkRed);
@@ -91,8 +94,7 @@ void FrequencyAnalyzerWindow::Paint(platform::DeviceContext& dc) {
 }
 
 std::optional<int> FrequencyAnalyzerWindow::NumberAt(platform::Point client) const {
-  return model::NumberColumnAt(client.x, client.y, model::kRecentChartFirstColumn,
-                               app().store().game().pool);
+  return model::NumberColumnAt(client, kLayout.first_bar_x, app().store().game().pool);
 }
 
 }  // namespace analyses

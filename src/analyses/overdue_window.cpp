@@ -53,17 +53,22 @@ OverdueWindow::OverdueWindow(app::Application& app, platform::Window& parent,
 
 void OverdueWindow::Paint(platform::DeviceContext& dc) {
   dc.SetBkColor(app::kLightGray);
-  background().Paint(dc, "chrome", [](platform::DeviceContext& layer) {
-    app::BarChartPainter(layer, kLayout).PaintChrome(app::kYellow);
+  const int pool = app().store().game().pool;
+  background().Paint(dc, app::ChromeKey("chrome", pool), [pool](platform::DeviceContext& layer) {
+    app::BarChartPainter(layer, kLayout, pool).PaintChrome(app::kYellow);
     PaintRatingScale(layer);
   });
   const model::OverdueAnalysis analysis = model::AnalyzeOverdue(app().store());
-  app::BarChartPainter(dc, kLayout).PaintBars(analysis.bars);
+  app::BarChartPainter(dc, kLayout, pool).PaintBars(analysis.bars);
+  // A history with no draws yet has nothing overdue: the empty chart says why.
+  if (app().store().total_draws() == 0) {
+    dc.SetTextColor(app::kDarkRed);
+    dc.TextOut(290, 5, "No Draws");
+  }
 }
 
 std::optional<int> OverdueWindow::NumberAt(platform::Point client) const {
-  return model::NumberColumnAt(client.x, client.y, model::kRecentChartFirstColumn,
-                               app().store().game().pool);
+  return model::NumberColumnAt(client, kLayout.first_bar_x, app().store().game().pool);
 }
 
 }  // namespace analyses

@@ -36,28 +36,33 @@ void PatternsWindow::OnLeftButtonDown(platform::Point client) {
 }
 
 int PatternsWindow::ChosenNumber() const {
-  return model::PatternsNumberAt(state().click_y).value_or(state().tested_number);
+  return model::PatternsNumberAt(state().click_y, Pool()).value_or(state().tested_number);
 }
 
-void PatternsWindow::Choose(int number) { OnLeftButtonDown(platform::Point{300, 5 * number + 14}); }
+int PatternsWindow::Pool() const { return app().store().game().pool; }
+
+void PatternsWindow::Choose(int number) {
+  OnLeftButtonDown(platform::Point{300, model::PatternRowsOf(Pool()).Top(number)});
+}
 
 bool PatternsWindow::OnKeyDown(platform::Key key) {
-  const std::optional<int> number = keys_.Step(ChosenNumber(), key);
+  const std::optional<int> number = keys_.Step(ChosenNumber(), key, Pool());
   if (number) Choose(*number);
   return number.has_value();
 }
 
 bool PatternsWindow::OnCharacter(char c) {
   if (!app::IsDigit(c)) return ScreenWindow::OnCharacter(c);
-  if (const int number = keys_.Type(c); number > 0) Choose(number);
+  if (const int number = keys_.Type(c, Pool()); number > 0) Choose(number);
   return true;
 }
 
 // Round the chosen row, in the blank pixel rows above and below its strokes.
 platform::Rect PatternsWindow::KeyboardCursor() const {
   if (!keys_.used()) return {};
-  const int top = 5 * ChosenNumber() + 13;
-  return platform::Rect{46, top, 594, top + 6};
+  const model::PatternRows rows = model::PatternRowsOf(Pool());
+  const int top = rows.Top(ChosenNumber()) - 1;
+  return platform::Rect{46, top, 594, top + rows.pitch + 1};
 }
 
 bool PatternsWindow::OnCommand(int id) {
@@ -75,12 +80,14 @@ void PatternsWindow::Paint(platform::DeviceContext& dc) {
     app::DrawLine(dc, 3 * i + 45, 370, 3 * i + 45, 375, PenStyle::kSolid, 1, app::kDarkRed);
   }
   dc.SetTextColor(app::kDarkBlue);
-  dc.TextOut(47, 376, "<-6 Months Ago");
+  const bool in_draws = model::PeriodsInDraws(app().store().game());
+  dc.TextOut(47, 376, model::PastEdgeText(in_draws));
   dc.TextOut(531, 376, "Present->");
   dc.SetTextColor(app::kBlue);
-  dc.TextOut(270, 376, "6 Month Draws");
+  dc.TextOut(in_draws ? 284 : 270, 376, in_draws ? "182 Draws" : "6 Month Draws");
   dc.SetTextColor(app::kDarkRed);
   dc.TextOut(480, 3, "Indicated Number:");
+  if (app().store().total_draws() == 0) dc.TextOut(47, 3, "No Draws");
   DrawPatterns(dc, false);
   // A paint of part of the client area leaves the strokes outside it as they were.
   const platform::Rect whole = client_bitmap().bounds();
@@ -90,7 +97,7 @@ void PatternsWindow::Paint(platform::DeviceContext& dc) {
 void PatternsWindow::ApplyPending() {
   app::AnalyzerState& shared = state();
   // A click at y = 18 selects nothing and stays pending, harmlessly.
-  if (auto clicked = model::PatternsNumberAt(shared.click_y)) {
+  if (auto clicked = model::PatternsNumberAt(shared.click_y, Pool())) {
     shared.tested_number = *clicked;
     shared.click_y = model::kNoPendingClick;
   }
@@ -130,9 +137,7 @@ void PatternsWindow::DrawPatterns(platform::DeviceContext& dc, bool only_changed
 
 std::optional<int> PatternsWindow::NumberAt(platform::Point client) const {
   if (!model::IsPatternsClickAccepted(client.y)) return std::nullopt;
-  const std::optional<int> number = model::PatternsNumberAt(client.y);
-  if (!number || *number > app().store().game().pool) return std::nullopt;
-  return number;
+  return model::PatternsNumberAt(client.y, Pool());
 }
 
 }  // namespace analyses

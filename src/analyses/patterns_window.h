@@ -43,6 +43,8 @@ class PatternsWindow : public app::ScreenWindow {
   int ChosenNumber() const;
   // Chooses `number` as a click on its row would.
   void Choose(int number);
+  // The pool of the store's game, the rows of the grid.
+  int Pool() const;
 
   app::NumberKeys keys_;
   // The strokes the client area shows, as of the count of outside writes `shown_writes_`; -1 when

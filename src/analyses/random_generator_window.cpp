@@ -83,10 +83,12 @@ RandomGeneratorWindow::RandomGeneratorWindow(app::Application& app, platform::Wi
     : app::ScreenWindow(app, parent, row) {
   AddButton(resources::kGenerateButton, "Generate New Random Numbers", 7, 386, 410, 50);
   AddButton(resources::kLeaveFirstLevelButton, "Exit", 417, 386, 215, 50);
-  state().random_count = kLastIndex;
+  // The screen opens on the game's largest set: ten for the built-in game.
+  const int last = model::MostGenerated(app.store().game()) - 1;
+  state().random_count = last;
   // Only the first entries of a smaller set are fresh; the others may repeat them, so a reopened
-  // screen that shows all ten starts from a new set of ten.
-  if (state().random_set_size < model::kRandomSetSize) Generate(kLastIndex);
+  // screen that shows the largest set starts from a new one (of the game it is open on).
+  if (state().random_set_size != last + 1) Generate(last);
   state().random_set_shown = true;
   SetUpScreenFrame();
 }

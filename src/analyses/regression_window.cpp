@@ -7,6 +7,7 @@
 #include "app/draw/colors.h"
 #include "app/draw/draw_line.h"
 #include "app/draw/draw_panel.h"
+#include "model/recent_period.h"
 #include "model/regression_analysis.h"
 #include "resources/command_ids.h"
 
@@ -24,12 +25,12 @@ void WriteText(platform::DeviceContext& dc, int x, int y, std::string_view text,
   dc.TextOut(x, y, text.substr(0, count));
 }
 
-void PaintCaptions(platform::DeviceContext& dc) {
+void PaintCaptions(platform::DeviceContext& dc, bool in_draws) {
   dc.SetTextColor(app::kDarkRed);
   WriteText(dc, 230, 375, "Frequency and Regression Chart", 30);
   dc.SetTextColor(app::kDarkBlue);
   WriteText(dc, 10, 3, "Tested Time-Period", 18);
-  WriteText(dc, 47, 375, "<-6 Months Ago", 14);
+  WriteText(dc, 47, 375, model::PastEdgeText(in_draws), 16);
   WriteText(dc, 532, 375, "Present->", 9);
   WriteText(dc, 500, 3, "Tested Number:", 14);
 }
@@ -48,7 +49,7 @@ void PaintDraws(platform::DeviceContext& dc, const model::RegressionAnalysis& an
 }
 
 void PaintPeriod(platform::DeviceContext& dc, const model::PeriodRegression& period,
-                 platform::Color color) {
+                 const std::string& expected_text, platform::Color color) {
   const int y = period.row_y;
   dc.SetTextColor(color);
   WriteText(dc, 10, y, period.label, period.label.size());
@@ -60,7 +61,7 @@ void PaintPeriod(platform::DeviceContext& dc, const model::PeriodRegression& per
   WriteText(dc, 470, y, "Freq=", 5);
   // "100.00%" loses its percent sign here, as the field holds six characters.
   WriteText(dc, 510, y, period.frequency_text, 6);
-  WriteText(dc, 570, y, "{28.57%}", 8);
+  WriteText(dc, 570, y, expected_text, 8);
   app::DrawLine(dc, period.line_from.x, period.line_from.y, period.line_to.x, period.line_to.y,
                 PenStyle::kSolid, 3, color);
 }
@@ -77,16 +78,22 @@ RegressionWindow::RegressionWindow(app::Application& app, platform::Window& pare
 
 void RegressionWindow::Paint(platform::DeviceContext& dc) {
   dc.SetBkColor(app::kLightGray);
-  background().Paint(dc, "captions", [](platform::DeviceContext& layer) {
-    app::DrawScreenPanel(layer);
-    PaintCaptions(layer);
-  });
+  const bool in_draws = model::PeriodsInDraws(app().store().game());
+  background().Paint(dc, in_draws ? "captions in draws" : "captions",
+                     [in_draws](platform::DeviceContext& layer) {
+                       app::DrawScreenPanel(layer);
+                       PaintCaptions(layer, in_draws);
+                     });
   const model::RegressionAnalysis analysis =
       model::AnalyzeRegression(app().store(), state().tested_number);
   PaintDraws(dc, analysis);
+  if (app().store().total_draws() == 0) {
+    dc.SetTextColor(app::kDarkRed);
+    dc.TextOut(290, 220, "No Draws");
+  }
   // Later periods' lines lie over earlier ones, and all of them over the draws.
   for (std::size_t p = 0; p < analysis.periods.size(); ++p) {
-    PaintPeriod(dc, analysis.periods[p], kPeriodColors[p]);
+    PaintPeriod(dc, analysis.periods[p], analysis.expected_text, kPeriodColors[p]);
   }
 }
 

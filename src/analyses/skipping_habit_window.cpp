@@ -10,6 +10,7 @@
 #include "app/draw/draw_line.h"
 #include "app/draw/draw_panel.h"
 #include "data/period_tables.h"
+#include "model/recent_period.h"
 #include "model/skip_counts.h"
 #include "platform/text/number_to_width.h"
 #include "resources/command_ids.h"
@@ -49,7 +50,9 @@ void PaintCells(platform::DeviceContext& dc, const std::array<int, 100>& counts)
 void PaintPeriodHeader(platform::DeviceContext& dc, const data::DrawStore& store, int period) {
   dc.SetTextColor(app::kBlue);
   dc.TextOut(200, 7, std::string(10, ' '));
-  dc.TextOut(240, 7, model::SkipPeriodText(period, store.first_day(), store.total_draws()));
+  dc.TextOut(240, 7,
+             model::SkipPeriodText(period, store.first_day(), store.total_draws(),
+                                   model::PeriodsInDraws(store.game())));
   if (period != data::kAllDrawsPeriod) return;
   dc.SetTextColor(app::kYellow);
   dc.TextOut(200, 7, model::SkipDrawCountText(store));

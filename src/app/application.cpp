@@ -113,8 +113,8 @@ void Application::ToggleChanceBands() {
 void Application::SendInternalCommand(int id) { desktop_.SendCommand(id); }
 
 EntrySaveResult Application::StoreEnteredDraw(int record, int new_day, const data::Draw& draw,
-                                              std::string* error) {
-  StoreKeeper::EntrySave save = keeper_.SaveEntry(store_, record, new_day, draw);
+                                              std::string* error, const data::Bonus& bonus) {
+  StoreKeeper::EntrySave save = keeper_.SaveEntry(store_, record, new_day, draw, bonus);
   switch (save.result) {
     case StoreKeeper::EntrySave::Result::kSaved: {
       // The draw is saved, so the screen must not offer to save it a second time, but the user

@@ -99,7 +99,7 @@ class Application {
   // when another copy saved first and the entry no longer fits, the store is the one reloaded
   // from the file.
   EntrySaveResult StoreEnteredDraw(int record, int new_day, const data::Draw& draw,
-                                   std::string* error);
+                                   std::string* error, const data::Bonus& bonus = {});
 
   // Deletes the draw on `day` and saves the store file, keeping the store before aside. False
   // with why in `message` when nothing was deleted; true with what was done in it.

@@ -3,6 +3,8 @@
 #include "app/application.h"
 #include "app/draw/colors.h"
 #include "app/shared_commands.h"
+#include "model/random_set.h"
+#include "model/recent_period.h"
 #include "resources/command_ids.h"
 #include "resources/menu_resources.h"
 
@@ -47,15 +49,22 @@ void ScreenWindow::SetUpScreenFrame() {
   SetStyle(platform::WindowStyle{.caption = true, .system_menu = false, .minimize_box = false});
   SetPosition(0, 0);
   SetSize(640, 480);
-  AttachMenu(resources::LoadMenuResource(menu_));
+  const data::Game& game = app().store().game();
+  AttachMenu(resources::LoadMenuResource(
+      menu_, resources::MenuNumbers{.pool = game.pool,
+                                    .most_generated = model::MostGenerated(game),
+                                    .periods_in_draws = model::PeriodsInDraws(game)}));
 }
 
 void ScreenWindow::AddPeriodButtons(std::string last_period_caption) {
-  AddButton(resources::PeriodButton(1), "6 Months", 7, 395, 104, 40);
-  AddButton(resources::PeriodButton(2), "3 Months", 111, 395, 104, 40);
-  AddButton(resources::PeriodButton(3), "6 Weeks", 215, 395, 104, 40);
-  AddButton(resources::PeriodButton(4), "3 Weeks", 319, 395, 104, 40);
-  AddButton(resources::PeriodButton(5), std::move(last_period_caption), 423, 395, 104, 40);
+  const bool in_draws = model::PeriodsInDraws(app().store().game());
+  for (int period = 1; period <= 4; ++period) {
+    AddButton(resources::PeriodButton(period), model::PeriodButtonText(period, in_draws),
+              7 + 104 * (period - 1), 395, 104, 40);
+  }
+  AddButton(resources::PeriodButton(5),
+            in_draws ? model::PeriodButtonText(5, true) : std::move(last_period_caption), 423, 395,
+            104, 40);
   AddButton(resources::kLeaveFirstLevelButton, "Exit", 527, 395, 105, 40);
 }
 

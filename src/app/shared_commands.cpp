@@ -115,8 +115,9 @@ void RedrawForNewSelection(ScreenWindow& window) {
 void StepTestedNumber(ScreenWindow& window, int id) {
   int& number = window.state().tested_number;
   number += id == resources::kNumberUpButton ? 1 : -1;
-  if (number < 1) number = 70;
-  if (number > 70) number = 1;
+  const int pool = window.app().store().game().pool;
+  if (number < 1) number = pool;
+  if (number > pool) number = 1;
   RedrawForNewSelection(window);
 }
 

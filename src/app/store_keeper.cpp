@@ -19,9 +19,11 @@ std::string EntryDay(const data::DrawStore& shown, int record, int new_day) {
 
 // A new draw goes on the day the user picked; a correction replaces the record's numbers.
 bool StoreEntry(data::DrawStore& store, int record, int new_day, const data::Draw& draw,
-                std::string* problem) {
-  if (record == data::DrawStore::kNewDrawSlot) return store.AddDrawOnDay(new_day, draw, problem);
-  return store.StoreDraw(record, draw, problem);
+                const data::Bonus& bonus, std::string* problem) {
+  if (record == data::DrawStore::kNewDrawSlot) {
+    return store.AddDrawOnDay(new_day, draw, problem, bonus);
+  }
+  return store.StoreDraw(record, draw, problem, bonus);
 }
 
 }  // namespace
@@ -90,11 +92,11 @@ StoreKeeper::EntrySave StoreKeeper::DeleteDraw(const data::DrawStore& shown, int
 }
 
 StoreKeeper::EntrySave StoreKeeper::SaveEntry(const data::DrawStore& shown, int record, int new_day,
-                                              const data::Draw& draw) {
+                                              const data::Draw& draw, const data::Bonus& bonus) {
   EntrySave save;
   save.store = shown;
   if (!path_) {
-    save.result = StoreEntry(save.store, record, new_day, draw, &save.message)
+    save.result = StoreEntry(save.store, record, new_day, draw, bonus, &save.message)
                       ? EntrySave::Result::kSaved
                       : EntrySave::Result::kNotSaved;
     return save;
@@ -125,7 +127,7 @@ StoreKeeper::EntrySave StoreKeeper::SaveEntry(const data::DrawStore& shown, int 
         }
         data::DrawStore updated = found.store;
         std::string problem;
-        if (!StoreEntry(updated, target, new_day, draw, &problem)) {
+        if (!StoreEntry(updated, target, new_day, draw, bonus, &problem)) {
           return data::StoreChange::Refuse(problem);
         }
         const bool added = updated.total_draws() > found.store.total_draws();

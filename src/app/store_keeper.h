@@ -44,8 +44,8 @@ class StoreKeeper {
   // under the store's lock, on top of what the file holds now: when another copy saved since
   // this one read the file, the draw is applied only when it still means the same day
   // (SameDayRecord).
-  EntrySave SaveEntry(const data::DrawStore& shown, int record, int new_day,
-                      const data::Draw& draw);
+  EntrySave SaveEntry(const data::DrawStore& shown, int record, int new_day, const data::Draw& draw,
+                      const data::Bonus& bonus = {});
 
   // Deletes the draw on `day` and saves the store, under its lock, on top of what the file holds
   // now, keeping the store before aside as an import does. kSaved with `store` and a `message`

@@ -7,9 +7,9 @@
 namespace archive {
 
 // Screen 13, over the entry date selector: the numbers of the selected draw, or of the next
-// one, picked by left clicks on a grid of 1..70 and saved with "Save New Data and Exit". From the
-// keyboard a cursor cell moves with the arrows, and Space toggles its number or the one typed
-// just before.
+// one, picked by left clicks on a grid of the game's numbers and saved with "Save New Data and
+// Exit". From the keyboard a cursor cell moves with the arrows, and Space toggles its number or the
+// one typed just before.
 class DataEntryWindow : public app::ScreenWindow {
  public:
   DataEntryWindow(app::Application& app, platform::Window& parent, const app::ScreenRow& row);
@@ -45,6 +45,7 @@ class DataEntryWindow : public app::ScreenWindow {
   void ToggleByKey();
 
   EntrySlots slots_;
+  EntryGrid grid_;
   int cursor_ = 1;  // the number of the cursor cell
   app::NumberKeys keys_;
 };

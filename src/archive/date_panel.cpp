@@ -63,15 +63,28 @@ data::Draw SelectedNumbers(const data::DrawStore& store, const app::DateSelectio
   return store.ArchiveRow(row);
 }
 
-DatePanelBox MakeBox(int i, int number) {
-  const int dx = 40 * (i % 5);
-  const int dy = 40 * (i / 5);
+DatePanelBox MakeBox(int i, int number, bool bonus) {
   DatePanelBox box;
   box.text = " " + platform::NumberToWidth(number, 2) + " ";
-  box.text_position = {381 + dx, 136 + dy};
-  box.frame_from = DateBoxFrameFrom(i);
-  box.frame_to = DateBoxFrameTo(i);
+  box.bonus = bonus;
+  box.frame_from = DateBoxFrameFrom(i, bonus);
+  box.frame_to = DateBoxFrameTo(i, bonus);
+  box.text_position = {box.frame_from.x + 7, box.frame_from.y + 11};
   return box;
+}
+
+// The bonus numbers of the selection, none outside the store.
+data::Bonus SelectedBonus(const data::DrawStore& store, const app::DateSelectionState& selection,
+                          int screen_state) {
+  const int draw = ReadsRecentWindow(screen_state) ? store.DrawOfRecord(selection.selected_record)
+                                                   : selection.selected_draw;
+  if (draw < 0 || draw >= store.total_draws()) return data::Bonus{};
+  if (ReadsRecentWindow(screen_state) &&
+      (selection.selected_record < 1 ||
+       selection.selected_record >= data::DrawStore::kNewDrawSlot)) {
+    return data::Bonus{};
+  }
+  return store.BonusOf(draw);
 }
 
 }  // namespace
@@ -103,14 +116,25 @@ DatePanel ComputeDatePanel(const data::DrawStore& store, const app::DateSelectio
     }
   }
   const data::Draw numbers = SelectedNumbers(store, selection, screen_state);
-  for (int i = 0; i < data::kNumbersPerDraw; ++i) {
-    panel.boxes[static_cast<std::size_t>(i)] = MakeBox(i, numbers[static_cast<std::size_t>(i)]);
+  const data::Game& game = store.game();
+  for (int i = 0; i < game.drawn; ++i) {
+    panel.boxes.push_back(MakeBox(i, numbers[static_cast<std::size_t>(i)], false));
+  }
+  const data::Bonus bonus = SelectedBonus(store, selection, screen_state);
+  for (int i = 0; i < game.bonus; ++i) {
+    panel.boxes.push_back(MakeBox(i, bonus[static_cast<std::size_t>(i)], true));
   }
   return panel;
 }
 
-platform::Point DateBoxFrameFrom(int i) { return {374 + 40 * (i % 5), 125 + 40 * (i / 5)}; }
-platform::Point DateBoxFrameTo(int i) { return {410 + 40 * (i % 5), 161 + 40 * (i / 5)}; }
+platform::Point DateBoxFrameFrom(int i, bool bonus) {
+  if (bonus) return {574, 125 + 40 * i};
+  return {374 + 40 * (i % 5), 125 + 40 * (i / 5)};
+}
+platform::Point DateBoxFrameTo(int i, bool bonus) {
+  const platform::Point from = DateBoxFrameFrom(i, bonus);
+  return {from.x + 36, from.y + 36};
+}
 
 DatePrompt PromptFor(int screen_state) {
   switch (screen_state) {

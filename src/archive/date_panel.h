@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "archive/date_selection.h"
 #include "data/draw_store.h"
@@ -26,9 +27,11 @@ struct DatePanelCell {
   platform::Point frame_to;
 };
 
-// One of the twenty boxes with the numbers of the selected draw.
+// One of the boxes with the numbers of the selected draw: twenty for the built-in game, the
+// game's count and its bonus numbers for another.
 struct DatePanelBox {
-  std::string text;  // " " + number to width 2 + " "
+  std::string text;    // " " + number to width 2 + " "
+  bool bonus = false;  // a bonus number, framed in red in a sixth column
   platform::Point text_position;
   platform::Point frame_from;
   platform::Point frame_to;
@@ -46,12 +49,13 @@ struct DatePanel {
   std::string month_title;          // black, at kMonthTitlePosition
   // Row-major: cells[(row - 1) * 7 + (column - 1)], row 1..6, column 1 (Sunday)..7.
   std::array<DatePanelCell, kCalendarCells> cells;
-  std::array<DatePanelBox, 20> boxes;
+  std::vector<DatePanelBox> boxes;
 };
 
-// The frame of box i = 0..19 of the numbers, five to a row.
-platform::Point DateBoxFrameFrom(int i);
-platform::Point DateBoxFrameTo(int i);
+// The frame of box i = 0..19 of the numbers, five to a row; bonus box i = 0..1 stands right of
+// row i, in a sixth column.
+platform::Point DateBoxFrameFrom(int i, bool bonus = false);
+platform::Point DateBoxFrameTo(int i, bool bonus = false);
 
 inline constexpr platform::Point kCenteredDatePosition{320, 96};
 inline constexpr platform::Point kMonthTitlePosition{82, 24};

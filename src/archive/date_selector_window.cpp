@@ -38,11 +38,16 @@ void PaintTitleAndPrompt(platform::DeviceContext& dc, int screen_state) {
   if (!prompt.text.empty()) dc.TextOut(prompt.position.x, prompt.position.y, prompt.text);
 }
 
-void PaintNumberBoxes(platform::DeviceContext& dc) {
-  for (int i = 0; i < data::kNumbersPerDraw; ++i) {
+void PaintNumberBoxes(platform::DeviceContext& dc, const data::Game& game) {
+  for (int i = 0; i < game.drawn; ++i) {
     const platform::Point from = DateBoxFrameFrom(i);
     const platform::Point to = DateBoxFrameTo(i);
     app::DrawFrame(dc, from.x, from.y, to.x, to.y, 3, app::kBlue);
+  }
+  for (int i = 0; i < game.bonus; ++i) {
+    const platform::Point from = DateBoxFrameFrom(i, true);
+    const platform::Point to = DateBoxFrameTo(i, true);
+    app::DrawFrame(dc, from.x, from.y, to.x, to.y, 3, app::kRed);
   }
 }
 
@@ -93,7 +98,7 @@ DateSelectorWindow::DateSelectorWindow(app::Application& app, platform::Window& 
     : app::ScreenWindow(app, parent, row) {
   AddSelectorButtons(kind.view_caption, kind.has_first_entered_draw);
   state().selection =
-      StartSelection(row.state, app.store().total_draws(), app.store().last_day() + 1);
+      StartSelection(row.state, app.store().total_draws(), app.store().NextDrawDay());
   SetUpScreenFrame();
 }
 
@@ -117,7 +122,7 @@ void DateSelectorWindow::Paint(platform::DeviceContext& dc) {
   dc.SetBkColor(app::kLightGray);
   PaintFrames(dc);
   PaintTitleAndPrompt(dc, state().screen_state);
-  PaintNumberBoxes(dc);
+  PaintNumberBoxes(dc, app().store().game());
   PaintCalendarGrid(dc);
   PaintWeekdays(dc);
   DrawDatePanel(dc, ComputeDatePanel(app().store(), state().selection, state().screen_state));
@@ -214,7 +219,7 @@ void DateSelectorWindow::DeleteDraw(int day) {
   }
   const data::DrawStore& store = app().store();
   app::DateSelectionState& selection = state().selection;
-  FollowStore(selection, store.total_draws(), store.last_day() + 1);
+  FollowStore(selection, store.total_draws(), store.NextDrawDay());
   app().SendInternalCommand(resources::kRedrawDatePanel);
 }
 

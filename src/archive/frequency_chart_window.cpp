@@ -71,10 +71,11 @@ FrequencyChartWindow::FrequencyChartWindow(app::Application& app, platform::Wind
 
 void FrequencyChartWindow::Paint(platform::DeviceContext& dc) {
   dc.SetBkColor(app::kLightGray);
-  background().Paint(dc, "chrome", [](platform::DeviceContext& layer) {
-    app::BarChartPainter(layer, kLayout).PaintChrome(app::kYellow);
+  const int pool = app().store().game().pool;
+  background().Paint(dc, app::ChromeKey("chrome", pool), [pool](platform::DeviceContext& layer) {
+    app::BarChartPainter(layer, kLayout, pool).PaintChrome(app::kYellow);
   });
-  app::BarChartPainter painter(dc, kLayout);
+  app::BarChartPainter painter(dc, kLayout, pool);
   // The counts run from the history's first draw ("Sunday November 5, 1995" on the built-in one).
   PaintTexts(dc, data::PlainDateText(app().store().first_day()),
              state().selection.selected_count_text);
@@ -87,8 +88,7 @@ void FrequencyChartWindow::Paint(platform::DeviceContext& dc) {
 }
 
 std::optional<int> FrequencyChartWindow::NumberAt(platform::Point client) const {
-  return model::NumberColumnAt(client.x, client.y, model::kFrequencyChartFirstColumn,
-                               app().store().game().pool);
+  return model::NumberColumnAt(client, kLayout.first_bar_x, app().store().game().pool);
 }
 
 }  // namespace archive

@@ -258,6 +258,13 @@ std::vector<std::uint8_t> DrawStore::DrawRowsImage() const {
   return image;
 }
 
+int DrawStore::NextDrawDay() const {
+  int day = last_day() + 1;
+  // A game is drawn on one weekday at least, so a week holds its next day.
+  for (int step = 0; step < 7 && !game_.DrawnOnWeekday(WeekdayOfOffset(day)); ++step) ++day;
+  return day;
+}
+
 std::optional<int> DrawStore::DrawOnDay(int day) const {
   const auto at = std::lower_bound(days_.begin(), days_.end(), day);
   if (at == days_.end() || *at != day) return std::nullopt;

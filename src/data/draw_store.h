@@ -79,6 +79,9 @@ class DrawStore {
   int first_day() const { return days_.empty() ? empty_first_day_ : days_.front(); }
   // The day of the last draw; the day before first_day() while there is none.
   int last_day() const { return days_.empty() ? empty_first_day_ - 1 : days_.back(); }
+  // The day the next draw comes on: the first day after the last draw that the game is drawn on
+  // (the day after it for a game drawn every day).
+  int NextDrawDay() const;
   // The draw on `day`, if the history holds one.
   std::optional<int> DrawOnDay(int day) const;
   // The draws up to and including `day`: the index of the first draw after it.

@@ -66,7 +66,7 @@ ConjunctionAnalysis AnalyzeConjunction(const data::DrawStore& store, int tested_
   result.step = LabelStep(result.scale);
   BuildTicks(result);
   PlaceBars(result);
-  result.title = PeriodCaption(period, PeriodDraws(store, period));
+  result.title = PeriodCaption(period, PeriodDraws(store, period), PeriodsInDraws(store.game()));
   result.tested_number_text = platform::NumberToWidth(tested_number, 2);
   result.drawn_text = platform::NumberToWidth(result.drawn, 3);
   result.times_text = result.drawn == 1 ? "Time" : "Times";
@@ -74,14 +74,15 @@ ConjunctionAnalysis AnalyzeConjunction(const data::DrawStore& store, int tested_
   return result;
 }
 
-std::optional<int> ConjunctionNumberAt(int x, int y) {
+NumberAxis ConjunctionAxis(int pool) { return NumberAxisOf(pool, 48); }
+
+std::optional<int> ConjunctionNumberAt(int x, int y, int pool) {
   if (y < 31 || y > 392) return std::nullopt;
-  return ConjunctionClickNumber(x);
+  return ConjunctionClickNumber(x, pool);
 }
 
-std::optional<int> ConjunctionClickNumber(int click_x) {
-  if (click_x < 44 || click_x > 603) return std::nullopt;
-  return (click_x - 44) / 8 + 1;
+std::optional<int> ConjunctionClickNumber(int click_x, int pool) {
+  return ConjunctionAxis(pool).NumberAt(click_x);
 }
 
 }  // namespace model

@@ -7,6 +7,7 @@
 
 #include "data/draw_store.h"
 #include "model/chart_bars.h"
+#include "model/number_axis.h"
 #include "model/scale_tick.h"
 
 namespace model {
@@ -41,15 +42,18 @@ struct ConjunctionAnalysis {
 // for all-zero counts, instead of dividing by zero.
 ConjunctionAnalysis AnalyzeConjunction(const data::DrawStore& store, int tested_number, int period);
 
-// The number whose column a click at (x, y) selects, or nothing when the click lies outside
-// 44 <= x <= 603, 31 <= y <= 392.
-std::optional<int> ConjunctionNumberAt(int x, int y);
+// The number of 1..pool whose column a click at (x, y) selects, or nothing when the click lies
+// outside the columns of the number axis (44 <= x <= 603 for 70 numbers) or 31 <= y <= 392.
+std::optional<int> ConjunctionNumberAt(int x, int y, int pool);
+
+// Where the chart's number axis places the numbers of `pool` (bar of number 1 at 48 for 70).
+NumberAxis ConjunctionAxis(int pool);
 
 // ConjunctionClickX when no click is to be applied.
 inline constexpr int kNoConjunctionClick = 1000;
 
 // The number every paint derives from the stored ConjunctionClickX, so a repaint after a period
 // change selects the same column again; nothing for kNoConjunctionClick.
-std::optional<int> ConjunctionClickNumber(int click_x);
+std::optional<int> ConjunctionClickNumber(int click_x, int pool);
 
 }  // namespace model

@@ -62,7 +62,7 @@ FrequencyAnalysis AnalyzeFrequency(const data::DrawStore& store, int period) {
   BuildTicks(result);
   result.min_label = platform::NumberToWidth(result.min, 3);
   PlaceBars(result);
-  result.title = PeriodCaption(period, PeriodDraws(store, period));
+  result.title = PeriodCaption(period, PeriodDraws(store, period), PeriodsInDraws(store.game()));
   return result;
 }
 

@@ -1,12 +1,12 @@
 #include "model/number_column.h"
 
+#include "model/number_axis.h"
+
 namespace model {
 
-std::optional<int> NumberColumnAt(int x, int y, int first_x, int pool) {
-  if (y < 5 || y > 392 || x < first_x) return std::nullopt;
-  const int number = (x - first_x) / 8 + 1;
-  if (number > pool) return std::nullopt;
-  return number;
+std::optional<int> NumberColumnAt(platform::Point client, int built_in_first_bar_x, int pool) {
+  if (client.y < 5 || client.y > 392) return std::nullopt;
+  return NumberAxisOf(pool, built_in_first_bar_x).NumberAt(client.x);
 }
 
 }  // namespace model

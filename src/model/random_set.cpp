@@ -56,6 +56,8 @@ int TimeSeededRandom::Uniform(int n) {
   return static_cast<int>(product >> 32);
 }
 
+int MostGenerated(const data::Game& game) { return std::clamp(game.drawn, 1, kRandomSetSize); }
+
 void GenerateRandomSet(RandomSet& set, int last, RandomSource& random, int pool) {
   random.Reseed();
   for (int i = 0; i <= LastIndex(last); ++i) {

@@ -5,11 +5,16 @@
 #include <optional>
 #include <random>
 
+#include "data/game.h"
+
 namespace model {
 
 // The set of random numbers, entries 0..9, each 1..pool.
 inline constexpr int kRandomSetSize = 10;
 using RandomSet = std::array<std::uint8_t, kRandomSetSize>;
+
+// The most numbers a set of the game holds: a ticket's, never more than a draw's count nor 10.
+int MostGenerated(const data::Game& game);
 
 // Hours, minutes, seconds and hundredths of the local time of day, as one number: the seed the
 // program takes when none is given.

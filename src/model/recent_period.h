@@ -22,13 +22,23 @@ int PeriodFirstHeldRecord(const data::DrawStore& store, int period);
 // How many draws period 1..5 holds: its length, or fewer in a shorter history; 0 otherwise.
 int PeriodDraws(const data::DrawStore& store, int period);
 
-// The caption of period 1..5 naming the draws it holds ("Past 6 Months - 182 Draws",
-// "Past 6 Months - 30 Draws", "Past Week - 1 Draw", "Past Week - No Draws"); empty for any other
-// period. A caption shorter than the full period's ends in spaces up to that one's width, so that
-// it wipes what the longer one left.
-std::string PeriodCaption(int period, int draws);
+// Whether the periods of the game's recent draws are named by their draws ("Past 182 Draws")
+// rather than by months and weeks, which hold for a game drawn every day only.
+bool PeriodsInDraws(const data::Game& game);
 
-// The caption's name of the period alone ("Past 6 Months" ...); empty outside 1..5.
-std::string_view PeriodName(int period);
+// The caption of period 1..5 naming the draws it holds ("Past 6 Months - 182 Draws",
+// "Past 6 Months - 30 Draws", "Past Week - 1 Draw", "Past Week - No Draws"; in draws "Past 182
+// Draws", "Past 30 of 182 Draws", "Past 7 Draws - No Draws"); empty for any other period. A
+// caption shorter than the period's longest ends in spaces up to that one's width, so that it
+// wipes what the longer one left.
+std::string PeriodCaption(int period, int draws, bool in_draws = false);
+
+// The caption's name of the period alone ("Past 6 Months" ..., "Past 182 Draws" ...); empty
+// outside 1..5.
+std::string PeriodName(int period, bool in_draws = false);
+// The caption of period 1..5's button ("6 Months" ... "1 Week", "182 Draws" ... "7 Draws").
+std::string PeriodButtonText(int period, bool in_draws = false);
+// The words under a chart of the recent draws at its oldest end: "<-6 Months Ago".
+std::string PastEdgeText(bool in_draws = false);
 
 }  // namespace model

@@ -83,13 +83,14 @@ RegressionAnalysis AnalyzeRegression(const data::DrawStore& store, int tested_nu
     PeriodRegression& period = result.periods[static_cast<std::size_t>(p - 1)];
     period.start = PeriodFirstHeldRecord(store, p);
     period.length = PeriodDraws(store, p);
-    period.label = std::string(PeriodName(p));
+    period.label = PeriodName(p, PeriodsInDraws(store.game()));
     period.row_y = 15 * p + 3;
     Fit(result, period);
     WriteTexts(period);
     PlaceLine(p, period);
   }
   result.tested_number_text = platform::NumberToWidth(tested_number, 2);
+  result.expected_text = "{" + Fixed(store.game().Share() * 100.0, 5, 2) + "%}";
   return result;
 }
 

@@ -38,6 +38,8 @@ struct RegressionAnalysis {
   int first_record = 1;  // the first record holding a draw: the chart's columns start there
   std::array<PeriodRegression, 5> periods{};  // periods 1..5 at index 0..4
   std::string tested_number_text;             // right-aligned in 2 characters, at (610,3)
+  // The share chance alone gives a number, beside each period's: "{28.57%}" for 20 of 70.
+  std::string expected_text;
 };
 
 // Fits periods 1..5 of the recent window for `tested_number`, each over the draws it holds: in a

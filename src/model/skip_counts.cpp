@@ -64,14 +64,14 @@ int SkipWindowLength(int period) {
   return IsPeriod(period) ? kWindowLengths[static_cast<std::size_t>(period)] : 0;
 }
 
-std::string SkipPeriodText(int period, int first_day, int total_draws) {
+std::string SkipPeriodText(int period, int first_day, int total_draws, bool in_draws) {
   if (period == data::kAllDrawsPeriod) {
     const data::CalendarDate date = data::OffsetToDate(first_day);
     return "  Draws since " + std::string(data::kMonthNames[static_cast<std::size_t>(date.month)]) +
            " " + std::to_string(date.day) + ", " + std::to_string(date.year);
   }
   const std::string caption =
-      PeriodCaption(period, std::min(SkipWindowLength(period), total_draws));
+      PeriodCaption(period, std::min(SkipWindowLength(period), total_draws), in_draws);
   if (caption.empty()) return {};
   const Padding& padding = kPaddings[static_cast<std::size_t>(period)];
   return std::string(padding.before, ' ') + std::string(caption) + std::string(padding.after, ' ');

@@ -22,7 +22,7 @@ int SkipWindowLength(int period);
 // The blue period header written at (240,7), with its padding; empty outside 1..6. A recent
 // period names the draws of the history it counts ("Past 6 Months - 30 Draws"); period 6 names
 // the history's first day ("  Draws since November 5, 1995").
-std::string SkipPeriodText(int period, int first_day, int total_draws);
+std::string SkipPeriodText(int period, int first_day, int total_draws, bool in_draws = false);
 
 // The "Time Period" item of Period 6, which names the history's first day ("Since Nov 5, 1995").
 std::string SkipSincePeriodItem(int first_day);

@@ -9,8 +9,14 @@ namespace model {
 
 namespace {
 
-constexpr double kFallWithout = 1.2;
-constexpr double kRiseWith = -3.0;
+constexpr double kRise = 3.0;
+
+// The fall of a draw without the number that balances the rise of one with it, at the game's
+// share: kRise drawn / (pool - drawn), 1.2 pixels for 20 of 70, so that chance alone keeps the
+// line level.
+double FallWithout(const data::Game& game) {
+  return kRise * game.drawn / static_cast<double>(game.pool - game.drawn);
+}
 
 std::string SpanText(int span) {
   if (span > kMostPlottedDraws) return std::to_string(kMostPlottedDraws) + "  Draws";
@@ -38,11 +44,12 @@ TrendGraph AnalyzeTrend(const data::DrawStore& store, int selected_draw, int dra
   // A limit past the store would read rows that do not exist.
   const int end = std::min({draw_limit, store.total_draws(), selected_draw + kMostPlottedDraws});
   // Accumulated draw by draw: each point truncates the running sum, not j times a step.
+  const double fall = FallWithout(store.game());
   double level = kTrendStart.y;
   int x = kTrendStart.x;
   graph.points.reserve(static_cast<std::size_t>(std::max(0, end - selected_draw)));
   for (int row = std::max(0, selected_draw); row < end; ++row) {
-    level += data::DrawContains(store.ArchiveRow(row), tested_number) ? kRiseWith : kFallWithout;
+    level += data::DrawContains(store.ArchiveRow(row), tested_number) ? -kRise : fall;
     graph.points.push_back({++x, static_cast<int>(level)});
   }
   return graph;

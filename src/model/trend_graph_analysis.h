@@ -12,8 +12,9 @@ namespace model {
 inline constexpr platform::Point kTrendStart{7, 220};
 inline constexpr int kMostPlottedDraws = 600;
 
-// The running trend of one number from a start date: the line falls 1.2 pixels for every draw
-// without the number and rises 3 pixels for every draw with it.
+// The running trend of one number from a start date: the line rises 3 pixels for every draw with
+// the number and falls for every draw without it as far as keeps it level at the game's share
+// (1.2 pixels for 20 of 70).
 struct TrendGraph {
   int span = 0;                         // draw_limit - selected_draw
   int last_plotted = 0;                 // day offset of the last plotted draw

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/message_box.h"
+#include "check/catch_law.h"
 #include "check/check_words.h"
 #include "check/text_fields.h"
 #include "check/ticket.h"
@@ -32,7 +33,6 @@ constexpr int kPayTableText = 204;
 constexpr int kKeptTicketsText = 205;
 constexpr int kFirstNumberButton = 100;  // the button of number n is this plus n
 constexpr int kColumns = 10;
-constexpr int kRows = 7;
 // Dialog units.
 constexpr int kCellWidth = 22;
 constexpr int kCellHeight = 14;
@@ -43,12 +43,23 @@ constexpr int kSideButtonWidth = 50;
 // Characters the kept tickets' two lines hold before they are counted instead.
 constexpr std::size_t kKeptLineRoom = 56;
 
-// The numbers the field holds, as far as they read as numbers of 1..70, ascending and once each.
+// The rows of ten buttons the pool's numbers take: seven for the built-in 70.
+int Rows(const data::Game& game) { return (game.pool + kColumns - 1) / kColumns; }
+
+// The height of a row of buttons: the built-in game's 14, closer for the eight or nine rows of
+// a larger pool, whose grid then takes at most the height of seven rows and one more button.
+constexpr int kMostGridHeight = 7 * kCellHeight + 10;
+int RowHeight(const data::Game& game) {
+  return std::min(kCellHeight, kMostGridHeight / Rows(game));
+}
+
+// The numbers the field holds, as far as they read as numbers of some game, ascending and once
+// each; the check says which of them the game has not.
 std::vector<int> FieldNumbers(const std::string& text) {
   std::vector<int> numbers;
   for (std::string_view word : check::Words(text)) {
     int number = 0;
-    if (check::ReadWhole(word, &number) && number >= 1 && number <= 70 &&
+    if (check::ReadWhole(word, &number) && number >= 1 && number <= data::kHighestPool &&
         std::find(numbers.begin(), numbers.end(), number) == numbers.end()) {
       numbers.push_back(number);
     }
@@ -59,7 +70,7 @@ std::vector<int> FieldNumbers(const std::string& text) {
 
 // Shows the picked numbers as pressed buttons.
 void ShowPicked(platform::Dialog& dialog, const std::vector<int>& numbers) {
-  for (int n = 1; n <= 70; ++n) {
+  for (int n = 1; n <= data::kHighestPool; ++n) {
     if (platform::PushButton* button = dialog.FindButton(kFirstNumberButton + n)) {
       button->set_pressed(std::find(numbers.begin(), numbers.end(), n) != numbers.end());
     }
@@ -123,25 +134,30 @@ void Refuse(app::Application& app, platform::Window& owner, const std::string& p
 
 int CheckNumbersWidth() { return kWidth; }
 
-int AddNumberPicker(platform::DialogTemplate& box, int top) {
+int AddNumberPicker(platform::DialogTemplate& box, int top, const data::Game& game) {
   box.controls.push_back({DialogControlKind::kText, -1,
-                          "Type or pick the 1 to 10 numbers of your ticket:", kGridLeft, top,
-                          kWidth - 2 * kGridLeft, 8});
+                          "Type or pick the 1 to " + std::to_string(check::MaxSpots(game)) +
+                              " numbers of your ticket:",
+                          kGridLeft, top, kWidth - 2 * kGridLeft, 8});
   box.controls.push_back({DialogControlKind::kEdit, kNumbersField, "", kGridLeft, top + 11,
                           kWidth - 2 * kGridLeft, 12});
   const int grid_top = top + kGridTop - 6;
-  for (int n = 1; n <= 70; ++n) {
+  for (int n = 1; n <= game.pool; ++n) {
     const int row = (n - 1) / kColumns;
     const int column = (n - 1) % kColumns;
     box.controls.push_back({DialogControlKind::kButton, kFirstNumberButton + n, std::to_string(n),
-                            kGridLeft + column * kCellWidth, grid_top + row * kCellHeight,
-                            kCellWidth - 2, kCellHeight - 2});
+                            kGridLeft + column * kCellWidth, grid_top + row * RowHeight(game),
+                            kCellWidth - 2, RowHeight(game) - 2});
   }
-  return grid_top + kRows * kCellHeight;
+  return grid_top + Rows(game) * RowHeight(game);
 }
 
 bool PickerTakes(platform::Dialog& dialog, int button) {
-  if (button <= kFirstNumberButton || button > kFirstNumberButton + 70) return false;
+  // The grid holds the buttons of the game's numbers only.
+  if (button <= kFirstNumberButton || button > kFirstNumberButton + data::kHighestPool ||
+      dialog.FindButton(button) == nullptr) {
+    return false;
+  }
   Toggle(dialog, button - kFirstNumberButton);
   return true;
 }
@@ -151,14 +167,16 @@ void SetPicked(platform::Dialog& dialog, const std::vector<int>& numbers) {
   ShowPicked(dialog, numbers);
 }
 
-platform::DialogTemplate CheckNumbersTemplate(const std::string& pay_table) {
+platform::DialogTemplate CheckNumbersTemplate(const std::string& pay_table,
+                                              const data::Game& game) {
   platform::DialogTemplate box;
   box.name = "CHECKNUMBERS";
   box.caption = kCaption;
   box.width = kWidth;
   box.x = (319 - box.width) / 2;
-  box.y = 4;
-  const int fields_top = AddNumberPicker(box, 6) + 4;
+  // A grid taller than the built-in seven rows starts higher, to keep inside the window.
+  box.y = Rows(game) > 7 ? 0 : 4;
+  const int fields_top = AddNumberPicker(box, 6, game) + 4;
   const struct {
     int id;
     const char* label;
@@ -205,7 +223,8 @@ void ShowCheckNumbersDialog(app::Application& app,
   platform::Window* owner = desktop.main_window();
   if (owner == nullptr) return;
   platform::Dialog& dialog =
-      desktop.ShowDialog(CheckNumbersTemplate(KeptPayTableLine(app.store_path())), *owner);
+      desktop.ShowDialog(
+          CheckNumbersTemplate(KeptPayTableLine(app.store_path()), app.store().game()), *owner);
   dialog.SetFocusTo(kNumbersField);
   auto kept = std::make_shared<std::vector<std::vector<int>>>();
   dialog.SetListener([&app, owner, kept, checked = std::move(checked)](

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/application.h"
+#include "data/game.h"
 #include "platform/ui/desktop.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/dialog_template.h"
@@ -13,8 +14,8 @@
 
 namespace program {
 
-// The "Check Numbers" dialog: a field to type the ticket's numbers in, the 70 numbers as
-// buttons to pick them with the mouse (or Tab and Space), the stake a draw, the first and last
+// The "Check Numbers" dialog: a field to type the ticket's numbers in, the game's numbers as
+// buttons ten to a row to pick them with the mouse (or Tab and Space), the stake a draw, the first and last
 // day of the draws counted, the game's pay table kept beside the store (Pay Table... keeps one),
 // Next Ticket to check another ticket with it, then Check, Cancel and Help. `checked` runs with
 // the tickets once Check found each good; a bad value is said in a message box and the dialog
@@ -23,12 +24,13 @@ void ShowCheckNumbersDialog(app::Application& app,
                             std::function<void(const actions::TicketsToCheck&)> checked);
 
 // The dialog's template, for its tests; `pay_table` is the line on the kept pay table.
-platform::DialogTemplate CheckNumbersTemplate(const std::string& pay_table);
+platform::DialogTemplate CheckNumbersTemplate(const std::string& pay_table,
+                                              const data::Game& game = data::BuiltInGame());
 
 // The number picker of the dialog, for others that ask for a ticket's numbers: a line of words,
-// the field and the grid of the 70, from `top` (dialog units) down; returns the grid's bottom.
-// Its width is that of Check Numbers, CheckNumbersWidth().
-int AddNumberPicker(platform::DialogTemplate& box, int top);
+// the field and the grid of the game's numbers, from `top` (dialog units) down; returns the
+// grid's bottom. Its width is that of Check Numbers, CheckNumbersWidth().
+int AddNumberPicker(platform::DialogTemplate& box, int top, const data::Game& game);
 int CheckNumbersWidth();
 // Toggles the number of a grid button; false when `button` is none of the grid's.
 bool PickerTakes(platform::Dialog& dialog, int button);

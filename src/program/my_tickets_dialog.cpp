@@ -162,8 +162,8 @@ void ShowAddTicket(app::Application& app, platform::Dialog& list) {
   platform::Window* main = desktop.main_window();
   if (main == nullptr) return;
   const int first_day = tickets::NextDrawDay(app.store());
-  platform::Dialog& dialog =
-      desktop.ShowDialog(AddTicketTemplate(exchange::IsoDateOfOffset(first_day)), *main);
+  platform::Dialog& dialog = desktop.ShowDialog(
+      AddTicketTemplate(exchange::IsoDateOfOffset(first_day), app.store().game()), *main);
   SetPicked(dialog, LastRandomSet(app));
   dialog.SetFocusTo(200);
   dialog.SetListener([&app, &list](platform::Dialog& shown, const DialogEvent& event) {
@@ -249,7 +249,7 @@ platform::DialogTemplate MyTicketsTemplate() {
   return box;
 }
 
-platform::DialogTemplate AddTicketTemplate(const std::string& first_day) {
+platform::DialogTemplate AddTicketTemplate(const std::string& first_day, const data::Game& game) {
   platform::DialogTemplate box;
   const int width = CheckNumbersWidth();
   box.name = "ADDTICKET";
@@ -257,7 +257,7 @@ platform::DialogTemplate AddTicketTemplate(const std::string& first_day) {
   box.width = width;
   box.x = (319 - width) / 2;
   box.y = 4;
-  const int fields_top = AddNumberPicker(box, 6) + 4;
+  const int fields_top = AddNumberPicker(box, 6, game) + 4;
   const struct {
     int id;
     const char* label;

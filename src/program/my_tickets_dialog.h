@@ -36,6 +36,7 @@ void ChooseKeptPayTable(app::Application& app, std::function<void()> kept);
 
 // The templates, for their tests: the list's room fits `lines` lines.
 platform::DialogTemplate MyTicketsTemplate();
-platform::DialogTemplate AddTicketTemplate(const std::string& first_day);
+platform::DialogTemplate AddTicketTemplate(const std::string& first_day,
+                                           const data::Game& game = data::BuiltInGame());
 
 }  // namespace program

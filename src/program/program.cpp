@@ -15,6 +15,7 @@
 #include "app/application.h"
 #include "app/main_window.h"
 #include "data/game.h"
+#include "data/game_stores.h"
 #include "data/settings_file.h"
 #include "data/store_file.h"
 #include "platform/host/instance_bell.h"
@@ -128,6 +129,28 @@ std::optional<platform::InstanceLock> AcquireInstance(std::optional<int>* exit_c
   return lock;
 }
 
+// The store the window opens: the built-in game's, or with --game that of the game named, which
+// must exist and be read whole, so that the window never shows another game's draws in its
+// place. Nothing, with the message on standard error, when it cannot be opened.
+std::optional<std::filesystem::path> WindowStorePath(const ProgramOptions& options) {
+  const std::filesystem::path store =
+      options.store ? std::filesystem::path(*options.store) : data::DefaultStorePath();
+  if (!options.game) return store;
+  std::string problem;
+  std::optional<std::filesystem::path> game_store =
+      data::StoreOfGame(store, *options.game, &problem);
+  if (game_store && *game_store != store) {
+    const data::LoadOutcome loaded = data::LoadStoreFile(*game_store);
+    if (loaded.kind != data::LoadOutcome::Kind::kLoaded) {
+      game_store.reset();
+      problem = loaded.message + " The window does not open on the game " + *options.game +
+                "; the file is left as it is.";
+    }
+  }
+  if (!game_store) std::cerr << kProgramName << ": " << problem << "\n";
+  return game_store;
+}
+
 }  // namespace
 
 int Main(int argc, char** argv) {
@@ -142,13 +165,8 @@ int Main(int argc, char** argv) {
   }
   const std::optional<ProgramOptions> options = std::move(command_line.options);
   if (options->command) return RunStoreCommand(*options, std::cout, std::cerr);
-  if (options->game && *options->game != data::BuiltInGame().name) {
-    std::cerr << kProgramName << ": the window shows the built-in game " << data::BuiltInGame().name
-              << " only; for the game " << *options->game
-              << " use the commands: import, export, report and check, each with --game "
-              << *options->game << "\n";
-    return 1;
-  }
+  const std::optional<std::filesystem::path> store_path = WindowStorePath(*options);
+  if (!store_path) return 1;
   std::optional<int> exit_code;
   // Scripts take no lock, so that they run beside the desktop program.
   std::optional<platform::InstanceLock> lock = options->desktop.script
@@ -171,9 +189,7 @@ int Main(int argc, char** argv) {
   StartedProgram started(StartOptions{.desktop_width = options->desktop.desktop_width,
                                       .desktop_height = options->desktop.desktop_height,
                                       .seed = options->desktop.seed,
-                                      .store_path = options->store
-                                                        ? std::filesystem::path(*options->store)
-                                                        : data::DefaultStorePath(),
+                                      .store_path = *store_path,
                                       .record_calls = script && script->UsesCalls(),
                                       .system_commands = std::move(commands.system_commands),
                                       .dropped_file = std::move(commands.dropped_file),

@@ -42,7 +42,7 @@ inline constexpr int kGoForward500 = 403;
 inline constexpr int kGoForward1000 = 404;
 inline constexpr CommandRange kGoBackCommands{kGoBack100, kGoBack1000};
 inline constexpr CommandRange kGoForwardCommands{kGoForward100, kGoForward1000};
-inline constexpr CommandRange kNumberCommands{601, 670};  // TestedNumber 1..70
+inline constexpr CommandRange kNumberCommands{601, 690};  // TestedNumber 1..pool, up to 90
 inline constexpr int kChartSelectorHelp = 1131;
 inline constexpr int kChartHelp = 1132;
 inline constexpr int kEntrySelectorHelp = 1151;

@@ -1,5 +1,6 @@
 #include "resources/menu_resources.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <utility>
@@ -13,6 +14,11 @@ namespace resources {
 namespace {
 
 using platform::MenuTemplate;
+
+constexpr int kBuiltInPool = 70;
+constexpr std::string_view kNumberToTestTitle = "Number to Test";
+constexpr std::string_view kNumbersToGenerateTitle = "Numbers to Generate";
+constexpr std::string_view kTimePeriodTitle = "Time Period";
 
 MenuTemplate Item(int id, std::string text) { return MenuTemplate{std::move(text), id, {}, false}; }
 
@@ -38,26 +44,35 @@ std::string NumberItemText(int number) {
   return std::to_string(number);
 }
 
-MenuTemplate NumberToTestPopup() {
-  static constexpr std::array<std::string_view, 10> kRowTitles = {
-      "   1    2    3    4    5    6    7", "   8    9  10  11  12  13  14",
-      " 15  16  17  18  19  20  21",        " 22  23  24  25  26  27  28",
-      " 29  30  31  32  33  34  35",        " 36  37  38  39  40  41  42",
-      " 43  44  45  46  47  48  49",        " 50  51  52  53  54  55  56",
-      " 57  58  59  60  61  62  63",        " 64  65  66  67  68  69  70",
-  };
+// A row's title lists its numbers in columns of one width: a digit is two spaces wide, so a
+// one-digit number takes two more spaces ("   1    2 ...", " 15  16 ...").
+std::string NumberRowTitle(int first, int last) {
+  std::string title;
+  for (int number = first; number <= last; ++number) {
+    const bool leading = number == first;
+    title += (number < 10 ? (leading ? "   " : "    ") : (leading ? " " : "  ")) +
+             std::to_string(number);
+  }
+  return title;
+}
+
+// The numbers 1..pool, seven to a row, each row a sub-pop-up; the last row may hold fewer.
+MenuTemplate NumberToTestPopup(int pool) {
   constexpr int kNumbersPerRow = 7;
   std::vector<MenuTemplate> rows;
-  for (std::size_t row = 0; row < kRowTitles.size(); ++row) {
+  for (int first = 1; first <= pool; first += kNumbersPerRow) {
+    const int last = std::min(first + kNumbersPerRow - 1, pool);
     std::vector<MenuTemplate> items;
-    for (int column = 1; column <= kNumbersPerRow; ++column) {
-      const int number = static_cast<int>(row) * kNumbersPerRow + column;
+    for (int number = first; number <= last; ++number) {
       items.push_back(Item(kNumberCommands.first + number - 1, NumberItemText(number)));
     }
-    rows.push_back(Popup(std::string(kRowTitles[row]), std::move(items)));
+    rows.push_back(Popup(NumberRowTitle(first, last), std::move(items)));
   }
-  return Popup("Number to Test", std::move(rows));
+  return Popup(std::string(kNumberToTestTitle), std::move(rows));
 }
+
+// The built-in game's menus, whose "Number to Test" pop-ups hold 1..70.
+MenuTemplate NumberToTestPopup() { return NumberToTestPopup(kBuiltInPool); }
 
 // "Go Back" and "Go Forward" share their four distances; only the command range differs.
 MenuTemplate DrawJumpPopup(std::string title, CommandRange ids) {
@@ -94,24 +109,41 @@ MenuTemplate DateSelectorMenu(int help_id, std::string help_text) {
               HelpPopup({Item(help_id, std::move(help_text))})});
 }
 
+// The periods of the skipping table; by their draws, for a game not drawn every day.
+MenuTemplate TimePeriodPopup(bool in_draws) {
+  if (in_draws) {
+    return Popup(std::string(kTimePeriodTitle),
+                 {PeriodItem(1, "Past 182 Draws"), PeriodItem(2, "Past 91 Draws"),
+                  PeriodItem(3, "Past 42 Draws"), PeriodItem(4, "Past 21 Draws"),
+                  PeriodItem(5, "Past 7 Draws"), PeriodItem(6, "Since Nov 5, 1995")});
+  }
+  return Popup(std::string(kTimePeriodTitle),
+               {PeriodItem(1, "Past 6 Months"), PeriodItem(2, "Past 3 Months"),
+                PeriodItem(3, "Past 6 Weeks"), PeriodItem(4, "Past 3 Weeks"),
+                PeriodItem(5, "Past Week"), PeriodItem(6, "Since Nov 5, 1995")});
+}
+
 MenuTemplate SkippingTableMenu() {
   return Bar({
       NumberToTestPopup(),
-      Popup("Time Period", {PeriodItem(1, "Past 6 Months"), PeriodItem(2, "Past 3 Months"),
-                            PeriodItem(3, "Past 6 Weeks"), PeriodItem(4, "Past 3 Weeks"),
-                            PeriodItem(5, "Past Week"), PeriodItem(6, "Since Nov 5, 1995")}),
+      TimePeriodPopup(false),
       HelpPopup({Item(kSkippingHabitHelp, "Skipping Habit Table Help")}),
   });
 }
 
-MenuTemplate RandomGeneratorMenu() {
+// The sets of 2..most numbers; the built-in game's go up to 10.
+MenuTemplate NumbersToGeneratePopup(int most) {
   std::vector<MenuTemplate> counts;
-  for (int count = 2; count <= 10; ++count) {
+  for (int count = 2; count <= most; ++count) {
     const std::string pad = count < 10 ? "  " : "";
     counts.push_back(
         Item(kRandomCountCommands.first + count - 2, pad + std::to_string(count) + " Numbers"));
   }
-  return Bar({Popup("Numbers to Generate", std::move(counts)),
+  return Popup(std::string(kNumbersToGenerateTitle), std::move(counts));
+}
+
+MenuTemplate RandomGeneratorMenu() {
+  return Bar({NumbersToGeneratePopup(10),
               HelpPopup({Item(kRandomGeneratorHelp, "Random Number Generator Help")})});
 }
 
@@ -152,9 +184,22 @@ const platform::MenuTemplate* FindMenuTemplate(std::string_view name) {
 }
 
 std::unique_ptr<platform::Menu> LoadMenuResource(std::string_view name) {
+  return LoadMenuResource(name, MenuNumbers{});
+}
+
+std::unique_ptr<platform::Menu> LoadMenuResource(std::string_view name,
+                                                 const MenuNumbers& numbers) {
   const MenuTemplate* resource = FindMenuTemplate(name);
   if (resource == nullptr) AbortOnResourceDefect("menu resource", name, "is missing");
-  return platform::Menu::FromTemplate(*resource);
+  if (numbers == MenuNumbers{}) return platform::Menu::FromTemplate(*resource);
+  MenuTemplate menu = *resource;
+  for (MenuTemplate& popup : menu.items) {
+    if (popup.text == kNumberToTestTitle) popup = NumberToTestPopup(numbers.pool);
+    if (popup.text == kNumbersToGenerateTitle)
+      popup = NumbersToGeneratePopup(numbers.most_generated);
+    if (popup.text == kTimePeriodTitle) popup = TimePeriodPopup(numbers.periods_in_draws);
+  }
+  return platform::Menu::FromTemplate(menu);
 }
 
 }  // namespace resources

@@ -106,6 +106,64 @@ TEST(EntryCellAt, CellGeometry) {
   EXPECT_EQ(EntryCellOf(70).row, 9);
 }
 
+// 6 of 49 with a bonus number: the draw fills first, then the bonus slot; a click on either kind
+// empties it, and only a full draw with its bonus is valid.
+TEST(EntrySlots, AGameWithABonusFillsTheDrawThenTheBonus) {
+  const data::Game lotto{.name = "lotto", .pool = 49, .drawn = 6, .bonus = 1};
+  EntrySlots slots(lotto);
+  EXPECT_EQ(slots.count(), 6);
+  for (const int n : {40, 3, 27, 11, 49}) EXPECT_EQ(slots.Toggle(n), ToggleResult::kSelected);
+  EXPECT_EQ(slots.Toggle(50), ToggleResult::kRefused);
+  EXPECT_EQ(slots.Toggle(19), ToggleResult::kSelected);
+  EXPECT_FALSE(slots.IsValid());
+  EXPECT_EQ(slots.Toggle(7), ToggleResult::kSelectedBonus);
+  EXPECT_TRUE(slots.IsValid());
+  EXPECT_EQ(slots.Toggle(8), ToggleResult::kRefused);
+  EXPECT_EQ(slots.ToDraw(), DrawOf({3, 11, 19, 27, 40, 49}));
+  EXPECT_EQ(slots.ToBonus(), (data::Bonus{7, 0}));
+  EXPECT_TRUE(slots.IsBonus(7));
+  EXPECT_FALSE(slots.Contains(7));
+
+  EXPECT_EQ(slots.Toggle(7), ToggleResult::kDeselected);
+  EXPECT_EQ(slots.Toggle(27), ToggleResult::kDeselected);
+  EXPECT_FALSE(slots.IsValid());
+  // The draw has room again, so the next number goes to it, not to the bonus.
+  EXPECT_EQ(slots.Toggle(8), ToggleResult::kSelected);
+  EXPECT_EQ(slots.BonusBoxText(0), "  0 ");
+
+  const EntrySlots stored(DrawOf({3, 11, 19, 27, 40, 49}), lotto, data::Bonus{7, 0});
+  EXPECT_TRUE(stored.IsValid());
+  EXPECT_EQ(stored.BonusBoxText(0), "  7 ");
+}
+
+TEST(EntryGrid, ColumnsOfTenAsManyAsThePoolNeedsInTheSameRoom) {
+  struct Case {
+    int pool;
+    int columns;
+    int column_width;
+    int left;
+  };
+  const Case cases[] = {{70, 7, 39, 44}, {49, 5, 39, 83}, {80, 8, 34, 44}, {90, 9, 30, 45}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pool);
+    const EntryGrid grid = EntryGridOf(c.pool);
+    EXPECT_EQ(grid.columns, c.columns);
+    EXPECT_EQ(grid.column_width, c.column_width);
+    EXPECT_EQ(grid.left, c.left);
+    for (int n = 1; n <= c.pool; ++n) {
+      const EntryCell cell = EntryCellOf(n, grid);
+      ASSERT_EQ(EntryCellAt(cell.text_position.x, cell.text_position.y, grid), cell) << n;
+      // The selection frame keeps inside its column's lines.
+      EXPECT_GT(cell.frame_from.x, grid.LineX(cell.column) + 1) << n;
+      EXPECT_LT(cell.frame_to.x, grid.LineX(cell.column + 1) - 1) << n;
+    }
+  }
+  // The short last column of 49 holds 41..49: below it lies no number.
+  const EntryGrid lotto = EntryGridOf(49);
+  const EntryCell last = EntryCellOf(49, lotto);
+  EXPECT_EQ(EntryCellAt(last.text_position.x, last.text_position.y + 37, lotto), std::nullopt);
+}
+
 TEST(SlotBoxes, FiveToARow) {
   EXPECT_EQ(SlotBoxTextPosition(0), (platform::Point{405, 140}));
   EXPECT_EQ(SlotBoxTextPosition(7), (platform::Point{485, 180}));

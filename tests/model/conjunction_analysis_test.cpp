@@ -127,10 +127,15 @@ TEST(ConjunctionAnalysisTest, ClickSelectsTheColumnInsideTheChart) {
       {300, 392, 33}, {43, 200, {}}, {604, 200, {}}, {300, 30, {}},  {300, 393, {}},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(ConjunctionNumberAt(c.x, c.y), c.number) << c.x << "," << c.y;
+    EXPECT_EQ(ConjunctionNumberAt(c.x, c.y, 70), c.number) << c.x << "," << c.y;
   }
-  EXPECT_EQ(ConjunctionClickNumber(52), 2);
-  EXPECT_EQ(ConjunctionClickNumber(kNoConjunctionClick), std::nullopt);
+  EXPECT_EQ(ConjunctionClickNumber(52, 70), 2);
+  EXPECT_EQ(ConjunctionClickNumber(kNoConjunctionClick, 70), std::nullopt);
+  // 90 columns of 6 pixels fill 540 of the 560 pixels, centred: from 54 to 593.
+  EXPECT_EQ(ConjunctionClickNumber(53, 90), std::nullopt);
+  EXPECT_EQ(ConjunctionClickNumber(54, 90), 1);
+  EXPECT_EQ(ConjunctionClickNumber(593, 90), 90);
+  EXPECT_EQ(ConjunctionClickNumber(594, 90), std::nullopt);
 }
 
 }  // namespace

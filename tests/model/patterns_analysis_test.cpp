@@ -20,7 +20,29 @@ TEST(PatternsAnalysisTest, ClickRowsFollowThePendingClick) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.y);
     EXPECT_EQ(IsPatternsClickAccepted(c.y), c.accepted);
-    EXPECT_EQ(PatternsNumberAt(c.y), c.number);
+    EXPECT_EQ(PatternsNumberAt(c.y, 70), c.number);
+  }
+}
+
+TEST(PatternsAnalysisTest, RowsOfAnyPoolFillTheRoomCentred) {
+  struct Case {
+    int pool;
+    PatternRows rows;
+    int first_selecting_y;
+    int last_selecting_y;
+  };
+  // 90 numbers 3 apart take 270 of the 350 rows, 40 above and below; 49 take 7 each, 343.
+  const Case cases[] = {
+      {70, {19, 5, 70}, 19, 367}, {90, {59, 3, 90}, 59, 327}, {49, {22, 7, 49}, 22, 363}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pool);
+    const PatternRows rows = PatternRowsOf(c.pool);
+    EXPECT_EQ(rows.first_top, c.rows.first_top);
+    EXPECT_EQ(rows.pitch, c.rows.pitch);
+    EXPECT_EQ(PatternsNumberAt(c.first_selecting_y - 1, c.pool), std::nullopt);
+    EXPECT_EQ(PatternsNumberAt(c.first_selecting_y, c.pool), 1);
+    EXPECT_EQ(PatternsNumberAt(c.last_selecting_y, c.pool), c.pool);
+    EXPECT_EQ(PatternsNumberAt(c.last_selecting_y + 1, c.pool), std::nullopt);
   }
 }
 

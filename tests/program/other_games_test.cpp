@@ -209,6 +209,54 @@ TEST_F(OtherGames, APayTablesBonusRowPaysOnlyTheDrawsWhoseBonusNumberTheTicketHo
       << backtest.err;
 }
 
+// The window on another game's store, driven by a script: a draw entered with its bonus number
+// on the game's next drawing day, deleted again from the entry selector, and a file dropped on
+// the window imported, each into the game's own store; the built-in game's store never appears.
+TEST_F(OtherGames, TheWindowEntersDeletesAndImportsOnAnotherGamesStore) {
+  ASSERT_EQ(Run("game add lotto --pool 49 --drawn 6 --bonus 1 --days wed,sat").exit_code, 0);
+  Write("lotto.csv", Results(20, 49, 6, 1, 3, 4));
+  ASSERT_EQ(Run("import lotto.csv --game lotto").exit_code, 0);
+  const std::string before = Run("export --game lotto").out;
+  // The last of the 20 draws is on Saturday March 7, 2020; the next drawing day is a Wednesday.
+  ASSERT_NE(before.find("\n2020-03-07,"), std::string::npos) << before;
+
+  // The entry grid of 49 numbers: five columns of ten, 39 pixels wide, from x 83.
+  std::string script = "press 1006\npress 1025\npress 1023\n";
+  for (const int n : {3, 11, 19, 27, 40, 49, 7}) {
+    script += "click " + std::to_string(83 + 39 * ((n - 1) / 10) + 17) + " " +
+              std::to_string(37 * ((n - 1) % 10) + 58) + "\n";
+  }
+  script += "press 1000\n";
+  Write("enter.txt", script);
+  const Outcome entered = Run("--game lotto --script enter.txt");
+  ASSERT_EQ(entered.exit_code, 0) << entered.err;
+  EXPECT_EQ(Run("export --game lotto").out, before + "2020-03-11,3,11,19,27,40,49,7\n");
+
+  Write("delete.txt", "press 1006\nkey Delete\nkey Enter\n");
+  const Outcome deleted = Run("--game lotto --script delete.txt");
+  ASSERT_EQ(deleted.exit_code, 0) << deleted.err;
+  EXPECT_EQ(Run("export --game lotto").out, before);
+
+  Write("more.csv", "2020-03-11,1,2,3,4,5,6,7\n2020-03-14,10,20,30,40,41,42,43\n");
+  Write("drop.txt", "drop more.csv\nkey Enter\nkey Enter\n");
+  const Outcome dropped = Run("--game lotto --script drop.txt");
+  ASSERT_EQ(dropped.exit_code, 0) << dropped.err;
+  EXPECT_EQ(Run("export --game lotto").out,
+            before + "2020-03-11,1,2,3,4,5,6,7\n2020-03-14,10,20,30,40,41,42,43\n");
+  EXPECT_FALSE(fs::exists(dir_.path() / "data" / "keldo-analyzer" / "draws.img"));
+}
+
+// A game's store that cannot be read keeps the window from opening on it, and stays as it is.
+TEST_F(OtherGames, TheWindowRefusesADamagedGameStoreAndLeavesIt) {
+  ASSERT_EQ(Run("game add lotto --pool 49 --drawn 6").exit_code, 0);
+  Write("data/keldo-analyzer/games/lotto.store", "not a store");
+  Write("none.txt", "state\n");
+  const Outcome outcome = Run("--game lotto --script none.txt");
+  EXPECT_EQ(outcome.exit_code, 1);
+  EXPECT_NE(outcome.err.find("does not open on the game lotto"), std::string::npos) << outcome.err;
+  EXPECT_EQ(ReadFile(Games() / "lotto.store"), "not a store");
+}
+
 TEST_F(OtherGames, BadGamesAndBadInputAreRefusedWithOneMessageAndNothingChanged) {
   ASSERT_EQ(Run("game add big --pool 80 --drawn 20").exit_code, 0);
   Write("big.csv", Results(200, 80, 20, 0, 1, 1));
@@ -228,7 +276,7 @@ TEST_F(OtherGames, BadGamesAndBadInputAreRefusedWithOneMessageAndNothingChanged)
       {"report --game nope", "there is no game nope"},
       {"check 81 --game big", "81 is not a number of the game: numbers run from 1 to 80"},
       {"import short.csv --game big", "no 20 neighbouring columns"},
-      {"--game big", "the window shows the built-in game"},
+      {"--game nope --script -", "there is no game nope"},
   };
   for (const Case& c : cases) {
     const Outcome outcome = Run(c.arguments);

@@ -119,6 +119,28 @@ TEST(MenuResources, NumberToTestHoldsTenRowsOfSevenNumbers) {
   }
 }
 
+// The menus of another game offer its numbers and its largest set; menus with neither stay as
+// the built-in game's.
+TEST(MenuResources, AnotherGamesMenusOfferItsNumbersAndSets) {
+  const auto menu = resources::LoadMenuResource("menu2", {.pool = 90, .most_generated = 10});
+  const platform::MenuItem& popup = menu->items().front();
+  ASSERT_EQ(popup.text, "Number to Test");
+  ASSERT_EQ(popup.popup->items().size(), 13u);
+  const platform::Menu& last_row = *popup.popup->items().back().popup;
+  EXPECT_EQ(popup.popup->items().back().text, " 85  86  87  88  89  90");
+  ASSERT_EQ(last_row.items().size(), 6u);
+  EXPECT_EQ(last_row.items().back().id, 690);
+
+  const auto lotto = resources::LoadMenuResource("menu2", {.pool = 49, .most_generated = 6});
+  EXPECT_EQ(lotto->items().front().popup->items().size(), 7u);
+  const auto sets = resources::LoadMenuResource("menu0", {.pool = 49, .most_generated = 6});
+  const platform::Menu& counts = *sets->items().front().popup;
+  ASSERT_EQ(counts.items().size(), 5u);
+  EXPECT_EQ(counts.items().back().text, "  6 Numbers");
+  EXPECT_EQ(resources::LoadMenuResource("menu4", {.pool = 90})->items().size(),
+            resources::LoadMenuResource("menu4")->items().size());
+}
+
 TEST(MenuResources, PaddedItemTextsKeepTheirLeadingSpaces) {
   const MenuTemplate& go_back = FindMenuTemplate("menu5")->items[0];
   ASSERT_EQ(go_back.items.size(), 4u);

@@ -13,7 +13,6 @@ namespace {
 
 using platform::PenStyle;
 
-constexpr int kNumbers = 70;
 constexpr int kAxisY = 357;
 constexpr int kAxisTop = 5;
 constexpr int kAxisBottom = 356;
@@ -31,7 +30,8 @@ void BarChartPainter::PaintChrome(platform::Color digit_color, int highlighted) 
 void BarChartPainter::PaintNumberAxis(platform::Color digit_color, int highlighted) {
   DrawLine(dc_, layout_.number_axis_left, kAxisY, layout_.number_axis_right, kAxisY,
            PenStyle::kSolid, 3, kDarkGreen);
-  for (int n = 1; n <= kNumbers; ++n) {
+  for (int n = 1; n <= axis_.pool; ++n) {
+    if (!axis_.Labelled(n, highlighted)) continue;
     dc_.SetTextColor(n == highlighted ? kYellow : digit_color);
     const std::string digits = platform::NumberToWidth(n, 2);
     const int x = BarX(n) - 4;
@@ -50,21 +50,26 @@ void BarChartPainter::PaintBars(const model::ChartBars& bars, int skipped) {
   if (layout_.right_guide_x == 0) {
     // Every guide comes from the left: from the right, each bar then lies over the guides of
     // the bars to its right.
-    for (int n = kNumbers; n >= 1; --n) {
+    for (int n = axis_.pool; n >= 1; --n) {
       if (n != skipped) PaintBar(bars, n, layout_.left_guide_x);
     }
     return;
   }
-  // From the middle outwards, so that a bar nearer an axis lies over the guides further in.
-  for (int i = kNumbers / 2; i >= 1; --i) {
+  // From the middle outwards, so that a bar nearer an axis lies over the guides further in; the
+  // middle number of an odd pool belongs to the right half and comes first.
+  const int pool = axis_.pool;
+  if (pool % 2 == 1 && pool / 2 + 1 != skipped) {
+    PaintBar(bars, pool / 2 + 1, layout_.right_guide_x);
+  }
+  for (int i = pool / 2; i >= 1; --i) {
     if (i != skipped) PaintBar(bars, i, layout_.left_guide_x);
-    if (kNumbers + 1 - i != skipped) PaintBar(bars, kNumbers + 1 - i, layout_.right_guide_x);
+    if (pool + 1 - i != skipped) PaintBar(bars, pool + 1 - i, layout_.right_guide_x);
   }
 }
 
 int BarChartPainter::GuideX(int number) const {
-  return layout_.right_guide_x != 0 && number > kNumbers / 2 ? layout_.right_guide_x
-                                                             : layout_.left_guide_x;
+  return layout_.right_guide_x != 0 && number > axis_.pool / 2 ? layout_.right_guide_x
+                                                               : layout_.left_guide_x;
 }
 
 std::vector<platform::Rect> BarChartPainter::Uncovered(const model::ChartBars& before,
@@ -74,7 +79,7 @@ std::vector<platform::Rect> BarChartPainter::Uncovered(const model::ChartBars& b
   // side of the baseline.
   const auto reach = [](int height) { return kChartBaseline - std::max(height, 1); };
   std::vector<platform::Rect> rects;
-  for (int number = 1; number <= kNumbers; ++number) {
+  for (int number = 1; number <= axis_.pool; ++number) {
     if (number == skipped) continue;
     const auto n = static_cast<std::size_t>(number);
     const int x = BarX(number);

@@ -93,7 +93,7 @@ TEST(StaticLayer, ANewKeyOrARecordedPaintDrawsTheBackgroundAgain) {
 // a guide that comes, goes or moves, on both sides of the middle.
 model::ChartBars Bars(int seed) {
   model::ChartBars bars;
-  for (std::size_t n = 1; n <= 70; ++n) {
+  for (std::size_t n = 1; n <= 90; ++n) {
     const int pick = static_cast<int>((n * 7 + static_cast<std::size_t>(seed) * 13) % 11);
     bars.height[n] = pick == 0 ? 0 : pick * 31 - seed * 5 + 20;
     bars.guide[n] = (n + static_cast<std::size_t>(seed)) % 3 == 0;
@@ -111,31 +111,35 @@ TEST(StaticLayer, RepaintRestoringWhatOldBarsLeaveUncoveredGivesAFullPaintsPixel
                               .right_guide_x = 605,
                               .guide_rise = 4,
                               .bar_color = kPurple};
-  const auto chrome = [&layout](DeviceContext& dc) {
-    BarChartPainter(dc, layout).PaintChrome(kYellow);
-  };
-  for (const int skipped : {0, 12}) {
-    StaticLayer layer;
-    Bitmap client(638, 440);
-    model::ChartBars shown;
-    for (const int seed : {1, 2, 3, 4}) {
-      const model::ChartBars bars = Bars(seed);
-      DeviceContext dc(client, Rect{3, 3, 637, 394});
-      if (seed == 1) {
-        layer.Paint(dc, "chrome", chrome);
-      } else {
-        layer.PaintInside(dc, "chrome", chrome,
-                          BarChartPainter(dc, layout).Uncovered(shown, bars, skipped));
-      }
-      BarChartPainter(dc, layout).PaintBars(bars, skipped);
-      shown = bars;
+  // The built-in 70, an odd pool whose middle bar belongs to the right half, and the widest pool.
+  for (const int pool : {70, 49, 90}) {
+    const auto chrome = [&layout, pool](DeviceContext& dc) {
+      BarChartPainter(dc, layout, pool).PaintChrome(kYellow);
+    };
+    for (const int skipped : {0, 12}) {
+      StaticLayer layer;
+      Bitmap client(638, 440);
+      model::ChartBars shown;
+      for (const int seed : {1, 2, 3, 4}) {
+        const model::ChartBars bars = Bars(seed);
+        DeviceContext dc(client, Rect{3, 3, 637, 394});
+        if (seed == 1) {
+          layer.Paint(dc, "chrome", chrome);
+        } else {
+          layer.PaintInside(dc, "chrome", chrome,
+                            BarChartPainter(dc, layout, pool).Uncovered(shown, bars, skipped));
+        }
+        BarChartPainter(dc, layout, pool).PaintBars(bars, skipped);
+        shown = bars;
 
-      Bitmap expected(638, 440);
-      DeviceContext full(expected, Rect{3, 3, 637, 394});
-      chrome(full);
-      BarChartPainter(full, layout).PaintBars(bars, skipped);
-      Bitmap got = client;
-      EXPECT_TRUE(got == expected) << "seed " << seed << ", skipped " << skipped;
+        Bitmap expected(638, 440);
+        DeviceContext full(expected, Rect{3, 3, 637, 394});
+        chrome(full);
+        BarChartPainter(full, layout, pool).PaintBars(bars, skipped);
+        Bitmap got = client;
+        EXPECT_TRUE(got == expected)
+            << "pool " << pool << ", seed " << seed << ", skipped " << skipped;
+      }
     }
   }
 }
