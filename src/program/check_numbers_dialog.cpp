@@ -47,8 +47,8 @@ constexpr std::size_t kKeptLineRoom = 56;
 int Rows(const data::Game& game) { return (game.pool + kColumns - 1) / kColumns; }
 
 // The height of a row of buttons: the built-in game's 14, closer for the eight or nine rows of
-// a larger pool, whose grid then takes at most the height of seven rows and one more button.
-constexpr int kMostGridHeight = 7 * kCellHeight + 10;
+// a larger pool, whose grid then takes about the height of the built-in seven rows.
+constexpr int kMostGridHeight = 7 * kCellHeight + 2;
 int RowHeight(const data::Game& game) {
   return std::min(kCellHeight, kMostGridHeight / Rows(game));
 }
@@ -222,9 +222,8 @@ void ShowCheckNumbersDialog(app::Application& app,
   platform::Desktop& desktop = app.desktop();
   platform::Window* owner = desktop.main_window();
   if (owner == nullptr) return;
-  platform::Dialog& dialog =
-      desktop.ShowDialog(
-          CheckNumbersTemplate(KeptPayTableLine(app.store_path()), app.store().game()), *owner);
+  platform::Dialog& dialog = desktop.ShowDialog(
+      CheckNumbersTemplate(KeptPayTableLine(app.store_path()), app.store().game()), *owner);
   dialog.SetFocusTo(kNumbersField);
   auto kept = std::make_shared<std::vector<std::vector<int>>>();
   dialog.SetListener([&app, owner, kept, checked = std::move(checked)](

@@ -15,10 +15,10 @@
 namespace program {
 
 // The "Check Numbers" dialog: a field to type the ticket's numbers in, the game's numbers as
-// buttons ten to a row to pick them with the mouse (or Tab and Space), the stake a draw, the first and last
-// day of the draws counted, the game's pay table kept beside the store (Pay Table... keeps one),
-// Next Ticket to check another ticket with it, then Check, Cancel and Help. `checked` runs with
-// the tickets once Check found each good; a bad value is said in a message box and the dialog
+// buttons ten to a row to pick them with the mouse (or Tab and Space), the stake a draw, the first
+// and last day of the draws counted, the game's pay table kept beside the store (Pay Table... keeps
+// one), Next Ticket to check another ticket with it, then Check, Cancel and Help. `checked` runs
+// with the tickets once Check found each good; a bad value is said in a message box and the dialog
 // stays open.
 void ShowCheckNumbersDialog(app::Application& app,
                             std::function<void(const actions::TicketsToCheck&)> checked);
