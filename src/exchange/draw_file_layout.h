@@ -52,6 +52,9 @@ struct LayoutChoices {
   std::optional<int> date_column;
   std::optional<int> first_number_column;
   std::optional<int> last_number_column;
+
+  // Whether anything was chosen: a file read with no choice needs none kept.
+  bool Any() const { return delimiter || date_form || date_column || first_number_column; }
 };
 
 }  // namespace exchange

@@ -282,9 +282,7 @@ actions::Outcome WebProgram::ImportCsv(const std::string& name, std::span<const 
   request.differing = differing;
   request.choices = choices;
   actions::Outcome outcome = actions::RunAction(request, Place());
-  const bool chosen =
-      choices.delimiter || choices.date_form || choices.date_column || choices.first_number_column;
-  if (outcome.done && !dry_run && chosen) {
+  if (outcome.done && !dry_run && choices.Any()) {
     exchange::LayoutChoices used = choices;
     const exchange::ImportPreview read = PreviewCsv(name, bytes, &used, -1, false);
     std::string error;

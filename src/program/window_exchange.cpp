@@ -76,11 +76,6 @@ actions::Outcome Import(const app::Application& app, const ImportSource& source,
   return actions::RunAction(request, PlaceOf(app));
 }
 
-bool AnyChosen(const exchange::LayoutChoices& choices) {
-  return choices.delimiter || choices.date_form || choices.date_column ||
-         choices.first_number_column;
-}
-
 }  // namespace
 
 fs::path WindowExchange::StartFolder() const {
@@ -152,8 +147,9 @@ void WindowExchange::ShowPreview(app::Application& app, const ImportSource& sour
       app.desktop(), *main, shown, choices, std::move(preview),
       [this, &app, source, store = shown.store](const exchange::LayoutChoices& chosen,
                                                 const exchange::ImportPreview& last) {
+        // Choices that could not be kept are asked again for the next file: nothing is lost.
         std::string error;
-        if (AnyChosen(chosen)) exchange::RememberChoices(store, last.table.names, chosen, &error);
+        if (chosen.Any()) exchange::RememberChoices(store, last.table.names, chosen, &error);
         if (last.dry_run.differing_days == 0) {
           RunImport(app, source, exchange::DifferingDays::kRefuse, chosen);
           return;
