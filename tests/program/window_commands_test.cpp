@@ -223,6 +223,17 @@ TEST_F(WindowCommands, ThePreviewTakesTheColumnsChosenByKeysAndKeepsThemForTheSa
   EXPECT_EQ(states[7]["total_draws"], 8);
 }
 
+// A draw dated after today is warned of in the preview, before Import is pressed.
+TEST_F(WindowCommands, ThePreviewWarnsOfADrawAfterToday) {
+  const fs::path file = home() / "results" / "future.csv";
+  std::ofstream(file) << "2060-06-01,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20\n";
+  const std::vector<nlohmann::json> states = Script("drop " + file.string() + "\nstate\n");
+  ASSERT_EQ(states.size(), 1u);
+  EXPECT_NE(DialogText(states[0]).find("Warning: 1 draw is dated after today"), std::string::npos)
+      << DialogText(states[0]);
+  EXPECT_EQ(states[0]["total_draws"], 420);
+}
+
 TEST_F(WindowCommands, UndoLastImportPutsBackEachStoreByteForByteAndIsGrayedWithNoneLeft) {
   EXPECT_TRUE(Script("menu 2021\nstate\n").back()["dialog"].is_null()) << "grayed: nothing to undo";
   Script("drop " + Results("first.csv", kOneMoreDraw).string() + "\nkey Enter\nkey Enter\n");
