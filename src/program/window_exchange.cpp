@@ -234,6 +234,11 @@ void WindowExchange::ShowImportRefusal(app::Application& app, const ImportSource
     text +=
         "... and " + std::to_string(rest) + (rest == 1 ? " more line.\n\n" : " more lines.\n\n");
   }
+  // A list the box shows whole (an empty or a binary file's one line) needs no file of its own.
+  if (static_cast<int>(lines.size()) <= shown) {
+    Tell(app, kImportCaption, text);
+    return;
+  }
   const fs::path folder = CacheFolder();
   std::error_code made;
   if (!folder.empty()) fs::create_directories(folder, made);

@@ -223,6 +223,26 @@ TEST_F(WindowCommands, ThePreviewTakesTheColumnsChosenByKeysAndKeepsThemForTheSa
   EXPECT_EQ(states[7]["total_draws"], 8);
 }
 
+// An empty or a binary file has no preview: one line says what it is, and nothing changes.
+TEST_F(WindowCommands, AnEmptyOrABinaryFileIsRefusedInOneLine) {
+  std::ofstream(home() / "results" / "empty.csv") << "";
+  std::ofstream(home() / "results" / "binary.csv") << std::string(
+      "\x7f"
+      "ELF\x02\x01\x01",
+      7);
+  for (const char* name : {"empty.csv", "binary.csv"}) {
+    const std::vector<nlohmann::json> states =
+        Script("drop " + (home() / "results" / name).string() + "\nstate\n");
+    ASSERT_EQ(states.size(), 1u);
+    const auto& texts = states[0]["dialog"]["texts"];
+    ASSERT_EQ(texts.size(), 2u) << DialogText(states[0]);
+    EXPECT_EQ(texts[0],
+              std::string("Nothing was imported from ") + name + ": the store is as it was.");
+    EXPECT_NE(texts[1].get<std::string>().find(name), std::string::npos) << texts[1];
+  }
+  EXPECT_FALSE(fs::exists(store()));
+}
+
 // A draw dated after today is warned of in the preview, before Import is pressed.
 TEST_F(WindowCommands, ThePreviewWarnsOfADrawAfterToday) {
   const fs::path file = home() / "results" / "future.csv";
