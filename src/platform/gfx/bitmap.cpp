@@ -67,15 +67,18 @@ void Bitmap::FillRect(const Rect& r, Color c, const Rect& clip) {
     const int height = area.Height();
     // The widths of thin pens, the most common by far, get loops of their own: a fill call per
     // row of one to three pixels costs more than the pixels.
+    // A row of two or three pixels is written from a copy of it, in as few stores as its bytes
+    // allow rather than three a pixel.
+    const Color pattern[3] = {c, c, c};
     switch (width) {
       case 1:
         for (int y = 0; y < height; ++y, row += stride) row[0] = c;
         return;
       case 2:
-        for (int y = 0; y < height; ++y, row += stride) row[0] = row[1] = c;
+        for (int y = 0; y < height; ++y, row += stride) std::memcpy(row, pattern, 2 * sizeof c);
         return;
       case 3:
-        for (int y = 0; y < height; ++y, row += stride) row[0] = row[1] = row[2] = c;
+        for (int y = 0; y < height; ++y, row += stride) std::memcpy(row, pattern, 3 * sizeof c);
         return;
       default:
         for (int y = 0; y < height; ++y, row += stride) std::fill(row, row + width, c);
