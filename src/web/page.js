@@ -335,9 +335,13 @@
   function changePreview(choices, toggled = -1) {
     if (!importing) return;
     const {file, bytes} = importing;
+    const asked = importing;
     enqueue(async () => {
-      if (!importing) return;
-      importing.preview = await previewCall(bytes, file.name, choices, toggled, false);
+      if (importing !== asked) return;
+      const preview = await previewCall(bytes, file.name, choices, toggled, false);
+      // The dialog may have closed meanwhile, or shown another file.
+      if (importing !== asked) return;
+      asked.preview = preview;
       showPreview();
     });
   }
