@@ -65,7 +65,7 @@ data::Draw SelectedNumbers(const data::DrawStore& store, const app::DateSelectio
 
 DatePanelBox MakeBox(int i, int number, bool bonus) {
   DatePanelBox box;
-  box.text = " " + platform::NumberToWidth(number, 2) + " ";
+  box.text.assign(1, ' ').append(platform::NumberToWidth(number, 2)).append(1, ' ');
   box.bonus = bonus;
   box.frame_from = DateBoxFrameFrom(i, bonus);
   box.frame_to = DateBoxFrameTo(i, bonus);

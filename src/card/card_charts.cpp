@@ -59,7 +59,10 @@ std::string DrawsOverTimeChart(const model::NumberCard& card) {
   svg.Line(plot.left, plot.Y(0.0), plot.right, plot.Y(0.0), "expected");
   std::string points = report::Coordinate(plot.left) + "," + report::Coordinate(plot.Y(0.0));
   for (const Sample& s : samples) {
-    points += " " + report::Coordinate(x_of(s.draws)) + "," + report::Coordinate(plot.Y(s.excess));
+    points.append(1, ' ')
+        .append(report::Coordinate(x_of(s.draws)))
+        .append(1, ',')
+        .append(report::Coordinate(plot.Y(s.excess)));
   }
   svg.Polyline(points, "law");
   svg.Text(plot.left, plot.bottom + 14, "draw 1", "start", "tick");
@@ -100,8 +103,10 @@ std::string SkipsChart(const model::NumberCard& card) {
     svg.Title("skips of " + length + " draws: " + report::Grouped(bins[g]) + "; chance gives " +
               report::FigureText(law[g], 1));
     const double centre = x + slot / 2;
-    points += (points.empty() ? "" : " ") + report::Coordinate(centre) + "," +
-              report::Coordinate(plot.Y(law[g]));
+    if (!points.empty()) points += ' ';
+    points.append(report::Coordinate(centre))
+        .append(1, ',')
+        .append(report::Coordinate(plot.Y(law[g])));
     if (g % 5 == 0) {
       svg.Text(centre, plot.bottom + 12,
                static_cast<int>(g) == kLongestBin ? "20+" : std::to_string(g), "middle", "tick");

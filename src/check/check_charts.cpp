@@ -43,8 +43,10 @@ std::string CatchChart(const TicketCheck& check) {
               report::Grouped(std::llround(bands[at].low)) + " to " +
               report::Grouped(std::llround(bands[at].high)) + ")");
     const double centre = x + slot / 2;
-    law += (law.empty() ? "" : " ") + report::Coordinate(centre) + "," +
-           report::Coordinate(plot.Y(check.expected[at]));
+    if (!law.empty()) law += ' ';
+    law.append(report::Coordinate(centre))
+        .append(1, ',')
+        .append(report::Coordinate(plot.Y(check.expected[at])));
     svg.Circle(centre, plot.Y(check.expected[at]), 2.5, "law-point");
     svg.Text(centre, plot.bottom + 12, std::to_string(h), "middle", "tick");
   }
@@ -104,8 +106,10 @@ std::string NetChart(const TicketCheck& check, BandCache& bands) {
   svg.Title("chance expects " + report::NetText(money.expected_won - money.staked));
   std::string path = report::Coordinate(x_of(0)) + "," + report::Coordinate(plot.Y(0.0));
   for (const auto& [done, won] : money.path) {
-    path += " " + report::Coordinate(x_of(done)) + "," +
-            report::Coordinate(plot.Y(won - money.stake * done));
+    path.append(1, ' ')
+        .append(report::Coordinate(x_of(done)))
+        .append(1, ',')
+        .append(report::Coordinate(plot.Y(won - money.stake * done)));
   }
   svg.Polyline(path, "net");
   svg.Title("the net: " + report::NetText(money.won - money.staked));

@@ -25,7 +25,10 @@ std::string NetBandText(double low_net, double high_net) {
 
 std::string NumbersText(const std::vector<int>& numbers) {
   std::string text;
-  for (int n : numbers) text += (text.empty() ? "" : " ") + std::to_string(n);
+  for (int n : numbers) {
+    if (!text.empty()) text += ' ';
+    text += std::to_string(n);
+  }
   return text;
 }
 

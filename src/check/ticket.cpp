@@ -9,11 +9,12 @@
 #include "data/date_form.h"
 #include "data/draw.h"
 #include "data/iso_date.h"
+#include "data/quoted_text.h"
 
 namespace check {
 namespace {
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+using data::Quoted;
 
 // One line's fields after its numbers; an empty text when they are good.
 std::string OptionsProblem(const std::vector<std::string_view>& fields, Ticket* ticket) {

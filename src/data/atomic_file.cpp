@@ -38,7 +38,7 @@ mode_t DefaultFileMode() {
 
 // ".<name>.tmp-": every temporary file of a write of `target` starts so.
 std::string TemporaryPrefix(const fs::path& target) {
-  return "." + target.filename().string() + kTemporaryInfix;
+  return std::string(1, '.').append(target.filename().string()).append(kTemporaryInfix);
 }
 
 bool IsTemporaryName(const std::string& name, const std::string& prefix) {

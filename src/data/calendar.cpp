@@ -144,7 +144,10 @@ std::string MonthGridCell(int year, int month, int row, int column) {
   return DayText(k);
 }
 
-std::string DayText(int day) { return (day < 10 ? " " : "") + std::to_string(day); }
+std::string DayText(int day) {
+  std::string text(day < 10 ? 1 : 0, ' ');
+  return text.append(std::to_string(day));
+}
 
 std::string DateText(int day_offset) { return JoinDate(day_offset, " "); }
 

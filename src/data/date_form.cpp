@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/iso_date.h"
+#include "data/quoted_text.h"
 
 namespace exchange {
 namespace {
@@ -205,7 +206,7 @@ DateShape ShapeOfDate(std::string_view text) {
 std::optional<data::CalendarDate> ReadDate(std::string_view text, DateForm form,
                                            std::string* problem, int latest_year) {
   DateShape shape = ShapeOfDate(text);
-  const std::string quoted = "\"" + std::string(text) + "\"";
+  const std::string quoted = data::Quoted(text);
   if (shape.kind != InfoOf(form).shape || (shape.short_year && latest_year == 0)) {
     // A date written out has no pattern to name, so its examples stand for it.
     *problem =
@@ -253,7 +254,7 @@ std::optional<data::CalendarDate> ReadDateOfAnyForm(std::string_view text, std::
       return ReadDate(text, info.form, problem);
     }
   }
-  *problem = "\"" + std::string(text) + "\" is not a date written as " + ExamplesOf(false);
+  *problem = data::Quoted(text) + " is not a date written as " + ExamplesOf(false);
   return std::nullopt;
 }
 

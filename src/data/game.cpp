@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/calendar.h"
+#include "data/quoted_text.h"
 
 namespace data {
 
@@ -45,7 +46,7 @@ std::string GameProblem(const Game& game) {
 
 std::string GameNameProblem(std::string_view name) {
   constexpr std::size_t kLongestName = 32;
-  const auto shown = "\"" + std::string(name) + "\"";
+  const std::string shown = Quoted(name);
   if (name.empty()) return "a game needs a name";
   if (name.size() > kLongestName) {
     return "the game name " + shown + " is longer than " + std::to_string(kLongestName) +

@@ -5,7 +5,7 @@ namespace data {
 std::string GroupedNumber(long long value) {
   const std::string digits = std::to_string(value);
   if (value >= 0) return GroupedDigits(digits);
-  return "-" + GroupedDigits(std::string_view(digits).substr(1));
+  return std::string(1, '-').append(GroupedDigits(std::string_view(digits).substr(1)));
 }
 
 std::string GroupedDigits(std::string_view digits) {

@@ -7,12 +7,13 @@
 #include "data/calendar.h"
 #include "data/draw_store.h"
 #include "data/iso_date.h"
+#include "data/quoted_text.h"
 #include "exchange/number_field.h"
 
 namespace exchange {
 namespace {
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+using data::Quoted;
 
 std::string NumberProblem(std::string_view text, int highest) {
   if (text.empty()) return "no number";

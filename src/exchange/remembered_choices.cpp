@@ -21,7 +21,7 @@ std::string Plain(std::string text) {
 
 std::string KeyOf(const std::vector<std::string>& names) {
   std::string key;
-  for (const std::string& name : names) key += std::string(1, kApart) + Plain(name);
+  for (const std::string& name : names) key.append(1, kApart).append(Plain(name));
   return key;
 }
 

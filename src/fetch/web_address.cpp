@@ -34,8 +34,9 @@ bool LooksLikeAddress(std::string_view text) {
 
 std::optional<WebAddress> ReadWebAddress(std::string_view text, std::string* error) {
   if (!LooksLikeAddress(text)) {
-    *error = "\"" + std::string(text) + "\" is not a web address: give one such as " +
-             "https://example.org/results.csv";
+    // Appended, not "\"" + std::string(text): g++ 12 warns falsely of that once inlined.
+    error->assign(1, '"').append(text).append(
+        "\" is not a web address: give one such as https://example.org/results.csv");
     return std::nullopt;
   }
   WebAddress address;
@@ -65,7 +66,7 @@ std::optional<WebAddress> ReadWebAddress(std::string_view text, std::string* err
     const std::string_view tail = rest.substr(authority_end);
     address.path = std::string(tail.substr(0, tail.find_first_of("?#")));
   }
-  if (address.path.empty()) address.path = "/";
+  if (address.path.empty()) address.path.assign(1, '/');
   return address;
 }
 

@@ -55,7 +55,7 @@ void WriteTexts(PeriodRegression& period) {
   if (period.correlation) {
     const double r = *period.correlation;
     period.correlation_text = Fixed(r, 8, 4);
-    period.determination_text = "{" + Fixed(r * r * 100.0, 6, 3) + "%}";
+    period.determination_text.assign(1, '{').append(Fixed(r * r * 100.0, 6, 3)).append("%}");
   } else {
     period.correlation_text = "  --.---";
     period.determination_text = "{--.---%}";

@@ -34,8 +34,8 @@ std::string FigureText(double value, int decimals) {
   const std::string digits = Fixed(std::abs(value), whole ? 0 : decimals);
   const std::size_t point = digits.find('.');
   const bool zero = digits.find_first_not_of("0.") == std::string::npos;
-  const std::string text =
-      (value < 0.0 && !zero ? "-" : "") + data::GroupedDigits(digits.substr(0, point));
+  const std::string text = std::string(value < 0.0 && !zero ? 1 : 0, '-')
+                               .append(data::GroupedDigits(digits.substr(0, point)));
   return point == std::string::npos ? text : text + digits.substr(point);
 }
 
@@ -98,7 +98,7 @@ std::string MoneyText(double amount) {
   std::string digits =
       text[0] + std::string(text + 2, static_cast<std::size_t>(exponent - text - 2));
   digits.append(static_cast<std::size_t>(std::atoi(exponent + 1) - 14), '0');
-  return (amount < 0.0 ? "-" : "") + data::GroupedDigits(digits);
+  return std::string(amount < 0.0 ? 1 : 0, '-').append(data::GroupedDigits(digits));
 }
 
 std::string NetText(double net) {

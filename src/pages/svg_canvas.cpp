@@ -58,7 +58,7 @@ void SvgCanvas::Text(double x, double y, std::string_view text, std::string_view
   svg_ += "<text x=\"" + Coordinate(x) + "\" y=\"" + Coordinate(y) + "\" text-anchor=\"" +
           std::string(anchor) + "\"";
   if (!css_class.empty()) svg_ += " class=\"" + std::string(css_class) + "\"";
-  svg_ += ">" + EscapeHtml(text) + "</text>";
+  svg_.append(1, '>').append(EscapeHtml(text)).append("</text>");
 }
 
 void SvgCanvas::Circle(double x, double y, double r, std::string_view css_class) {

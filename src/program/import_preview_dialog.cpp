@@ -172,7 +172,8 @@ void ShowTable(platform::Dialog& dialog, const PreviewState& state) {
     button->set_pressed(shown && role == ColumnRole::kNumber);
     std::string text = shown ? Fitted(ColumnName(table, column), width) : "";
     for (const std::vector<std::string>& row : table.rows) {
-      text += "\n" + (shown ? Fitted(table.Cell(row, column), width) : std::string());
+      text += '\n';
+      if (shown) text += Fitted(table.Cell(row, column), width);
     }
     dialog.SetText(kFirstColumnText + i, text);
   }

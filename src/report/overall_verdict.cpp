@@ -71,8 +71,9 @@ Verdict OverallVerdict(const ChanceReport& report) {
   text += generator ? "; the random generator looks uneven." : ".";
   // Nothing found says how much could have been: the frequency test at the headline's level.
   if (!history && report.draws > 0) {
-    text +=
-        " " + Capitalise(FrequencyDetectableText(report.frequency, correction.section_level)) + ".";
+    text.append(1, ' ')
+        .append(Capitalise(FrequencyDetectableText(report.frequency, correction.section_level)))
+        .append(1, '.');
   }
   if (strongest_alone != nullptr && !history && !backtest && !generator) {
     text += " Counted alone, the " + std::string(strongest_alone->key()) +

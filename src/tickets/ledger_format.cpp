@@ -6,13 +6,14 @@
 #include "check/text_fields.h"
 #include "check/ticket.h"
 #include "data/iso_date.h"
+#include "data/quoted_text.h"
 
 namespace tickets {
 namespace {
 
-constexpr std::string_view kNextId = "next id:";
+using data::Quoted;
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+constexpr std::string_view kNextId = "next id:";
 
 // "ID: NUMBERS; FIRST-DAY; DRAWS; STAKE" with every field given; an empty text when it reads.
 std::string TicketLineProblem(std::string_view line, const data::Game& game, LedgerTicket* ticket) {

@@ -9,8 +9,12 @@ namespace platform {
 namespace {
 
 std::string RectJson(const Rect& r) {
-  return "[" + std::to_string(r.left) + "," + std::to_string(r.top) + "," +
-         std::to_string(r.Width()) + "," + std::to_string(r.Height()) + "]";
+  std::string json(1, '[');
+  for (const int part : {r.left, r.top, r.Width(), r.Height()}) {
+    if (json.size() > 1) json += ',';
+    json += std::to_string(part);
+  }
+  return json + "]";
 }
 
 std::string Bool(bool value) { return value ? "true" : "false"; }
