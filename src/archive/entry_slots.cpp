@@ -101,9 +101,12 @@ data::Draw EntrySlots::ToDraw() const {
 }
 
 data::Bonus EntrySlots::ToBonus() const {
+  // Indexed within both arrays, so that g++ 12 sees the bound it warned of (-Wstringop-overflow)
+  // when the count alone bounded a transform.
   data::Bonus bonus{};
-  std::transform(bonus_.begin(), bonus_.begin() + bonus_count_, bonus.begin(),
-                 [](int v) { return static_cast<std::uint8_t>(v); });
+  for (std::size_t i = 0; i < bonus.size() && i < static_cast<std::size_t>(bonus_count_); ++i) {
+    bonus[i] = static_cast<std::uint8_t>(bonus_[i]);
+  }
   return bonus;
 }
 

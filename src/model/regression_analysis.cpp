@@ -90,7 +90,9 @@ RegressionAnalysis AnalyzeRegression(const data::DrawStore& store, int tested_nu
     PlaceLine(p, period);
   }
   result.tested_number_text = platform::NumberToWidth(tested_number, 2);
-  result.expected_text = "{" + Fixed(store.game().Share() * 100.0, 5, 2) + "%}";
+  result.expected_text.assign(1, '{')
+      .append(Fixed(store.game().Share() * 100.0, 5, 2))
+      .append("%}");
   return result;
 }
 
