@@ -39,6 +39,7 @@ void Application::Start() {
     start_warning_ = store_warning_words_(start_warning_);
   }
   platform::Window& main = desktop_.MakeWindow(MainWindow::Create(*this));
+  main.set_caption(MainCaptionOf(store_.game()));
   if (!start_warning_.empty()) ShowMessageBox(desktop_, main, "Stored Draws", start_warning_);
 }
 
@@ -47,7 +48,15 @@ void Application::ReloadStore(std::string* warning) {
   // Another game's screens have other axes.
   backgrounds_.clear();
   store_.BuildRecentWindow();
+  if (platform::Window* main = desktop_.main_window()) {
+    main->set_caption(MainCaptionOf(store_.game()));
+  }
   UpdateSystemMenu();
+}
+
+void Application::ShowStore(std::filesystem::path path, std::string* warning) {
+  keeper_ = StoreKeeper(std::move(path));
+  ReloadStore(warning);
 }
 
 void Application::UpdateSystemMenu() {
@@ -171,7 +180,8 @@ std::string Application::StateJsonFields() const {
       << ",\"selected_count_text\":" << platform::JsonString(s.selected_count_text)
       << ",\"click_y\":" << state_.click_y
       << ",\"conjunction_click_x\":" << state_.conjunction_click_x
-      << ",\"chance_bands\":" << (state_.chance_bands ? "true" : "false");
+      << ",\"chance_bands\":" << (state_.chance_bands ? "true" : "false")
+      << ",\"game\":" << platform::JsonString(store_.game().name);
   return out.str();
 }
 

@@ -108,6 +108,9 @@ class Application {
   // Reads the store file again after something else wrote it (an import): the screens show its
   // draws from now on. A problem with the file comes back in `warning`, as at start.
   void ReloadStore(std::string* warning);
+  // Shows the history of another store file from now on (another game's): reads it as at start,
+  // and the main window's caption names its game. `warning` as for ReloadStore.
+  void ShowStore(std::filesystem::path path, std::string* warning);
 
   // The shared state as JSON object members, for a script's `state`.
   std::string StateJsonFields() const;

@@ -25,6 +25,11 @@ void AddMainButton(platform::Window& main, const MainButton& button) {
 
 }  // namespace
 
+std::string MainCaptionOf(const data::Game& game) {
+  if (game.IsBuiltIn()) return kMainCaption;
+  return std::string(kMainCaption) + " - " + game.name;
+}
+
 MainWindow::MainWindow(Application& app) : ScreenWindow(app, nullptr, kMainCaption) {}
 
 std::unique_ptr<MainWindow> MainWindow::Create(Application& app) {

@@ -2,8 +2,10 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "app/screen_window.h"
+#include "data/game.h"
 #include "platform/gfx/bitmap.h"
 
 namespace app {
@@ -11,6 +13,10 @@ namespace app {
 class Application;
 
 inline constexpr char kMainCaption[] = "Tarvel 'Keldo' Lottery Analyzer";
+
+// The main window's caption while it shows a history of `game`: kMainCaption for the built-in
+// game, else kMainCaption followed by the game's name.
+std::string MainCaptionOf(const data::Game& game);
 
 // The main window, ScreenState 0: the screen buttons, the main menu and the title picture.
 class MainWindow : public ScreenWindow {

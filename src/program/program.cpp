@@ -23,6 +23,7 @@
 #include "platform/host/script_host.h"
 #include "platform/host/sdl_host.h"
 #include "platform/ui/desktop.h"
+#include "program/game_choice.h"
 #include "program/program_name.h"
 #include "program/program_options.h"
 #include "program/started_program.h"
@@ -101,17 +102,20 @@ constexpr const char* kInstanceName = "instance";
 std::filesystem::path InstanceFolder() { return data::DefaultStorePath().parent_path(); }
 
 // The desktop program may run once per user; a second start brings the running copy's window
-// to the front, ends at once and says so. Sets `exit_code` when the program must end at once.
-std::optional<platform::InstanceLock> AcquireInstance(std::optional<int>* exit_code) {
+// to the front, and with --game asks it to show that game, ends at once and says so. Sets
+// `exit_code` when the program must end at once.
+std::optional<platform::InstanceLock> AcquireInstance(const std::optional<std::string>& game,
+                                                      std::optional<int>* exit_code) {
   platform::InstanceLock::Outcome outcome;
   std::string error;
   std::optional<platform::InstanceLock> lock =
       platform::InstanceLock::Acquire(InstanceFolder(), kInstanceName, &outcome, &error);
   if (outcome == platform::InstanceLock::Outcome::kAlreadyRunning) {
-    if (platform::InstanceBell::Ring(InstanceFolder(), kInstanceName)) {
-      std::cerr << kProgramName
-                << " is already running; its window is brought to the front and this start "
-                   "ends.\n";
+    const std::string message = game ? SecondStartMessage(*game) : std::string();
+    if (platform::InstanceBell::Ring(InstanceFolder(), kInstanceName, message)) {
+      std::cerr << kProgramName << " is already running; its window is brought to the front"
+                << (game ? " and asked to show the game " + *game + "," : std::string())
+                << " and this start ends.\n";
     } else {
       std::cerr << kProgramName << " is already running; this start ends.\n";
     }
@@ -171,7 +175,7 @@ int Main(int argc, char** argv) {
   // Scripts take no lock, so that they run beside the desktop program.
   std::optional<platform::InstanceLock> lock = options->desktop.script
                                                    ? std::optional<platform::InstanceLock>()
-                                                   : AcquireInstance(&exit_code);
+                                                   : AcquireInstance(options->game, &exit_code);
   if (exit_code) return *exit_code;
   std::optional<Script> script;
   if (options->desktop.script) {
@@ -184,8 +188,11 @@ int Main(int argc, char** argv) {
     }
   }
 
-  WindowCommands commands =
-      DesktopWindowCommands(WindowCommandOptions{.seed = options->desktop.seed});
+  // The built-in game's store: the other games' stand beside it.
+  const std::filesystem::path builtin_store =
+      options->store ? std::filesystem::path(*options->store) : data::DefaultStorePath();
+  WindowCommands commands = DesktopWindowCommands(
+      WindowCommandOptions{.seed = options->desktop.seed, .builtin_store = builtin_store});
   StartedProgram started(StartOptions{.desktop_width = options->desktop.desktop_width,
                                       .desktop_height = options->desktop.desktop_height,
                                       .seed = options->desktop.seed,
@@ -198,11 +205,17 @@ int Main(int argc, char** argv) {
   if (options->desktop.script) {
     return RunScript(started.desktop(), started.application(), *script);
   }
-  platform::SdlHostOptions host_options{.scale = options->desktop.scale,
-                                        .icon = &started.icon(),
-                                        .title = app::kMainCaption,
-                                        .instance_folder = InstanceFolder(),
-                                        .instance_name = kInstanceName};
+  platform::SdlHostOptions host_options{
+      .scale = options->desktop.scale,
+      .icon = &started.icon(),
+      .title = app::kMainCaption,
+      .instance_folder = InstanceFolder(),
+      .instance_name = kInstanceName,
+      .on_second_start = [&started, builtin_store](const std::string& message) {
+        const std::string game = GameOfSecondStart(message);
+        if (game.empty()) return;
+        ShowGameInWindow(started.application(), builtin_store, game);
+      }};
   return platform::SdlHost::Run(started.desktop(), host_options);
 }
 

@@ -15,6 +15,7 @@
 #include "program/actions/action_table.h"
 #include "program/browser_opener.h"
 #include "program/check_numbers_dialog.h"
+#include "program/game_choice.h"
 #include "program/my_tickets_dialog.h"
 #include "program/number_card_window.h"
 #include "program/program_name.h"
@@ -163,6 +164,9 @@ std::function<void(app::Application&)> WindowFlow(std::string_view action,
   }
   if (action == actions::UndoImportRequest::kAction) {
     return [exchange](app::Application& app) { exchange->UndoLastImport(app); };
+  }
+  if (action == actions::GameRequest::kAction) {
+    return [store = options.builtin_store](app::Application& app) { ShowGameDialog(app, store); };
   }
   return nullptr;
 }

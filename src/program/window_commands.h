@@ -10,6 +10,8 @@ namespace program {
 struct WindowCommandOptions {
   // Fixes the seed of the chance report's random generator, as --seed fixes the screens'.
   std::optional<unsigned> seed;
+  // The built-in game's store, beside which the other games' stores are: Game... lists them.
+  std::filesystem::path builtin_store = {};
 };
 
 // The program's own commands in the main window's system menu on the desktop: import, export,

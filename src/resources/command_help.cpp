@@ -78,6 +78,14 @@ constexpr std::array kHelps = {
                 "counted.\n\n"
                 "The line under the list sets what you won beside the band fair draws give for "
                 "all the tickets together. Show Page opens the whole ledger in your browser."},
+    CommandHelp{"Game",
+                "Game lists the games whose history the program keeps: the built-in one first, "
+                "then each game added with game add on the command line, with its numbers, "
+                "weekdays and draws.\n\n"
+                "Choose one and Show: the window shows its history, and its caption names the "
+                "game when it is not the built-in one. keldo-analyzer --game NAME does the same "
+                "at start, and brings the running window to the front and switches it when the "
+                "program runs already."},
     CommandHelp{"Version and Store",
                 "Version and Store names the program's version, the store file that holds your "
                 "draws, and the draws it holds.\n\n"

@@ -60,6 +60,7 @@ inline constexpr int kNumberCardCommand = 2009;
 inline constexpr int kUpdateResultsCommand = 2015;
 inline constexpr int kUndoImportCommand = 2021;
 inline constexpr int kMyTicketsCommand = 2020;
+inline constexpr int kGameCommand = 2014;
 // The application's own item there, which every host has: the chance band over the charts.
 inline constexpr int kChanceBandsCommand = 2010;
 // Beside the program's own commands: the list of their help texts.

@@ -633,4 +633,17 @@ TEST_F(WindowCommands, ADrawATicketPlaysEnteredDeletedOrUndoneSaysWhatTheTickets
   EXPECT_NE(DialogText(states[2]).find(played), std::string::npos) << DialogText(states[2]);
 }
 
+TEST_F(WindowCommands, GameInTheSystemMenuListsTheGamesToShow) {
+  ASSERT_EQ(Run("game add lotto --pool 49 --drawn 6 --bonus 1 --days wed,sat").exit_code, 0);
+  const std::vector<nlohmann::json> states = Script("menu 2014\nstate\nkey Escape\nstate\n");
+  ASSERT_EQ(states.size(), 2U);
+  const nlohmann::json& dialog = states[0]["dialog"];
+  EXPECT_EQ(dialog["caption"], "Game");
+  EXPECT_EQ(dialog["lists"][0]["items"].size(), 2U);
+  EXPECT_EQ(dialog["lists"][0]["items"][1],
+            "lotto: 6 of 49 and 1 bonus number, Wednesday and Saturday; no draws yet");
+  EXPECT_TRUE(states[1]["dialog"].is_null());
+  EXPECT_EQ(states[1]["game"], "daily");
+}
+
 }  // namespace

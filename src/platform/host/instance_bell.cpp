@@ -7,15 +7,18 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 
 namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view kRing = "raise\n";
+// A ring is "raise\n", or "raise MESSAGE\n" with a message.
+constexpr std::string_view kRing = "raise";
 constexpr std::string_view kAnswer = "raised\n";
 // How long either side waits for the other's few bytes: a running copy answers at once, and a
 // caller that says nothing must not hold the bell.
@@ -35,18 +38,42 @@ fs::path SocketPath(const fs::path& folder, std::string_view name) {
   return folder / (std::string(name) + ".socket");
 }
 
-// Reads until `expected` has come or the other side went quiet; whether it came.
-bool Receive(int fd, std::string_view expected) {
+// Reads one line of at most `limit` characters, its newline left out; nothing when the other
+// side went quiet, closed or sent more.
+std::optional<std::string> ReceiveLine(int fd, std::size_t limit) {
   std::string got;
   char buffer[16];
-  while (got.size() < expected.size()) {
+  while (got.find('\n') == std::string::npos) {
+    if (got.size() > limit) return std::nullopt;
     pollfd p{fd, POLLIN, 0};
-    if (poll(&p, 1, kWaitMilliseconds) <= 0) return false;
+    if (poll(&p, 1, kWaitMilliseconds) <= 0) return std::nullopt;
     const ssize_t n = read(fd, buffer, sizeof buffer);
-    if (n <= 0) return false;
+    if (n <= 0) return std::nullopt;
     got.append(buffer, static_cast<std::size_t>(n));
   }
-  return got == expected;
+  if (got.find('\n') + 1 != got.size()) return std::nullopt;
+  got.pop_back();
+  return got;
+}
+
+// Reads until `expected` has come or the other side went quiet; whether it came.
+bool Receive(int fd, std::string_view expected) {
+  const std::optional<std::string> line = ReceiveLine(fd, expected.size());
+  return line && *line + "\n" == expected;
+}
+
+bool IsPrintable(std::string_view message) {
+  return std::all_of(message.begin(), message.end(), [](char c) { return c >= ' ' && c <= '~'; });
+}
+
+// The message of a ring line, or nothing when the line is no ring.
+std::optional<std::string> MessageOfRing(const std::string& line) {
+  if (line == kRing) return std::string();
+  const std::string opening = std::string(kRing) + " ";
+  if (!line.starts_with(opening)) return std::nullopt;
+  std::string message = line.substr(opening.size());
+  if (message.empty() || !IsPrintable(message)) return std::nullopt;
+  return message;
 }
 
 bool Send(int fd, std::string_view text) {
@@ -95,7 +122,7 @@ bool ClearStaleSocket(const fs::path& path, const sockaddr_un& address, std::str
 }  // namespace
 
 std::unique_ptr<InstanceBell> InstanceBell::Listen(const fs::path& folder, std::string_view name,
-                                                   std::function<void()> on_ring,
+                                                   std::function<void(const std::string&)> on_ring,
                                                    std::string* error) {
   const fs::path path = SocketPath(folder, name);
   sockaddr_un address{};
@@ -131,20 +158,23 @@ std::unique_ptr<InstanceBell> InstanceBell::Listen(const fs::path& folder, std::
   return bell;
 }
 
-bool InstanceBell::Ring(const fs::path& folder, std::string_view name) {
+bool InstanceBell::Ring(const fs::path& folder, std::string_view name, std::string_view message) {
   sockaddr_un address{};
   if (!AddressOf(SocketPath(folder, name), &address)) return false;
+  if (message.size() > kMessageLimit || !IsPrintable(message)) return false;
+  const std::string ring =
+      std::string(kRing) + (message.empty() ? "" : " " + std::string(message)) + "\n";
   const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
   if (fd < 0) return false;
   const bool answered =
       connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
-      Send(fd, kRing) && Receive(fd, kAnswer);
+      Send(fd, ring) && Receive(fd, kAnswer);
   close(fd);
   return answered;
 }
 
 InstanceBell::InstanceBell(int socket, int stop_read, int stop_write, fs::path path,
-                           std::function<void()> on_ring)
+                           std::function<void(const std::string&)> on_ring)
     : socket_(socket),
       stop_read_(stop_read),
       stop_write_(stop_write),
@@ -182,8 +212,12 @@ void InstanceBell::Serve() {
 }
 
 void InstanceBell::Answer(int caller) {
-  if (!IsOwnUser(caller) || !Receive(caller, kRing)) return;
-  on_ring_();
+  if (!IsOwnUser(caller)) return;
+  const std::optional<std::string> line = ReceiveLine(caller, kRing.size() + 1 + kMessageLimit);
+  if (!line) return;
+  const std::optional<std::string> message = MessageOfRing(*line);
+  if (!message) return;
+  on_ring_(*message);
   Send(caller, kAnswer);
 }
 

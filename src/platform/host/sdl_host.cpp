@@ -7,6 +7,7 @@
 #include <cstring>
 #include <iostream>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <utility>
@@ -347,16 +348,34 @@ bool Dispatch(Desktop& desktop, const SdlLibrary& sdl, const SDL_Event& event, i
   }
 }
 
+// The messages of second starts, from the bell's thread to the loop's.
+class SecondStarts {
+ public:
+  void Add(const std::string& message) {
+    const std::lock_guard<std::mutex> hold(mutex_);
+    messages_.push_back(message);
+  }
+  std::vector<std::string> Take() {
+    const std::lock_guard<std::mutex> hold(mutex_);
+    return std::exchange(messages_, {});
+  }
+
+ private:
+  std::mutex mutex_;
+  std::vector<std::string> messages_;
+};
+
 // A second start rings the bell; its thread hands the ring to the event loop as an event of
 // our own, since only the loop's thread may touch the window.
 std::unique_ptr<InstanceBell> ListenForSecondStarts(const SdlLibrary& sdl,
                                                     const SdlHostOptions& options,
-                                                    Uint32 raise_event) {
+                                                    Uint32 raise_event, SecondStarts& starts) {
   if (options.instance_folder.empty() || raise_event == static_cast<Uint32>(-1)) return nullptr;
   std::string error;
   std::unique_ptr<InstanceBell> bell = InstanceBell::Listen(
       options.instance_folder, options.instance_name,
-      [&sdl, raise_event] {
+      [&sdl, raise_event, &starts](const std::string& message) {
+        if (!message.empty()) starts.Add(message);
         SDL_Event event{};
         event.type = raise_event;
         sdl.SDL_PushEvent(&event);
@@ -414,7 +433,9 @@ int SdlHost::Run(Desktop& desktop, const SdlHostOptions& options) {
   // Declared after the session, so that its thread has stopped before SDL quits; listening
   // before the first picture, so that a second start that sees the window finds the bell.
   const Uint32 raise_event = sdl->SDL_RegisterEvents(1);
-  const std::unique_ptr<InstanceBell> bell = ListenForSecondStarts(*sdl, options, raise_event);
+  SecondStarts second_starts;
+  const std::unique_ptr<InstanceBell> bell =
+      ListenForSecondStarts(*sdl, options, raise_event, second_starts);
   // Declared after the session too: work still running ends before SDL quits.
   SdlBackgroundWork background(*sdl, sdl->SDL_RegisterEvents(1));
   desktop.set_background_work(&background);
@@ -433,6 +454,9 @@ int SdlHost::Run(Desktop& desktop, const SdlHostOptions& options) {
     }
     if (bell != nullptr && event.type == raise_event) {
       BringToFront(session, desktop);
+      for (const std::string& message : second_starts.Take()) {
+        if (options.on_second_start) options.on_second_start(message);
+      }
     } else if (event.type == background.event_type()) {
       SdlBackgroundWork::RunStep(event);
     } else if (alt.Released(event)) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "platform/gfx/bitmap.h"
@@ -16,6 +17,9 @@ struct SdlHostOptions {
   // window to the front. An empty folder listens for none.
   std::filesystem::path instance_folder = {};
   std::string instance_name = {};
+  // What a second start asked for besides the front, on the loop's thread once the window is in
+  // front: the bell's message, never empty.
+  std::function<void(const std::string& message)> on_second_start = {};
 };
 
 // Shows the desktop in a real window and turns mouse and keyboard into desktop events until the

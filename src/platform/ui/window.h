@@ -42,6 +42,8 @@ class Window {
 
   Window* parent() const { return parent_; }
   const std::string& caption() const { return caption_; }
+  // A new caption; the frame shows it at the next composition, which compares looks.
+  void set_caption(std::string caption) { caption_ = std::move(caption); }
   const WindowStyle& style() const { return style_; }
   Menu* menu() { return menu_.get(); }
   const Menu* menu() const { return menu_.get(); }

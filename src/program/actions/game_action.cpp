@@ -35,6 +35,21 @@ Outcome ListGames(const std::filesystem::path& store_path) {
   return outcome;
 }
 
+Outcome ChooseGame(const std::filesystem::path& store_path, const std::string& name) {
+  std::string problem;
+  const std::optional<std::filesystem::path> store = data::StoreOfGame(store_path, name, &problem);
+  if (!store) return Refused(problem);
+  const std::optional<data::DrawStore> draws = exchange::ReadCurrentStore(*store, &problem);
+  if (!draws) return Refused(problem);
+  Outcome outcome;
+  outcome.done = true;
+  outcome.summary.push_back(
+      name + ": " + data::GameShapeText(draws->game()) + "; " +
+      HistoryText(draws->total_draws(), draws->first_day(), draws->last_day()));
+  outcome.store_file = *store;
+  return outcome;
+}
+
 }  // namespace
 
 Outcome RunGame(const GameRequest& request, const ActionStore& store) {
@@ -44,6 +59,8 @@ Outcome RunGame(const GameRequest& request, const ActionStore& store) {
   switch (request.kind) {
     case GameRequest::Kind::kList:
       return ListGames(store_path);
+    case GameRequest::Kind::kChoose:
+      return ChooseGame(store_path, request.name);
     case GameRequest::Kind::kAdd: {
       if (!data::AddGame(store_path, request.game, &error)) return Refused(error);
       Outcome outcome;

@@ -28,6 +28,8 @@ struct Outcome {
   // The web page the request asked for, and the file it was written to when it named one.
   std::string page;
   std::optional<std::filesystem::path> page_file;
+  // The store a door is to show from now on, for the choice of a game.
+  std::optional<std::filesystem::path> store_file;
 };
 
 // The form of the document a report asks for: none (only its page), its text, or its JSON.

@@ -9,7 +9,9 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <string>
+#include <vector>
 
 #include "support/temp_dir.h"
 
@@ -33,15 +35,29 @@ void LeaveStaleSocket(const fs::path& path) { close(BindSocket(path)); }
 TEST(InstanceBellTest, ARingReachesTheListenerWhichAnswers) {
   test_support::TempDir dir;
   std::atomic<int> rings = 0;
+  std::mutex heard_mutex;
+  std::vector<std::string> heard;
   std::string error;
   {
     // A socket left behind by a copy that died is no obstacle to the next one.
     LeaveStaleSocket(dir.path() / "instance.socket");
     const auto bell = InstanceBell::Listen(
-        dir.path(), "instance", [&rings] { ++rings; }, &error);
+        dir.path(), "instance",
+        [&](const std::string& message) {
+          ++rings;
+          const std::lock_guard<std::mutex> hold(heard_mutex);
+          heard.push_back(message);
+        },
+        &error);
     ASSERT_NE(bell, nullptr) << error;
     EXPECT_TRUE(InstanceBell::Ring(dir.path(), "instance"));
-    EXPECT_TRUE(InstanceBell::Ring(dir.path(), "instance"));
+    EXPECT_TRUE(InstanceBell::Ring(dir.path(), "instance", "game lotto"));
+    EXPECT_EQ(rings, 2);
+    EXPECT_EQ(heard, (std::vector<std::string>{"", "game lotto"}));
+    // A message of a control character or past the limit is never sent.
+    EXPECT_FALSE(InstanceBell::Ring(dir.path(), "instance", "game\nlotto"));
+    EXPECT_FALSE(InstanceBell::Ring(dir.path(), "instance",
+                                    std::string(InstanceBell::kMessageLimit + 1, 'x')));
     EXPECT_EQ(rings, 2);
     EXPECT_FALSE(InstanceBell::Ring(dir.path(), "other")) << "a bell nobody listens at";
   }
@@ -53,7 +69,7 @@ TEST(InstanceBellTest, APathTooLongForASocketIsRefusedWithAReason) {
   const std::filesystem::path deep = std::filesystem::path("/tmp") / std::string(120, 'x');
   std::string error;
   EXPECT_EQ(InstanceBell::Listen(
-                deep, "instance", [] {}, &error),
+                deep, "instance", [](const std::string&) {}, &error),
             nullptr);
   EXPECT_NE(error.find("too long"), std::string::npos) << error;
   EXPECT_FALSE(InstanceBell::Ring(deep, "instance"));
@@ -90,7 +106,7 @@ TEST(InstanceBellTest, AnythingButADeadSocketAtItsPathIsLeftAlone) {
     const auto before = fs::symlink_status(path).type();
     std::string error;
     EXPECT_EQ(InstanceBell::Listen(
-                  dir.path(), "instance", [] {}, &error),
+                  dir.path(), "instance", [](const std::string&) {}, &error),
               nullptr);
     EXPECT_NE(error.find(path.string()), std::string::npos) << error;
     EXPECT_NE(error.find(c.reason), std::string::npos) << error;
