@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "data/file_descriptor.h"
+#include "data/game_store_layout.h"
 #include "data/grouped_number.h"
 #include "data/rename_no_replace.h"
 #include "data/store_check_value.h"
@@ -159,8 +160,11 @@ LoadOutcome LoadStoreFile(const fs::path& path, const ReadFaults& faults) {
   std::vector<std::uint8_t> content = *image;
   ClearCheckValue(content);
   std::optional<DrawStore> store = DrawStore::FromImage(content, &problem);
-  if (!store) return Damaged(path, problem);
-  if (problem = CheckValueProblem(*image); !problem.empty()) return Damaged(path, problem);
+  if (!store || !(problem = CheckValueProblem(*image)).empty()) {
+    LoadOutcome damaged = Damaged(path, problem);
+    damaged.other_game = HasGameHeader(content);
+    return damaged;
+  }
   LoadOutcome outcome;
   outcome.kind = LoadOutcome::Kind::kLoaded;
   outcome.store = std::move(store);

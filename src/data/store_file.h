@@ -46,6 +46,9 @@ struct LoadOutcome {
   // For kDamaged and kUnreadable: names the file and the problem. For kAbsent, set only when a
   // file stands where a folder of the path belongs, so that nothing could be saved.
   std::string message;
+  // For kDamaged: the file is laid out as the store of a game other than the built-in one, whose
+  // history cannot go on from the built-in history.
+  bool other_game = false;
 };
 
 // Makes opening or reading the store fail with the given errno values, for tests of passing

@@ -34,6 +34,14 @@ StoreFileUpdate UpdateStoreFile(const fs::path& path, const StoreChangeFunction&
     case LoadOutcome::Kind::kUnreadable:
       return Failed(std::move(update), found.message + " It was left as it is.");
     case LoadOutcome::Kind::kDamaged:
+      // Another game's draws would go on from the built-in history's: the file stays, for the
+      // user to put a sound copy in its place.
+      if (found.other_game) {
+        return Failed(std::move(update),
+                      found.message +
+                          " Nothing was changed and the file is left as it is; a copy kept "
+                          "beside it before an import or a deletion may take its place.");
+      }
       update.damaged_moved_aside = MoveAsideDamaged(path, &error);
       if (!update.damaged_moved_aside) {
         return Failed(std::move(update), found.message + " " + error);

@@ -65,7 +65,8 @@ struct StoreFileUpdate {
 //  1. removes the temporary files interrupted saves left (RemoveSaveLeftovers);
 //  2. reads the file as it is now. A file that cannot be read, or anything but a file, fails
 //     the update and is left untouched. A damaged file is moved aside (never overwritten) and
-//     the update goes on as if there were none; `damaged_moved_aside` names where it went;
+//     the update goes on as if there were none; `damaged_moved_aside` names where it went. A
+//     damaged store of another game than the built-in one fails the update and stays;
 //  3. calls `change` with what it found. The change compares `found.version` with the version
 //     it last read (StoreOnDisk, LoadOutcome) to learn whether another copy saved meanwhile,
 //     and decides on that: it never sees a file that another writer can change under it;

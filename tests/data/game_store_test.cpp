@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -7,6 +9,7 @@
 #include "data/draw_store.h"
 #include "data/game_store_layout.h"
 #include "data/store_file.h"
+#include "data/store_file_update.h"
 #include "data/store_file_writer.h"
 #include "data/temp_folder.h"
 
@@ -123,6 +126,51 @@ TEST(GameStoreTest, ADamagedGameStoreIsToldAndAnEmptyOneIsSaved) {
   ASSERT_EQ(loaded.kind, LoadOutcome::Kind::kLoaded) << loaded.message;
   EXPECT_TRUE(*loaded.store == empty);
   EXPECT_FALSE(SaveStoreFile(path, DrawStore(), &error));
+}
+
+TEST(GameStoreTest, ADeletedDrawTakesItsBonusNumberWithItAndTheStoreReadsBack) {
+  DrawStore store = LottoStore(3);
+  const Bonus last = store.BonusOf(2);
+  ASSERT_TRUE(store.DeleteDrawOnDay(store.DayOfDraw(1), nullptr));
+  EXPECT_EQ(store.total_draws(), 2);
+  EXPECT_EQ(store.BonusOf(1), last);
+  std::string problem;
+  const std::optional<DrawStore> read = DrawStore::FromImage(store.ToImage(), &problem);
+  ASSERT_TRUE(read) << problem;
+  EXPECT_TRUE(*read == store);
+}
+
+TEST(GameStoreTest, AnUpdateOfADamagedGameStoreChangesNothingAndLeavesTheFile) {
+  const fixtures::TempFolder folder;
+  const std::filesystem::path path = folder.path() / "lotto.store";
+  std::string error;
+  ASSERT_TRUE(SaveStoreFile(path, LottoStore(5), &error)) << error;
+  std::vector<std::uint8_t> bytes = StoreFileBytes(LottoStore(5));
+  bytes[bytes.size() - 20] = 0;  // the first draw's bonus number
+  {
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
+  }
+  const LoadOutcome loaded = LoadStoreFile(path);
+  EXPECT_EQ(loaded.kind, LoadOutcome::Kind::kDamaged);
+  EXPECT_TRUE(loaded.other_game);
+  bool ran = false;
+  const StoreFileUpdate update = UpdateStoreFile(path, [&ran](const StoreOnDisk&) {
+    ran = true;
+    return StoreChange::Write(DrawStore::Shipped());
+  });
+  EXPECT_EQ(update.result, StoreFileUpdate::Result::kFailed);
+  EXPECT_FALSE(ran) << "the built-in history is no start for another game's";
+  EXPECT_NE(update.message.find("Nothing was changed and the file is left as it is"),
+            std::string::npos)
+      << update.message;
+  EXPECT_FALSE(update.damaged_moved_aside);
+  EXPECT_EQ(LoadStoreFile(path).kind, LoadOutcome::Kind::kDamaged);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()),
+                          std::filesystem::directory_iterator()),
+            2)
+      << "the store and its lock, nothing moved aside";
 }
 
 }  // namespace

@@ -207,6 +207,14 @@ TEST_F(OtherGames, APayTablesBonusRowPaysOnlyTheDrawsWhoseBonusNumberTheTicketHo
   EXPECT_EQ(backtest.exit_code, 1);
   EXPECT_NE(backtest.err.find("the backtest's picks play no bonus number"), std::string::npos)
       << backtest.err;
+
+  // A deleted draw takes its bonus number with it: the store reads back, each draw with its own.
+  ASSERT_EQ(Run("delete 2026-12-05 --game lotto").exit_code, 0);
+  const Outcome left = Run("export --game lotto");
+  ASSERT_EQ(left.exit_code, 0) << left.err;
+  EXPECT_EQ(left.out,
+            "date,n1,n2,n3,n4,n5,n6,bonus\n2026-12-02,1,2,3,4,5,9,6\n"
+            "2026-12-09,11,12,13,14,15,16,17\n");
 }
 
 // The window on another game's store, driven by a script: a draw entered with its bonus number
