@@ -24,39 +24,9 @@ void Tell(app::Application& app, const std::string& text) {
   }
 }
 
-// The refusal of a game the screens cannot show yet, in the words of the command line's.
-std::string NotShownText(const std::string& name) {
-  return "The window shows the built-in game " + data::BuiltInGame().name + " only; for the game " +
-         name + " use the commands: import, export, report and check, each with --game " + name +
-         ".";
-}
-
 std::string DrawsText(int draws) {
   if (draws == 0) return "no draws yet";
   return data::GroupedNumber(draws) + (draws == 1 ? " draw" : " draws");
-}
-
-// One line of the dialog's list for each game, the built-in one first.
-struct GameLine {
-  std::string name;
-  std::string text;
-};
-
-std::vector<GameLine> GameLines(const std::filesystem::path& builtin_store) {
-  std::vector<GameLine> lines;
-  const data::Game& built_in = data::BuiltInGame();
-  std::string problem;
-  const std::optional<data::DrawStore> store = exchange::ReadCurrentStore(builtin_store, &problem);
-  lines.push_back({built_in.name, built_in.name + ": " + data::GameShapeText(built_in) +
-                                      ", built in; " +
-                                      (store ? DrawsText(store->total_draws()) : "unreadable")});
-  for (const data::GameEntry& entry : data::ListGames(builtin_store)) {
-    lines.push_back({entry.game.name, entry.game.name + ": " +
-                                          (entry.problem.empty() ? data::GameShapeText(entry.game) +
-                                                                       "; " + DrawsText(entry.draws)
-                                                                 : "its store cannot be read")});
-  }
-  return lines;
 }
 
 platform::DialogTemplate GameTemplate() {
@@ -90,31 +60,53 @@ std::string GameOfSecondStart(std::string_view message) {
   return std::string(message.substr(kGameWord.size()));
 }
 
-bool WindowShowsGame(const data::Game& game) { return game.IsBuiltIn(); }
+std::vector<GameLine> GameLines(const std::filesystem::path& builtin_store) {
+  std::vector<GameLine> lines;
+  const data::Game& built_in = data::BuiltInGame();
+  std::string problem;
+  const std::optional<data::DrawStore> store = exchange::ReadCurrentStore(builtin_store, &problem);
+  lines.push_back({built_in.name, built_in.name + ": " + data::GameShapeText(built_in) +
+                                      ", built in; " +
+                                      (store ? DrawsText(store->total_draws()) : "unreadable")});
+  for (const data::GameEntry& entry : data::ListGames(builtin_store)) {
+    lines.push_back({entry.game.name, entry.game.name + ": " +
+                                          (entry.problem.empty() ? data::GameShapeText(entry.game) +
+                                                                       "; " + DrawsText(entry.draws)
+                                                                 : "its store cannot be read")});
+  }
+  return lines;
+}
 
-bool ShowGameInWindow(app::Application& app, const std::filesystem::path& builtin_store,
+ChosenGame ChooseGame(const app::Application& app, const std::filesystem::path& builtin_store,
                       const std::string& name) {
+  ChosenGame chosen;
   if (app.state().screen_state != app::kMainScreen) {
     // The draws would change under the open screen.
-    Tell(app, "Go back to the main window first, then choose the game " + name + " again.");
-    return false;
+    chosen.problem = "Go back to the main window first, then choose the game " + name + " again.";
+    return chosen;
   }
   const actions::Outcome outcome = actions::RunAction(
       actions::GameRequest{.kind = actions::GameRequest::Kind::kChoose, .game = {}, .name = name},
       actions::StorePlace{.file = builtin_store, .named = false, .in_memory = nullptr});
   if (!outcome.done || !outcome.store_file) {
-    Tell(app, outcome.problem);
+    chosen.problem = outcome.problem;
+    return chosen;
+  }
+  chosen.store = outcome.store_file;
+  chosen.summary = outcome.summary.empty() ? std::string() : outcome.summary.front();
+  return chosen;
+}
+
+bool ShowGameInWindow(app::Application& app, const std::filesystem::path& builtin_store,
+                      const std::string& name) {
+  const ChosenGame chosen = ChooseGame(app, builtin_store, name);
+  if (!chosen.store) {
+    Tell(app, chosen.problem);
     return false;
   }
-  const data::LoadOutcome loaded = data::LoadStoreFile(*outcome.store_file);
-  const data::Game game = loaded.store ? loaded.store->game() : data::BuiltInGame();
-  if (!WindowShowsGame(game)) {
-    Tell(app, NotShownText(name));
-    return false;
-  }
-  if (app.store_path() == *outcome.store_file) return true;
+  if (app.store_path() == *chosen.store) return true;
   std::string warning;
-  app.ShowStore(*outcome.store_file, &warning);
+  app.ShowStore(*chosen.store, &warning);
   if (!warning.empty()) Tell(app, warning);
   return true;
 }
@@ -149,7 +141,7 @@ void ShowGameDialog(app::Application& app, const std::filesystem::path& builtin_
         const int chosen = open.ListSelection(kGameList);
         if (chosen < 0 || chosen >= static_cast<int>(lines.size())) return false;
         const std::string name = lines[static_cast<std::size_t>(chosen)].name;
-        // A game the window cannot show is said over the dialog, which stays for another choice.
+        // A game that cannot be shown is said over the dialog, which stays for another choice.
         return ShowGameInWindow(app, builtin_store, name);
       });
 }

@@ -1,6 +1,6 @@
 // The choice of a game in the window: Game... lists the games, the built-in one first; a chosen
 // game's history is shown with its name in the main window's caption; a second start's message
-// names the game. Until the screens lay out any pool, a game of another shape is refused.
+// names the game.
 #include "program/game_choice.h"
 
 #include <gtest/gtest.h>
@@ -49,18 +49,17 @@ TEST_F(GameChoice, GameListsTheBuiltInGameFirstWithTheOneShownSelected) {
   EXPECT_EQ(Caption(), app::kMainCaption);
 }
 
-TEST_F(GameChoice, AGameTheScreensCannotShowIsRefusedOverTheDialogWhichStays) {
+TEST_F(GameChoice, ShowOfAnotherGameShowsItsHistoryWithItsNameInTheCaption) {
   ShowGameDialog(program_.app(), program_.store_path());
   program_.Do("key Down\nkey Enter\n");
-  const nlohmann::json box = Dialog();
-  EXPECT_EQ(box["caption"], "Game");
-  EXPECT_NE(box["texts"][0].get<std::string>().find(
-                "The window shows the built-in game daily only; for the game lotto"),
-            std::string::npos)
-      << box;
-  program_.Do("key Enter\n");
-  EXPECT_EQ(Dialog()["lists"][0]["selected"], 1) << "the list stays for another choice";
-  EXPECT_EQ(program_.State()["game"], "daily");
+  EXPECT_TRUE(Dialog().is_null());
+  const nlohmann::json state = program_.State();
+  EXPECT_EQ(state["game"], "lotto");
+  EXPECT_EQ(state["total_draws"], 0);
+  EXPECT_EQ(Caption(), std::string(app::kMainCaption) + " - lotto");
+  // The dialog opens on the game shown.
+  ShowGameDialog(program_.app(), program_.store_path());
+  EXPECT_EQ(Dialog()["lists"][0]["selected"], 1);
 }
 
 TEST_F(GameChoice, TheWindowShowsAnotherStoreWithItsGameInTheCaptionAndGoesBack) {
