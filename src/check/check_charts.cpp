@@ -5,6 +5,7 @@
 
 #include "check/catch_law.h"
 #include "check/check_words.h"
+#include "model/binomial_band.h"
 #include "pages/chance_words.h"
 #include "pages/chart_plot.h"
 
@@ -17,12 +18,12 @@ constexpr int kBandSteps = 24;
 
 std::string CatchChart(const TicketCheck& check) {
   const auto spots = static_cast<int>(check.ticket.numbers.size());
-  std::vector<CountBand> bands;
+  std::vector<model::CountBand> bands;
   double top = 1.0;
   for (int h = 0; h <= spots; ++h) {
-    bands.push_back(BinomialBand(check.draws, CatchChance(check.game, spots, h)));
-    top = std::max(
-        {top, static_cast<double>(check.catches[static_cast<std::size_t>(h)]), bands.back().high});
+    bands.push_back(model::BinomialBand(check.draws, CatchChance(check.game, spots, h)));
+    top = std::max({top, static_cast<double>(check.catches[static_cast<std::size_t>(h)]),
+                    static_cast<double>(bands.back().high)});
   }
   report::SvgCanvas svg(360, 196, "Draws by catches against the law of fair draws");
   const report::Plot plot{48, 8, 354, 166, 0.0, top * 1.1};
@@ -32,16 +33,16 @@ std::string CatchChart(const TicketCheck& check) {
   for (int h = 0; h <= spots; ++h) {
     const auto at = static_cast<std::size_t>(h);
     const double x = plot.left + h * slot;
-    svg.Rect(x + slot * 0.08, plot.Y(bands[at].high), slot * 0.84,
-             plot.Y(bands[at].low) - plot.Y(bands[at].high), "band");
+    const auto low = static_cast<double>(bands[at].low);
+    const auto high = static_cast<double>(bands[at].high);
+    svg.Rect(x + slot * 0.08, plot.Y(high), slot * 0.84, plot.Y(low) - plot.Y(high), "band");
     const auto count = static_cast<double>(check.catches[at]);
-    const bool outside = count < bands[at].low || count > bands[at].high;
+    const bool outside = count < low || count > high;
     svg.Rect(x + slot * 0.25, plot.Y(count), slot * 0.5, plot.bottom - plot.Y(count),
              outside ? "bar outside" : "bar");
     svg.Title(std::to_string(h) + " caught: " + report::Grouped(check.catches[at]) +
               " draws; chance gives " + report::FigureText(check.expected[at], 1) + " (band " +
-              report::Grouped(std::llround(bands[at].low)) + " to " +
-              report::Grouped(std::llround(bands[at].high)) + ")");
+              report::Grouped(bands[at].low) + " to " + report::Grouped(bands[at].high) + ")");
     const double centre = x + slot / 2;
     if (!law.empty()) law += ' ';
     law.append(report::Coordinate(centre))

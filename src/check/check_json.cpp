@@ -48,8 +48,8 @@ nlohmann::ordered_json TicketJson(const TicketCheck& check) {
                                  {"at_least", check.at_least},
                                  {"reached", check.reached},
                                  {"reached_expected", check.reached_expected},
-                                 {"reached_low", check.reached_band.low},
-                                 {"reached_high", check.reached_band.high}};
+                                 {"reached_low", static_cast<double>(check.reached_band.low)},
+                                 {"reached_high", static_cast<double>(check.reached_band.high)}};
   if (check.ticket.line > 0) json["line"] = check.ticket.line;
   nlohmann::ordered_json droughts = nlohmann::ordered_json::array();
   for (const CatchDrought& drought : check.droughts) {

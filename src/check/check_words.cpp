@@ -48,8 +48,8 @@ std::string HeadlineSentence(const TicketCheck& check) {
                                 : "caught " + std::to_string(check.at_least) + " or more";
   return numbers + " " + reach + " in " + report::Grouped(check.reached) + " of " +
          report::DrawsText(check.draws) + "; chance gives " + CountText(check.reached_expected) +
-         " (band " + CountText(check.reached_band.low) + " to " +
-         CountText(check.reached_band.high) + ").";
+         " (band " + CountText(static_cast<double>(check.reached_band.low)) + " to " +
+         CountText(static_cast<double>(check.reached_band.high)) + ").";
 }
 
 report::Verdict CatchVerdict(const TicketCheck& check) {

@@ -85,7 +85,7 @@ void JudgeHeadline(TicketCheck& check) {
   for (int h = check.at_least; h <= spots; ++h) check.reached += check.catches[h];
   const double chance = ChanceOfAtLeast(check.game, spots, check.at_least);
   check.reached_expected = check.draws * chance;
-  check.reached_band = BinomialBand(check.draws, chance);
+  check.reached_band = model::BinomialBand(check.draws, chance);
 }
 
 // The longest run of draws that caught fewer than `hits`, the latest of the longest; its

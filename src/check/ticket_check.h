@@ -11,6 +11,7 @@
 #include "check/run_chance.h"
 #include "check/ticket.h"
 #include "check/winnings_band.h"
+#include "model/binomial_band.h"
 
 namespace check {
 
@@ -83,7 +84,7 @@ struct TicketCheck {
   int at_least = 1;
   int reached = 0;
   double reached_expected = 0.0;
-  CountBand reached_band;
+  model::CountBand reached_band;
   std::vector<CatchDrought> droughts;  // for at least 1, ..., spots catches
   std::vector<BestDraw> best;          // the last draws with the most catches, newest first
   std::optional<TicketMoney> money;    // with a pay table

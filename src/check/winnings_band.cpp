@@ -77,14 +77,4 @@ std::vector<WinningsBand> BandsOverTime(const PayTable& table, const data::Game&
   return bands;
 }
 
-CountBand BinomialBand(int trials, double chance) {
-  if (trials <= 0 || chance <= 0.0) return {};
-  if (chance >= 1.0) return {static_cast<double>(trials), static_cast<double>(trials)};
-  // The least count whose chance of being reached or undercut is the point, as for winnings.
-  using Policy = boost::math::policies::policy<
-      boost::math::policies::discrete_quantile<boost::math::policies::integer_round_up>>;
-  const boost::math::binomial_distribution<double, Policy> law(trials, chance);
-  return {boost::math::quantile(law, kLowPoint), boost::math::quantile(law, kHighPoint)};
-}
-
 }  // namespace check

@@ -33,11 +33,4 @@ WinningsBand BandOfWinnings(const PayTable& table, const data::Game& game, int s
 std::vector<WinningsBand> BandsOverTime(const PayTable& table, const data::Game& game, int spots,
                                         int step, int steps);
 
-// The 95 % band of the count of successes in `trials` draws of chance `chance` each.
-struct CountBand {
-  double low = 0.0;
-  double high = 0.0;
-};
-CountBand BinomialBand(int trials, double chance);
-
 }  // namespace check

@@ -17,6 +17,7 @@
 #include "check/pay_table.h"
 #include "check/run_chance.h"
 #include "check/winnings_band.h"
+#include "model/binomial_band.h"
 #include "pages/chance_model.h"
 #include "report/report_stores.h"
 
@@ -115,11 +116,11 @@ TEST(ConvolutionTest, SumOfLawsAgreesWithDirectProducts) {
 
 TEST(WinningsBandTest, IsTheBinomialBandForOnePayingCatchAndExactForSeveral) {
   // A 1-spot paying 3 wins 3 times a binomial count.
-  const CountBand count = BinomialBand(50, 2.0 / 7.0);
+  const model::CountBand count = model::BinomialBand(50, 2.0 / 7.0);
   const WinningsBand one = BandOfWinnings(TableOf("1,1,3\n"), data::BuiltInGame(), 1, 50);
   EXPECT_TRUE(one.exact());
-  EXPECT_DOUBLE_EQ(one.low, 3 * count.low);
-  EXPECT_DOUBLE_EQ(one.high, 3 * count.high);
+  EXPECT_DOUBLE_EQ(one.low, 3.0 * static_cast<double>(count.low));
+  EXPECT_DOUBLE_EQ(one.high, 3.0 * static_cast<double>(count.high));
   // Two paying catches over 3 draws, every outcome summed by hand.
   const PayTable table = TableOf("2,1,1\n2,2,4\n");
   std::vector<double> law(13, 0.0);
@@ -398,7 +399,7 @@ TEST(CheckWordsTest, TheHeadlineGroupsTheThousandsOfWhatChanceGives) {
   check.at_least = 3;
   check.reached = 1131;
   check.reached_expected = 1142.52;
-  check.reached_band = {1081.0, 1204.0};
+  check.reached_band = {.low = 1081, .high = 1204, .outside_chance = 0.05};
   EXPECT_EQ(HeadlineSentence(check),
             "Your 5 numbers caught 3 or more in 1,131 of 8,359 draws; chance gives 1,142.5 (band "
             "1,081 to 1,204).");
