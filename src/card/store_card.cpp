@@ -6,7 +6,7 @@
 namespace card {
 
 std::optional<model::NumberCard> CardOfStore(const data::DrawStore& store, int number,
-                                             const report::DrawSpan& span, std::string* problem) {
+                                             const data::DrawSpan& span, std::string* problem) {
   *problem = CardNumberProblem(number, store.game().pool);
   if (!problem->empty()) return std::nullopt;
   const std::optional<report::SpanDraws> taken = report::DrawsInSpan(store, span, problem);

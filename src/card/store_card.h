@@ -12,7 +12,7 @@ namespace card {
 // The card of `number` over the draws of `store` that `span` takes. Nothing, with `problem`
 // saying why, when the number is not one of the store's game or the span takes no draw.
 std::optional<model::NumberCard> CardOfStore(const data::DrawStore& store, int number,
-                                             const report::DrawSpan& span, std::string* problem);
+                                             const data::DrawSpan& span, std::string* problem);
 
 // The whole number a user typed; else nothing, with `problem` saying why. Whether it is one of
 // the game's is the card's to say, once the store is read.

@@ -24,7 +24,7 @@ CheckReport BuildCheckReport(const CheckRequest& request) {
   CheckReport report;
   const data::Game& game = request.game;
   report.game = game;
-  const DrawRange span = request.span.value_or(DrawRange{0, request.draws.size()});
+  const data::DrawRange span = request.span.value_or(data::DrawRange{0, request.draws.size()});
   report.draws = static_cast<int>(span.end - span.begin);
   if (span.end > span.begin) {
     report.first_day = request.days[span.begin];

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "check/draw_span.h"
 #include "check/pay_table.h"
 #include "check/ticket.h"
 #include "check/ticket_check.h"
 #include "data/draw.h"
+#include "data/draw_span.h"
 
 namespace check {
 
@@ -36,7 +36,7 @@ struct CheckRequest {
   std::span<const data::Draw> draws;
   std::span<const int> days;
   std::span<const data::Bonus> bonus = {};  // of each draw, for a game that draws them
-  std::optional<DrawRange> span;            // every draw when none
+  std::optional<data::DrawRange> span;      // every draw when none
   std::vector<Ticket> tickets;
   std::optional<PayTable> pays;
   double stake = 1.0;  // a draw, for tickets that name none

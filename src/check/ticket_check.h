@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "check/band_cache.h"
-#include "check/draw_span.h"
 #include "check/run_chance.h"
 #include "check/ticket.h"
 #include "check/winnings_band.h"
+#include "data/draw_span.h"
 #include "model/binomial_band.h"
 
 namespace check {
@@ -34,7 +34,7 @@ struct CheckedDraws {
   // The bonus numbers of each draw, for a pay table whose rows need one; empty otherwise.
   std::span<const NumberMask> bonus_masks = {};
   std::span<const int> days;
-  DrawRange span;
+  data::DrawRange span;
 };
 
 // The longest run of draws that caught fewer than `hits` numbers, and the chance that fair

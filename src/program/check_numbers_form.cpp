@@ -43,8 +43,8 @@ std::optional<actions::TicketsToCheck> ReadCheckNumbersForm(const CheckNumbersFo
     *problem = *why;
     return std::nullopt;
   }
-  if (!ReadDayField(form.from, "the first day", &choices.span.from, problem) ||
-      !ReadDayField(form.to, "the last day", &choices.span.to, problem)) {
+  if (!ReadDayField(form.from, "the first day", &choices.span.from_day, problem) ||
+      !ReadDayField(form.to, "the last day", &choices.span.to_day, problem)) {
     return std::nullopt;
   }
   return choices;

@@ -35,7 +35,7 @@ void ShowNumberCard(app::Application& app, int number, const CardPageOpener& ope
   if (owner == nullptr) return;
   std::string problem;
   const std::optional<model::NumberCard> card =
-      card::CardOfStore(app.store(), number, report::DrawSpan{}, &problem);
+      card::CardOfStore(app.store(), number, data::DrawSpan{}, &problem);
   if (!card) {
     app::ShowMessageBox(app.desktop(), *owner, kNumberCardTopic,
                         "There is no card to show: " + problem + ".", kNumberCardTopic);

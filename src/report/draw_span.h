@@ -5,17 +5,10 @@
 #include <vector>
 
 #include "data/draw.h"
+#include "data/draw_span.h"
 #include "data/draw_store.h"
 
 namespace report {
-
-// The part of a history a report looks at: the draws from one day to another, and of those the
-// last N. Unset bounds take the whole history.
-struct DrawSpan {
-  std::optional<int> from_day;  // day offsets, as the calendar counts them
-  std::optional<int> to_day;
-  std::optional<int> last_draws;
-};
 
 struct SpanDraws {
   std::vector<data::Draw> draws;   // oldest first
@@ -26,7 +19,7 @@ struct SpanDraws {
 };
 
 // The draws of `store` that `span` takes. Nothing, with `problem` saying why, when it takes none.
-std::optional<SpanDraws> DrawsInSpan(const data::DrawStore& store, const DrawSpan& span,
+std::optional<SpanDraws> DrawsInSpan(const data::DrawStore& store, const data::DrawSpan& span,
                                      std::string* problem);
 
 }  // namespace report

@@ -24,7 +24,7 @@ bool BonusCaught(const check::NumberMask& ticket, const LedgerRequest& request, 
 }
 
 TicketResult ResultOf(const LedgerTicket& ticket, const LedgerRequest& request,
-                      const std::vector<check::NumberMask>& drawn, check::DrawRange counted) {
+                      const std::vector<check::NumberMask>& drawn, data::DrawRange counted) {
   TicketResult result;
   result.ticket = ticket;
   result.waiting = request.days.empty() || ticket.first_day > request.days.back();
@@ -51,7 +51,7 @@ TicketResult ResultOf(const LedgerTicket& ticket, const LedgerRequest& request,
 
 }  // namespace
 
-check::DrawRange BoughtDraws(const LedgerTicket& ticket, std::span<const int> days) {
+data::DrawRange BoughtDraws(const LedgerTicket& ticket, std::span<const int> days) {
   const auto first = static_cast<std::size_t>(
       std::lower_bound(days.begin(), days.end(), ticket.first_day) - days.begin());
   return {first, std::min(days.size(), first + static_cast<std::size_t>(ticket.bought))};
@@ -85,10 +85,10 @@ LedgerReport BuildLedgerReport(const LedgerRequest& request) {
   std::vector<TicketPlay> plays;
   double expected_won = 0.0;
   for (const LedgerTicket& ticket : request.ledger->tickets()) {
-    const check::DrawRange bought = BoughtDraws(ticket, request.days);
-    const check::DrawRange counted{std::max(bought.begin, request.span.begin),
-                                   std::max(std::min(bought.end, request.span.end),
-                                            std::max(bought.begin, request.span.begin))};
+    const data::DrawRange bought = BoughtDraws(ticket, request.days);
+    const data::DrawRange counted{std::max(bought.begin, request.span.begin),
+                                  std::max(std::min(bought.end, request.span.end),
+                                           std::max(bought.begin, request.span.begin))};
     report.tickets.push_back(ResultOf(ticket, request, drawn, counted));
     const TicketResult& result = report.tickets.back();
     report.total.staked += result.staked;

@@ -4,9 +4,9 @@
 #include <span>
 #include <vector>
 
-#include "check/draw_span.h"
 #include "check/pay_table.h"
 #include "data/draw.h"
+#include "data/draw_span.h"
 #include "data/game.h"
 #include "tickets/ledger.h"
 #include "tickets/total_band.h"
@@ -54,7 +54,7 @@ struct LedgerRequest {
   std::span<const data::Draw> draws;
   std::span<const int> days;
   std::span<const data::Bonus> bonus = {};  // of each draw, for a pay table whose rows need one
-  check::DrawRange span;
+  data::DrawRange span;
   const Ledger* ledger = nullptr;
   const check::PayTable* pays = nullptr;  // none: no money won is known
   const data::Game* game = &data::BuiltInGame();
@@ -63,7 +63,7 @@ struct LedgerRequest {
 LedgerReport BuildLedgerReport(const LedgerRequest& request);
 
 // The draws [begin, end) of the whole history that `ticket` was bought for.
-check::DrawRange BoughtDraws(const LedgerTicket& ticket, std::span<const int> days);
+data::DrawRange BoughtDraws(const LedgerTicket& ticket, std::span<const int> days);
 
 // Why the pay table cannot price a ticket of the ledger, or an empty text.
 std::string UnpricedTicket(const Ledger& ledger, const check::PayTable& pays);

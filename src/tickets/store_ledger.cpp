@@ -48,7 +48,7 @@ std::set<int> ChangedDays(const data::DrawStore& before, const data::DrawStore& 
 }
 
 bool Covers(const LedgerTicket& ticket, const std::vector<int>& days, const std::set<int>& of) {
-  const check::DrawRange bought = BoughtDraws(ticket, days);
+  const data::DrawRange bought = BoughtDraws(ticket, days);
   for (std::size_t d = bought.begin; d < bought.end; ++d) {
     if (of.contains(days[d])) return true;
   }
@@ -58,12 +58,12 @@ bool Covers(const LedgerTicket& ticket, const std::vector<int>& days, const std:
 }  // namespace
 
 LedgerReport ReportOnStore(const data::DrawStore& store, const LedgerOnDisk& ledger,
-                           std::optional<check::DrawRange> span) {
+                           std::optional<data::DrawRange> span) {
   const StoreDraws all = DrawsOf(store);
   return BuildLedgerReport({.draws = all.draws,
                             .days = all.days,
                             .bonus = all.bonus,
-                            .span = span.value_or(check::DrawRange{0, all.days.size()}),
+                            .span = span.value_or(data::DrawRange{0, all.days.size()}),
                             .ledger = &ledger.ledger,
                             .pays = ledger.pays ? &*ledger.pays : nullptr,
                             .game = &store.game()});

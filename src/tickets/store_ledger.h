@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "check/draw_span.h"
+#include "data/draw_span.h"
 #include "data/draw_store.h"
 #include "tickets/ledger_files.h"
 #include "tickets/ledger_report.h"
@@ -13,7 +13,7 @@ namespace tickets {
 
 // The ledger's figures over the draws of `store`: all of them, or the draws of `span`.
 LedgerReport ReportOnStore(const data::DrawStore& store, const LedgerOnDisk& ledger,
-                           std::optional<check::DrawRange> span = std::nullopt);
+                           std::optional<data::DrawRange> span = std::nullopt);
 
 // The day a new ticket plays from when none is given: the next draw's. That is the day after
 // the last draw, or for a game drawn on set weekdays (its draws of the last eight weeks fall on

@@ -149,9 +149,8 @@ TEST_F(CheckCommandTest, RefusesEachBadInputWithOneMessageNamingItAndExitCodeOne
        "--to: \"someday\" is not a date written as YYYY-MM-DD (2026-12-24), MM/DD/YYYY"},
       {"1 2 --from 1996-02-01 --to 1996-01-01", "--from Thursday February 1, 1996 is after --to"},
       // Past the last draw only the day given is named, never a span that runs backwards.
-      {"1 2 --from 2000-01-01",
-       "no draw of the history falls on or after Saturday January 1, 2000; its "},
-      {"1 2 --to 1990-01-01", "no draw of the history falls on or before Monday January 1, 1990"},
+      {"1 2 --from 2000-01-01", "the store holds no draw from Saturday January 1, 2000; its "},
+      {"1 2 --to 1990-01-01", "the store holds no draw to Monday January 1, 1990"},
       {"", "give the numbers of a ticket"},
   };
   for (const Case& c : cases) {

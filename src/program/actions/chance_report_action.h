@@ -18,7 +18,7 @@ struct ChanceReportRequest {
   std::optional<unsigned> seed;  // of the random generator's test; else the time of day
   // A pay table with a row for `picks` numbers: the backtest gives its money too.
   std::optional<check::PayTable> pays;
-  report::DrawSpan span;  // the draws looked at; all when unset
+  data::DrawSpan span;  // the draws looked at; all when unset
   // Writes the report's document (its text or its JSON); none for a page alone. A door names the
   // writer it needs, so that a build without that door links no other.
   void (*document)(const report::ChanceReport& chance, std::ostream& out) = nullptr;

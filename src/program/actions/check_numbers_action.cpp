@@ -71,7 +71,7 @@ Outcome RunCheckNumbers(const CheckNumbersRequest& request, const ActionStore& s
     bonus.push_back(draws_store.BonusOf(draw));
   }
   std::string error;
-  const std::optional<check::DrawRange> range = check::SelectDraws(days, request.span, &error);
+  const std::optional<data::DrawRange> range = data::SelectDraws(days, request.span, &error);
   if (!range) return Refused(error);
   std::optional<check::PayTable> pays = request.pays;
   if (!pays && request.kept_pays && store.place.file) {

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "check/check_report.h"
-#include "check/draw_span.h"
 #include "check/pay_table.h"
 #include "check/ticket.h"
+#include "data/draw_span.h"
 #include "program/actions/outcome.h"
 #include "program/actions/store_place.h"
 
@@ -25,7 +25,7 @@ struct CheckNumbersRequest {
   // is kept (the window's and the page's Check Numbers).
   bool kept_pays = false;
   double stake = 1.0;  // a draw, for tickets that name none
-  check::SpanChoice span;
+  data::DrawSpan span;
   // Writes the check's document (its text or its JSON); none for a page alone. A door names the
   // writer it needs, so that a build without that door links no other.
   void (*document)(const check::CheckReport& report, std::ostream& out) = nullptr;
@@ -38,7 +38,7 @@ struct CheckNumbersRequest {
 struct TicketsToCheck {
   std::vector<std::vector<int>> tickets;
   double stake = 1.0;
-  check::SpanChoice span;
+  data::DrawSpan span;
 };
 CheckNumbersRequest TicketPageRequest(const TicketsToCheck& choices);
 

@@ -10,8 +10,8 @@ namespace program::actions {
 // gives.
 struct NumberCardRequest {
   static constexpr const char* kAction = "card";
-  int number = 1;         // 1..70, read and checked
-  report::DrawSpan span;  // the draws looked at; all when unset
+  int number = 1;       // 1..70, read and checked
+  data::DrawSpan span;  // the draws looked at; all when unset
   DocumentForm document = DocumentForm::kText;
   PageChoice page;
 };

@@ -37,13 +37,9 @@ Outcome List(const TicketsRequest& request, const data::DrawStore& draws, const 
       return Refused("the kept pay table " + tickets::PaysFileOf(store).string() + ": " + problem);
     }
   }
-  std::optional<check::DrawRange> span;
-  if (request.span.from || request.span.to) {
-    std::vector<int> days(static_cast<std::size_t>(draws.total_draws()));
-    for (std::size_t draw = 0; draw < days.size(); ++draw) {
-      days[draw] = draws.DayOfDraw(static_cast<int>(draw));
-    }
-    span = check::SelectDraws(days, request.span, &problem);
+  std::optional<data::DrawRange> span;
+  if (request.span.from_day || request.span.to_day) {
+    span = data::SelectDraws(data::DaysOfDraws(draws), request.span, &problem);
     if (!span) return Refused(problem);
   }
   const tickets::LedgerReport report = tickets::ReportOnStore(draws, *ledger, span);

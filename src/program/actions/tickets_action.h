@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "check/draw_span.h"
+#include "data/draw_span.h"
 #include "program/actions/outcome.h"
 #include "program/actions/store_place.h"
 
@@ -17,7 +17,7 @@ struct TicketsRequest {
   Change change = Change::kNone;
 
   // The list: the draws counted, every paying draw instead of the list, its forms.
-  check::SpanChoice span;
+  data::DrawSpan span;
   bool paid = false;
   DocumentForm document = DocumentForm::kText;
   PageChoice page;

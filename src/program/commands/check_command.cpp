@@ -10,9 +10,9 @@
 #include "check/check_json.h"
 #include "check/check_report.h"
 #include "check/check_text.h"
-#include "check/draw_span.h"
 #include "check/money_limit.h"
 #include "check/text_fields.h"
+#include "data/draw_span.h"
 #include "data/draw_store.h"
 #include "data/grouped_number.h"
 #include "program/commands/option_checks.h"
@@ -111,15 +111,15 @@ void WriteCheckJson(const check::CheckReport& report, std::ostream& out) {
 }
 
 // The span options as days; an empty text when they are good.
-std::string ReadSpan(const CheckOptions& options, check::SpanChoice* choice) {
+std::string ReadSpan(const CheckOptions& options, data::DrawSpan* choice) {
   std::string problem;
-  if (options.from && !(choice->from = check::ReadDay(*options.from, &problem))) {
+  if (options.from && !(choice->from_day = check::ReadDay(*options.from, &problem))) {
     return "--from: " + problem;
   }
-  if (options.to && !(choice->to = check::ReadDay(*options.to, &problem))) {
+  if (options.to && !(choice->to_day = check::ReadDay(*options.to, &problem))) {
     return "--to: " + problem;
   }
-  choice->last = options.last;
+  choice->last_draws = options.last;
   return {};
 }
 

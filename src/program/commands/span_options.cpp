@@ -27,7 +27,7 @@ CLI::Validator SpanDate() {
 
 }  // namespace
 
-void AddSpanOptions(CLI::App& command, report::DrawSpan& span) {
+void AddSpanOptions(CLI::App& command, data::DrawSpan& span) {
   command
       .add_option_function<std::string>(
           "--from", [&span](const std::string& text) { span.from_day = SpanDay(text); },

@@ -8,6 +8,6 @@ namespace program {
 
 // --from DATE, --to DATE (any form the import reads) and --last N, into `span`, which must
 // outlive the parse.
-void AddSpanOptions(CLI::App& command, report::DrawSpan& span);
+void AddSpanOptions(CLI::App& command, data::DrawSpan& span);
 
 }  // namespace program

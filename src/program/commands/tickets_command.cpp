@@ -43,10 +43,10 @@ int RunOrRefuse(const TicketsRequest& request, const std::string& problem,
 
 std::string ReadList(const ListOptions& options, TicketsRequest* request) {
   std::string problem;
-  if (options.from && !(request->span.from = check::ReadDay(*options.from, &problem))) {
+  if (options.from && !(request->span.from_day = check::ReadDay(*options.from, &problem))) {
     return "--from: " + problem;
   }
-  if (options.to && !(request->span.to = check::ReadDay(*options.to, &problem))) {
+  if (options.to && !(request->span.to_day = check::ReadDay(*options.to, &problem))) {
     return "--to: " + problem;
   }
   request->paid = options.paid;
