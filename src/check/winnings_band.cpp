@@ -1,7 +1,6 @@
 #include "check/winnings_band.h"
 
 #include <algorithm>
-#include <boost/math/distributions/binomial.hpp>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -13,9 +12,6 @@
 
 namespace check {
 namespace {
-
-constexpr double kLowPoint = 0.025;
-constexpr double kHighPoint = 0.975;
 
 // One draw's payout in hundredths of a unit staked, for each way it pays, with its chance.
 PayoutLaw OneDrawLaw(const PayTable& table, const data::Game& game, int spots, int draws) {
