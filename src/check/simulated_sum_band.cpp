@@ -45,7 +45,7 @@ class AliasTable {
 
   // One word of bits for both choices: its high half picks the column (by a product, without
   // a division), its low half the side, to 2^-32.
-  double Draw(SplitMix64& random) const {
+  double Draw(model::SplitMix64& random) const {
     const std::uint64_t bits = random();
     const auto i = static_cast<std::size_t>(((bits >> 32) * amounts_.size()) >> 32);
     const double u = static_cast<double>(bits & 0xffffffffULL) * 0x1.0p-32;
@@ -106,7 +106,7 @@ SimulatedSumBand BandOfSums(const std::vector<double>& sums) {
 }
 
 std::vector<SimulatedSumBand> SimulatedBandsOverTime(const PayoutLaw& law, int step, int steps,
-                                                     SplitMix64& random, int totals) {
+                                                     model::SplitMix64& random, int totals) {
   const AliasTable table(law);
   std::vector<std::vector<double>> sums(static_cast<std::size_t>(steps),
                                         std::vector<double>(static_cast<std::size_t>(totals)));
@@ -123,8 +123,8 @@ std::vector<SimulatedSumBand> SimulatedBandsOverTime(const PayoutLaw& law, int s
   return bands;
 }
 
-SimulatedSumBand SimulatedBandOfPayoutSum(std::span<const PayoutLaw> laws, SplitMix64& random,
-                                          int totals) {
+SimulatedSumBand SimulatedBandOfPayoutSum(std::span<const PayoutLaw> laws,
+                                          model::SplitMix64& random, int totals) {
   std::vector<AliasTable> tables;
   for (const PayoutLaw& law : laws) tables.emplace_back(law);
   std::vector<double> sums(static_cast<std::size_t>(totals));

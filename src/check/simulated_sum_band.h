@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "check/payout_sum_band.h"
-#include "check/split_mix64.h"
+#include "model/split_mix64.h"
 
 namespace check {
 
@@ -25,13 +25,13 @@ struct SimulatedSumBand {
 
 // The band of the sum of every draw of `laws` from `totals` simulated sums, each draw's payout
 // drawn from its law: for when the exact law is out of reach.
-SimulatedSumBand SimulatedBandOfPayoutSum(std::span<const PayoutLaw> laws, SplitMix64& random,
-                                          int totals = kSimulatedTotals);
+SimulatedSumBand SimulatedBandOfPayoutSum(std::span<const PayoutLaw> laws,
+                                          model::SplitMix64& random, int totals = kSimulatedTotals);
 
 // The bands after step, 2·step, ..., steps·step draws of `law`, read off the same simulated
 // histories as they go.
 std::vector<SimulatedSumBand> SimulatedBandsOverTime(const PayoutLaw& law, int step, int steps,
-                                                     SplitMix64& random,
+                                                     model::SplitMix64& random,
                                                      int totals = kSimulatedTotals);
 
 // The standard error of a band's ends from the bands of equal batches of a simulation: their

@@ -49,7 +49,7 @@ WinningsBand BandOfWinnings(const PayTable& table, const data::Game& game, int s
   if (draws <= 0) return {};
   const PayoutLaw law = OneDrawLaw(table, game, spots, draws);
   if (std::optional<WinningsBand> exact = ExactBandOf(law)) return *exact;
-  SplitMix64 random(kSeed);
+  model::SplitMix64 random(kSeed);
   return BandOf(SimulatedBandOfPayoutSum({&law, 1}, random));
 }
 
@@ -65,7 +65,7 @@ std::vector<WinningsBand> BandsOverTime(const PayTable& table, const data::Game&
     bands.push_back(*exact);
   }
   if (static_cast<int>(bands.size()) == steps) return bands;
-  SplitMix64 random(kSeed);
+  model::SplitMix64 random(kSeed);
   const std::vector<SimulatedSumBand> simulated =
       SimulatedBandsOverTime(OneDrawLaw(table, game, spots, 1), step, steps, random);
   for (std::size_t j = bands.size(); j < simulated.size(); ++j)

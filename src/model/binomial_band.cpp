@@ -82,4 +82,27 @@ double BinomialTwoSidedChance(std::int64_t trials, double share, std::int64_t co
   return std::min(1.0, 2.0 * tail);
 }
 
+BinomialTwoSided::BinomialTwoSided(std::int64_t trials, double share)
+    : expected_(static_cast<double>(trials) * share) {
+  if (trials <= 0) return;
+  const std::vector<double> terms = Terms(trials, share);
+  at_most_.resize(terms.size());
+  at_least_.resize(terms.size());
+  double sum = 0.0;
+  for (std::size_t k = 0; k < terms.size(); ++k) at_most_[k] = (sum += terms[k]);
+  sum = 0.0;
+  for (std::size_t k = terms.size(); k-- > 0;) at_least_[k] = (sum += terms[k]);
+}
+
+double BinomialTwoSided::Chance(std::int64_t count) const {
+  if (at_most_.empty()) return 1.0;
+  const std::int64_t last = std::ssize(at_most_) - 1;
+  const double tail =
+      static_cast<double>(count) >= expected_
+          ? (count > last ? 0.0
+                          : at_least_[static_cast<std::size_t>(std::max<std::int64_t>(count, 0))])
+          : (count < 0 ? 0.0 : at_most_[static_cast<std::size_t>(std::min(count, last))]);
+  return std::min(1.0, 2.0 * tail);
+}
+
 }  // namespace model

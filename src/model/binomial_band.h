@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 namespace model {
 
@@ -23,5 +24,18 @@ CountBand BinomialBand(std::int64_t trials, double share);
 // The chance of a count at least as far from the expected as `count` on its side, twice: the
 // exact two-sided tail of the binomial law, at most 1.
 double BinomialTwoSidedChance(std::int64_t trials, double share, std::int64_t count);
+
+// The same for every count of one law, its tails summed once: for a simulation that asks of
+// thousands of counts. Each chance is bit for bit BinomialTwoSidedChance's.
+class BinomialTwoSided {
+ public:
+  BinomialTwoSided(std::int64_t trials, double share);
+  double Chance(std::int64_t count) const;
+
+ private:
+  double expected_ = 0.0;
+  std::vector<double> at_most_;   // P(count <= k), summed upwards as Below sums
+  std::vector<double> at_least_;  // P(count >= k), summed downwards as Above sums
+};
 
 }  // namespace model

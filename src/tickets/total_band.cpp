@@ -14,9 +14,9 @@
 #include "check/catch_law.h"
 #include "check/payout_sum_band.h"
 #include "check/simulated_sum_band.h"
-#include "check/split_mix64.h"
 #include "check/ticket_check.h"
 #include "data/draw.h"
+#include "model/split_mix64.h"
 #include "pages/chance_model.h"
 
 namespace tickets {
@@ -171,7 +171,7 @@ std::optional<Law> ExactLaw(const std::vector<Player>& players, const data::Game
 }
 
 // A whole number below `bound` from the generator, without the bias of a plain remainder.
-int Below(check::SplitMix64& random, int bound) {
+int Below(model::SplitMix64& random, int bound) {
   const std::uint64_t range = static_cast<std::uint64_t>(bound);
   const std::uint64_t limit =
       std::numeric_limits<std::uint64_t>::max() - std::numeric_limits<std::uint64_t>::max() % range;
@@ -189,7 +189,7 @@ struct SimulatedLaw {
 // `bonus` when the pay table asks for the draw's bonus numbers, which are then drawn after the
 // draw's own from the numbers it leaves.
 SimulatedLaw Simulate(const std::vector<Player>& players, const data::Game& game, bool bonus,
-                      check::SplitMix64& random) {
+                      model::SplitMix64& random) {
   SimulatedLaw simulated;
   std::vector<int> pool(static_cast<std::size_t>(game.pool));
   std::iota(pool.begin(), pool.end(), 1);
@@ -251,7 +251,7 @@ std::optional<TotalBand> ExactBandOfSum(const Weighted& laws) {
 
 // The band from sums of simulated fair draws of the whole ledger, each draw's payout drawn from
 // its law, when the exact law of the sum is out of reach; its error from batches of them.
-TotalBand SimulatedBandOfSum(const Weighted& laws, check::SplitMix64& random) {
+TotalBand SimulatedBandOfSum(const Weighted& laws, model::SplitMix64& random) {
   const check::SimulatedSumBand simulated =
       check::SimulatedBandOfPayoutSum(PayoutLawsOf(laws), random);
   TotalBand band;
@@ -294,7 +294,7 @@ TotalBand BandOfTotalWinnings(const check::PayTable& pays, std::span<const Ticke
   std::sort(cuts.begin(), cuts.end());
   cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
   // The same seed each time, so that a list shows the same band until its tickets change.
-  check::SplitMix64 random(20261203);
+  model::SplitMix64 random(20261203);
   const bool bonus = pays.CountsBonus() && game.BonusFromSamePool();
   std::map<std::vector<std::size_t>, DrawLaw> laws;  // by the tickets playing
   std::vector<std::pair<const DrawLaw*, long long>> draws;

@@ -44,6 +44,13 @@ TEST(BinomialBandTest, TwoSidedTailsAreExactSums) {
   EXPECT_EQ(BinomialTwoSidedChance(7, p, 2), 1.0);
   // Far in the tail of a long history the terms underflow to nothing, never to a wrong value.
   EXPECT_LT(BinomialTwoSidedChance(32763, p, 12000), 1e-100);
+  // The table of one law's chances gives each bit for bit, outside 0..trials too.
+  for (const std::int64_t trials : {7, 420}) {
+    const BinomialTwoSided table(trials, p);
+    for (std::int64_t count = -1; count <= trials + 1; ++count) {
+      EXPECT_EQ(table.Chance(count), BinomialTwoSidedChance(trials, p, count)) << count;
+    }
+  }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "report/backtest/backtest_statistic.h"
 #include "report/backtest/sliding_bands.h"
 #include "report/chance_report.h"
+#include "report/frequency/frequency_calibration.h"
 #include "report/frequency/frequency_statistic.h"
 #include "report/gaps/gap_statistic.h"
 #include "report/pairs/pair_statistic.h"
@@ -69,6 +70,24 @@ TEST(ChanceFiguresTest, FrequencyChiSquareOfHandWorkedHistories) {
   EXPECT_EQ(lopsided.band.low, 0);
   EXPECT_EQ(lopsided.band.high, 4);
   EXPECT_EQ(lopsided.outside_band, 20);
+}
+
+TEST(ChanceFiguresTest, TheStrongestFrequencyTestIsCountedOnFairHistoriesOfTheSamePeriods) {
+  // A period held twice (the last 7 of 7 draws) is one test, not two: the same chance as alone.
+  const std::vector<int> once = {7};
+  const std::vector<int> twice = {7, 7};
+  EXPECT_DOUBLE_EQ(ChanceOfStrongestFrequencyTest(twice, data::BuiltInGame(), 0.01),
+                   ChanceOfStrongestFrequencyTest(once, data::BuiltInGame(), 0.01));
+  // Nested periods share their draws, so their least likely test is less rare than Šidák's
+  // count of 12 independent tests makes it, and never rarer than its own chance; past what the
+  // simulation resolves, Šidák's bound.
+  const std::vector<int> periods = {7, 21, 42, 91, 182, 420};
+  const double counted = ChanceOfStrongestFrequencyTest(periods, data::BuiltInGame(), 0.004);
+  EXPECT_LT(counted, ChanceOfBestOf(0.004, 12));
+  EXPECT_GT(counted, 0.004);
+  EXPECT_DOUBLE_EQ(ChanceOfStrongestFrequencyTest(periods, data::BuiltInGame(), 1e-9),
+                   ChanceOfBestOf(1e-9, 12));
+  EXPECT_EQ(ChanceOfStrongestFrequencyTest(periods, data::BuiltInGame(), 1.0), 1.0);
 }
 
 TEST(ChanceFiguresTest, EveryBandIsTheExactBinomialBandOfItsCounts) {
@@ -165,8 +184,9 @@ TEST(ChanceFiguresTest, GapsAndDroughtsOfAnAlternatingHistory) {
   EXPECT_EQ(gaps.expected[9], 0.0);
   EXPECT_EQ(gaps.expected[20], 0.0);
   // They expect 5 or more from gap 5 down: the chi-square pools 5 and longer (9.66) and takes
-  // 0..4 alone: 6 cells, 5 degrees of freedom.
-  EXPECT_EQ(gaps.fit.df, 5);
+  // 0..4 alone: 6 cells, 4 degrees of freedom (one each for the cells' total and for the draws
+  // the gaps skip in all, which the span fixes).
+  EXPECT_EQ(gaps.fit.df, 4);
   EXPECT_LT(gaps.fit.p_value, 1e-12);
 
   // Droughts: 1..20 were last drawn one draw ago, 21..40 in the last draw, 41..70 never.

@@ -124,7 +124,7 @@ TEST(ReportOutputTest, JsonHasExactlyTheAgreedStructureAndTheFigures) {
   const nlohmann::json& gaps = json["gaps"];
   EXPECT_EQ(KeysOf(gaps),
             With({"gaps", "chi2", "df", "p_value", "bins", "droughts", "droughts_verdict"}));
-  EXPECT_EQ(gaps["df"], 20);
+  EXPECT_EQ(gaps["df"], 19);  // 21 cells, less their total and the draws the gaps skip
   ASSERT_EQ(gaps["bins"].size(), 21U);
   for (std::size_t bin = 0; bin < 21; ++bin) {
     EXPECT_EQ(gaps["bins"][bin]["skipped"], bin);

@@ -9,6 +9,7 @@
 #include "pages/text_layout.h"
 #include "report/band_chart.h"
 #include "report/detectable_bias.h"
+#include "report/frequency/frequency_calibration.h"
 
 namespace report {
 namespace {
@@ -63,7 +64,11 @@ FrequencyFinding StrongestFrequencyFinding(const std::vector<FrequencyTest>& tes
       finding.one_number = true;
     }
   }
-  finding.chance = ChanceOfBestOf(least, FrequencyTests(tests));
+  std::vector<int> periods;
+  periods.reserve(tests.size());
+  for (const FrequencyTest& test : tests) periods.push_back(test.period);
+  finding.chance = ChanceOfStrongestFrequencyTest(
+      periods, tests.empty() ? data::BuiltInGame() : tests[0].game, least);
   return finding;
 }
 

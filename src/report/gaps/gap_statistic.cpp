@@ -4,8 +4,15 @@
 #include <boost/math/distributions/geometric.hpp>
 #include <boost/math/special_functions/binomial.hpp>
 #include <cmath>
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <numeric>
+#include <tuple>
 #include <utility>
 #include <vector>
+
+#include "model/split_mix64.h"
 
 namespace report {
 namespace {
@@ -43,8 +50,11 @@ ChiSquareTest FitPooled(const GapTest& test) {
   if (cells.empty()) return {};
   cells.back().first += open.first;
   cells.back().second += open.second;
+  // One degree for the cells' total and one for the draws the gaps skip in all, which the span
+  // all but fixes (each number's gaps fill the draws between its first and last). With the first
+  // alone taken off, the fit flagged 3 % of fair histories where it said 5 %.
   ChiSquareTest fit;
-  fit.df = static_cast<int>(cells.size()) - 1;
+  fit.df = static_cast<int>(cells.size()) - 2;
   for (const auto& [observed, expected] : cells) {
     fit.chi2 += (observed - expected) * (observed - expected) / expected;
   }
@@ -90,7 +100,77 @@ double AnyDroughtChance(int draws, const data::Game& game) {
   return std::min(1.0, missing);
 }
 
+namespace {
+
+// Spans shorter than this have the fit's chance counted on simulated fair histories: their few
+// gaps make the chi-square's law too rough.
+constexpr int kCalibratedSpan = 60;
+constexpr int kGapHistories = 10000;
+constexpr std::uint64_t kSeed = 20270106;
+
+GapTest TestGapsByTheLaw(std::span<const data::Draw> draws, const data::Game& game);
+
+// The fit's chances of kGapHistories seeded fair histories of `draws` draws, sorted; kept for
+// each span and game asked, so that histories of one length cost the simulation once.
+const std::vector<double>& SimulatedGapChances(int draws, const data::Game& game) {
+  using Key = std::tuple<int, int, int>;
+  static std::mutex guard;
+  static std::map<Key, std::vector<double>> kept;
+  const Key key{draws, game.pool, game.drawn};
+  {
+    const std::lock_guard<std::mutex> lock(guard);
+    const auto found = kept.find(key);
+    if (found != kept.end()) return found->second;
+  }
+  model::SplitMix64 random(kSeed);
+  std::vector<int> pool(static_cast<std::size_t>(game.pool));
+  std::iota(pool.begin(), pool.end(), 1);
+  std::vector<data::Draw> history(static_cast<std::size_t>(draws));
+  std::vector<double> chances(kGapHistories);
+  for (double& chance : chances) {
+    for (data::Draw& draw : history) {
+      draw = {};
+      for (int i = 0; i < game.drawn; ++i) {
+        const int j = i + random.Below(game.pool - i);
+        std::swap(pool[static_cast<std::size_t>(i)], pool[static_cast<std::size_t>(j)]);
+        draw[static_cast<std::size_t>(i)] =
+            static_cast<std::uint8_t>(pool[static_cast<std::size_t>(i)]);
+      }
+      std::sort(draw.begin(), draw.begin() + game.drawn);
+    }
+    chance = TestGapsByTheLaw(history, game).fit.p_value;
+  }
+  std::sort(chances.begin(), chances.end());
+  const std::lock_guard<std::mutex> lock(guard);
+  if (kept.size() > 64) kept.clear();
+  return kept.emplace(key, std::move(chances)).first->second;
+}
+
+// The chance that fair draws of the span fit no better than `by_the_law` says this one does,
+// counted on the simulated histories; ties count as no better.
+double CalibratedGapChance(int draws, const data::Game& game, double by_the_law) {
+  const std::vector<double>& simulated = SimulatedGapChances(draws, game);
+  const auto no_better = static_cast<double>(
+      std::upper_bound(simulated.begin(), simulated.end(), by_the_law * (1.0 + 1e-9)) -
+      simulated.begin());
+  if (no_better == 0.0) return by_the_law;
+  return (no_better + 1.0) / (kGapHistories + 1.0);
+}
+
+}  // namespace
+
 GapTest TestGaps(std::span<const data::Draw> draws, const data::Game& game) {
+  GapTest test = TestGapsByTheLaw(draws, game);
+  const int total = static_cast<int>(draws.size());
+  if (total < kCalibratedSpan && test.fit.df > 0) {
+    test.fit.p_value = CalibratedGapChance(total, game, test.fit.p_value);
+  }
+  return test;
+}
+
+namespace {
+
+GapTest TestGapsByTheLaw(std::span<const data::Draw> draws, const data::Game& game) {
   GapTest test;
   test.game = game;
   const int pool = game.pool;
@@ -131,5 +211,7 @@ GapTest TestGaps(std::span<const data::Draw> draws, const data::Game& game) {
   }
   return test;
 }
+
+}  // namespace
 
 }  // namespace report
