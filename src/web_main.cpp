@@ -297,6 +297,54 @@ EMSCRIPTEN_KEEPALIVE const char* keldo_keep_pay_table(const char* name, const st
   return Answer(ActionJson(Program()->KeepPayTable(name, Bytes(bytes, size))));
 }
 
+// My Tickets: {"lines":[...],"ids":[...],"total":"..."}, what the window's dialog lists.
+EMSCRIPTEN_KEEPALIVE const char* keldo_tickets_view() {
+  const program::LedgerView view = Program()->TicketsView();
+  std::string json = "{\"lines\":[";
+  for (std::size_t i = 0; i < view.lines.size(); ++i) {
+    json += (i > 0 ? "," : "") + JsonString(view.lines[i]);
+  }
+  json += "],\"ids\":[";
+  for (std::size_t i = 0; i < view.ids.size(); ++i) {
+    json += (i > 0 ? "," : "") + std::to_string(view.ids[i]);
+  }
+  return Answer(json + "],\"total\":" + JsonString(view.total) + "}");
+}
+
+// What Add Ticket starts with: {"first_day":"1996-12-30","numbers":"3 17 22"}.
+EMSCRIPTEN_KEEPALIVE const char* keldo_ticket_defaults() {
+  std::string numbers;
+  for (const int number : Program()->LastRandomNumbers()) {
+    numbers += (numbers.empty() ? "" : " ") + std::to_string(number);
+  }
+  return Answer("{\"first_day\":" + JsonString(Program()->NextDrawDayText()) +
+                ",\"numbers\":" + JsonString(numbers) + "}");
+}
+
+// Keeps the ticket of the Add Ticket fields as typed, as ActionJson gives the outcome.
+EMSCRIPTEN_KEEPALIVE const char* keldo_add_ticket(const char* numbers, const char* first_day,
+                                                  const char* draws, const char* stake) {
+  std::string problem;
+  const std::optional<program::actions::TicketsRequest> request = program::ReadAddTicketForm(
+      {.numbers = numbers, .first_day = first_day, .draws = draws, .stake = stake}, &problem);
+  if (!request) return Answer(ActionJson(program::actions::Refused(problem)));
+  return Answer(ActionJson(Program()->ChangeTickets(*request)));
+}
+
+// Removes the ticket of `id`, as ActionJson gives the outcome.
+EMSCRIPTEN_KEEPALIVE const char* keldo_remove_ticket(int id) {
+  program::actions::TicketsRequest request;
+  request.change = program::actions::TicketsRequest::Change::kRemove;
+  request.id = id;
+  return Answer(ActionJson(Program()->ChangeTickets(request)));
+}
+
+// The page of tickets --html: {"ok":...,"text":the page or why not}.
+EMSCRIPTEN_KEEPALIVE const char* keldo_tickets_page() {
+  const program::actions::Outcome outcome = Program()->TicketsPage();
+  return Answer(OutcomeJson(outcome.done, outcome.done ? outcome.page : outcome.problem));
+}
+
 // The card of one number ("19"): {"ok":...,"text":the page or why not}.
 EMSCRIPTEN_KEEPALIVE const char* keldo_number_card(const char* number) {
   std::string problem;

@@ -27,6 +27,9 @@ void ShowCheckNumbersDialog(app::Application& app,
 platform::DialogTemplate CheckNumbersTemplate(const std::string& pay_table,
                                               const data::Game& game = data::BuiltInGame());
 
+// The picker's field of the numbers, in every dialog that has the picker.
+inline constexpr int kPickedNumbersField = 200;
+
 // The number picker of the dialog, for others that ask for a ticket's numbers: a line of words,
 // the field and the grid of the game's numbers, from `top` (dialog units) down; returns the
 // grid's bottom. Its width is that of Check Numbers, CheckNumbersWidth().

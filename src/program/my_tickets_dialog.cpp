@@ -15,6 +15,7 @@
 #include "program/actions/action_table.h"
 #include "program/check_numbers_dialog.h"
 #include "program/commands/check_command.h"
+#include "program/my_tickets_view.h"
 #include "program/user_folders.h"
 #include "tickets/ledger.h"
 #include "tickets/ledger_words.h"
@@ -58,48 +59,6 @@ void ShowHelp(app::Application& app) {
   }
 }
 
-// What the dialog shows: a line a ticket and the total, or why the ledger cannot be read.
-struct LedgerView {
-  std::vector<std::string> lines;
-  std::vector<int> ids;  // of the lines
-  std::string total;
-};
-
-std::string ShortDay(int day) {
-  const data::CalendarDate date = data::OffsetToDate(day);
-  static constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                            "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-  return std::string(kMonths[date.month - 1]) + " " + std::to_string(date.day) + ", " +
-         std::to_string(date.year);
-}
-
-LedgerView ViewOf(const app::Application& app) {
-  LedgerView view;
-  if (!app.store_path()) {
-    view.total = "This run keeps no store file, so it keeps no tickets.";
-    return view;
-  }
-  std::string problem;
-  const std::optional<tickets::LedgerOnDisk> ledger =
-      tickets::ReadLedger(*app.store_path(), app.store().game(), &problem);
-  if (!ledger) {
-    view.total = problem + ".";
-    return view;
-  }
-  const tickets::LedgerReport report = tickets::ReportOnStore(app.store(), *ledger);
-  for (const tickets::TicketResult& result : report.tickets) {
-    std::string line = std::to_string(result.ticket.id) + ":  " +
-                       check::NumbersText(result.ticket.numbers) + "  -  " +
-                       ShortDay(result.ticket.first_day) + "  -  " + tickets::PlayedText(result);
-    if (result.won) line += "  -  net " + report::MoneyText(*result.won - result.staked);
-    view.lines.push_back(line);
-    view.ids.push_back(result.ticket.id);
-  }
-  view.total = report.tickets.empty() ? "No ticket is kept yet: Add... keeps one."
-                                      : tickets::TotalSentence(report);
-  return view;
-}
-
 void Refresh(platform::Dialog& dialog, const LedgerView& view, int selected) {
   dialog.SetListItems(kTicketList, view.lines,
                       std::min(selected, static_cast<int>(view.lines.size()) - 1));
@@ -117,44 +76,11 @@ bool Change(app::Application& app, const actions::TicketsRequest& request) {
 // not one.
 std::optional<actions::TicketsRequest> TicketOf(const platform::Dialog& dialog,
                                                 std::string* problem) {
-  actions::TicketsRequest request;
-  request.change = actions::TicketsRequest::Change::kAdd;
-  std::optional<std::vector<int>> numbers = PickedNumbers(dialog, problem);
-  if (!numbers) return std::nullopt;
-  request.numbers = std::move(*numbers);
-  std::string day_problem;
-  request.first_day = check::ReadDay(dialog.EditText(kFirstDayField), &day_problem);
-  if (!request.first_day) {
-    *problem = "the first day " + day_problem;
-    return std::nullopt;
-  }
-  const std::string draws = std::string(check::Trimmed(dialog.EditText(kDrawsField)));
-  if (!check::ReadWhole(draws, &request.draws) || request.draws < 1 ||
-      request.draws > data::DrawStore::kMaxDraws) {
-    *problem = "the draws \"" + draws + "\" are not a whole number from 1 to " +
-               data::GroupedNumber(data::DrawStore::kMaxDraws);
-    return std::nullopt;
-  }
-  const std::string stake = std::string(check::Trimmed(dialog.EditText(kStakeField)));
-  if (std::optional<std::string> stake_problem = tickets::StakeProblem(stake, &request.stake)) {
-    *problem = *stake_problem;
-    return std::nullopt;
-  }
-  return request;
-}
-
-// The Random Generator's last set, when it showed one in this run.
-std::vector<int> LastRandomSet(const app::Application& app) {
-  std::vector<int> numbers;
-  const auto& state = app.state();
-  if (!state.random_set_shown) return numbers;
-  for (int i = 0; i < state.random_set_size && i < static_cast<int>(state.random_set.size()); ++i) {
-    if (state.random_set[static_cast<std::size_t>(i)] != 0) {
-      numbers.push_back(state.random_set[static_cast<std::size_t>(i)]);
-    }
-  }
-  std::sort(numbers.begin(), numbers.end());
-  return numbers;
+  return ReadAddTicketForm({.numbers = dialog.EditText(kPickedNumbersField),
+                            .first_day = dialog.EditText(kFirstDayField),
+                            .draws = dialog.EditText(kDrawsField),
+                            .stake = dialog.EditText(kStakeField)},
+                           problem);
 }
 
 void ShowAddTicket(app::Application& app, platform::Dialog& list) {
@@ -165,7 +91,7 @@ void ShowAddTicket(app::Application& app, platform::Dialog& list) {
   platform::Dialog& dialog = desktop.ShowDialog(
       AddTicketTemplate(exchange::IsoDateOfOffset(first_day), app.store().game()), *main);
   SetPicked(dialog, LastRandomSet(app));
-  dialog.SetFocusTo(200);
+  dialog.SetFocusTo(kPickedNumbersField);
   dialog.SetListener([&app, &list](platform::Dialog& shown, const DialogEvent& event) {
     if (event.kind == DialogEvent::Kind::kCancel) return true;
     if (event.kind != DialogEvent::Kind::kButton) return false;
@@ -183,7 +109,7 @@ void ShowAddTicket(app::Application& app, platform::Dialog& list) {
       return false;
     }
     if (!Change(app, *request)) return false;
-    const LedgerView view = ViewOf(app);
+    const LedgerView view = ViewOfLedger(app);
     Refresh(list, view, static_cast<int>(view.lines.size()) - 1);
     return true;
   });
@@ -292,51 +218,52 @@ void ShowMyTicketsDialog(app::Application& app,
   platform::Window* main = desktop.main_window();
   if (main == nullptr) return;
   platform::Dialog& dialog = desktop.ShowDialog(MyTicketsTemplate(), *main);
-  Refresh(dialog, ViewOf(app), 0);
+  Refresh(dialog, ViewOfLedger(app), 0);
   dialog.SetFocusTo(kTicketList);
-  dialog.SetListener([&app, show_page = std::move(show_page)](platform::Dialog& shown,
-                                                              const DialogEvent& event) {
-    if (event.kind == DialogEvent::Kind::kCancel) return true;
-    if (event.kind != DialogEvent::Kind::kButton) return false;
-    switch (event.id) {
-      case kCloseTicketsButton:
-        return true;
-      case kAddTicketButton:
-        ShowAddTicket(app, shown);
-        return false;
-      case kRemoveTicketButton: {
-        const LedgerView view = ViewOf(app);
-        const int selected = shown.ListSelection(kTicketList);
-        if (selected < 0 || selected >= static_cast<int>(view.ids.size())) return false;
-        actions::TicketsRequest request;
-        request.change = actions::TicketsRequest::Change::kRemove;
-        request.id = view.ids[static_cast<std::size_t>(selected)];
-        if (Change(app, request)) Refresh(shown, ViewOf(app), selected);
-        return false;
-      }
-      case kPayTableButton:
-        ChooseKeptPayTable(
-            app, [&app, &shown] { Refresh(shown, ViewOf(app), shown.ListSelection(kTicketList)); });
-        return false;
-      case kTicketsHelpButton:
-        ShowHelp(app);
-        return false;
-      case kShowTicketsPageButton: {
-        actions::TicketsRequest request;
-        request.document = actions::DocumentForm::kNone;
-        request.page.wanted = true;
-        const actions::Outcome outcome = actions::RunAction(request, PlaceOf(app));
-        if (!outcome.done) {
-          Tell(app, kCaption, outcome.problem);
-        } else {
-          show_page(outcome.page);
+  dialog.SetListener(
+      [&app, show_page = std::move(show_page)](platform::Dialog& shown, const DialogEvent& event) {
+        if (event.kind == DialogEvent::Kind::kCancel) return true;
+        if (event.kind != DialogEvent::Kind::kButton) return false;
+        switch (event.id) {
+          case kCloseTicketsButton:
+            return true;
+          case kAddTicketButton:
+            ShowAddTicket(app, shown);
+            return false;
+          case kRemoveTicketButton: {
+            const LedgerView view = ViewOfLedger(app);
+            const int selected = shown.ListSelection(kTicketList);
+            if (selected < 0 || selected >= static_cast<int>(view.ids.size())) return false;
+            actions::TicketsRequest request;
+            request.change = actions::TicketsRequest::Change::kRemove;
+            request.id = view.ids[static_cast<std::size_t>(selected)];
+            if (Change(app, request)) Refresh(shown, ViewOfLedger(app), selected);
+            return false;
+          }
+          case kPayTableButton:
+            ChooseKeptPayTable(app, [&app, &shown] {
+              Refresh(shown, ViewOfLedger(app), shown.ListSelection(kTicketList));
+            });
+            return false;
+          case kTicketsHelpButton:
+            ShowHelp(app);
+            return false;
+          case kShowTicketsPageButton: {
+            actions::TicketsRequest request;
+            request.document = actions::DocumentForm::kNone;
+            request.page.wanted = true;
+            const actions::Outcome outcome = actions::RunAction(request, PlaceOf(app));
+            if (!outcome.done) {
+              Tell(app, kCaption, outcome.problem);
+            } else {
+              show_page(outcome.page);
+            }
+            return false;
+          }
+          default:
+            return false;
         }
-        return false;
-      }
-      default:
-        return false;
-    }
-  });
+      });
 }
 
 }  // namespace program

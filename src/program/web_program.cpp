@@ -12,12 +12,14 @@
 #include "check/ticket.h"
 #include "data/atomic_file.h"
 #include "data/calendar.h"
+#include "data/iso_date.h"
 #include "data/store_file.h"
 #include "data/store_file_writer.h"
 #include "data/user_file.h"
 #include "exchange/remembered_choices.h"
 #include "pages/chance_words.h"
 #include "program/number_card_window.h"
+#include "tickets/store_ledger.h"
 
 namespace program {
 namespace {
@@ -331,6 +333,27 @@ actions::Outcome WebProgram::KeepPayTable(const std::string& name,
   request.pays_name = PlainFileName(name);
   request.pays_text.assign(bytes.begin(), bytes.end());
   return actions::RunAction(request, Place());
+}
+
+LedgerView WebProgram::TicketsView() const { return ViewOfLedger(started_->application()); }
+
+actions::Outcome WebProgram::ChangeTickets(const actions::TicketsRequest& request) {
+  return actions::RunAction(request, Place());
+}
+
+actions::Outcome WebProgram::TicketsPage() const {
+  actions::TicketsRequest request;
+  request.document = actions::DocumentForm::kNone;
+  request.page.wanted = true;
+  return actions::RunAction(request, Place());
+}
+
+std::string WebProgram::NextDrawDayText() const {
+  return exchange::IsoDateOfOffset(tickets::NextDrawDay(started_->application().store()));
+}
+
+std::vector<int> WebProgram::LastRandomNumbers() const {
+  return LastRandomSet(started_->application());
 }
 
 std::optional<std::string> WebProgram::NumberCardHtml(const std::string& number,

@@ -13,6 +13,7 @@
 #include "platform/host/web_host.h"
 #include "program/actions/action_table.h"
 #include "program/check_numbers_form.h"
+#include "program/my_tickets_view.h"
 #include "program/started_program.h"
 
 namespace program {
@@ -93,6 +94,14 @@ class WebProgram {
   std::string PayTableLine() const;
   // The pay table file the user picked, kept as the game's, as Pay Table... in the window does.
   actions::Outcome KeepPayTable(const std::string& name, std::span<const std::uint8_t> bytes);
+  // My Tickets on the page: what the window's dialog lists, a change of the ledger through the
+  // tickets action (a ticket added or removed), the page of `tickets --html`, and what a new
+  // ticket starts with (the next draw's day, the Random Generator's last set).
+  LedgerView TicketsView() const;
+  actions::Outcome ChangeTickets(const actions::TicketsRequest& request);
+  actions::Outcome TicketsPage() const;
+  std::string NextDrawDayText() const;
+  std::vector<int> LastRandomNumbers() const;
   // The page `card N --html` writes for the number the page's control was given ("19"); when it
   // names none of the game's numbers, nothing, with `problem` saying why.
   std::optional<std::string> NumberCardHtml(const std::string& number, std::string* problem) const;

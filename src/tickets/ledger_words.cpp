@@ -50,9 +50,13 @@ std::string BandMethodText(const TotalBand& band) {
 
 std::string TotalSentence(const LedgerReport& report) {
   const LedgerTotal& total = report.total;
+  // A stake is above 0, so nothing staked is no draw played: a band of a zero sum says nothing.
+  if (total.staked == 0.0) return "No ticket has played a draw yet: there is nothing to add up.";
   std::string text = "In all you staked " + report::MoneyText(total.staked);
   if (!total.won) {
-    return text + "; what the tickets won needs the game's pay table: tickets pays FILE.";
+    return text +
+           "; what the tickets won needs the game's pay table (Pay Table..., or tickets "
+           "pays FILE).";
   }
   const double net = *total.won - total.staked;
   text += " and won " + report::MoneyText(*total.won) + ", " + report::NetText(net) +

@@ -14,7 +14,7 @@
   const byId = id => document.getElementById(id);
   const buttons = ['download-store', 'load-store', 'save-picture', 'export-csv',
                    'chance-report', 'check-numbers', 'update-results',
-                   'number-card'].map(byId);
+                   'number-card', 'my-tickets'].map(byId);
   const storeInput = byId('store-file');
   const importInput = byId('import-csv');
   const undoButton = byId('undo');
@@ -505,6 +505,7 @@
     });
     buttons[5].addEventListener('click', openCheckDialog);
     buttons[7].addEventListener('click', openCardDialog);
+    buttons[8].addEventListener('click', openTicketsDialog);
     buttons[6].addEventListener('click', openUpdateDialog);
     undoButton.addEventListener('click', () => enqueue(undoReplacement, true));
     // A file dropped anywhere on the page: a CSV file is imported, any other is a store file.
@@ -524,41 +525,46 @@
     importInput.disabled = false;
   }
 
-  // Check Numbers: the ticket is the field's numbers; a click on a number adds or takes it away.
+  // The number picker of Check Numbers and Add Ticket: the ticket is the field's numbers; a click
+  // on a number adds or takes it away, and a picked number stays pressed.
+  function numberPicker(field, grid) {
+    function numbers() {
+      const picked = [];
+      for (const word of field.value.split(/[\s,-]+/)) {
+        const n = Number(word);
+        if (word !== '' && Number.isInteger(n) && n >= 1 && n <= 70 && !picked.includes(n)) {
+          picked.push(n);
+        }
+      }
+      return picked.sort((a, b) => a - b);
+    }
+    function show() {
+      const picked = numbers();
+      for (const button of grid.children) {
+        button.setAttribute('aria-pressed', String(picked.includes(Number(button.textContent))));
+      }
+    }
+    for (let n = 1; n <= 70; n++) {
+      const button = document.createElement('button');
+      button.type = 'button';
+      button.textContent = String(n);
+      button.addEventListener('click', () => {
+        const picked = numbers();
+        const at = picked.indexOf(n);
+        if (at >= 0) picked.splice(at, 1); else picked.push(n);
+        field.value = picked.sort((a, b) => a - b).join(' ');
+        show();
+      });
+      grid.appendChild(button);
+    }
+    field.addEventListener('input', show);
+    return show;
+  }
+
   const checkDialog = byId('check-dialog');
   const checkField = byId('check-field');
   const checkProblem = byId('check-problem');
-  const checkGrid = byId('check-grid');
-  function fieldNumbers() {
-    const numbers = [];
-    for (const word of checkField.value.split(/[\s,-]+/)) {
-      const n = Number(word);
-      if (word !== '' && Number.isInteger(n) && n >= 1 && n <= 70 && !numbers.includes(n)) {
-        numbers.push(n);
-      }
-    }
-    return numbers.sort((a, b) => a - b);
-  }
-  function showPicked() {
-    const numbers = fieldNumbers();
-    for (const button of checkGrid.children) {
-      button.setAttribute('aria-pressed', String(numbers.includes(Number(button.textContent))));
-    }
-  }
-  for (let n = 1; n <= 70; n++) {
-    const button = document.createElement('button');
-    button.type = 'button';
-    button.textContent = String(n);
-    button.addEventListener('click', () => {
-      const numbers = fieldNumbers();
-      const at = numbers.indexOf(n);
-      if (at >= 0) numbers.splice(at, 1); else numbers.push(n);
-      checkField.value = numbers.sort((a, b) => a - b).join(' ');
-      showPicked();
-    });
-    checkGrid.appendChild(button);
-  }
-  checkField.addEventListener('input', showPicked);
+  const showPicked = numberPicker(checkField, byId('check-grid'));
   checkField.addEventListener('keydown', event => {
     if (event.key === 'Enter') { event.preventDefault(); runCheck(); }
   });
@@ -634,6 +640,122 @@
       if (tab) tab.location = url;
     });
   }
+
+  // My Tickets: the window's dialog on the page, through the same tickets action, the ledger
+  // kept beside the store in the browser's storage.
+  const ticketsDialog = byId('tickets-dialog');
+  const ticketsList = byId('tickets-list');
+  const ticketsProblem = byId('tickets-problem');
+  const ticketDialog = byId('ticket-dialog');
+  const ticketField = byId('ticket-field');
+  const ticketProblem = byId('ticket-problem');
+  const showTicketPicked = numberPicker(ticketField, byId('ticket-grid'));
+
+  // What became of the last change, in the dialog's own line: done, or why not.
+  function tell(text, done) {
+    ticketsProblem.textContent = text;
+    ticketsProblem.classList.toggle('told', done);
+  }
+
+  // Shows the ledger as the program lists it, the line at `selected` selected.
+  async function refreshTickets(selected) {
+    const view = JSON.parse(await ask('keldo_tickets_view', [], []));
+    ticketsList.replaceChildren(...view.lines.map((line, i) => {
+      const option = document.createElement('option');
+      // The list keeps the window's spacing, which HTML would fold.
+      option.textContent = line.replace(/ /g, '\u00a0');
+      option.value = String(view.ids[i]);
+      return option;
+    }));
+    if (view.lines.length > 0) {
+      ticketsList.selectedIndex = Math.max(0, Math.min(selected, view.lines.length - 1));
+    }
+    byId('tickets-total').textContent = view.total;
+    page.ticketsView = view;
+  }
+  function openTicketsDialog() {
+    tell('', false);
+    enqueue(() => refreshTickets(0));
+    ticketsDialog.showModal();
+    ticketsList.focus();
+  }
+  function openAddTicket() {
+    ticketProblem.textContent = '';
+    enqueue(async () => {
+      const defaults = JSON.parse(await ask('keldo_ticket_defaults', [], []));
+      ticketField.value = defaults.numbers;
+      byId('ticket-first').value = defaults.first_day;
+      byId('ticket-draws').value = '1';
+      byId('ticket-stake').value = '1';
+      showTicketPicked();
+      ticketDialog.showModal();
+      ticketField.focus();
+    });
+  }
+  function addTicket() {
+    const fields = [ticketField, ...['ticket-first', 'ticket-draws', 'ticket-stake'].map(byId)]
+        .map(field => field.value);
+    enqueue(async () => {
+      const added = JSON.parse(await ask('keldo_add_ticket',
+                                         ['string', 'string', 'string', 'string'], fields));
+      if (!added.ok) {
+        ticketProblem.textContent = 'This ticket cannot be kept: ' + added.problem + '.';
+        return;
+      }
+      ticketDialog.close();
+      tell(added.summary, true);
+      await refreshTickets(Infinity);
+      ticketsList.focus();
+    });
+  }
+  function removeTicket() {
+    const at = ticketsList.selectedIndex;
+    if (at < 0) return;
+    const id = Number(ticketsList.options[at].value);
+    enqueue(async () => {
+      const removed = JSON.parse(await ask('keldo_remove_ticket', ['number'], [id]));
+      tell(removed.ok ? removed.summary : removed.problem + '.', removed.ok);
+      await refreshTickets(at);
+    });
+  }
+  function showTicketsPage() {
+    // The tab is opened at the click, so that the browser lets it open.
+    const tab = window.open('', '_blank');
+    enqueue(async () => {
+      const outcome = JSON.parse(await ask('keldo_tickets_page', [], []));
+      if (!outcome.ok) {
+        if (tab) tab.close();
+        tell(outcome.text + '.', false);
+        return;
+      }
+      page.lastTickets = outcome.text;
+      const url = URL.createObjectURL(new Blob([outcome.text], {type: 'text/html'}));
+      if (tab) tab.location = url;
+    });
+  }
+  byId('tickets-add').addEventListener('click', openAddTicket);
+  byId('tickets-remove').addEventListener('click', removeTicket);
+  byId('tickets-page').addEventListener('click', showTicketsPage);
+  byId('tickets-close').addEventListener('click', () => ticketsDialog.close());
+  byId('tickets-pays-file').addEventListener('change', async () => {
+    const input = byId('tickets-pays-file');
+    const file = input.files[0];
+    input.value = '';
+    if (!file) return;
+    const bytes = new Uint8Array(await file.slice(0, kCsvReadLimit).arrayBuffer());
+    enqueue(async () => {
+      const kept = JSON.parse(await withBytes(bytes, at => ask(
+          'keldo_keep_pay_table', ['string', 'number', 'number'], [file.name, at, bytes.length])));
+      tell(kept.ok ? 'The pay table of ' + file.name + ' is kept with your tickets in this browser.'
+                   : 'The pay table was not kept: ' + kept.problem + '.', kept.ok);
+      await refreshTickets(ticketsList.selectedIndex);
+    });
+  });
+  byId('ticket-run').addEventListener('click', addTicket);
+  byId('ticket-cancel').addEventListener('click', () => ticketDialog.close());
+  ticketField.addEventListener('keydown', event => {
+    if (event.key === 'Enter') { event.preventDefault(); addTicket(); }
+  });
 
   // Update Results: the browser's own fetch of the game's results address, whose bytes then go
   // through the same import as a chosen file's. The address is kept in this browser for the
@@ -816,7 +938,9 @@
   for (const [dialog, help, topic] of [[importDialog, 'import-help', 'Import Draws'],
                                        [checkDialog, 'check-help', 'Check Numbers'],
                                        [updateDialog, 'update-help', 'Update Results'],
-                                       [cardDialog, 'card-help', 'Number Card']]) {
+                                       [cardDialog, 'card-help', 'Number Card'],
+                                       [ticketsDialog, 'tickets-help', 'My Tickets'],
+                                       [ticketDialog, 'ticket-help', 'My Tickets']]) {
     byId(help).addEventListener('click', () => showHelp(topic));
     dialog.addEventListener('keydown', event => {
       if (event.key !== 'F1') return;

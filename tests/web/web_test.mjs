@@ -377,6 +377,52 @@ try {
           [unpriced, priced, kept].join(' | '));
     await pricedTab.close();
 
+    // My Tickets: the window's dialog on the page, through the same action: a bad ticket is
+    // refused, a ticket added (from the next draw's day) is listed as the window lists it and
+    // stays after a reload, Show Page is the page of tickets --html, Remove takes it away.
+    const ticketsView = () => page.evaluate(() => window.keldoPage.ticketsView);
+    await page.click('#my-tickets');
+    await page.waitForFunction(() => window.keldoPage.ticketsView);
+    const empty = await ticketsView();
+    await page.click('#tickets-add');
+    await page.waitForFunction(() => document.getElementById('ticket-dialog').open);
+    const firstDay = await page.inputValue('#ticket-first');
+    await page.fill('#ticket-field', '3 71');
+    await page.click('#ticket-run');
+    await page.waitForFunction(() => document.getElementById('ticket-problem').textContent !== '');
+    const refusedTicket = await page.locator('#ticket-problem').textContent();
+    await page.fill('#ticket-field', '3 17');
+    await page.click('#ticket-grid button:nth-child(22)');
+    await page.click('#ticket-run');
+    await page.waitForFunction(() => window.keldoPage.ticketsView.lines.length === 1);
+    await page.reload();
+    await page.waitForFunction(() => window.keldoPage && window.keldoPage.started);
+    await page.click('#my-tickets');
+    await page.waitForFunction(() => window.keldoPage.ticketsView);
+    const listed = await ticketsView();
+    execFileSync(nativeBinary, ['tickets', 'pays', path.join(native, 'pays.csv')], {env: nativeEnv});
+    execFileSync(nativeBinary, ['tickets', 'add', '3', '17', '22'], {env: nativeEnv});
+    execFileSync(nativeBinary, ['tickets', '--html', path.join(native, 'tickets.html')],
+                 {env: nativeEnv});
+    const [ticketsTab] = await Promise.all([context.waitForEvent('page'),
+                                            page.click('#tickets-page')]);
+    await page.waitForFunction(() => window.keldoPage.lastTickets);
+    const ticketsPage = await page.evaluate(() => window.keldoPage.lastTickets);
+    await ticketsTab.close();
+    await page.click('#tickets-remove');
+    await page.waitForFunction(() => window.keldoPage.ticketsView.lines.length === 0);
+    const removed = await page.locator('#tickets-problem').textContent();
+    await page.click('#tickets-close');
+    check(/No ticket is kept yet/.test(empty.total) && firstDay === '1996-12-30' &&
+              /71 is not a number of the game/.test(refusedTicket) &&
+              listed.lines[0] === '1:  3 17 22  -  Dec 30, 1996  -  waiting' &&
+              /No ticket has played a draw yet/.test(listed.total) &&
+              ticketsPage === fs.readFileSync(path.join(native, 'tickets.html'), 'utf8') &&
+              /Removed ticket 1/.test(removed),
+          'My Tickets on the page adds, lists after a reload, shows the page of tickets --html ' +
+              'and removes, as the window does',
+          JSON.stringify({empty, firstDay, refusedTicket, listed, removed}));
+
     // Help and F1 in the page's dialogs show the program's own help of the command over the
     // dialog, which stays open.
     const helpShown = [];

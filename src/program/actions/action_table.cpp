@@ -108,7 +108,7 @@ constexpr Action kActions[] = {
      .run = RunAs<GameRequest, RunGame>},
     {.name = TicketsRequest::kAction,
      .needs_store = true,
-     .doors = kCommandLine | kWindow,
+     .doors = kCommandLine | kWindow | kPage,
      .labels = {.description = "Your tickets, kept beside the store: what each played, staked "
                                "and won, and all of them against what chance gives",
                 .menu_command = resources::kMyTicketsCommand,
