@@ -8,6 +8,7 @@
 #include <numeric>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "data/draw.h"
 #include "data/draw_store.h"
@@ -39,6 +40,27 @@ inline void Grow(data::DrawStore& store, int total_draws) {
       std::abort();
     }
   }
+}
+
+// A history of `game` with `total_draws` seeded random draws, one a day from November 5, 1995:
+// the screens' work on another pool, measured beside the built-in game's.
+inline data::DrawStore GameStore(const data::Game& game, int total_draws) {
+  std::mt19937 generator(kStoreSeed);
+  data::DrawStore store = data::DrawStore::Empty(game, 0);
+  std::vector<std::uint8_t> numbers(static_cast<std::size_t>(game.pool));
+  std::iota(numbers.begin(), numbers.end(), std::uint8_t{1});
+  std::string problem;
+  for (int day = 0; store.total_draws() < total_draws; ++day) {
+    std::shuffle(numbers.begin(), numbers.end(), generator);
+    data::Draw draw{};
+    std::copy_n(numbers.begin(), game.drawn, draw.begin());
+    std::sort(draw.begin(), draw.begin() + game.drawn);
+    if (!store.AddDrawOnDay(day, draw, &problem)) {
+      std::fprintf(stderr, "making the store failed: %s\n", problem.c_str());
+      std::abort();
+    }
+  }
+  return store;
 }
 
 }  // namespace bench

@@ -9,20 +9,28 @@
 
 namespace {
 
-// Argument: the main window's button that opens the screen.
+// Arguments: the main window's button that opens the screen, and the game's pool: the built-in
+// 20 of 70, or 420 random draws of a 20-of-80 game, whose paints should take as long.
 void BM_ScreenPaint(benchmark::State& state) {
-  bench::BenchProgram program;
+  const int pool = static_cast<int>(state.range(1));
+  bench::BenchProgram program([pool](app::Application& app) {
+    if (pool == 70) return;
+    const data::Game game{.name = "daily80", .pool = pool, .drawn = 20};
+    app.store() = bench::GameStore(game, data::DrawStore::kShippedDraws);
+  });
   program.Run("press " + std::to_string(state.range(0)) + "\n");
   for (auto _ : state) program.PaintFront();
 }
 BENCHMARK(BM_ScreenPaint)
-    ->ArgName("button")
-    ->Arg(1001)  // Regression Analyzer
-    ->Arg(1002)  // Conjunction Analyzer
-    ->Arg(1003)  // 'OVERDUE' Chart
-    ->Arg(1005)  // Patterns
-    ->Arg(1008)  // Skipping Habit Table
-    ->Arg(1009)  // Random Numbers Generator
+    ->ArgNames({"button", "pool"})
+    ->ArgsProduct({{1000,   // Frequency Analyzer
+                    1001,   // Regression Analyzer
+                    1002,   // Conjunction Analyzer
+                    1003,   // 'OVERDUE' Chart
+                    1005,   // Patterns
+                    1008,   // Skipping Habit Table
+                    1009},  // Random Numbers Generator
+                   {70, 80}})
     ->Unit(benchmark::kMicrosecond);
 
 void BM_SkipTableRecountSinceTheFirstDraw(benchmark::State& state) {
