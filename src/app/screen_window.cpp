@@ -18,6 +18,8 @@ ScreenWindow::ScreenWindow(Application& app, platform::Window& parent, const Scr
   state().screen_state = row.state;
   screen_ = row.state;
   menu_ = row.menu;
+  // A number tested on a game of a larger pool is none of this one's.
+  if (state().tested_number > app.store().game().pool) state().tested_number = 1;
 }
 
 StaticLayer& ScreenWindow::background() { return app_.KeptBackground(screen_); }

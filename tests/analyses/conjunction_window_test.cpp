@@ -177,4 +177,45 @@ TEST(ConjunctionWindow, EqualCompanionCountsChartOnTheFullScale) {
   EXPECT_FALSE(HasGuideAt(calls, 356));
 }
 
+// A game's store of `draws` draws of `drawn` numbers from `pool`, each run of numbers starting
+// one further on than the last.
+data::DrawStore RunsOf(int pool, int drawn, int draws) {
+  data::DrawStore store =
+      data::DrawStore::Empty(data::Game{.name = "other", .pool = pool, .drawn = drawn}, 0);
+  for (int d = 0; d < draws; ++d) {
+    data::Draw draw{};
+    for (int k = 0; k < drawn; ++k) {
+      draw[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>((d + k) % pool + 1);
+    }
+    std::sort(draw.begin(), draw.begin() + drawn);
+    EXPECT_TRUE(store.AddDrawOnDay(d, draw, nullptr));
+  }
+  return store;
+}
+
+// 90 numbers stand 6 pixels apart from x 57, and a click on the last column tests 90; a tested
+// number past a smaller pool starts the screen over at 1.
+TEST(ConjunctionWindow, AnotherGamesPoolSpreadsItsBarsAndKeepsTheTestedNumberInIt) {
+  ProgramFixture program;
+  program.app().store() = RunsOf(90, 20, 200);
+  program.Do("press 1002\nclick 591 200\n");
+  EXPECT_EQ(program.app().state().tested_number, 90);
+  const json calls = program.CallsOf(kCaption);
+  const auto bar_at = [&calls](int x) {
+    return std::any_of(calls.begin(), calls.end(), [x](const json& call) {
+      return call["op"] == "line" && call["width"] == 3 && call["x1"] == x && call["y1"] == 355 &&
+             call["color"] == kDarkBlue;
+    });
+  };
+  EXPECT_TRUE(bar_at(57));
+  EXPECT_TRUE(bar_at(57 + 6 * 88));
+  EXPECT_FALSE(bar_at(8 * 2 + 40));
+
+  ProgramFixture lotto;
+  lotto.app().store() = RunsOf(49, 6, 50);
+  lotto.app().state().tested_number = 70;
+  lotto.Do("press 1002\n");
+  EXPECT_EQ(lotto.app().state().tested_number, 1);
+}
+
 }  // namespace
