@@ -50,6 +50,7 @@ SCREENS = [
     ("random-menu", ["press 1009", "mouse 20 30"]),
     ("number-menu", ["press 1001", "mouse 20 30", "mouse 60 LAST_ROW_Y"]),
     ("check-numbers", ["menu 2005"]),
+    ("add-ticket", ["menu 2020", "press 1"]),
 ]
 
 
