@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/message_box.h"
+#include "data/grouped_number.h"
 #include "data/user_file.h"
 #include "exchange/draw_file_reader.h"
 #include "exchange/remembered_choices.h"
@@ -232,7 +233,7 @@ void WindowExchange::ShowImportRefusal(app::Application& app, const ImportSource
   if (static_cast<int>(lines.size()) > shown) {
     const std::size_t rest = lines.size() - static_cast<std::size_t>(shown);
     text +=
-        "... and " + std::to_string(rest) + (rest == 1 ? " more line.\n\n" : " more lines.\n\n");
+        "... and " + data::GroupedNumber(rest) + (rest == 1 ? " more line.\n\n" : " more lines.\n\n");
   }
   // A list the box shows whole (an empty or a binary file's one line) needs no file of its own.
   if (static_cast<int>(lines.size()) <= shown) {

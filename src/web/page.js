@@ -201,7 +201,7 @@
     const lines = text.split('\n').filter(line => line !== '');
     if (lines.length <= count) return lines.join('\n');
     const rest = lines.length - count;
-    return lines.slice(0, count).join('\n') + '\n... and ' + rest +
+    return lines.slice(0, count).join('\n') + '\n... and ' + rest.toLocaleString('en-US') +
         (rest === 1 ? ' more line.' : ' more lines.');
   }
 
