@@ -232,8 +232,8 @@ void WindowExchange::ShowImportRefusal(app::Application& app, const ImportSource
   for (int i = 0; i < shown; ++i) text += lines[static_cast<std::size_t>(i)] + "\n\n";
   if (static_cast<int>(lines.size()) > shown) {
     const std::size_t rest = lines.size() - static_cast<std::size_t>(shown);
-    text +=
-        "... and " + data::GroupedNumber(rest) + (rest == 1 ? " more line.\n\n" : " more lines.\n\n");
+    text += "... and " + data::GroupedNumber(rest) +
+            (rest == 1 ? " more line.\n\n" : " more lines.\n\n");
   }
   // A list the box shows whole (an empty or a binary file's one line) needs no file of its own.
   if (static_cast<int>(lines.size()) <= shown) {
