@@ -232,6 +232,9 @@ EMSCRIPTEN_KEEPALIVE int keldo_restore_store_file(const std::uint8_t* bytes, int
   return Program()->RestoreStoreFile(Bytes(bytes, size)) ? 1 : 0;
 }
 
+// The line on the tickets after the last restore, "" when none.
+EMSCRIPTEN_KEEPALIVE const char* keldo_restore_note() { return Answer(Program()->RestoreNote()); }
+
 // A CSV file's import, as a dry run or for real, as ActionJson gives it. `differing` settles the
 // days the file gives other numbers for: 0 refuses the import, 1 takes the file's numbers, 2
 // keeps the store's, 3 (a dry run) counts them for the page to ask. The other four are the

@@ -216,6 +216,8 @@ bool WebProgram::HasStoreFile() const {
 }
 
 bool WebProgram::RestoreStoreFile(std::optional<std::span<const std::uint8_t>> bytes) {
+  const data::DrawStore before = started_->application().store();
+  restore_note_.clear();
   std::string error;
   if (!bytes) {
     std::error_code code;
@@ -237,6 +239,9 @@ bool WebProgram::RestoreStoreFile(std::optional<std::span<const std::uint8_t>> b
     return false;
   }
   Start();
+  restore_note_ =
+      tickets::NewDrawsLine(options_.store_path, before, started_->application().store())
+          .value_or("");
   return true;
 }
 

@@ -63,6 +63,9 @@ class WebProgram {
   // Puts back the store file as it was before the page replaced it, byte for byte; with no
   // bytes, removes it, so that the built-in history is in use again. The program starts again.
   bool RestoreStoreFile(std::optional<std::span<const std::uint8_t>> bytes);
+  // What the player's tickets did in the draws the last restore changed, as an undo of an import
+  // says it; empty when no ticket plays them.
+  const std::string& RestoreNote() const { return restore_note_; }
 
   // The import of a CSV file the user picked, as `import` does it: a dry run that writes
   // nothing, or the import itself, after which the program starts again on the new store. Its
@@ -121,6 +124,7 @@ class WebProgram {
   std::unique_ptr<StartedProgram> started_;
   std::unique_ptr<platform::WebHost> host_;
   std::string shown_card_page_;
+  std::string restore_note_;
 };
 
 }  // namespace program

@@ -247,7 +247,8 @@
         : await withBytes(kept, at => program.ccall('keldo_restore_store_file', 'number',
                                                     ['number', 'number'], [at, kept.length],
                                                     {async: true}));
-    say(done ? 'Your draws are back as they were.' : '');
+    const note = done ? program.UTF8ToString(program._keldo_restore_note()) : '';
+    say(done ? 'Your draws are back as they were.' + (note === '' ? '' : '\n' + note) : '');
   }
 
   async function loadStore(file) {

@@ -152,6 +152,23 @@ TEST_F(WebProgramTest, APickedFileIsExaminedBeforeAndTheReplacedStoreComesBackBy
   EXPECT_EQ(program.started().application().store().total_draws(), 421);
 }
 
+// The page's Undo of a loaded store takes back a draw a ticket played: the page hears what the
+// tickets did, as an undo of an import says it; a restore that changes none of their draws says
+// nothing.
+TEST_F(WebProgramTest, ARestoreThatChangesATicketsDrawSaysWhatTheTicketsDid) {
+  WebProgram program(Options());
+  std::filesystem::create_directories(store_path_.parent_path());
+  std::ofstream(store_path_.string() + ".tickets") << "1: 1 4; 1996-12-29; 1; 1\n";
+  ASSERT_TRUE(program.LoadStoreFile("grown.img", GrownStoreImage()));
+  ASSERT_TRUE(program.RestoreStoreFile(std::nullopt));
+  EXPECT_EQ(program.RestoreNote().rfind("Your tickets: the draws they played changed; in all", 0),
+            0U)
+      << program.RestoreNote();
+  const std::vector<std::uint8_t> shipped = data::DrawStore::Shipped().ToImage();
+  ASSERT_TRUE(program.RestoreStoreFile(shipped));
+  EXPECT_EQ(program.RestoreNote(), "");
+}
+
 TEST_F(WebProgramTest, ACsvImportRunsDryFirstAndNamesTheFileByItsOwnName) {
   WebProgram program(Options());
   std::string csv = program.ExportCsv();
