@@ -46,18 +46,21 @@ void PaintScale(platform::DeviceContext& dc, const model::ConjunctionAnalysis& a
 
 // What chance alone makes of the companions' counts, over the screen's own picture: in each of
 // the D draws holding the tested number, another number is one of the drawn - 1 companions drawn
-// from the pool's other numbers. The words stand under the header, above the tallest bar.
-void PaintChance(platform::DeviceContext& dc, const model::ConjunctionAnalysis& analysis,
-                 const data::Game& game) {
+// from the pool's other numbers. The bars of the counts outside the band are red; the words
+// stand under the header, above the tallest bar.
+void PaintChance(platform::DeviceContext& dc, app::BarChartPainter& chart,
+                 const model::ConjunctionAnalysis& analysis, const data::Game& game) {
   const model::ChanceBand chance = model::ChanceBandOf(
       analysis.counts, game.pool, analysis.drawn, game.CompanionShare(), analysis.tested_number);
+  chart.PaintMarkedBars(analysis.bars, chance.outside, app::kBandRed);
   app::PaintChanceBand(dc, chance,
                        {.min = analysis.min,
                         .scale = static_cast<double>(analysis.scale),
                         .left_x = kLayout.left_axis_x + 2,
                         .right_x = kLayout.right_axis_x - 1,
                         .top_y = 16,
-                        .words_at = {48, 20}});
+                        .words_at = {48, 20},
+                        .words_room = 550});
 }
 
 }  // namespace
@@ -137,7 +140,7 @@ void ConjunctionWindow::Paint(platform::DeviceContext& dc) {
   PaintHeader(dc, analysis);
   PaintScale(dc, analysis);
   chart.PaintBars(analysis.bars, tested_number);
-  if (state().chance_bands) PaintChance(dc, analysis, app().store().game());
+  if (state().chance_bands) PaintChance(dc, chart, analysis, app().store().game());
 }
 
 std::optional<int> ConjunctionWindow::NumberAt(platform::Point client) const {

@@ -41,19 +41,22 @@ void PaintScale(platform::DeviceContext& dc, const model::FrequencyAnalysis& ana
   dc.TextOut(612, 351, analysis.min_label);
 }
 
-// What chance alone makes of the period's counts, over the screen's own picture; the words
-// stand left of the period's title, above the tallest bar.
-void PaintChance(platform::DeviceContext& dc, const model::FrequencyAnalysis& analysis,
-                 const data::Game& game) {
+// What chance alone makes of the period's counts, over the screen's own picture, the bars of
+// the counts outside the band in red; the words stand left of the period's title, above the
+// tallest bar.
+void PaintChance(platform::DeviceContext& dc, app::BarChartPainter& chart,
+                 const model::FrequencyAnalysis& analysis, const data::Game& game) {
   const model::ChanceBand chance = model::ChanceBandOf(
       analysis.counts, game.pool, model::DrawsCounted(analysis.counts, game), game.Share());
+  chart.PaintMarkedBars(analysis.bars, chance.outside, app::kBandRed);
   app::PaintChanceBand(dc, chance,
                        {.min = analysis.min,
                         .scale = static_cast<double>(analysis.chart_scale),
                         .left_x = kLayout.left_axis_x + 2,
                         .right_x = kLayout.right_axis_x - 1,
                         .top_y = 22,
-                        .words_at = {48, 5}});
+                        .words_at = {48, 5},
+                        .words_room = 370});
 }
 
 }  // namespace
@@ -89,7 +92,7 @@ void FrequencyAnalyzerWindow::Paint(platform::DeviceContext& dc) {
   PaintScale(dc, analysis);
   chart.PaintBars(analysis.bars);
   last_bars_ = analysis.bars;
-  if (state().chance_bands) PaintChance(dc, analysis, app().store().game());
+  if (state().chance_bands) PaintChance(dc, chart, analysis, app().store().game());
   NoteLastPaint(dc.clip(), /*precise=*/!state().chance_bands);
 }
 

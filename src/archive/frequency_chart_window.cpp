@@ -45,19 +45,22 @@ void PaintCountAxis(platform::DeviceContext& dc, const model::FrequencyChartAnal
   dc.TextOut(3, app::kChartBaseline, chart.min_label);
 }
 
-// What chance alone makes of the counts up to the selected draw, over the screen's own picture;
-// the words stand right of the title, above the tallest bar.
-void PaintChance(platform::DeviceContext& dc, const model::FrequencyChartAnalysis& chart,
-                 const data::Game& game) {
+// What chance alone makes of the counts up to the selected draw, over the screen's own picture,
+// the bars of the counts outside the band in red; the words stand right of the title, above the
+// tallest bar.
+void PaintChance(platform::DeviceContext& dc, app::BarChartPainter& painter,
+                 const model::FrequencyChartAnalysis& chart, const data::Game& game) {
   const model::ChanceBand chance = model::ChanceBandOf(
       chart.counts, game.pool, model::DrawsCounted(chart.counts, game), game.Share());
+  painter.PaintMarkedBars(chart.bars, chance.outside, app::kBandRed);
   app::PaintChanceBand(dc, chance,
                        {.min = chart.min_count,
                         .scale = chart.scale,
                         .left_x = kLayout.left_axis_x + 2,
                         .right_x = kLayout.number_axis_right,
                         .top_y = 22,
-                        .words_at = {300, 5}});
+                        .words_at = {300, 5},
+                        .words_room = 330});
 }
 
 }  // namespace
@@ -84,7 +87,7 @@ void FrequencyChartWindow::Paint(platform::DeviceContext& dc) {
       model::AnalyzeFrequencyChart(app().store(), state().selection.selected_draw);
   PaintCountAxis(dc, chart);
   painter.PaintBars(chart.bars);
-  if (state().chance_bands) PaintChance(dc, chart, app().store().game());
+  if (state().chance_bands) PaintChance(dc, painter, chart, app().store().game());
 }
 
 std::optional<int> FrequencyChartWindow::NumberAt(platform::Point client) const {

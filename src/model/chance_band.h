@@ -16,7 +16,16 @@ struct ChanceBand {
   int numbers = 0;  // the counts charted
   int inside = 0;   // of those, the counts inside the band
   double expected_outside = 0.0;
-  std::string words;  // "Chance band: 67 of 70 inside, 3.5 expected outside"
+  data::ByNumber<bool> outside{};  // the numbers whose counts lie outside the band
+  // The chance that fair draws put at least as many outside. The counts share the draws' places,
+  // so they are not independent: it is counted on seeded simulated fair draws.
+  double outside_chance = 1.0;
+  bool more_than_chance = false;  // that chance below 5 %
+  // The line's verdict: "4 outside where chance gives 2.8: as chance gives", or "11 outside
+  // where chance gives 2.8: more than chance gives, p = 0.001"; and the same shorter for a
+  // narrow room ("11 outside, chance gives 2.8: more, p = 0.001").
+  std::string words;
+  std::string short_words;
 };
 
 // The draws that give counts 1..pool (index 0 unused) of the game's count a draw.

@@ -105,7 +105,7 @@ TEST(ConjunctionWindow, BShowsTheCompanionsBandBesideTheTypedDigits) {
   // counts from 8 at 22 pixels a count put Trunc(8.25 · 22) = 181 pixels above the baseline.
   const json calls = program.CallsOf(kCaption);
   EXPECT_TRUE(
-      Has(calls, test_support::Text(48, 20, "Chance band: 67 of 69 inside, 2.8 expected outside",
+      Has(calls, test_support::Text(48, 20, "2 outside where chance gives 2.8: as chance gives",
                                     json{0, 127, 127})));
   EXPECT_TRUE(Has(calls, Line(42, 174, 608, 174, 1, "solid", json{0, 0, 0})));
   program.Do("key B\n");

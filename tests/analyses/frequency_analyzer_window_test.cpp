@@ -132,6 +132,11 @@ TEST(FrequencyAnalyzerWindow, ChanceBandsLieOverThePictureAndLeaveItWhenOff) {
   int words = 0;
   for (int y = 5; y < 21; ++y) words += PixelsOnRow(client, y, 48, 420, kTealPixel);
   EXPECT_GT(words, 100);
+  // 7 numbers outside where chance gives 2.8, too many for the room of the long line: the short
+  // one, and their bars in the report's red.
+  EXPECT_TRUE(HasText(TextsOf(program.CallsOf(kCaption)),
+                      "48,5:7 outside, chance gives 2.8: more, p = 0.022"));
+  EXPECT_EQ(PixelsOnRow(client, 354, 42, 606, platform::kBandRed), 7 * 3);
   EXPECT_EQ(PixelsOnRow(picture, 227, 42, 606, kBlackPixel), 0);
   EXPECT_EQ(program.State()["chance_bands"], true);
 

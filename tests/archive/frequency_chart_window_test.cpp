@@ -176,7 +176,11 @@ TEST(FrequencyChartWindow, ChanceBandsStandWhereTheChartsScalePutsTheirCounts) {
   EXPECT_GT(on_row(355 - 273, platform::Color{0, 127, 127}), 250);
   EXPECT_TRUE(
       Has(program.CallsOf(kCaption),
-          Text(300, 5, "Chance band: 67 of 70 inside, 3.2 expected outside", json{0, 127, 127})));
+          Text(300, 5, "3 outside where chance gives 3.2: as chance gives", json{0, 127, 127})));
+  // The three numbers outside, and only they, are drawn in the report's red.
+  int red_columns = 0;
+  for (int x = 52; x < 630; ++x) red_columns += client.At(x, 354) == platform::kBandRed ? 1 : 0;
+  EXPECT_EQ(red_columns, 3 * 3);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace model {
 namespace {
 
@@ -19,7 +21,12 @@ TEST(ChanceBandTest, CountsInsideTheExactBandAndSaysSo) {
   EXPECT_EQ(chance.numbers, 70);
   EXPECT_EQ(chance.inside, 50);
   EXPECT_NEAR(chance.expected_outside, 1.63, 0.005);
-  EXPECT_EQ(chance.words, "Chance band: 50 of 70 inside, 1.6 expected outside");
+  // Twenty outside where chance puts 1.6: no fair history of the simulation has as many.
+  EXPECT_EQ(chance.words, "20 outside where chance gives 1.6: more than chance gives, p < 0.001");
+  EXPECT_EQ(chance.short_words, "20 outside, chance gives 1.6: more, p < 0.001");
+  EXPECT_TRUE(chance.more_than_chance);
+  EXPECT_TRUE(chance.outside[1]);
+  EXPECT_FALSE(chance.outside[21]);
 
   // A companion's band leaves the tested number out: 69 counts, at 19/69 a draw.
   const ChanceBand companions = ChanceBandOf(counts, game.pool, 7, game.CompanionShare(), 3);
@@ -30,7 +37,8 @@ TEST(ChanceBandTest, CountsInsideTheExactBandAndSaysSo) {
   // No draws: every count is 0 and inside, nothing is expected outside.
   const ChanceBand none = ChanceBandOf(data::ByNumber<int>{}, game.pool, 0, 0.3, 1);
   EXPECT_EQ(none.inside, 69);
-  EXPECT_EQ(none.words, "Chance band: 69 of 69 inside, 0.0 expected outside");
+  EXPECT_EQ(none.words, "0 outside where chance gives 0.0: as chance gives");
+  EXPECT_FALSE(none.more_than_chance);
 
   // A 6-of-49 game: 49 counts at 6/49 a draw, companions 5 of the other 48; counts past the
   // pool are no number of the game.
@@ -44,6 +52,23 @@ TEST(ChanceBandTest, CountsInsideTheExactBandAndSaysSo) {
   EXPECT_EQ(six.numbers, 49);
   EXPECT_EQ(six.inside, 0);
   EXPECT_DOUBLE_EQ(lotto.CompanionShare(), 5.0 / 48.0);
+}
+
+TEST(ChanceBandTest, TheChanceOfAsManyOutsideCountsTheDrawsSharedPlaces) {
+  // 2 of 5 numbers a draw, 6 draws: the band of a count is 0..5, so only a number drawn every
+  // time lies outside. One number is, with chance (2/5)^6; two, only when the same pair is drawn
+  // every time, (1/10)^6; three never. So one outside or more: 5·(2/5)^6 - 10·(1/10)^6.
+  const data::Game small{"small", 5, 2};
+  data::ByNumber<int> counts{};
+  counts[1] = 6;
+  counts[2] = 3;
+  counts[3] = 2;
+  counts[4] = 1;
+  const ChanceBand chance = ChanceBandOf(counts, small.pool, 6, small.Share());
+  EXPECT_EQ(chance.band.high, 5);
+  EXPECT_EQ(chance.inside, 4);
+  EXPECT_NEAR(chance.outside_chance, 5 * std::pow(0.4, 6) - 10 * std::pow(0.1, 6), 0.005);
+  EXPECT_EQ(chance.words, "1 outside where chance gives 0.0: more than chance gives, p = 0.020");
 }
 
 }  // namespace

@@ -67,6 +67,16 @@ void BarChartPainter::PaintBars(const model::ChartBars& bars, int skipped) {
   }
 }
 
+void BarChartPainter::PaintMarkedBars(const model::ChartBars& bars,
+                                      const data::ByNumber<bool>& marked, platform::Color color) {
+  for (int n = 1; n <= axis_.pool; ++n) {
+    if (!marked[static_cast<std::size_t>(n)]) continue;
+    const int height = bars.height[static_cast<std::size_t>(n)];
+    const int top = height == 0 ? kChartBaseline + 1 : kChartBaseline - height;
+    DrawLine(dc_, BarX(n), kChartBaseline, BarX(n), top, PenStyle::kSolid, 3, color);
+  }
+}
+
 int BarChartPainter::GuideX(int number) const {
   return layout_.right_guide_x != 0 && number > axis_.pool / 2 ? layout_.right_guide_x
                                                                : layout_.left_guide_x;

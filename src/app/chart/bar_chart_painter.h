@@ -59,6 +59,9 @@ class BarChartPainter {
   // Every bar but the `skipped` number's (0 for none). A bar of no height is a one-pixel stub
   // below the baseline. Bars are painted so that each lies over the guides that cross it.
   void PaintBars(const model::ChartBars& bars, int skipped = 0);
+  // The bars of the `marked` numbers once more, in `color`, over what is there.
+  void PaintMarkedBars(const model::ChartBars& bars, const data::ByNumber<bool>& marked,
+                       platform::Color color);
   // Where the bars `before` left pixels that painting `after` (with the same `skipped`) does not
   // paint over: each bar's part above its new top, and every guide. The bars of `after` cover
   // the rest, whatever lies beneath them.

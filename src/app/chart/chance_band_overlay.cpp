@@ -5,6 +5,7 @@
 #include "app/chart/bar_chart_painter.h"
 #include "app/draw/colors.h"
 #include "app/draw/draw_line.h"
+#include "platform/gfx/font.h"
 
 namespace app {
 namespace {
@@ -30,7 +31,8 @@ void PaintChanceBand(platform::DeviceContext& dc, const model::ChanceBand& chanc
   PaintLevel(dc, axis, static_cast<double>(chance.band.low), platform::PenStyle::kDot, kBandColor);
   PaintLevel(dc, axis, static_cast<double>(chance.band.high), platform::PenStyle::kDot, kBandColor);
   dc.SetTextColor(kBandColor);
-  dc.TextOut(axis.words_at.x, axis.words_at.y, chance.words);
+  const bool fits = platform::SystemFont().TextWidth(chance.words) <= axis.words_room;
+  dc.TextOut(axis.words_at.x, axis.words_at.y, fits ? chance.words : chance.short_words);
 }
 
 }  // namespace app

@@ -5,7 +5,8 @@
 namespace app {
 
 // The screens draw in the desktop's palette, by the names their layouts give; nothing else is
-// drawn apart from the title picture.
+// drawn apart from the title picture and the chance bands' red.
+using platform::kBandRed;
 using platform::kBlack;
 using platform::kBlue;
 using platform::kCyan;

@@ -23,5 +23,8 @@ inline constexpr Color kDarkBlue{0, 0, 127};
 inline constexpr Color kViolet{127, 0, 255};
 inline constexpr Color kMagenta{255, 0, 255};
 inline constexpr Color kPurple{127, 0, 127};
+// Not the desktop's: the red the report's pages mark a count outside its band with, which the
+// screens' chance bands share so that the two read alike.
+inline constexpr Color kBandRed{192, 57, 43};
 
 }  // namespace platform
