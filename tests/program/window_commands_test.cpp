@@ -520,6 +520,7 @@ TEST_F(WindowCommands, F1InEachCommandsDialogShowsItsHelpOverItAndLeavesItOpen) 
       {tickets + "press 1\n", "Add Ticket", "My Tickets"},
       {tickets + "press 1\ntype 0\npress 1\n", "Add Ticket", "My Tickets"},  // its refusal
       {tickets + "press 11\n", "Pay Table", "My Tickets"},
+      {"menu 2014\n", "Game"},
   };
   for (const Case& c : cases) {
     const std::vector<nlohmann::json> states =
