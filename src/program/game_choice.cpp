@@ -85,9 +85,12 @@ ChosenGame ChooseGame(const app::Application& app, const std::filesystem::path& 
     chosen.problem = "Go back to the main window first, then choose the game " + name + " again.";
     return chosen;
   }
+  // A named request: g++ 12 warns falsely (-Wmaybe-uninitialized) of the temporary's game.
+  actions::GameRequest request;
+  request.kind = actions::GameRequest::Kind::kChoose;
+  request.name = name;
   const actions::Outcome outcome = actions::RunAction(
-      actions::GameRequest{.kind = actions::GameRequest::Kind::kChoose, .game = {}, .name = name},
-      actions::StorePlace{.file = builtin_store, .named = false, .in_memory = nullptr});
+      request, actions::StorePlace{.file = builtin_store, .named = false, .in_memory = nullptr});
   if (!outcome.done || !outcome.store_file) {
     chosen.problem = outcome.problem;
     return chosen;

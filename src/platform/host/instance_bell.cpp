@@ -162,8 +162,10 @@ bool InstanceBell::Ring(const fs::path& folder, std::string_view name, std::stri
   sockaddr_un address{};
   if (!AddressOf(SocketPath(folder, name), &address)) return false;
   if (message.size() > kMessageLimit || !IsPrintable(message)) return false;
-  const std::string ring =
-      std::string(kRing) + (message.empty() ? "" : " " + std::string(message)) + "\n";
+  // Appended part by part: g++ 12 warns falsely (-Wrestrict) of " " + std::string(message).
+  std::string ring(kRing);
+  if (!message.empty()) ring.append(1, ' ').append(message);
+  ring += '\n';
   const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
   if (fd < 0) return false;
   const bool answered =
