@@ -200,10 +200,11 @@ std::optional<Plan> PlanOf(std::span<const Atoms> laws, std::span<const long lon
     for (auto& atom : part.common) atom.second /= common_chance;
     for (auto& atom : part.rare) atom.second /= part.rare_chance;
     std::tie(part.fewest, part.most) = CountRange(part.draws, part.rare_chance);
-    if (part.most > part.fewest) ++varied;
+    // A ledger's draws give thousands of laws, and a split that varies too many of them is
+    // refused as soon as it is seen rather than after every law is split.
+    if (part.most > part.fewest && ++varied > kMaxVaried) return std::nullopt;
     plan.parts.push_back(std::move(part));
   }
-  if (varied > kMaxVaried) return std::nullopt;
   WindowOf(plan);
   plan.work = WorkOf(plan);
   if (plan.length > kMaxLength) return std::nullopt;
