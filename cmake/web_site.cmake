@@ -3,7 +3,7 @@
 # writer, the script host, the instance lock, SDL and the command line stay out.
 
 set(web_program_srcs started_program.cpp all_screens.cpp web_program.cpp number_card_window.cpp
-    number_card_dialog.cpp check_numbers_form.cpp my_tickets_view.cpp)
+    number_card_dialog.cpp check_numbers_form.cpp my_tickets_view.cpp game_choice.cpp)
 list(TRANSFORM web_program_srcs PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/src/program/)
 file(GLOB action_srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/src/program/actions/*.cpp)
 list(APPEND web_program_srcs ${action_srcs})

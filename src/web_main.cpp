@@ -360,6 +360,28 @@ EMSCRIPTEN_KEEPALIVE const char* keldo_take_card_page() {
   return Answer(Program()->TakeShownCardPage());
 }
 
+// The games for the page's Game dialog: {"names":"daily\nlotto","lines":"daily: 20 of 70, ...\n
+// lotto: ...","shown":0}, the built-in one first.
+EMSCRIPTEN_KEEPALIVE const char* keldo_games() {
+  const std::vector<program::GameLine> games = Program()->Games();
+  std::string names;
+  std::string lines;
+  for (const program::GameLine& game : games) {
+    names += (names.empty() ? "" : "\n") + game.name;
+    lines += (lines.empty() ? "" : "\n") + game.text;
+  }
+  return Answer("{\"names\":" + JsonString(names) + ",\"lines\":" + JsonString(lines) +
+                ",\"shown\":" + std::to_string(Program()->ShownGame(games)) + "}");
+}
+
+// Shows the game named, as Game... does: {"ok":true,"text":"daily: 20 of 70, ..."}, or
+// {"ok":false,"text":"there is no game lotto: ..."}.
+EMSCRIPTEN_KEEPALIVE const char* keldo_choose_game(const char* name) {
+  std::string problem;
+  const std::optional<std::string> shown = Program()->ChooseGame(name, &problem);
+  return Answer(OutcomeJson(shown.has_value(), shown.value_or(problem)));
+}
+
 // The help of one of the program's own commands ("Number Card"), as its dialogs' Help shows it:
 // paragraphs apart by blank lines; "" for a topic without one.
 EMSCRIPTEN_KEEPALIVE const char* keldo_command_help(const char* topic) {

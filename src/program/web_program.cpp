@@ -105,7 +105,10 @@ std::string NotAStoreFile(const std::string& name) {
 
 }  // namespace
 
-WebProgram::WebProgram(WebProgramOptions options) : options_(std::move(options)) { Start(); }
+WebProgram::WebProgram(WebProgramOptions options)
+    : options_(std::move(options)), store_path_(options_.store_path) {
+  Start();
+}
 
 void WebProgram::Start() {
   host_.reset();
@@ -114,18 +117,18 @@ void WebProgram::Start() {
   auto keep_page = [this](app::Application&, const std::string& page) { shown_card_page_ = page; };
   started_ = std::make_unique<StartedProgram>(StartOptions{
       .seed = options_.seed,
-      .store_path = options_.store_path,
+      .store_path = store_path_,
       .number_card = [keep_page](app::Application& app,
                                  int number) { ShowNumberCard(app, number, keep_page); },
       .store_warning_words =
-          [store = options_.store_path](const std::string& warning) {
+          [store = store_path_](const std::string& warning) {
             return InBrowserWarning(warning, store);
           }});
   host_ = std::make_unique<platform::WebHost>(started_->desktop());
 }
 
 std::vector<std::uint8_t> WebProgram::StoreFileBytes() const {
-  std::ifstream in(options_.store_path, std::ios::binary);
+  std::ifstream in(store_path_, std::ios::binary);
   if (in) {
     return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in),
                                      std::istreambuf_iterator<char>());
@@ -187,7 +190,7 @@ bool WebProgram::LoadStoreFile(const std::string& name, std::span<const std::uin
     return false;
   }
   std::string error;
-  if (!data::SaveStoreFile(options_.store_path, *outcome.store, &error)) {
+  if (!data::SaveStoreFile(store_path_, *outcome.store, &error)) {
     Refuse(error);
     return false;
   }
@@ -212,7 +215,7 @@ std::string WebProgram::HistorySpan() const {
 
 bool WebProgram::HasStoreFile() const {
   std::error_code code;
-  return std::filesystem::exists(options_.store_path, code);
+  return std::filesystem::exists(store_path_, code);
 }
 
 bool WebProgram::RestoreStoreFile(std::optional<std::span<const std::uint8_t>> bytes) {
@@ -221,10 +224,10 @@ bool WebProgram::RestoreStoreFile(std::optional<std::span<const std::uint8_t>> b
   std::string error;
   if (!bytes) {
     std::error_code code;
-    std::filesystem::remove(options_.store_path, code);
+    std::filesystem::remove(store_path_, code);
     if (code) {
       error = "The store file could not be removed: " + code.message();
-    } else if (!data::SyncFolder(data::FolderOf(options_.store_path))) {
+    } else if (!data::SyncFolder(data::FolderOf(store_path_))) {
       // On the page the flush of the folder is what writes the browser's storage: without it a
       // reload would bring the replaced draws back.
       error = "The store file was removed, but the change could not be kept: " +
@@ -232,7 +235,7 @@ bool WebProgram::RestoreStoreFile(std::optional<std::span<const std::uint8_t>> b
     }
   } else {
     const std::string content(reinterpret_cast<const char*>(bytes->data()), bytes->size());
-    data::WriteUserFile(options_.store_path, content, &error);
+    data::WriteUserFile(store_path_, content, &error);
   }
   if (!error.empty()) {
     Refuse(error);
@@ -247,7 +250,31 @@ bool WebProgram::RestoreStoreFile(std::optional<std::span<const std::uint8_t>> b
 
 actions::StorePlace WebProgram::Place() const {
   return actions::StorePlace{
-      .file = options_.store_path, .named = false, .in_memory = &started_->application().store()};
+      .file = store_path_, .named = false, .in_memory = &started_->application().store()};
+}
+
+std::vector<GameLine> WebProgram::Games() const { return GameLines(options_.store_path); }
+
+int WebProgram::ShownGame(const std::vector<GameLine>& games) const {
+  const std::string& shown = started_->application().store().game().name;
+  for (std::size_t i = 0; i < games.size(); ++i) {
+    if (games[i].name == shown) return static_cast<int>(i);
+  }
+  return 0;
+}
+
+std::optional<std::string> WebProgram::ChooseGame(const std::string& name, std::string* problem) {
+  const ChosenGame chosen = program::ChooseGame(started_->application(), options_.store_path, name);
+  if (!chosen.store) {
+    *problem = chosen.problem;
+    return std::nullopt;
+  }
+  // Every control of the page works on the store of the game shown, as the window's commands do.
+  if (*chosen.store != store_path_) {
+    store_path_ = *chosen.store;
+    Start();
+  }
+  return chosen.summary;
 }
 
 exchange::ImportPreview WebProgram::PreviewCsv(const std::string& name,
@@ -257,11 +284,11 @@ exchange::ImportPreview WebProgram::PreviewCsv(const std::string& name,
   exchange::ImportRequest request;
   request.file = PlainFileName(name);
   request.bytes = std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-  request.store = options_.store_path;
+  request.store = store_path_;
   request.choices = *choices;
   exchange::ImportPreview preview = exchange::PreviewImport(request);
   std::optional<exchange::LayoutChoices> again;
-  if (first) again = exchange::RememberedChoices(options_.store_path, preview.table.names);
+  if (first) again = exchange::RememberedChoices(store_path_, preview.table.names);
   if (toggled >= 0 && toggled < preview.table.columns) {
     again = exchange::ToggleNumberColumn(*choices, preview.roles, toggled);
   }
@@ -271,7 +298,7 @@ exchange::ImportPreview WebProgram::PreviewCsv(const std::string& name,
     preview = exchange::PreviewImport(std::move(request));
   }
   for (std::string* text : {&preview.dry_run.summary, &preview.dry_run.errors}) {
-    *text = UnderOwnName(*text, options_.store_path, "the store in this browser");
+    *text = UnderOwnName(*text, store_path_, "the store in this browser");
   }
   return preview;
 }
@@ -293,14 +320,14 @@ actions::Outcome WebProgram::ImportCsv(const std::string& name, std::span<const 
     exchange::LayoutChoices used = choices;
     const exchange::ImportPreview read = PreviewCsv(name, bytes, &used, -1, false);
     std::string error;
-    exchange::RememberChoices(options_.store_path, read.table.names, choices, &error);
+    exchange::RememberChoices(store_path_, read.table.names, choices, &error);
   }
   std::error_code code;
   std::filesystem::remove(incoming, code);
   if (outcome.done && !dry_run) Start();
   const std::string plain = PlainFileName(name);
   for (std::vector<std::string>* lines : {&outcome.summary, &outcome.errors}) {
-    *lines = InBrowserWords(*lines, options_.store_path);
+    *lines = InBrowserWords(*lines, store_path_);
     for (std::string& line : *lines) line = UnderOwnName(line, incoming, plain);
   }
   return outcome;
@@ -329,7 +356,7 @@ std::optional<std::string> WebProgram::CheckNumbersHtml(const CheckNumbersForm& 
   return std::move(outcome.page);
 }
 
-std::string WebProgram::PayTableLine() const { return KeptPayTableLine(options_.store_path); }
+std::string WebProgram::PayTableLine() const { return KeptPayTableLine(store_path_); }
 
 actions::Outcome WebProgram::KeepPayTable(const std::string& name,
                                           std::span<const std::uint8_t> bytes) {

@@ -13,6 +13,7 @@
 #include "platform/host/web_host.h"
 #include "program/actions/action_table.h"
 #include "program/check_numbers_form.h"
+#include "program/game_choice.h"
 #include "program/my_tickets_view.h"
 #include "program/started_program.h"
 
@@ -112,6 +113,14 @@ class WebProgram {
   // call, for the page to open in a new tab; empty when none was.
   std::string TakeShownCardPage() { return std::exchange(shown_card_page_, {}); }
 
+  // The games kept in the page's data folder, the built-in one first, as Game... lists them, and
+  // the index of the one shown.
+  std::vector<GameLine> Games() const;
+  int ShownGame(const std::vector<GameLine>& games) const;
+  // Shows the game `name`, chosen as the window's Game... chooses: the line that says what its
+  // history holds, or nothing with why not in `problem`.
+  std::optional<std::string> ChooseGame(const std::string& name, std::string* problem);
+
  private:
   void Start();
   actions::StorePlace Place() const;
@@ -121,6 +130,9 @@ class WebProgram {
   std::filesystem::path TakeIn(const std::string& name, std::span<const std::uint8_t> bytes);
 
   WebProgramOptions options_;
+  // The store of the game shown: the built-in game's, options_.store_path, until Game chooses
+  // another beside it.
+  std::filesystem::path store_path_;
   std::unique_ptr<StartedProgram> started_;
   std::unique_ptr<platform::WebHost> host_;
   std::string shown_card_page_;

@@ -14,7 +14,7 @@
   const byId = id => document.getElementById(id);
   const buttons = ['download-store', 'load-store', 'save-picture', 'export-csv',
                    'chance-report', 'check-numbers', 'update-results',
-                   'number-card', 'my-tickets'].map(byId);
+                   'number-card', 'my-tickets', 'choose-game'].map(byId);
   const storeInput = byId('store-file');
   const importInput = byId('import-csv');
   const undoButton = byId('undo');
@@ -507,6 +507,7 @@
     buttons[5].addEventListener('click', openCheckDialog);
     buttons[7].addEventListener('click', openCardDialog);
     buttons[8].addEventListener('click', openTicketsDialog);
+    buttons[9].addEventListener('click', openGameDialog);
     buttons[6].addEventListener('click', openUpdateDialog);
     undoButton.addEventListener('click', () => enqueue(undoReplacement, true));
     // A file dropped anywhere on the page: a CSV file is imported, any other is a store file.
@@ -919,6 +920,46 @@
     });
   }
 
+  // Game: the games kept in this browser, the built-in one first, as the window's Game... lists
+  // them; Show asks the program to show the chosen one, by the same choice.
+  const gameDialog = byId('game-dialog');
+  const gameList = byId('game-list');
+  const gameProblem = byId('game-problem');
+  byId('game-cancel').addEventListener('click', () => gameDialog.close());
+  byId('game-run').addEventListener('click', runGame);
+  gameList.addEventListener('dblclick', runGame);
+  gameList.addEventListener('keydown', event => {
+    if (event.key === 'Enter') { event.preventDefault(); runGame(); }
+  });
+  function openGameDialog() {
+    enqueue(() => {
+      const games = JSON.parse(program.ccall('keldo_games', 'string', [], []));
+      const names = games.names.split('\n');
+      gameList.replaceChildren(...games.lines.split('\n').map((line, i) => {
+        const option = document.createElement('option');
+        option.value = names[i];
+        option.textContent = line;
+        return option;
+      }));
+      gameList.selectedIndex = games.shown;
+      gameProblem.textContent = '';
+      gameDialog.showModal();
+      gameList.focus();
+    });
+  }
+  function runGame() {
+    const name = gameList.value;
+    enqueue(async () => {
+      const outcome = JSON.parse(await ask('keldo_choose_game', ['string'], [name]));
+      if (!outcome.ok) {
+        gameProblem.textContent = outcome.text;
+        return;
+      }
+      gameDialog.close();
+      say('The page shows ' + outcome.text);
+    });
+  }
+
   // Help, and F1, in each of the page's dialogs show the command's help from the program's own
   // table of them, as its dialogs on the canvas do, over the dialog, which stays open.
   const helpDialog = byId('help-dialog');
@@ -941,7 +982,8 @@
                                        [updateDialog, 'update-help', 'Update Results'],
                                        [cardDialog, 'card-help', 'Number Card'],
                                        [ticketsDialog, 'tickets-help', 'My Tickets'],
-                                       [ticketDialog, 'ticket-help', 'My Tickets']]) {
+                                       [ticketDialog, 'ticket-help', 'My Tickets'],
+                                       [gameDialog, 'game-help', 'Game']]) {
     byId(help).addEventListener('click', () => showHelp(topic));
     dialog.addEventListener('keydown', event => {
       if (event.key !== 'F1') return;

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "data/content_digest.h"
@@ -109,6 +110,35 @@ TEST_F(ResultsFromWeb, AFailedFetchNamesItsCauseAndChangesNothing) {
     EXPECT_EQ(run.err.find("secret"), std::string::npos) << run.err;
     EXPECT_FALSE(fs::exists(store())) << c.arguments;
   }
+}
+
+// Another game's results address is kept with its own store: its update fetches it into that
+// store, and the built-in game's store has none of it.
+TEST_F(ResultsFromWeb, AGamesKeptAddressUpdatesItsOwnStore) {
+  const fs::path www = dir_.path() / "www";
+  fs::create_directories(www);
+  const std::string head = "date,n1,n2,n3,n4,n5,n6,bonus\n";
+  std::ofstream(www / "lotto.csv")
+      << head << "2026-12-05,1,2,3,4,5,9,10\n2026-12-02,1,2,3,4,5,9,6\n";
+  ResultsServer server(www, certificate_, key_);
+  ASSERT_TRUE(server.started());
+  const std::string trust = " --ca-file " + certificate_.string();
+  ASSERT_EQ(Run("game add lotto --pool 49 --drawn 6 --bonus 1 --days wed,sat").exit_code, 0);
+  const Outcome first =
+      Run("import '" + server.Address("/lotto.csv") + "' --remember --game lotto" + trust);
+  ASSERT_EQ(first.exit_code, 0) << first.err;
+  EXPECT_NE(first.out.find("Started your own history: 2 draws"), std::string::npos) << first.out;
+
+  std::ofstream(www / "lotto.csv") << head << "2026-12-09,11,12,13,14,15,16,17\n"
+                                   << "2026-12-05,1,2,3,4,5,9,10\n2026-12-02,1,2,3,4,5,9,6\n";
+  const Outcome update = Run("update --game lotto" + trust);
+  ASSERT_EQ(update.exit_code, 0) << update.err;
+  EXPECT_NE(update.out.find("now holds 3 draws"), std::string::npos) << update.out;
+  const Outcome own = Run("update" + trust);
+  EXPECT_EQ(own.exit_code, 1);
+  EXPECT_NE(own.err.find("no results address is kept for this store"), std::string::npos)
+      << own.err;
+  EXPECT_FALSE(fs::exists(store()));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "data/draw_store.h"
+#include "data/game_stores.h"
 #include "data/store_check_value.h"
 #include "data/store_file.h"
 #include "platform/ui/dialog.h"
@@ -204,6 +205,29 @@ TEST_F(WebProgramTest, TheHostDrivesTheStartedProgram) {
   EXPECT_EQ(&program.host().desktop(), &desktop);
   EXPECT_TRUE(program.host().KeyDown("F4", true, false));
   EXPECT_TRUE(desktop.quit());
+}
+
+TEST_F(WebProgramTest, GameShowsAnotherGameAndEveryControlWorksOnItsStore) {
+  std::string error;
+  ASSERT_TRUE(data::AddGame(store_path_, {"lotto", 49, 6, 1, 0, 0x48}, &error)) << error;
+  WebProgram program(Options());
+  const std::vector<GameLine> games = program.Games();
+  ASSERT_EQ(games.size(), 2U);
+  EXPECT_EQ(games[0].name, "daily");
+  EXPECT_EQ(program.ShownGame(games), 0);
+
+  std::string problem;
+  EXPECT_FALSE(program.ChooseGame("nope", &problem));
+  EXPECT_NE(problem.find("there is no game nope"), std::string::npos) << problem;
+  const std::optional<std::string> shown = program.ChooseGame("lotto", &problem);
+  ASSERT_TRUE(shown) << problem;
+  EXPECT_EQ(*shown, "lotto: 6 of 49 and 1 bonus number, Wednesday and Saturday; no draws yet");
+  EXPECT_EQ(program.ShownGame(program.Games()), 1);
+  EXPECT_EQ(program.started().desktop().main_window()->caption(),
+            "Tarvel 'Keldo' Lottery Analyzer - lotto");
+  EXPECT_EQ(program.ExportCsv(), "date,n1,n2,n3,n4,n5,n6,bonus\n");
+  EXPECT_EQ(program.StoreFileBytes(), ReadBytes(data::GameStorePath(store_path_, "lotto")));
+  EXPECT_FALSE(std::filesystem::exists(store_path_)) << "the built-in game's store is untouched";
 }
 
 }  // namespace

@@ -430,6 +430,7 @@ try {
       ['#number-card', '#card-dialog', 'F1', 'Number Card'],
       ['#check-numbers', '#check-dialog', '#check-help', 'Check Numbers'],
       ['#update-results', '#update-dialog', '#update-help', 'Update Results'],
+      ['#choose-game', '#game-dialog', '#game-help', 'Game'],
     ]) {
       await page.click(open);
       if (how === 'F1') await page.keyboard.press('F1'); else await page.click(how);
@@ -443,6 +444,18 @@ try {
     }
     check(helpShown.every(Boolean), 'Help and F1 in the page\'s dialogs show the command\'s help',
           helpShown.join(' '));
+
+    // Game: the games of the page's storage, the built-in one first and selected; Show keeps it.
+    await page.click('#choose-game');
+    await page.waitForFunction(() => document.getElementById('game-dialog').open);
+    const games = await page.locator('#game-list option').allTextContents();
+    check(games.length === 1 && /^daily: 20 of 70, every day, built in; [0-9,]+ draws$/.test(games[0]) &&
+              await page.inputValue('#game-list') === 'daily',
+          'Game lists the built-in game, selected', games.join(' | '));
+    await page.click('#game-run');
+    await page.waitForFunction(() => !document.getElementById('game-dialog').open);
+    check(/^The page shows daily: 20 of 70, every day; /.test(await page.locator('#status').textContent()),
+          'Show of the game shown keeps it and says what it holds');
 
     // Number card: the control gives card --html's page, and refuses a number of no card.
     await page.click('#number-card');
