@@ -6,41 +6,33 @@
 #include <string>
 #include <vector>
 
+#include "program/all_screens.h"
+#include "resources/command_ids.h"
 #include "resources/dialog_resources.h"
 #include "support/program_fixture.h"
 
 namespace {
 
-struct ScreenHelp {
-  const char* open;  // the script lines that bring the screen to the front
-  int help_command;  // the command of the screen's Help menu item
-};
+std::string Press(int button) { return "press " + std::to_string(button) + "\n"; }
+
+// The script lines that bring a screen to the front: its button on the main window, and for a
+// screen over a date selector the selector's button, then the one that opens the screen.
+std::string OpenScreen(const app::ScreenTable& table, const app::ScreenRow& row) {
+  if (!row.second_level()) return Press(row.button->id);
+  return OpenScreen(table, *table.Find(row.opened_over)) + Press(resources::kOpenSecondLevelButton);
+}
 
 TEST(Keyboard, FOneOpensTheFrontScreensHelp) {
-  const ScreenHelp screens[] = {
-      {"press 1000\n", 109},
-      {"press 1001\n", 110},
-      {"press 1002\n", 111},
-      {"press 1003\n", 112},
-      {"press 1004\n", 1131},
-      {"press 1004\npress 1023\n", 1132},
-      {"press 1005\n", 114},
-      {"press 1006\n", 1151},
-      {"press 1006\npress 1023\n", 1152},
-      {"press 1007\n", 1161},
-      {"press 1007\npress 1023\n", 1162},
-      {"press 1008\n", 117},
-      {"press 1009\n", 118},
-  };
-  for (const ScreenHelp& screen : screens) {
+  const app::ScreenTable table = program::AllScreens();
+  for (const app::ScreenRow& row : table.rows()) {
+    SCOPED_TRACE(row.caption);
     test_support::ProgramFixture program;
-    program.Do(std::string(screen.open) + "key F1\n");
+    program.Do(OpenScreen(table, row) + "key F1\n");
     const nlohmann::json state = program.State();
-    ASSERT_TRUE(state["dialog"].is_object()) << screen.open;
-    EXPECT_EQ(state["dialog"]["name"], resources::HelpDialogFor(screen.help_command))
-        << screen.open;
+    ASSERT_TRUE(state["dialog"].is_object());
+    EXPECT_EQ(state["dialog"]["name"], resources::HelpDialogFor(row.menu_help));
     program.Do("key Enter\n");
-    EXPECT_TRUE(program.State()["dialog"].is_null()) << screen.open;
+    EXPECT_TRUE(program.State()["dialog"].is_null());
   }
 }
 
