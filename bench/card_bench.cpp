@@ -16,26 +16,8 @@
 
 namespace {
 
-struct History {
-  std::vector<data::Draw> draws;
-  std::vector<int> days;
-};
-
-const History& FullCalendar() {
-  static const History history = [] {
-    History made;
-    std::mt19937 generator(bench::kStoreSeed);
-    for (int day = 0; day < data::DrawStore::kMaxDraws; ++day) {
-      made.draws.push_back(bench::RandomDraw(generator));
-      made.days.push_back(day);
-    }
-    return made;
-  }();
-  return history;
-}
-
 void BM_CardOfAFullCalendar(benchmark::State& state) {
-  const History& history = FullCalendar();
+  const bench::DrawHistory& history = bench::FullCalendar();
   const bool written = state.range(0) != 0;
   int number = 0;
   for (auto _ : state) {
@@ -58,7 +40,7 @@ BENCHMARK(BM_CardOfAFullCalendar)
     ->Unit(benchmark::kMillisecond);
 
 void BM_CardPageOfAFullCalendar(benchmark::State& state) {
-  const History& history = FullCalendar();
+  const bench::DrawHistory& history = bench::FullCalendar();
   const model::NumberCard card =
       model::BuildNumberCard(data::BuiltInGame(), history.draws, history.days, 19);
   for (auto _ : state) {

@@ -22,24 +22,6 @@ namespace {
 
 constexpr int kTickets = 1000;
 
-struct History {
-  std::vector<data::Draw> draws;
-  std::vector<int> days;
-};
-
-const History& FullCalendar() {
-  static const History history = [] {
-    History made;
-    std::mt19937 generator(bench::kStoreSeed);
-    for (int day = 0; day < data::DrawStore::kMaxDraws; ++day) {
-      made.draws.push_back(bench::RandomDraw(generator));
-      made.days.push_back(day);
-    }
-    return made;
-  }();
-  return history;
-}
-
 // Tickets of 1 to 10 numbers, each spot count as often, the numbers seeded random.
 std::vector<check::Ticket> RandomTickets() {
   std::mt19937 generator(7);
@@ -71,7 +53,7 @@ check::PayTable ExampleTable() {
 }
 
 check::CheckRequest Request(bool paid) {
-  const History& history = FullCalendar();
+  const bench::DrawHistory& history = bench::FullCalendar();
   check::CheckRequest request;
   request.draws = history.draws;
   request.days = history.days;

@@ -30,6 +30,27 @@ inline data::Draw RandomDraw(std::mt19937& generator) {
   return draw;
 }
 
+// A draw on every day the store can hold: seeded random draws and their day offsets, as the
+// check, the card and the tickets read a store's draws.
+struct DrawHistory {
+  std::vector<data::Draw> draws;
+  std::vector<int> days;
+};
+
+// Made once a process, so that each benchmark times its own work and not the history's.
+inline const DrawHistory& FullCalendar() {
+  static const DrawHistory history = [] {
+    DrawHistory made;
+    std::mt19937 generator(kStoreSeed);
+    for (int day = 0; day < data::DrawStore::kMaxDraws; ++day) {
+      made.draws.push_back(RandomDraw(generator));
+      made.days.push_back(day);
+    }
+    return made;
+  }();
+  return history;
+}
+
 // Enters seeded random draws until the store holds `total_draws`.
 inline void Grow(data::DrawStore& store, int total_draws) {
   std::mt19937 generator(kStoreSeed);

@@ -22,24 +22,6 @@ namespace {
 
 constexpr int kTickets = 1000;
 
-struct History {
-  std::vector<data::Draw> draws;
-  std::vector<int> days;
-};
-
-const History& FullCalendar() {
-  static const History history = [] {
-    History made;
-    std::mt19937 generator(bench::kStoreSeed);
-    for (int day = 0; day < data::DrawStore::kMaxDraws; ++day) {
-      made.draws.push_back(bench::RandomDraw(generator));
-      made.days.push_back(day);
-    }
-    return made;
-  }();
-  return history;
-}
-
 // Tickets of 1 to 10 numbers, each spot count as often, at stakes of 0.5, 1 and 2; spread over
 // the calendar, or all on the last 100 draws.
 tickets::Ledger RandomLedger(bool crowded) {
@@ -81,7 +63,7 @@ check::PayTable ExampleTable() {
 }
 
 void BM_TicketsListOfAThousandOverAFullCalendar(benchmark::State& state) {
-  const History& history = FullCalendar();
+  const bench::DrawHistory& history = bench::FullCalendar();
   const tickets::Ledger ledger = RandomLedger(state.range(0) != 0);
   const check::PayTable pays = ExampleTable();
   const tickets::LedgerRequest request{.draws = history.draws,
