@@ -104,8 +104,10 @@ class XvfbServer {
       dup2(null, STDOUT_FILENO);
       dup2(null, STDERR_FILENO);
       const std::string fd = std::to_string(ready[1]);
-      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "800x600x24", "-nolisten",
-             "tcp", static_cast<char*>(nullptr));
+      // -noreset: by default the server resets when its last client leaves, and refuses the
+      // connections made meanwhile; a test's short-lived xdotool calls would race the window.
+      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-noreset", "-screen", "0", "800x600x24",
+             "-nolisten", "tcp", static_cast<char*>(nullptr));
       _exit(127);
     }
     close(ready[1]);
