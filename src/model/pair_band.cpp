@@ -5,17 +5,11 @@
 
 namespace model {
 
-CountBand PairBandGivenCounts(const data::Game& game, int draws, int count_a, int count_b) {
+std::vector<double> PairCountWeights(int draws, int count_a, int count_b, double odds) {
   const int lowest = std::max(0, count_a + count_b - draws);
   const int highest = std::min(count_a, count_b);
-  CountBand band{.low = lowest, .high = std::max(lowest, highest), .outside_chance = 0.0};
-  if (highest <= lowest) return band;
-  const double others = game.pool - 1.0;
-  const double with = (game.drawn - 1.0) / others;  // the second's chance beside the first
-  const double without = game.drawn / others;       // and in a draw without it
-  const double odds = (with / (1.0 - with)) / (without / (1.0 - without));
-  // The terms relative to the first, by the ratio of neighbours; rescaled when they grow large,
-  // so that none overflows before they are summed.
+  // Each from the one before, by the ratio of neighbours; rescaled when they grow large, so that
+  // none overflows before they are summed.
   std::vector<double> terms(static_cast<std::size_t>(highest - lowest + 1));
   double term = 1.0;
   for (int x = lowest; x <= highest; ++x) {
@@ -27,6 +21,19 @@ CountBand PairBandGivenCounts(const data::Game& game, int draws, int count_a, in
       term *= 1e-250;
     }
   }
+  return terms;
+}
+
+CountBand PairBandGivenCounts(const data::Game& game, int draws, int count_a, int count_b) {
+  const int lowest = std::max(0, count_a + count_b - draws);
+  const int highest = std::min(count_a, count_b);
+  CountBand band{.low = lowest, .high = std::max(lowest, highest), .outside_chance = 0.0};
+  if (highest <= lowest) return band;
+  const double others = game.pool - 1.0;
+  const double with = (game.drawn - 1.0) / others;  // the second's chance beside the first
+  const double without = game.drawn / others;       // and in a draw without it
+  const double odds = (with / (1.0 - with)) / (without / (1.0 - without));
+  const std::vector<double> terms = PairCountWeights(draws, count_a, count_b, odds);
   double all = 0.0;
   for (double t : terms) all += t;
   double cumulative = 0.0;

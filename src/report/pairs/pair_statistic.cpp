@@ -4,6 +4,8 @@
 #include <boost/math/distributions/binomial.hpp>
 #include <vector>
 
+#include "model/pair_band.h"
+
 namespace report {
 double PairTailChance(int draws, int count, double pair_share) {
   if (count <= 0) return 1.0;
@@ -33,19 +35,7 @@ PairGivenCounts JudgePairGivenCounts(const data::Game& game, int draws, int coun
   const int undrawn = game.pool - drawn;
   const double odds = ((drawn - 1.0) * (undrawn - 1.0)) /
                       (static_cast<double>(undrawn) * static_cast<double>(drawn));
-  // The terms relative to the first, by the ratio of successive terms; they are rescaled when they
-  // grow large, so that no term overflows before the sums are divided.
-  std::vector<double> terms(static_cast<std::size_t>(highest - lowest + 1));
-  double term = 1.0;
-  for (int x = lowest; x <= highest; ++x) {
-    terms[static_cast<std::size_t>(x - lowest)] = term;
-    term *=
-        odds * (count_a - x) * (count_b - x) / ((x + 1.0) * (draws - count_a - count_b + x + 1.0));
-    if (term > 1e250) {
-      for (double& t : terms) t *= 1e-250;
-      term *= 1e-250;
-    }
-  }
+  const std::vector<double> terms = model::PairCountWeights(draws, count_a, count_b, odds);
   double all = 0.0;
   double tail = 0.0;
   double weighted = 0.0;
