@@ -16,6 +16,7 @@
 #include "check/check_text.h"
 #include "check/winnings_band.h"
 #include "data/draw_store.h"
+#include "example_pay_table.h"
 #include "random_store.h"
 
 namespace {
@@ -38,27 +39,13 @@ std::vector<check::Ticket> RandomTickets() {
   return tickets;
 }
 
-// Round made-up payouts for every spot count, a top prize of 100,000 for 10 of 10.
-check::PayTable ExampleTable() {
-  std::string rows;
-  for (int spots = 1; spots <= 10; ++spots) {
-    for (int hits = (spots + 1) / 2; hits <= spots; ++hits) {
-      const int payout = hits == 10 ? 100000 : (hits == spots ? 10 * spots * spots : hits);
-      rows +=
-          std::to_string(spots) + "," + std::to_string(hits) + "," + std::to_string(payout) + "\n";
-    }
-  }
-  std::string problem;
-  return *check::PayTable::Read(rows, &problem);
-}
-
 check::CheckRequest Request(bool paid) {
   const bench::DrawHistory& history = bench::FullCalendar();
   check::CheckRequest request;
   request.draws = history.draws;
   request.days = history.days;
   request.tickets = RandomTickets();
-  if (paid) request.pays = ExampleTable();
+  if (paid) request.pays = bench::ExampleTable();
   return request;
 }
 

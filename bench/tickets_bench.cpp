@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "check/pay_table.h"
+#include "example_pay_table.h"
 #include "random_store.h"
 #include "tickets/ledger_json.h"
 #include "tickets/ledger_report.h"
@@ -48,24 +49,10 @@ tickets::Ledger RandomLedger(bool crowded) {
   return ledger;
 }
 
-// Round made-up payouts for every spot count, a top prize of 100,000 for 10 of 10.
-check::PayTable ExampleTable() {
-  std::string rows;
-  for (int spots = 1; spots <= 10; ++spots) {
-    for (int hits = (spots + 1) / 2; hits <= spots; ++hits) {
-      const int payout = hits == 10 ? 100000 : (hits == spots ? 10 * spots * spots : hits);
-      rows +=
-          std::to_string(spots) + "," + std::to_string(hits) + "," + std::to_string(payout) + "\n";
-    }
-  }
-  std::string problem;
-  return *check::PayTable::Read(rows, &problem);
-}
-
 void BM_TicketsListOfAThousandOverAFullCalendar(benchmark::State& state) {
   const bench::DrawHistory& history = bench::FullCalendar();
   const tickets::Ledger ledger = RandomLedger(state.range(0) != 0);
-  const check::PayTable pays = ExampleTable();
+  const check::PayTable pays = bench::ExampleTable();
   const tickets::LedgerRequest request{.draws = history.draws,
                                        .days = history.days,
                                        .span = {0, history.days.size()},
